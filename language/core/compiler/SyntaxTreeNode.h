@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Export.h"
+#include "compiler/ISyntaxTreeNode.h"
+
+class SyntaxTreeNode : public ISyntaxTreeNode {
+public:
+    // Takes the token (an empty one when null); records the parent pointer
+    // without adding the node to the parent's children.
+    SyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent);
+    ~SyntaxTreeNode() override;
+
+    SyntaxTreeNode(const SyntaxTreeNode&) = delete;
+    SyntaxTreeNode& operator=(const SyntaxTreeNode&) = delete;
+
+    std::vector<ISyntaxTreeNode*>& GetChildren() override;
+    ISyntaxTreeNode* GetParent() const override;
+    IToken* GetToken() const override;
+    int32_t GetDataType() const override;
+    bool IsParenthesized() const override;
+    IStrongTypeConvFlag* GetTypeConvFlag() const override;
+    void SetParent(ISyntaxTreeNode* parent) override;
+    void SetDataType(int32_t dataType) override;
+    void SetParenthesized(bool parenthesized) override;
+    bool IsInCondition() const override;
+    bool IsFirstChild() const override;
+    bool IsLeaf() const override;
+    bool AddChild(ISyntaxTreeNode* child) override;
+    bool InsertChild(int32_t index, ISyntaxTreeNode* child) override;
+    bool RemoveChild(ISyntaxTreeNode* child) override;
+    bool IsSameTree(ISyntaxTreeNode* other) const override;
+    bool IsLogicalOperator() const override;
+    bool IsComparison() const override;
+    bool IsAssignment() const override;
+    ISyntaxTreeNode* GetRoot() override;
+    ISyntaxTreeNode* GetLeftmostLeaf() override;
+    ISyntaxTreeNode* DeepCopy() const override;
+    ISyntaxTreeNode* CopyNode() const override;
+    std::string ToString() override;
+
+private:
+    bool HasChild(const ISyntaxTreeNode* child) const;
+    // Whether child may be attached here: not null, not yet a child, and not
+    // this node or one of its ancestors (which would make a cycle).
+    bool CanAdopt(ISyntaxTreeNode* child) const;
+    // Takes child out of its current parent's children and makes this node
+    // its parent.
+    void Adopt(ISyntaxTreeNode* child);
+
+    ISyntaxTreeNode* parent;
+    std::vector<ISyntaxTreeNode*> children;
+    IToken* token;
+    int32_t dataType = 0;
+    IStrongTypeConvFlag* typeConvFlag;
+    bool parenthesized = false;
+};
+
+// Removes the first occurrence of statement from statements without deleting
+// it; false when it is null or absent.
+bool RemoveStatement(std::vector<ISyntaxTreeNode*>& statements, ISyntaxTreeNode* statement);
+
+// Deletes every tree of the list and empties it.
+void DeleteNodes(std::vector<ISyntaxTreeNode*>& statements);
+
+void DeleteIfNotNull(ISyntaxTreeNode* tree);
+
+// A node made as SyntaxTreeNode(token, parent); the caller owns it or hands
+// it to a parent through AddChild.
+RULE_EXPORT ISyntaxTreeNode* newSyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "Export.h"
+#include "compiler/IToken.h"
+
+class Token : public IToken {
+public:
+    // Empty texts, row, position and logic number -1, kind unknown.
+    Token();
+    // Both texts become the text without its leading and trailing blanks.
+    Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo,
+          int32_t kind = TokenUnknown);
+
+    const std::string& GetLexedText() const override;
+    const std::string& GetText() const override;
+    int32_t GetRowNo() const override;
+    int32_t GetLogicNo() const override;
+    int32_t GetPos() const override;
+    int32_t GetKind() const override;
+    void SetText(const std::string& text) override;
+    void SetKind(int32_t kind) override;
+    void SetLogicNo(int32_t logicNo) override;
+    IToken* Clone() const override;
+
+private:
+    std::string lexedText;
+    int32_t rowNo = -1;
+    int32_t pos = -1;
+    int32_t logicNo = -1;
+    int32_t kind = TokenUnknown;
+    std::string text;
+};
+
+// Deletes every token of the list and leaves its entries dangling; the caller
+// clears or discards the list. Null entries are skipped.
+void DeleteTokens(const std::vector<IToken*>& tokens);
+
+// A token made as Token(text, pos, rowNo, logicNo, kind); the caller owns it.
+RULE_EXPORT IToken* newToken(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo,
+                             int32_t kind);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/ClassFieldAttr.h"
+#include "rapidjsonhelper/JsonArray.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+// One row of the class table: "classId", "className", "parentClassName",
+// "fieldList".
+class ClassData : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    ClassData();
+
+    int32_t classId = ORLIX::RapidJsonHelper::lc_int_missing;
+    std::string className;
+    std::string parentClassName;  // the class whose attributes and functions this one inherits
+    ORLIX::RapidJsonHelper::JsonArray<ClassFieldAttr> fieldList;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Class name and parent class name are trimmed.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

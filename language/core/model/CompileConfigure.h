@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "rapidjsonhelper/JsonBase.h"
+
+// One entry of the compile configuration: "name" (the key) and "description"
+// (its value). Written value first.
+class CompileConfigure : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    CompileConfigure();
+
+    std::string name;
+    std::string description;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // The value is trimmed, then the key.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

@@ -1,0 +1,241 @@
+#include "model/DataTypeFunctions.h"
+
+#include "model/DataTypeNames.h"
+#include "model/GlobalServices.h"
+
+#include <initializer_list>
+
+namespace {
+
+constexpr const char* NullText = "null";
+
+constexpr uint32_t Types(std::initializer_list<int32_t> types)
+{
+    uint32_t mask = 0;
+    for (int32_t type : types) {
+        mask |= uint32_t{1} << type;
+    }
+    return mask;
+}
+
+constexpr uint32_t TypeRange(int32_t first, int32_t last)
+{
+    uint32_t mask = 0;
+    for (int32_t type = first; type <= last; ++type) {
+        mask |= uint32_t{1} << type;
+    }
+    return mask;
+}
+
+// Sources each target accepts, by target id; null is accepted by bool to
+// string. Unsigned targets take no signed source, and no number is a bool.
+constexpr uint32_t NullSource = uint32_t{1} << DataTypeNull;
+constexpr uint32_t AssignableSources[DataTypeNull + 1] = {
+    0,                                                                               // unknow
+    0,                                                                               // void
+    NullSource | Types({DataTypeBool}),                                              // bool
+    NullSource | Types({DataTypeInt8}),                                              // int8
+    NullSource | Types({DataTypeUInt8}),                                             // uint8
+    NullSource | TypeRange(DataTypeInt8, DataTypeInt16),                             // int16
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16}),                             // uint16
+    NullSource | TypeRange(DataTypeInt8, DataTypeInt32),                             // int32
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32}),             // uint32
+    NullSource | TypeRange(DataTypeInt8, DataTypeInt64),                             // int64
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32, DataTypeUInt64}), // uint64
+    NullSource | TypeRange(DataTypeInt8, DataTypeFloat),                             // float
+    NullSource | TypeRange(DataTypeInt8, DataTypeDouble),                            // double
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32, DataTypeUInt64,
+                        DataTypeTime32}),                                            // time32
+    NullSource | Types({DataTypeString}),                                            // string
+    0,                                                                               // array
+    0,                                                                               // null
+};
+
+bool IsKnownType(int32_t type)
+{
+    return type >= DataTypeUnknow && type <= DataTypeNull;
+}
+
+// The smallest type that holds an integer text, unsigned before signed.
+BasicData ParseInteger(const std::string& text)
+{
+    const ITypeConvert& convert = *GlobalTypeConvert;
+    BasicData value;
+    bool ok = false;
+    if (const auto v = convert.StringToUInt8(text, &ok); ok) {
+        value.SetUInt8(v);
+    } else if (const auto v = convert.StringToInt8(text, &ok); ok) {
+        value.SetInt8(v);
+    } else if (const auto v = convert.StringToUInt16(text, &ok); ok) {
+        value.SetUInt16(v);
+    } else if (const auto v = convert.StringToInt16(text, &ok); ok) {
+        value.SetInt16(v);
+    } else if (const auto v = convert.StringToUInt32(text, &ok); ok) {
+        value.SetUInt32(v);
+    } else if (const auto v = convert.StringToInt32(text, &ok); ok) {
+        value.SetInt32(v);
+    } else if (const auto v = convert.StringToUInt64(text, &ok); ok) {
+        value.SetUInt64(v);
+    } else if (const auto v = convert.StringToInt64(text, &ok); ok) {
+        value.SetInt64(v);
+    }
+    return value;
+}
+
+BasicData ParseDecimal(const std::string& text)
+{
+    const ITypeConvert& convert = *GlobalTypeConvert;
+    BasicData value;
+    bool ok = false;
+    if (const float v = convert.StringToFloat(text, &ok); ok) {
+        value.SetFloat(v);
+    } else if (const double v = convert.StringToDouble(text, &ok); ok) {
+        value.SetDouble(v);
+    }
+    return value;
+}
+
+BasicData ParseValue(const std::string& text)
+{
+    const ICommonMethod& common = *GlobalCommonMethod;
+    BasicData value;
+    if (text == NullText) {
+        value.SetNull();
+    } else if (!common.IsNumber(text)) {
+        if (common.IsBoolText(text)) {
+            value.SetBool(GlobalTypeConvert->StringToBool(text));
+        } else {
+            value.SetString(text);
+        }
+    } else if (!common.IsPrefixedHex(text)) {
+        value = common.IsInteger(text) ? ParseInteger(text) : ParseDecimal(text);
+    } else {
+        // A hexadecimal constant is read as the decimal text of its value. One
+        // beyond 64 bits has no value (rather than a wrapped or zero one).
+        bool ok = false;
+        const uint64_t number = GlobalTypeConvert->StringToUInt64(text.substr(2), &ok, 16);
+        if (ok) {
+            BasicData decimal;
+            decimal.SetUInt64(number);
+            value = ParseValue(decimal.ToString());
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+int32_t GetDataTypeByName(const std::string& name)
+{
+    for (int32_t type = DataTypeVoid; type <= DataTypeArray; ++type) {
+        if (name == DataTypeNames[type]) {
+            return type;
+        }
+    }
+    return DataTypeUnknow;
+}
+
+std::string GetDataTypeName(int32_t type)
+{
+    const bool named = type >= DataTypeVoid && type <= DataTypeArray;
+    return DataTypeNames[named ? type : DataTypeUnknow];
+}
+
+bool IsNumericDataType(int32_t type)
+{
+    return type >= DataTypeInt8 && type <= DataTypeDouble;
+}
+
+bool IsDataTypeAssignable(int32_t target, int32_t source)
+{
+    return IsKnownType(target) && IsKnownType(source) &&
+           (AssignableSources[target] & (uint32_t{1} << source)) != 0;
+}
+
+int32_t GetConstantDataType(const std::string& text)
+{
+    int32_t type = DataTypeUnknow;
+    ParseConstant(text, type);
+    return type;
+}
+
+BasicData ParseConstant(const std::string& text, int32_t& type)
+{
+    BasicData value = ParseValue(text);
+    type = value.IsValid() ? value.GetType() : DataTypeUnknow;
+    return value;
+}
+
+BasicData ConvertTextToBasicData(const std::string& text, int32_t type, bool* ok)
+{
+    const ITypeConvert& convert = *GlobalTypeConvert;
+    if (ok != nullptr) {
+        *ok = false;
+    }
+
+    std::string digits = text;
+    int base = 10;
+    if (type >= DataTypeInt8 && type <= DataTypeUInt64 && GlobalCommonMethod->IsPrefixedHex(text)) {
+        digits = text.substr(2);
+        base = 16;
+    }
+
+    BasicData value;
+    bool converted = false;
+    switch (type) {
+    case DataTypeBool:
+        value.SetBool(convert.StringToBool(text, &converted));
+        break;
+    case DataTypeInt8:
+        value.SetInt8(convert.StringToInt8(digits, &converted, base));
+        break;
+    case DataTypeUInt8:
+        value.SetUInt8(convert.StringToUInt8(digits, &converted, base));
+        break;
+    case DataTypeInt16:
+        value.SetInt16(convert.StringToInt16(digits, &converted, base));
+        break;
+    case DataTypeUInt16:
+        value.SetUInt16(convert.StringToUInt16(digits, &converted, base));
+        break;
+    case DataTypeInt32:
+        value.SetInt32(convert.StringToInt32(digits, &converted, base));
+        break;
+    case DataTypeUInt32:
+        value.SetUInt32(convert.StringToUInt32(digits, &converted, base));
+        break;
+    case DataTypeInt64:
+        value.SetInt64(convert.StringToInt64(digits, &converted, base));
+        break;
+    case DataTypeUInt64:
+        value.SetUInt64(convert.StringToUInt64(digits, &converted, base));
+        break;
+    case DataTypeFloat:
+        value.SetFloat(convert.StringToFloat(text, &converted));
+        break;
+    case DataTypeDouble:
+        value.SetDouble(convert.StringToDouble(text, &converted));
+        break;
+    case DataTypeTime32:
+        value.SetTime32(convert.StringToUInt32(text, &converted, 10));
+        break;
+    case DataTypeString:
+        value.SetString(text);
+        converted = true;
+        break;
+    case DataTypeNull:
+        if (text == NullText) {
+            value.SetNull();
+            converted = true;
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (ok != nullptr) {
+        *ok = converted;
+    }
+    // A text that does not convert gives no value at all, never a valid 0.
+    return converted ? value : BasicData();
+}

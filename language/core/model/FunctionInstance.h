@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/CField.h"
+#include "rapidjsonhelper/JsonArray.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+// One row of the function table: "objectId", "fullName", "functionName",
+// "functionKey", "className", "returnDataType", "paramList", "isSynchronize".
+class FunctionInstance : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    FunctionInstance();
+
+    int32_t objectId = ORLIX::RapidJsonHelper::lc_int_missing;
+    std::string fullName;
+    std::string functionName;
+    std::string functionKey;
+    std::string className;  // "-2": global function of the VM, "-1": no class
+    std::string returnDataType;
+    ORLIX::RapidJsonHelper::JsonArray<CField> paramList;
+    int32_t isSynchronize = ORLIX::RapidJsonHelper::lc_int_missing;
+    // Not in JSON: the row's position in the table, set by its check.
+    int32_t functionId = ORLIX::RapidJsonHelper::lc_int_missing;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Only the function name is trimmed.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

@@ -1,0 +1,27 @@
+#include "model/LanguageTables.h"
+
+#include "rapidjsonhelper/JsonMember.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+void LanguageTables::ToJson(GbkWriter& writer) const
+{
+    WriteObject(writer, {{"classList", classList},
+                         {"objectList", objectList},
+                         {"variableList", variableList},
+                         {"functionList", functionList},
+                         {"statusMachineObject", statusMachineObject},
+                         {"logicList", logicList},
+                         {"parameterData", parameterData}});
+}
+
+void LanguageTables::FromJson(const GbkValue& value)
+{
+    ReadMembers(value, {{"classList", classList},
+                        {"objectList", objectList},
+                        {"variableList", variableList},
+                        {"functionList", functionList},
+                        {"statusMachineObject", statusMachineObject},
+                        {"logicList", logicList},
+                        {"parameterData", parameterData}});
+}

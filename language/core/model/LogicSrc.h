@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rapidjsonhelper/JsonBase.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+// One statement of the project's logic list: "no", "logic".
+class LogicSrc : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    LogicSrc();
+
+    int32_t no = ORLIX::RapidJsonHelper::lc_int_missing;
+    std::string logic;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // The statement text is trimmed, then its full-width punctuation is
+    // folded to ASCII.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rapidjsonhelper/JsonBase.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+// One row of the object table: "objectId", "objectName", "className".
+class ObjectData : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    ObjectData();
+
+    int32_t objectId = ORLIX::RapidJsonHelper::lc_int_missing;
+    std::string objectName;
+    std::string className;
+    // Not in JSON: the derivation resolves it from the class table.
+    int32_t classId = ORLIX::RapidJsonHelper::lc_int_missing;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Object name and class name are trimmed.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

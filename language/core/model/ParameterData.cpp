@@ -1,0 +1,20 @@
+#include "model/ParameterData.h"
+
+#include "model/SharedConstants.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+void ParameterData::ToJson(GbkWriter& writer) const
+{
+    writer.StartObject();
+    writer.EndObject();
+}
+
+void ParameterData::FromJson(const GbkValue& value)
+{
+    ReadMembers(value, {{ParameterKeys::AppParameterDataVm, appParameterDataVm},
+                        {ParameterKeys::AppParameterDataLc, appParameterDataLc},
+                        {ParameterKeys::SystemParameterDataVm, systemParameterDataVm},
+                        {ParameterKeys::SystemParameterDataLc, systemParameterDataLc}});
+}

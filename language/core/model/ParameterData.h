@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/ParameterDataParent.h"
+
+// The member "parameterData" of the project: its four groups. Written as "{}"
+// whatever they hold.
+class ParameterData : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    ParameterDataParent appParameterDataVm;
+    ParameterDataParent appParameterDataLc;
+    ParameterDataParent systemParameterDataVm;
+    ParameterDataParent systemParameterDataLc;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Each group key that is present and not null is read into its group; a
+    // key given twice is read twice.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

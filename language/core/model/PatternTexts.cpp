@@ -1,0 +1,106 @@
+#include "PatternTexts.h"
+
+namespace {
+
+// Every text is kept wide, built in declaration order: the plain patterns and
+// the pieces first, then each composed pattern from texts already complete.
+struct WideTexts {
+    std::wstring rangeDescription = LR"(^\[\s*([-+]?\d+(\.\d+)?)\s*,\s*([-+]?\d+(\.\d+)?)\s*\]$)";
+    std::wstring enumDescription = LR"(^\[(\s*[^=,]+\s*=\s*\d+\s*)(,(\s*[^=,]+\s*=\s*\d+\s*))*\]$)";
+    // The point is escaped: "2x0" is no version.
+    std::wstring fileVersion =
+        LR"(^(2(5[0-5]{1}|[0-4]\d{1})|1\d{2}|[1-9]\d|\d)\.(2(5[0-5]{1}|[0-4]\d{1})|1\d{2}|[1-9]\d|\d)$)";
+    std::wstring weekday = L"((星期[一二三四五六日天])|Monday|Tuesday|Wednesday|Thursday|Friday|"
+                           L"Saturday|Sunday|Mon|Tues|Wed|Thur|Fri|Sat|Sun)";
+    // "[1|2]" and "[0|1]" also admit "|"; the texts are kept as they are known.
+    std::wstring lunarDate = L"阴历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([1|2][0-9])|(30))日";
+    std::wstring solarDate = L"阳历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([1|2][0-9])|([3][0|1]))日";
+
+    std::wstring valueTypeNames = L"bool|uint8|int8|int16|uint16|int32|uint32|int64|uint64|float|double";
+    std::wstring spaces = LR"((\s+))";
+    std::wstring optionalSpaces = LR"((\s*))";
+    std::wstring numericDate =
+        LR"((([1-9]\d{3}\-((0?[1-9])|(1[0-2]))\-(([1-2][0-9])|(3[0-1])|(0?[1-9])))|)"
+        LR"(([1-9]\d{3}/((0?[1-9])|(1[0-2]))/(([1-2][0-9])|(3[0-1])|(0?[1-9])))))";
+    std::wstring chineseDate = LR"(([1-9]\d{3}年((0?[1-9])|(1[0-2]))月(([1-2][0-9])|(3[0-1])|(0?[1-9]))日))";
+    std::wstring numericTime = LR"((([0-9]|([01][0-9])|(2[0-3])):([0-5]?[0-9]):([0-5]?[0-9])))";
+    std::wstring chineseTime = LR"((([0-9]|([01][0-9])|(2[0-3]))时([0-5]?[0-9])分([0-5]?[0-9])秒))";
+    std::wstring rangeSeparator = LR"([\-到至])";
+
+    std::wstring typeWords = L"void|" + valueTypeNames + L"|string";
+    // Unbracketed on purpose: "^" binds to the first word, "$" to the last.
+    std::wstring reservedWord = L"^true|false|" + typeWords + L"$";
+    std::wstring typeConversion = LR"(\[\s*()" + valueTypeNames + LR"()\s*\])";
+    std::wstring typeConversionValue = LR"(\s*\[\s*()" + valueTypeNames + LR"()\s*\]\s*\S+)";
+    std::wstring numericDateTime = L"(" + numericDate + spaces + numericTime + L")";
+    std::wstring chineseDateTime = L"(" + chineseDate + optionalSpaces + chineseTime + L")";
+    std::wstring numericDateOrTime =
+        L"(" + numericDateTime + L"|" + numericDate + L"|" + numericTime + L")";
+    std::wstring chineseDateOrTime =
+        L"(" + chineseDateTime + L"|" + chineseDate + L"|" + chineseTime + L")";
+    std::wstring numericRange = L"(" + numericDateTime + rangeSeparator + numericDateTime + L")|(" +
+                                numericDate + rangeSeparator + numericDate + L"|" + numericTime +
+                                rangeSeparator + numericTime + L")";
+    std::wstring chineseRange = L"(" + chineseDateTime + rangeSeparator + chineseDateTime + L")|(" +
+                                chineseDate + rangeSeparator + chineseDate + L")|(" + chineseTime +
+                                rangeSeparator + chineseTime + L")";
+    std::wstring date = L"(" + numericDate + L"|" + chineseDate + L")";
+    std::wstring time = L"(" + numericTime + L"|" + chineseTime + L")";
+    std::wstring dateOrTime = L"(" + numericDateOrTime + L"|" + chineseDateOrTime + L")";
+    std::wstring range = L"(" + numericRange + L"|" + chineseRange + L")";
+};
+
+const WideTexts& Wide()
+{
+    static const WideTexts texts;
+    return texts;
+}
+
+// Narrow copy of a text that holds ASCII characters only.
+std::string Ascii(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace
+
+#define NARROW_PATTERN(Name, member)                                                               \
+    const std::string& Name()                                                                      \
+    {                                                                                              \
+        static const std::string text = Ascii(Wide().member);                                      \
+        return text;                                                                               \
+    }
+
+#define WIDE_PATTERN(Name, member)                                                                 \
+    const std::wstring& Name() { return Wide().member; }
+
+NARROW_PATTERN(RangeDescriptionPattern, rangeDescription)
+NARROW_PATTERN(EnumDescriptionPattern, enumDescription)
+NARROW_PATTERN(FileVersionPattern, fileVersion)
+NARROW_PATTERN(ReservedWordPattern, reservedWord)
+NARROW_PATTERN(TypeConversionPattern, typeConversion)
+NARROW_PATTERN(TypeConversionValuePattern, typeConversionValue)
+WIDE_PATTERN(WeekdayPattern, weekday)
+WIDE_PATTERN(LunarDatePattern, lunarDate)
+WIDE_PATTERN(SolarDatePattern, solarDate)
+
+NARROW_PATTERN(ValueTypeNamesPattern, valueTypeNames)
+NARROW_PATTERN(SpacesPattern, spaces)
+NARROW_PATTERN(OptionalSpacesPattern, optionalSpaces)
+NARROW_PATTERN(NumericDatePattern, numericDate)
+NARROW_PATTERN(NumericTimePattern, numericTime)
+WIDE_PATTERN(ChineseDatePattern, chineseDate)
+WIDE_PATTERN(ChineseTimePattern, chineseTime)
+WIDE_PATTERN(RangeSeparatorPattern, rangeSeparator)
+
+NARROW_PATTERN(TypeWordsPattern, typeWords)
+NARROW_PATTERN(NumericDateTimePattern, numericDateTime)
+NARROW_PATTERN(NumericDateOrTimePattern, numericDateOrTime)
+WIDE_PATTERN(ChineseDateTimePattern, chineseDateTime)
+WIDE_PATTERN(ChineseDateOrTimePattern, chineseDateOrTime)
+WIDE_PATTERN(NumericRangePattern, numericRange)
+WIDE_PATTERN(ChineseRangePattern, chineseRange)
+WIDE_PATTERN(DatePattern, date)
+WIDE_PATTERN(TimePattern, time)
+WIDE_PATTERN(DateOrTimePattern, dateOrTime)
+WIDE_PATTERN(RangePattern, range)

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "DataTypeNames.h"
+
+// Words that several modules must spell identically. All are constant-
+// initialised, so they are usable from any initialiser of any file.
+
+// Message levels, indexed by level.
+inline constexpr const char* LogLevelNames[4] = {"debug", "message", "warning", "error"};
+
+// Logic types of the virtual machine's logic records, indexed by type.
+inline constexpr const char* LogicTypeNames[5] = {
+    "", "状态逻辑类型", "动作逻辑类型", "条件逻辑类型", "序列逻辑类型",
+};
+
+// Built-in AES key used when "EncryptionType" is 1: 16 bytes as hex digits.
+inline constexpr const char* DefaultEncryptionKey = "a41d7e0c93f2b85e6d1c0f47a9e23b58";
+
+inline constexpr const char* CoreVersion = "3.0.3.27";
+
+// Names of the project's tables as messages show them.
+namespace TableNames {
+inline constexpr const char* Class = "类表";
+inline constexpr const char* Object = "对象表";
+inline constexpr const char* Variable = "变量表";
+inline constexpr const char* Function = "函数表";
+inline constexpr const char* StatusMachine = "状态机数据表";
+inline constexpr const char* LogicObjectRelated = "语句对象关联表";
+inline constexpr const char* Macro = "宏数据表";
+inline constexpr const char* Logic = "逻辑语句表";
+} // namespace TableNames
+
+// Parameter groups of the project input and the tables inside them.
+namespace ParameterKeys {
+inline constexpr const char* AppParameterDataVm = "appParameterDataVm";
+inline constexpr const char* AppParameterDataLc = "appParameterDataLc";
+inline constexpr const char* SystemParameterDataVm = "systemParameterDataVm";
+inline constexpr const char* SystemParameterDataLc = "systemParameterDataLc";
+inline constexpr const char* CompileConfigure = "compileConfigure";
+inline constexpr const char* LogicObjectRelated = "logicObjectRelated";
+inline constexpr const char* MacroData = "macroData";
+inline constexpr const char* PlanarTables = "planarTables";
+} // namespace ParameterKeys
+
+// Class-name texts that mark a function row as a global function.
+namespace GlobalFunctionClass {
+inline constexpr const char* VirtualMachine = "-2";
+inline constexpr const char* None = "-1";
+} // namespace GlobalFunctionClass
+
+// Names in the configuration entry "SemanticAnalyzer".
+namespace GeneratorNames {
+inline constexpr const char* Const = "ConstSemanticAnalyzer";
+inline constexpr const char* Function = "FunctionSemanticAnalyzer";
+inline constexpr const char* Variable = "VariableSemanticAnalyzer";
+inline constexpr const char* Delay = "DelaySemanticAnalyzer";
+inline constexpr const char* WorkingDay = "WorkingDaySemanticAnalyzer";
+inline constexpr const char* Time = "TimeSemanticAnalyzer";
+inline constexpr const char* LunarCalendar = "LunarCalendarSemanticAnalyzer";
+// Creates no generator; switches the timeout steps of the context analysis on.
+inline constexpr const char* Timeout = "TimeoutSemanticAnalyzer";
+} // namespace GeneratorNames
+
+// Owner of the custom objects through which the delay handling of the
+// semantic analysis tells the file makers where the delayed statements went.
+inline constexpr const char* DelayCustomMapKey = "DelayCustomMapKey";
+
+// Entries of the "compileConfigure" table.
+namespace ConfigKeys {
+inline constexpr const char* DebugMessage = "DebugMessage";
+inline constexpr const char* VMFileType = "VMFileType";
+inline constexpr const char* VMAppFileType = "VMAppFileType";
+inline constexpr const char* EncryptionType = "EncryptionType";
+inline constexpr const char* EncryptionKey = "EncryptionKey";
+inline constexpr const char* CompilerSysFileVersion = "CompilerSysFileVersion";
+inline constexpr const char* CompilerAppFileVersion = "CompilerAppFileVersion";
+inline constexpr const char* VMSysFileVersion = "VMSysFileVersion";
+inline constexpr const char* VMAppFileVersion = "VMAppFileVersion";
+inline constexpr const char* VirtualMachineType = "VirtualMachineType";
+inline constexpr const char* LogicStorageFormat = "LogicStorageFormat";
+inline constexpr const char* VMFileVariableRule = "VMFileVariableRule";
+inline constexpr const char* LogicAmountPerEvent = "LogicAmountPerEvent";
+inline constexpr const char* BytesPerLogic = "BytesPerLogic";
+inline constexpr const char* TokensPerSublogic = "TokensPerSublogic";
+inline constexpr const char* BytesPerFile = "BytesPerFile";
+inline constexpr const char* LibSemanticAnalyzer = "LibSemanticAnalyzer";
+inline constexpr const char* SemanticAnalyzer = "SemanticAnalyzer";
+} // namespace ConfigKeys
+
+// Built-in statement functions, English and Chinese spellings.
+namespace BuiltinFunctions {
+inline constexpr const char* Go = "Go";
+inline constexpr const char* AsynGo = "AsynGo";
+inline constexpr const char* GoChinese = "跳转";
+inline constexpr const char* AsynGoChinese = "异步跳转";
+inline constexpr const char* Exit = "Exit";
+inline constexpr const char* ExitChinese = "退出值";
+inline constexpr const char* ResetVar = "ResetVar";
+inline constexpr const char* ResetVarChinese = "变量值重置";
+inline constexpr const char* GetTableCell = "GetTableCell";
+inline constexpr const char* GetTableCellChinese = "获取单元格内容";
+inline constexpr const char* StartParallel = "StartParallel";
+inline constexpr const char* EndParallel = "EndParallel";
+inline constexpr const char* StartTimer = "StartTimer";
+inline constexpr const char* StopTimer = "StopTimer";
+} // namespace BuiltinFunctions
+
+// Operator and punctuation symbols of statements.
+namespace OperatorSymbols {
+inline constexpr const char* Condition = "@";        // condition "@" actions
+inline constexpr const char* Otherwise = ":";        // true actions ":" false actions
+inline constexpr const char* Equal = "==";
+inline constexpr const char* Assign = "=";           // equality inside a condition
+inline constexpr const char* Or = "+";
+inline constexpr const char* And = ",";
+inline constexpr const char* NotEqual = "!=";
+inline constexpr const char* GreaterEqual = ">=";
+inline constexpr const char* LessEqual = "<=";
+inline constexpr const char* Greater = ">";
+inline constexpr const char* Less = "<";
+inline constexpr const char* LeftParenthesis = "(";
+inline constexpr const char* RightParenthesis = ")";
+inline constexpr const char* Simultaneous = ";";     // alias "同时"
+inline constexpr const char* Terminator = "!";       // alias "结束符"
+inline constexpr const char* Caret = "^";            // prefix operator of the condition rewriting
+} // namespace OperatorSymbols

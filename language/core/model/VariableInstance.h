@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rapidjsonhelper/JsonBase.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+// One row of the variable table: "objectId", "variableName", "variableKey",
+// "eventType", "dataType", "valueDescription", "defaultValue".
+class VariableInstance : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    VariableInstance();
+
+    int32_t objectId = ORLIX::RapidJsonHelper::lc_int_missing;  // -1, -2, -3: no object
+    std::string variableName;
+    std::string variableKey;
+    int32_t eventType = ORLIX::RapidJsonHelper::lc_int_missing;
+    std::string dataType;
+    std::string valueDescription;
+    std::string defaultValue;
+    // Not in JSON: set by the variable-table check.
+    int32_t variableId = ORLIX::RapidJsonHelper::lc_int_missing;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Name, data type, value description and default value are trimmed (the
+    // key is not); then the value description's full-width punctuation is
+    // folded to ASCII.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};

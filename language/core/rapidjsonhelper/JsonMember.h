@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "JsonBase.h"
+
+namespace ORLIX {
+namespace RapidJsonHelper {
+
+// Missing-value markers: a text member that was JSON null, or of another
+// non-string type; an integer member with no usable value.
+inline constexpr const char lc_str_null[] = "lc_str_null";
+inline constexpr const char lc_str_invalid[] = "lc_str_invalid";
+inline constexpr int32_t lc_int_missing = std::numeric_limits<int32_t>::min();
+
+// Member readers by kind. Each takes the member's value as found:
+// integer: only a JSON integer in the signed 32-bit range, else unchanged;
+// text: a string's text up to its first NUL, nullText for null, invalidText
+//       for any other type;
+// nested record, list or map: anything but null goes to its FromJson.
+void ReadInt(const GbkValue& value, int32_t& target);
+void ReadText(const GbkValue& value, std::string& target, const char* nullText = lc_str_null,
+              const char* invalidText = lc_str_invalid);
+void ReadNested(const GbkValue& value, JsonBase& target);
+
+// One key of a record and where its value goes.
+class MemberReader {
+public:
+    MemberReader(const char* name, int32_t& target);
+    MemberReader(const char* name, std::string& target, const char* nullText = lc_str_null,
+                 const char* invalidText = lc_str_invalid);
+    MemberReader(const char* name, JsonBase& target);
+    MemberReader(const char* name, std::function<void(const GbkValue&)> read);
+
+    const char* Name() const { return m_name; }
+    void Read(const GbkValue& value) const;
+
+private:
+    enum class Kind { Int, Text, Nested, Custom };
+    const char* m_name;
+    Kind m_kind;
+    void* m_target;
+    const char* m_nullText = nullptr;
+    const char* m_invalidText = nullptr;
+    std::function<void(const GbkValue&)> m_read;
+};
+
+// Reads a record: when the value is an object, walks its members in document
+// order and hands each member whose name equals a key exactly to that key's
+// reader; a key that occurs twice is read twice (the later scalar wins, a list
+// reads both). Anything but an object leaves every member unchanged.
+//     ReadMembers(value, {{"no", m_no}, {"logic", m_logic}, {"objectList", m_objectList}});
+void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> members);
+
+// One key of a record and its value, for writing.
+class MemberWriter {
+public:
+    MemberWriter(const char* name, int32_t value);
+    MemberWriter(const char* name, uint32_t value);
+    MemberWriter(const char* name, int64_t value);
+    MemberWriter(const char* name, uint64_t value);
+    MemberWriter(const char* name, bool value) = delete;
+    MemberWriter(const char* name, const std::string& text);  // up to its first NUL
+    MemberWriter(const char* name, const char* text);
+    MemberWriter(const char* name, const JsonBase& record);
+    MemberWriter(const char* name, std::function<void(GbkWriter&)> write);
+
+    void Write(GbkWriter& writer) const;
+
+private:
+    enum class Kind { Int, Uint, Int64, Uint64, Text, Nested, Custom };
+    const char* m_name;
+    Kind m_kind;
+    int64_t m_signed = 0;
+    uint64_t m_unsigned = 0;
+    const char* m_text = nullptr;
+    const JsonBase* m_record = nullptr;
+    std::function<void(GbkWriter&)> m_write;
+};
+
+// Writes a record: an object with every key in the given order.
+//     WriteObject(writer, {{"no", m_no}, {"logic", m_logic}});
+void WriteObject(GbkWriter& writer, std::initializer_list<MemberWriter> members);
+
+}  // namespace RapidJsonHelper
+}  // namespace ORLIX

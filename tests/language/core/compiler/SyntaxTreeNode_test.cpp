@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TreeBuilder.h"
+#include "compiler/SyntaxTreeVistor.h"
+
+namespace {
+
+using namespace tree;
+
+TEST(SyntaxTreeNodeTest, NodeWithoutTokenGetsAnEmptyToken)
+{
+    Owned parent(Var("p"));
+    Owned node(newSyntaxTreeNode(nullptr, parent.get()));
+    const IToken* token = node->GetToken();
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->GetText(), "");
+    EXPECT_EQ(token->GetKind(), 255);
+    EXPECT_EQ(token->GetRowNo(), -1);
+    EXPECT_EQ(token->GetPos(), -1);
+    EXPECT_EQ(token->GetLogicNo(), -1);
+    EXPECT_EQ(node->GetDataType(), 0);
+    EXPECT_FALSE(node->IsParenthesized());
+    EXPECT_FALSE(node->GetTypeConvFlag()->GetFlag());
+    EXPECT_EQ(node->GetTypeConvFlag()->GetDataType(), 0);
+    // The parent is recorded, but the node is not among its children.
+    EXPECT_EQ(node->GetParent(), parent.get());
+    EXPECT_TRUE(parent->GetChildren().empty());
+}
+
+TEST(SyntaxTreeNodeTest, AddChildAppendsAndSetsTheParent)
+{
+    Owned parent(Var("p"));
+    ISyntaxTreeNode* a = Var("a");
+    ISyntaxTreeNode* b = Var("b");
+    EXPECT_TRUE(parent->AddChild(a));
+    EXPECT_TRUE(parent->AddChild(b));
+    EXPECT_EQ(parent->GetChildren(), (std::vector<ISyntaxTreeNode*>{a, b}));
+    EXPECT_EQ(a->GetParent(), parent.get());
+    EXPECT_TRUE(a->IsFirstChild());
+    EXPECT_FALSE(b->IsFirstChild());
+    EXPECT_FALSE(parent->IsLeaf());
+    EXPECT_TRUE(a->IsLeaf());
+}
+
+// Requests that would corrupt the tree are refused and change nothing.
+TEST(SyntaxTreeNodeTest, AddChildRefusesNullPresentChildSelfAndAncestors)
+{
+    Owned root(Op(",", Var("a"), Op("==", Var("b"), Const("1"))));
+    ISyntaxTreeNode* a = root->GetChildren()[0];
+    ISyntaxTreeNode* comparison = root->GetChildren()[1];
+    const std::string before = root->ToString();
+
+    EXPECT_FALSE(root->AddChild(nullptr));
+    EXPECT_FALSE(root->AddChild(a));
+    EXPECT_FALSE(root->AddChild(root.get()));
+    EXPECT_FALSE(comparison->AddChild(root.get()));
+    EXPECT_FALSE(comparison->GetChildren()[0]->AddChild(comparison));
+    EXPECT_FALSE(root->InsertChild(0, a));
+    EXPECT_FALSE(comparison->InsertChild(0, root.get()));
+
+    EXPECT_EQ(root->ToString(), before);
+    EXPECT_EQ(root->GetChildren().size(), 2u);
+    EXPECT_EQ(root->GetParent(), nullptr);
+}
+
+// A node that moves to a new parent leaves the old one; deleting both trees
+// then deletes it once (the sanitizers catch a second delete).
+TEST(SyntaxTreeNodeTest, AddingAChildOfAnotherParentMovesIt)
+{
+    Owned first(Op(",", Var("a"), Var("b")));
+    Owned second(Var("p"));
+    ISyntaxTreeNode* a = first->GetChildren()[0];
+
+    EXPECT_TRUE(second->AddChild(a));
+    EXPECT_EQ(a->GetParent(), second.get());
+    EXPECT_EQ(second->GetChildren(), std::vector<ISyntaxTreeNode*>{a});
+    EXPECT_EQ(Texts(first->GetChildren()), "b");
+
+    ISyntaxTreeNode* b = first->GetChildren()[0];
+    EXPECT_TRUE(second->InsertChild(0, b));
+    EXPECT_EQ(Texts(second->GetChildren()), "b a");
+    EXPECT_TRUE(first->GetChildren().empty());
+}
+
+TEST(SyntaxTreeNodeTest, MovingAChildWithinTheSameParentIsRefused)
+{
+    Owned root(Op(",", Var("a"), Var("b")));
+    EXPECT_FALSE(root->InsertChild(2, root->GetChildren()[0]));
+    EXPECT_EQ(Texts(root->GetChildren()), "a b");
+}
+
+TEST(SyntaxTreeNodeTest, AdoptingANodeThatOnlyPointsAtItsParent)
+{
+    Owned parent(Var("p"));
+    ISyntaxTreeNode* child = newSyntaxTreeNode(new Token("c", 0, 1, 1), parent.get());
+    EXPECT_TRUE(parent->AddChild(child));
+    EXPECT_EQ(parent->GetChildren(), std::vector<ISyntaxTreeNode*>{child});
+}
+
+struct InsertCase {
+    const char* name;
+    int32_t index;
+    bool accepted;
+    const char* children; // afterwards
+};
+
+class InsertChildTest : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertChildTest, AcceptsEveryIndexFromZeroToTheNumberOfChildren)
+{
+    const InsertCase& c = GetParam();
+    Owned root(Node("f", TokenFunction, {Var("a"), Var("b")}));
+    ISyntaxTreeNode* x = Var("x");
+    EXPECT_EQ(root->InsertChild(c.index, x), c.accepted);
+    EXPECT_EQ(Texts(root->GetChildren()), c.children);
+    if (c.accepted) {
+        EXPECT_EQ(x->GetParent(), root.get());
+    } else {
+        delete x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, InsertChildTest,
+                         testing::Values(InsertCase{"front", 0, true, "x a b"},
+                                         InsertCase{"middle", 1, true, "a x b"},
+                                         InsertCase{"end", 2, true, "a b x"},
+                                         InsertCase{"past_the_end", 3, false, "a b"},
+                                         InsertCase{"negative", -1, false, "a b"}),
+                         [](const testing::TestParamInfo<InsertCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SyntaxTreeNodeTest, RemoveChildRemovesTheFirstOccurrenceOnly)
+{
+    Owned root(Node("f", TokenFunction, {Var("a"), Var("b"), Var("c")}));
+    std::vector<ISyntaxTreeNode*>& children = root->GetChildren();
+    ISyntaxTreeNode* b = children[1];
+    children.insert(children.begin(), b); // b a b c
+
+    EXPECT_TRUE(root->RemoveChild(b));
+    EXPECT_EQ(Texts(children), "a b c");
+    EXPECT_EQ(b->GetParent(), root.get());
+    EXPECT_FALSE(root->RemoveChild(nullptr));
+
+    Owned stranger(Var("s"));
+    EXPECT_FALSE(root->RemoveChild(stranger.get()));
+    EXPECT_EQ(Texts(children), "a b c");
+}
+
+TEST(SyntaxTreeNodeTest, RemovedChildIsNeitherDeletedNorReparented)
+{
+    Owned root(Op(",", Var("a"), Var("b")));
+    Owned a(root->GetChildren()[0]);
+    EXPECT_TRUE(root->RemoveChild(a.get()));
+    EXPECT_EQ(a->GetParent(), root.get());
+    a->SetParent(nullptr);
+    EXPECT_EQ(a->GetToken()->GetText(), "a");
+}
+
+// Statement x>1,y=2 @ z=3 : w=4 with the condition's "=" a comparison.
+ISyntaxTreeNode* PositionStatement()
+{
+    return Op("@", Op(",", Op(">", Var("x"), Const("1")), Op("=", Var("y"), Const("2"))),
+              Op(":", Op("=", Var("z"), Const("3")), Op("=", Var("w"), Const("4"))));
+}
+
+struct PositionCase {
+    const char* name;
+    std::function<ISyntaxTreeNode*(ISyntaxTreeNode*)> pick;
+    bool inCondition;
+    bool comparison;
+    bool assignment;
+};
+
+class NodePositionTest : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(NodePositionTest, ConditionSideIsTheRootsFirstChild)
+{
+    const PositionCase& c = GetParam();
+    Owned root(PositionStatement());
+    ISyntaxTreeNode* node = c.pick(root.get());
+    EXPECT_EQ(node->IsInCondition(), c.inCondition);
+    EXPECT_EQ(node->IsComparison(), c.comparison);
+    EXPECT_EQ(node->IsAssignment(), c.assignment);
+}
+
+ISyntaxTreeNode* Child(ISyntaxTreeNode* node, std::size_t index)
+{
+    return node->GetChildren()[index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, NodePositionTest,
+    testing::Values(
+        PositionCase{"root", [](ISyntaxTreeNode* r) { return r; }, false, false, false},
+        PositionCase{"condition", [](ISyntaxTreeNode* r) { return Child(r, 0); }, true, false,
+                     false},
+        PositionCase{"comparison", [](ISyntaxTreeNode* r) { return Child(Child(r, 0), 0); }, true,
+                     true, false},
+        PositionCase{"equality", [](ISyntaxTreeNode* r) { return Child(Child(r, 0), 1); }, true,
+                     true, false},
+        PositionCase{"deep_leaf",
+                     [](ISyntaxTreeNode* r) { return Child(Child(Child(r, 0), 1), 1); }, true,
+                     false, false},
+        PositionCase{"result", [](ISyntaxTreeNode* r) { return Child(r, 1); }, false, false, false},
+        PositionCase{"true_assignment", [](ISyntaxTreeNode* r) { return Child(Child(r, 1), 0); },
+                     false, false, true},
+        PositionCase{"false_assignment", [](ISyntaxTreeNode* r) { return Child(Child(r, 1), 1); },
+                     false, false, true}),
+    [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
+
+TEST(SyntaxTreeNodeTest, PositionRuleIgnoresTheRootsText)
+{
+    Owned root(Op(",", Op("=", Var("a"), Const("1")), Op("=", Var("b"), Const("2"))));
+    EXPECT_TRUE(Child(root.get(), 0)->IsComparison());
+    EXPECT_TRUE(Child(root.get(), 1)->IsAssignment());
+    EXPECT_FALSE(Child(Child(root.get(), 1), 0)->IsInCondition());
+}
+
+TEST(SyntaxTreeNodeTest, LogicalOperatorsAreAndAndOr)
+{
+    for (const char* text : {",", "+"}) {
+        EXPECT_TRUE(Owned(Node(text, TokenOperator))->IsLogicalOperator()) << text;
+    }
+    for (const char* text : {"@", ";", "==", "与"}) {
+        EXPECT_FALSE(Owned(Node(text, TokenOperator))->IsLogicalOperator()) << text;
+    }
+}
+
+TEST(SyntaxTreeNodeTest, RootAndLeftmostLeaf)
+{
+    Owned root(PositionStatement());
+    ISyntaxTreeNode* deep = Child(Child(Child(root.get(), 1), 1), 1);
+    EXPECT_EQ(deep->GetRoot(), root.get());
+    EXPECT_EQ(root->GetRoot(), root.get());
+    EXPECT_EQ(root->GetLeftmostLeaf()->GetToken()->GetText(), "x");
+    EXPECT_EQ(deep->GetLeftmostLeaf(), deep);
+    EXPECT_EQ(Child(root.get(), 1)->GetLeftmostLeaf()->GetToken()->GetText(), "z");
+}
+
+// Every field of every node, parents included, in pre-order.
+std::string Describe(ISyntaxTreeNode* root)
+{
+    std::string text;
+    for (ISyntaxTreeNode* node : SyntaxTreeVistor(nullptr).GetPreOrderNodes(root)) {
+        const IToken* token = node->GetToken();
+        const ISyntaxTreeNode* parent = node->GetParent();
+        text += token->GetLexedText() + "|" + token->GetText() + "|" +
+                std::to_string(token->GetKind()) + "|" + std::to_string(token->GetRowNo()) + "|" +
+                std::to_string(token->GetPos()) + "|" + std::to_string(token->GetLogicNo()) + "|" +
+                std::to_string(node->GetDataType()) + "|" +
+                std::to_string(node->IsParenthesized()) + "|" +
+                std::to_string(node->GetTypeConvFlag()->GetFlag()) + "|" +
+                std::to_string(node->GetTypeConvFlag()->GetDataType()) + "|" +
+                std::to_string(node->GetChildren().size()) + "|" +
+                (parent ? parent->GetToken()->GetText() : "-") + "\n";
+    }
+    return text;
+}
+
+ISyntaxTreeNode* RichStatement()
+{
+    ISyntaxTreeNode* root = Op("@", Paren(Op("+", Var("a"), Var("b"))),
+                               Call("f", {Converted(DataTypeInt8, Const("5")), Const("\"t\"")}));
+    ISyntaxTreeNode* constant = Child(Child(root, 1), 0);
+    constant->SetDataType(DataTypeInt8);
+    constant->GetToken()->SetText("6");
+    Child(Child(root, 0), 1)->GetToken()->SetLogicNo(42);
+    return root;
+}
+
+TEST(SyntaxTreeNodeTest, DeepCopyReproducesEveryFieldAndSharesNothing)
+{
+    Owned root(RichStatement());
+    Owned copy(root->DeepCopy());
+    EXPECT_EQ(Describe(copy.get()), Describe(root.get()));
+    EXPECT_EQ(copy->GetParent(), nullptr);
+
+    const auto sources = SyntaxTreeVistor(nullptr).BreadthFirstNodes(root.get());
+    const auto copies = SyntaxTreeVistor(nullptr).BreadthFirstNodes(copy.get());
+    ASSERT_EQ(sources.size(), copies.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        EXPECT_NE(sources[i], copies[i]);
+        EXPECT_NE(sources[i]->GetToken(), copies[i]->GetToken());
+        EXPECT_NE(sources[i]->GetTypeConvFlag(), copies[i]->GetTypeConvFlag());
+    }
+    copies.back()->GetToken()->SetText("changed");
+    EXPECT_EQ(sources.back()->GetToken()->GetText(), "\"t\"");
+}
+
+TEST(SyntaxTreeNodeTest, DeepCopyOfASubtreeHasNoParent)
+{
+    Owned root(RichStatement());
+    Owned copy(Child(root.get(), 1)->DeepCopy());
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_EQ(copy->ToString(), " f( [int8]6, \"t\")");
+    Owned leafCopy(Child(copy.get(), 1)->DeepCopy());
+    EXPECT_TRUE(leafCopy->IsLeaf());
+    EXPECT_EQ(leafCopy->GetToken()->GetText(), "\"t\"");
+}
+
+TEST(SyntaxTreeNodeTest, CopyNodeCopiesTheNodeAlone)
+{
+    Owned root(RichStatement());
+    ISyntaxTreeNode* call = Child(root.get(), 1);
+    Owned copy(call->CopyNode());
+    EXPECT_TRUE(copy->IsLeaf());
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_EQ(copy->GetToken()->GetText(), "f");
+    EXPECT_EQ(copy->GetToken()->GetKind(), TokenFunction);
+}
+
+struct SameTreeCase {
+    const char* name;
+    std::function<ISyntaxTreeNode*()> other;
+    bool same;
+};
+
+class IsSameTreeTest : public testing::TestWithParam<SameTreeCase> {};
+
+// a,b@x=f(1)
+ISyntaxTreeNode* SameTreeStatement()
+{
+    return Op("@", Op(",", Var("a"), Var("b")), Op("=", Var("x"), Call("f", {Const("1")})));
+}
+
+TEST_P(IsSameTreeTest, ComparesCurrentTextsAndShapesBreadthFirst)
+{
+    Owned root(SameTreeStatement());
+    Owned other(GetParam().other());
+    EXPECT_EQ(root->IsSameTree(other.get()), GetParam().same);
+    if (other) {
+        EXPECT_EQ(other->IsSameTree(root.get()), GetParam().same);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, IsSameTreeTest,
+    testing::Values(
+        SameTreeCase{"deep_copy", [] { return Owned(SameTreeStatement())->DeepCopy(); }, true},
+        SameTreeCase{"other_kinds_and_flags",
+                     [] {
+                         return Op("@", Paren(Op(",", Const("a"), Var("b"))),
+                                   Op("=", Node("x", TokenUnknown), Call("f", {Const("1")})));
+                     },
+                     true},
+        SameTreeCase{"leaf_differs",
+                     [] {
+                         return Op("@", Op(",", Var("a"), Var("b")),
+                                   Op("=", Var("x"), Call("f", {Const("2")})));
+                     },
+                     false},
+        SameTreeCase{"current_text_differs",
+                     [] {
+                         ISyntaxTreeNode* root = SameTreeStatement();
+                         Child(Child(root, 0), 1)->GetToken()->SetText("c");
+                         return root;
+                     },
+                     false},
+        SameTreeCase{"shape_differs_same_texts",
+                     [] {
+                         return Op("@", Op(",", Var("a"), Var("b")),
+                                   Node("=", TokenOperator,
+                                        {Var("x"), Node("f", TokenFunction), Const("1")}));
+                     },
+                     false},
+        SameTreeCase{"extra_argument",
+                     [] {
+                         return Op("@", Op(",", Var("a"), Var("b")),
+                                   Op("=", Var("x"), Call("f", {Const("1"), Const("1")})));
+                     },
+                     false},
+        SameTreeCase{"null", [] { return nullptr; }, false}),
+    [](const testing::TestParamInfo<SameTreeCase>& info) { return info.param.name; });
+
+TEST(SyntaxTreeNodeTest, ToStringIsTheInfixForm)
+{
+    Owned root(Op("@", Paren(Op("+", Var("a"), Var("b"))), Op("=", Var("x"), Const("1"))));
+    EXPECT_EQ(root->ToString(), "( a + b ) @ x = 1");
+    EXPECT_EQ(root->ToString(), SyntaxTreeVistor(nullptr).ToInfixString(root.get()));
+}
+
+TEST(StatementListTest, RemoveStatementRemovesTheFirstOccurrenceWithoutDeleting)
+{
+    Owned a(Var("a"));
+    Owned b(Var("b"));
+    std::vector<ISyntaxTreeNode*> statements{a.get(), b.get(), a.get()};
+    EXPECT_TRUE(RemoveStatement(statements, a.get()));
+    EXPECT_EQ(statements, (std::vector<ISyntaxTreeNode*>{b.get(), a.get()}));
+    EXPECT_FALSE(RemoveStatement(statements, nullptr));
+    Owned stranger(Var("s"));
+    EXPECT_FALSE(RemoveStatement(statements, stranger.get()));
+    EXPECT_EQ(statements.size(), 2u);
+}
+
+TEST(StatementListTest, DeleteNodesDeletesEveryTreeAndEmptiesTheList)
+{
+    // The sanitizers report a tree that is not deleted.
+    std::vector<ISyntaxTreeNode*> statements{SameTreeStatement(), nullptr, Var("a")};
+    DeleteNodes(statements);
+    EXPECT_TRUE(statements.empty());
+    DeleteIfNotNull(nullptr);
+    DeleteIfNotNull(SameTreeStatement());
+}
+
+} // namespace
