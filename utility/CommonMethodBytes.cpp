@@ -170,6 +170,21 @@ bool CommonMethod::HexCharToValue(unsigned char& value, char c) const {
     return value < 16;
 }
 
+namespace {
+
+// mbed TLS builds its AES tables on the first key set-up, without a lock;
+// building them while Tessel loads keeps compiles on several threads apart.
+[[maybe_unused]] const bool kAesTablesBuilt = [] {
+    mbedtls_aes_context context;
+    mbedtls_aes_init(&context);
+    const unsigned char key[16] = {};
+    mbedtls_aes_setkey_enc(&context, key, 128);
+    mbedtls_aes_free(&context);
+    return true;
+}();
+
+}  // namespace
+
 bool CommonMethod::CheckEncryptionKey(const std::string& key, Bytes& bytes) const {
     return HexToBytes(key, bytes) && (bytes.size() == 16 || bytes.size() == 24 || bytes.size() == 32);
 }
