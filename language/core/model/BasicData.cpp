@@ -63,6 +63,13 @@ std::string StreamText(Number value)
 
 BasicData::BasicData(const std::string& text) : m_valid(true), m_type(String), m_text(text) {}
 
+BasicData BasicData::Unset(int32_t type)
+{
+    BasicData value;
+    value.m_type = type;
+    return value;
+}
+
 template <typename Scalar>
 Scalar BasicData::ReadScalar() const
 {

@@ -16,6 +16,8 @@ class BasicData : public ORLIX::RapidJsonHelper::JsonBase, public IBasicData {
 public:
     BasicData() = default;
     explicit BasicData(const std::string& text);  // a valid string value
+    // A value of the type that holds no data (valid false, all else empty).
+    static BasicData Unset(int32_t type);
     BasicData(const BasicData& other) = default;
     BasicData& operator=(const BasicData& other) = default;
     ~BasicData() override = default;

@@ -236,6 +236,6 @@ BasicData ConvertTextToBasicData(const std::string& text, int32_t type, bool* ok
     if (ok != nullptr) {
         *ok = converted;
     }
-    // A text that does not convert gives no value at all, never a valid 0.
-    return converted ? value : BasicData();
+    // A text that does not convert gives no value of the type, never a valid 0.
+    return converted ? value : BasicData::Unset(type);
 }

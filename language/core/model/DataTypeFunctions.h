@@ -49,7 +49,7 @@ int32_t GetConstantDataType(const std::string& text);
 // that no type holds gives an unset value and id 0.
 BasicData ParseConstant(const std::string& text, int32_t& type);
 
-// The text as a value of the required type; valid, and ok set, only when the
-// text converts. Integer types also take "0x" hexadecimal; type 16 takes only
+// The text as a value of the required type, which the result always carries;
+// valid, and ok set, only when the text converts. Integer types also take "0x" hexadecimal; type 16 takes only
 // "null"; types 0, 1, 15 and unknown ids take nothing. ok may be null.
 BasicData ConvertTextToBasicData(const std::string& text, int32_t type, bool* ok = nullptr);

@@ -205,10 +205,11 @@ TEST(DataTypeFunctions, ConvertTextToRequiredType)
         bool ok = !c.converts;
         const BasicData value = ConvertTextToBasicData(c.text, c.type, &ok);
         EXPECT_EQ(c.converts, ok) << c.text << " as " << c.type;
-        // A failed conversion is no valid value (never a valid 0).
+        // A failed conversion is no valid value (never a valid 0), but still
+        // of the required type.
         EXPECT_EQ(c.converts, value.IsValid()) << c.text << " as " << c.type;
+        EXPECT_EQ(c.type, value.GetType()) << c.text;
         if (c.converts) {
-            EXPECT_EQ(c.type, value.GetType()) << c.text;
             EXPECT_EQ(c.printed, value.ToString()) << c.text << " as " << c.type;
         }
         EXPECT_EQ(c.converts, ConvertTextToBasicData(c.text, c.type).IsValid()) << c.text;
