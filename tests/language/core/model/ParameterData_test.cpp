@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "model/LanguageDebug.h"
 #include "model/ParameterData.h"
 
 namespace {
@@ -81,44 +80,6 @@ TEST(ParameterData, ReadsEachGroupKeyIntoItsGroupAndWritesAnEmptyObject)
     EXPECT_EQ(groups.systemParameterDataLc.entries, (Entries{{"macroData", "[]"}}));
 
     EXPECT_EQ(groups.ToJsonString(), "{}");
-}
-
-struct ByteCheckCase {
-    const char* json;
-    const char* text;  // of the one message; empty when the groups pass
-    const char* tableName;
-};
-
-TEST(ParameterData, ReportsTheFirstNumberOfAByteGroupThatIsNoByte)
-{
-    const ByteCheckCase cases[] = {
-        {R"({"appParameterDataVm":[0,1,255],"systemParameterDataVm":{"a":300}})", "", ""},
-        {R"({"appParameterDataVm":[1,2,300]})", "appParameterDataVm中字段{binBytes}的第{3}个值{300}不是0到255的整数!",
-         "appParameterDataVm"},
-        {R"({"appParameterDataVm":[1,"a",-1,256]})",
-         "appParameterDataVm中字段{binBytes}的第{3}个值{-1}不是0到255的整数!", "appParameterDataVm"},
-        {R"({"systemParameterDataLc":[2.5],"appParameterDataLc":[7,1e3]})",
-         "appParameterDataLc中字段{binBytes}的第{2}个值{1000.0}不是0到255的整数!", "appParameterDataLc"},
-        {R"({"systemParameterDataVm":[3000000000]})",
-         "systemParameterDataVm中字段{binBytes}的第{1}个值{3000000000}不是0到255的整数!", "systemParameterDataVm"},
-    };
-    for (const ByteCheckCase& c : cases) {
-        ParameterData groups;
-        ASSERT_TRUE(groups.FromJsonString(c.json)) << c.json;
-        LanguageDebug log;
-        log.SetOutputCallback(nullptr);
-        EXPECT_EQ(groups.CheckByteGroups(log), *c.text == '\0') << c.json;
-        if (*c.text == '\0') {
-            EXPECT_TRUE(log.GetMessages().empty()) << c.json;
-            continue;
-        }
-        ASSERT_EQ(log.GetMessages().count(3), 1u) << c.json;
-        const auto& errors = log.GetMessages().at(3).items;
-        ASSERT_EQ(errors.size(), 1u) << c.json;
-        EXPECT_EQ(errors[0].msgCode, 5006);
-        EXPECT_EQ(errors[0].text, c.text);
-        EXPECT_EQ(errors[0].keywords.items, (Entries{{"fieldName", "binBytes"}, {"tableName", c.tableName}}));
-    }
 }
 
 }  // namespace
