@@ -4,7 +4,10 @@
 #include <map>
 #include <string>
 
+#include "compiler/IToken.h"
 #include "rapidjsonhelper/JsonBase.h"
+
+class ILanguageDebug;
 
 // A typed field: one parameter of a function row ("paramList"), the type part
 // of a project variable and the parameter types of a function record. Only
@@ -26,4 +29,32 @@ public:
     // Both texts are trimmed, then the data-type id follows the name. The
     // value description is not folded from full-width punctuation.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks a parameter of a function row on its own and reports its first
+    // fault to the log.
+    bool Check(ILanguageDebug* log);
+
+    // Classifies the value description and fills the bounds or entries:
+    // "[low, high]" (two decimal numbers) is a range, "[name=digits, ...]" an
+    // enumeration, empty none, anything else (also a text too long for the
+    // matcher) malformed. Bounds and entries of an earlier call stay.
+    void ParseValueDescription();
+    // Range: CheckRangeBounds; enumeration: CheckEnumerationValues; else true.
+    bool CheckDescriptionTypes() const;
+    // Both bounds convert to the field's data type; their order is not tested.
+    bool CheckRangeBounds() const;
+    // Every entry's value converts to the field's data type.
+    bool CheckEnumerationValues() const;
+    // Whether the token's current text satisfies the description. A range
+    // takes a number of the field's data type within the bounds; an
+    // enumeration takes one of its values or a name, which the token's text
+    // then becomes, its kind set to constant. No description, or a malformed
+    // one, takes anything. A failing check leaves the token as it was.
+    bool CheckValue(IToken* token) const;
+
+private:
+    void ParseRange();
+    void ParseEnumeration();
+    bool IsInRange(const std::string& text) const;
+    bool MapEnumerationValue(std::string& text) const;
 };

@@ -1,0 +1,189 @@
+#include "model/CFunction.h"
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "compiler/IToken.h"
+#include "model/BasicData.h"
+#include "model/GlobalServices.h"
+#include "output/DumpPackedField.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace {
+
+constexpr int FunctionTablePackFailedIndex = 157;  // code 5681
+constexpr int ErrorLevel = 3;
+constexpr int TraceIndent = 1;
+
+void ReportPackFailure(ILanguageDebug* log, const std::string& fullName)
+{
+    if (log != nullptr)
+        log->Report(FunctionTablePackFailedIndex, "函数{" + fullName + "}打包失败", ErrorLevel);
+}
+
+BasicData Int32Value(int32_t number)
+{
+    BasicData value;
+    value.SetInt32(number);
+    return value;
+}
+
+}  // namespace
+
+int32_t VmDataTypeCode(int32_t dataType)
+{
+    switch (dataType) {
+    case 2:  // bool
+    case 3:  // int8
+        return 0;
+    case 4:  // uint8
+    case 5:  // int16
+        return 32;
+    case 6:  // uint16
+    case 7:  // int32
+    case 8:  // uint32
+    case 9:  // int64
+    case 10:  // uint64
+        return 64;
+    case 11:  // float
+    case 12:  // double
+        return 96;
+    case 13:  // time32
+        return 7;
+    case 14:  // string
+        return 160;
+    case 16:  // the constant null
+        return 8;
+    default:
+        return 6;
+    }
+}
+
+CFunction::CFunction(std::string name, int32_t id, int32_t returnType, std::vector<CField> params)
+    : name(std::move(name)), id(id), returnType(returnType), params(std::move(params))
+{
+}
+
+std::vector<int32_t> CFunction::GetParamTypes() const
+{
+    std::vector<int32_t> types;
+    types.reserve(params.size());
+    for (const CField& param : params)
+        types.push_back(param.dataTypeId);
+    return types;
+}
+
+std::string CFunction::ParamCodeList() const
+{
+    std::string list;
+    for (const CField& param : params) {
+        if (!list.empty())
+            list += ',';
+        list += std::to_string(VmDataTypeCode(param.dataTypeId));
+    }
+    return list;
+}
+
+void CFunction::ToJson(GbkWriter& writer) const
+{
+    functionType = ComputeFunctionType();
+    WriteObject(writer, {{"functionId", id},
+                         {"functionType", functionType},
+                         {"functionKey", functionKey},
+                         {"returnDataType", VmDataTypeCode(returnType)},
+                         {"paramTypeList", ParamCodeList()},
+                         {"isSynchronize", isSynchronize}});
+}
+
+void CFunction::FromJson(const GbkValue&) {}
+
+PackedBytes* CFunction::Pack(ILanguageDebug* log) const
+{
+    functionType = ComputeFunctionType();
+    const uint64_t synchronize = static_cast<uint64_t>(static_cast<int64_t>(isSynchronize));
+    const uint64_t returnCode = static_cast<uint64_t>(VmDataTypeCode(returnType));
+    const std::string key = GlobalCodeConvert->AnsiToUtf8(functionKey);
+    if (params.size() > UINT32_MAX || key.size() > UINT32_MAX) {
+        ReportPackFailure(log, fullName);
+        return nullptr;
+    }
+
+    // The exact size of the row, so that no item is ever cut.
+    std::size_t size = MsgPackWriter::UnsignedSize(synchronize) + MsgPackWriter::UnsignedSize(returnCode) +
+                       MsgPackWriter::ArraySizeSize(static_cast<uint32_t>(params.size())) +
+                       MsgPackWriter::SignedSize(functionType) +
+                       MsgPackWriter::StringSize(static_cast<uint32_t>(key.size()), false);
+    for (const CField& param : params)
+        size += MsgPackWriter::UnsignedSize(static_cast<uint64_t>(VmDataTypeCode(param.dataTypeId)));
+
+    std::vector<unsigned char> buffer(size);
+    MsgPackWriter writer = MsgPackWriter::Over(buffer.data(), buffer.size());
+
+    std::size_t fieldStart = writer.Written();
+    writer.PackUnsigned(synchronize);
+    DumpPackedField(log, buffer.data(), writer, fieldStart, "是否线程同步", Int32Value(isSynchronize),
+                    TraceIndent);
+
+    // Each further item is written only while every earlier one was.
+    const auto packItem = [&](const char* label, const BasicData& traced, auto write) {
+        if (writer.returnCode != 0)
+            return;
+        const std::size_t start = writer.Written();
+        write();
+        DumpPackedField(log, buffer.data(), writer, start, label, traced, TraceIndent);
+    };
+    packItem("反参类型", Int32Value(static_cast<int32_t>(returnCode)),
+             [&] { writer.PackUnsigned(returnCode); });
+    packItem("参数列表", BasicData(ParamCodeList()), [&] {
+        writer.PackArraySize(static_cast<uint32_t>(params.size()));
+        for (const CField& param : params)
+            writer.PackUnsigned(static_cast<uint64_t>(VmDataTypeCode(param.dataTypeId)));
+    });
+    packItem("函数类型", Int32Value(functionType), [&] { writer.PackSigned(functionType); });
+    packItem("函数key", BasicData(functionKey),
+             [&] { writer.PackString(key.data(), static_cast<uint32_t>(key.size())); });
+
+    if (writer.returnCode != 0) {
+        ReportPackFailure(log, fullName);
+        return nullptr;
+    }
+    PackedBytes* packed = new PackedBytes();
+    packed->size = static_cast<uint32_t>(writer.Written());
+    packed->data = new unsigned char[packed->size];
+    std::memcpy(packed->data, buffer.data(), packed->size);
+    return packed;
+}
+
+CFunction* FindFunctionOverload(const IData::FunctionMap& functions, const std::string& name,
+                                const std::vector<CField>& params, const std::string& className)
+{
+    const auto entry = functions.find(name);
+    if (entry == functions.end())
+        return nullptr;
+    for (ICFunction* overload : entry->second) {
+        CFunction* function = dynamic_cast<CFunction*>(overload);
+        if (function == nullptr || function->params.size() != params.size() ||
+            function->className != className)
+            continue;
+        bool sameTypes = true;
+        for (std::size_t i = 0; i < params.size() && sameTypes; ++i)
+            sameTypes = function->params[i].dataTypeId == params[i].dataTypeId;
+        if (sameTypes)
+            return function;
+    }
+    return nullptr;
+}
+
+bool IsJumpFunctionCall(ISyntaxTreeNode* node)
+{
+    if (node == nullptr || node->GetToken() == nullptr)
+        return false;
+    const IToken* token = node->GetToken();
+    if (token->GetKind() != TokenFunction || node->GetChildren().size() != 3)
+        return false;
+    const std::string& text = token->GetLexedText();
+    return text == "Go" || text == "AsynGo" || text == "跳转" || text == "异步跳转";
+}

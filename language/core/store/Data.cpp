@@ -1,0 +1,229 @@
+#include "store/Data.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/BasicObject.h"
+#include "model/CustomObject.h"
+#include "model/DataTypeFunctions.h"
+#include "model/ICFunction.h"
+#include "model/ILogic.h"
+#include "model/LanguageField.h"
+#include "store/MidVariable.h"
+
+namespace {
+
+constexpr int DuplicateVariableIndex = 6;
+constexpr int InternalErrorIndex = 179;
+constexpr int ErrorLevel = 3;
+
+// The value object of a variable or of a custom object's only member.
+BasicObject* MakeValueObject(const std::string& name, int32_t dataType, IBasicData* value)
+{
+    return new BasicObject(name, new LanguageField(dataType), value);
+}
+
+IBasicObject* FindBasicMember(ICustomObject* object, const std::string& name)
+{
+    ICustomObject::Members& members = object->GetMembers();
+    const auto member = members.find(name);
+    return member == members.end() ? nullptr : dynamic_cast<IBasicObject*>(member->second);
+}
+
+}  // namespace
+
+Data::Data() : m_visitor(std::make_unique<SyntaxTreeVistor>(this)), m_log(std::make_unique<LanguageDebug>())
+{
+    m_log->SetLevelEnabled(0, true);
+}
+
+Data::~Data()
+{
+    m_log.reset();
+    m_visitor.reset();
+    ClearCustomObjects();
+    for (auto& entry : m_namedObjects)
+        delete entry.second;
+    m_namedObjects.clear();
+    for (auto& entry : m_logics)
+        delete entry.second;
+    m_logics.clear();
+    for (auto& entry : m_variables)
+        delete entry.second;
+    m_variables.clear();
+    for (auto& entry : m_functions) {
+        for (ICFunction* function : entry.second)
+            delete function;
+    }
+    m_functions.clear();
+}
+
+IData::NamedObjectMap& Data::GetNamedObjects() { return m_namedObjects; }
+
+IBasicData* Data::GetObjectMemberValue(const std::string& owner, const std::string& name)
+{
+    const auto entry = m_customObjects.find(owner);
+    if (entry == m_customObjects.end())
+        return nullptr;
+    for (ICustomObject* object : entry->second) {
+        if (object->GetName() == name) {
+            IBasicObject* member = FindBasicMember(object, name);
+            return member == nullptr ? nullptr : member->GetValue();
+        }
+    }
+    return nullptr;
+}
+
+IData::CustomObjectMap& Data::GetCustomObjects() { return m_customObjects; }
+
+bool Data::AddCustomObject(const std::string& owner, const std::string& name, IBasicData* value)
+{
+    if (value == nullptr)
+        return false;
+    ICustomObject::Members members;
+    members[name] = static_cast<IBasicObject*>(MakeValueObject(name, value->GetType(), value));
+    ICustomObject* object = new CustomObject(name, new LanguageField(name), std::move(members));
+
+    std::vector<ICustomObject*>& objects = m_customObjects[owner];
+    for (ICustomObject*& filed : objects) {
+        if (filed->GetName() == name) {
+            delete filed;
+            filed = object;
+            return true;
+        }
+    }
+    objects.push_back(object);
+    return true;
+}
+
+IData::LogicMap& Data::GetLogics() { return m_logics; }
+
+IData::VariableMap& Data::GetVariables() { return m_variables; }
+
+IMidVariable* Data::GetVariableById(int id)
+{
+    const auto entry = m_variables.find(id);
+    return entry == m_variables.end() ? nullptr : entry->second;
+}
+
+IMidVariable* Data::GetVariableByName(const std::string& fullName)
+{
+    for (const auto& entry : m_variables) {
+        if (entry.second->GetFullName() == fullName)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+void Data::GetVariablesByName(const std::string& name, std::vector<IMidVariable*>& out)
+{
+    for (const auto& entry : m_variables) {
+        if (entry.second->GetName() == name)
+            out.push_back(entry.second);
+    }
+}
+
+bool Data::AddVariable(int objectId, const std::string& name, const std::string& key,
+                       int eventType, int dataType, const std::string& valueDescription,
+                       std::string defaultValue)
+{
+    if (objectId != -1 && objectId != -2)
+        return false;
+    // Ids are positive; the largest one decides the next.
+    int32_t largest = 0;
+    if (!m_variables.empty())
+        largest = std::max(largest, m_variables.rbegin()->first);
+    if (largest == std::numeric_limits<int32_t>::max()) {
+        m_log->Report(InternalErrorIndex, "变量ID已用尽，无法添加变量{" + name + "}！", ErrorLevel);
+        return false;
+    }
+
+    auto variable = std::make_unique<MidVariable>();
+    variable->id = largest + 1;
+    variable->objectId = objectId;
+    variable->classId = objectId;
+    variable->name = name;
+    variable->fullName = name;
+    variable->key = key;
+    variable->field.dataTypeId = dataType;
+    variable->field.dataType = GetDataTypeName(dataType);
+    variable->field.valueDescription = valueDescription;
+    variable->eventType = eventType;
+    if (!variable->Check(m_log.get(), defaultValue, false))
+        return false;
+
+    if (m_namedObjects.count(variable->fullName) != 0) {
+        m_log->ReportWithKeywords(DuplicateVariableIndex,
+                                  "变量表中变量{" + variable->fullName + "}重复定义！",
+                                  {{"variableName", variable->fullName}}, ErrorLevel);
+        return false;
+    }
+    BasicObject* valueObject = MakeValueObject(variable->fullName, variable->GetDataType(),
+                                               variable->defaultValue.Clone());
+    valueObject->SetVariableId(variable->id);
+    m_namedObjects.emplace(variable->fullName, valueObject);
+    variable->Print(m_log.get());
+    m_variables.emplace(variable->id, variable.release());
+    return true;
+}
+
+void Data::GetFunctionsByName(std::string name, std::vector<ICFunction*>& out)
+{
+    for (const auto& entry : m_functions) {
+        for (ICFunction* function : entry.second) {
+            if (function->GetName() == name)
+                out.push_back(function);
+        }
+    }
+}
+
+IData::FunctionMap& Data::GetFunctions() { return m_functions; }
+
+LanguageDebug* Data::GetLanguageDebug() { return m_log.get(); }
+
+void Data::ClearCustomObjects()
+{
+    for (auto& entry : m_customObjects) {
+        for (ICustomObject* object : entry.second)
+            delete object;
+    }
+    m_customObjects.clear();
+}
+
+std::string Data::GetConfigValue(const std::string& key) const
+{
+    const auto entry = m_configuration.find(key);
+    return entry == m_configuration.end() ? std::string() : entry->second;
+}
+
+int32_t Data::GetVmFileType() const { return m_vmFileType; }
+
+const std::vector<std::string>* Data::GetLogicRelatedObjects(int32_t logicNo) const
+{
+    const auto entry = m_logicRelatedObjects.find(logicNo);
+    return entry == m_logicRelatedObjects.end() ? nullptr : &entry->second;
+}
+
+const ObjectData* Data::GetObjectById(int32_t objectId) const
+{
+    const auto entry = m_objects.find(objectId);
+    return entry == m_objects.end() ? nullptr : &entry->second;
+}
+
+const ObjectData* Data::GetObjectByName(std::string objectName) const
+{
+    for (const auto& entry : m_objects) {
+        if (entry.second.objectName == objectName)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+const Data::StateMachineTableMap& Data::GetStateMachineTableNumbers() const
+{
+    return m_stateMachineTables;
+}
+
+const PlanarTableMap& Data::GetPlanarTables() const { return m_planarTables; }

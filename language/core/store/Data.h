@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/LanguageDebug.h"
+#include "model/LanguageTables.h"
+#include "model/ObjectData.h"
+#include "output/PlanarTableMap.h"
+#include "store/IData.h"
+
+class ParameterData;
+class SyntaxTreeVistor;
+
+// The store of one compile: the registries that the project's tables fill,
+// the compile configuration, the message log and one tree visitor. Every
+// registry owns what it points to.
+class Data : public IData {
+public:
+    using ObjectMap = std::map<int32_t, ObjectData>;
+    using LogicRelatedObjectMap = std::map<int32_t, std::vector<std::string>>;
+    using StateMachineTableMap = std::map<std::string, int32_t>;
+
+    // A store without a project, for checking single statements: nothing is
+    // loaded, and the log has level 0 enabled.
+    Data();
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+    // Deletes the log and the visitor first, so the registered objects go
+    // without a log to report to.
+    ~Data() override;
+
+    NamedObjectMap& GetNamedObjects() override;
+    IBasicData* GetObjectMemberValue(const std::string& owner, const std::string& name) override;
+    CustomObjectMap& GetCustomObjects() override;
+    bool AddCustomObject(const std::string& owner, const std::string& name,
+                         IBasicData* value) override;
+    LogicMap& GetLogics() override;
+    VariableMap& GetVariables() override;
+    IMidVariable* GetVariableById(int id) override;
+    IMidVariable* GetVariableByName(const std::string& fullName) override;
+    void GetVariablesByName(const std::string& name, std::vector<IMidVariable*>& out) override;
+    bool AddVariable(int objectId, const std::string& name, const std::string& key, int eventType,
+                     int dataType, const std::string& valueDescription,
+                     std::string defaultValue) override;
+    ICFunction* CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* call) override;
+    ICFunction* MatchFunctionOverload(std::string fullName, std::vector<int> argTypes) override;
+    void GetFunctionsByName(std::string name, std::vector<ICFunction*>& out) override;
+    FunctionMap& GetFunctions() override;
+    // Never null.
+    LanguageDebug* GetLanguageDebug() override;
+    void ClearCustomObjects() override;
+
+    // The value of a configuration entry; "" when absent (nothing is added).
+    std::string GetConfigValue(const std::string& key) const;
+    // "VMFileType" once it passed its check; 0 before.
+    int32_t GetVmFileType() const;
+    // Object names related to the statement; null when it has none.
+    const std::vector<std::string>* GetLogicRelatedObjects(int32_t logicNo) const;
+    const ObjectData* GetObjectById(int32_t objectId) const;
+    // The first object, in id order, of that name.
+    const ObjectData* GetObjectByName(std::string objectName) const;
+    // State-machine table name to table number.
+    const StateMachineTableMap& GetStateMachineTableNumbers() const;
+    const PlanarTableMap& GetPlanarTables() const;
+
+    // Takes the "compileConfigure" table of "systemParameterDataLc" into the
+    // configuration, sets the log's verbose switch and the file type, writes
+    // the defaults and reports the first invalid entry.
+    void LoadCompileConfigure(const ParameterData& parameters);
+
+    // Table checks: each runs the record check of every row, then the rules
+    // across rows, reports the first fault and returns false. The variable and
+    // function checks also give the rows their ids.
+    bool CheckClassTable(ORLIX::RapidJsonHelper::JsonArray<ClassData>& classes);
+    bool CheckObjectTable(ORLIX::RapidJsonHelper::JsonArray<ObjectData>& objects);
+    bool CheckVariableTable(ORLIX::RapidJsonHelper::JsonArray<VariableInstance>& variables,
+                            const ORLIX::RapidJsonHelper::JsonArray<ObjectData>& objects);
+    bool CheckFunctionTable(ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& functions,
+                            const ORLIX::RapidJsonHelper::JsonArray<ClassData>& classes,
+                            const ORLIX::RapidJsonHelper::JsonArray<ObjectData>& objects);
+    // An empty list is reported but passes.
+    bool CheckLogicTable(ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& logics);
+    // The state-machine tables by name.
+    bool CheckStatusMachineTables(
+        ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+
+private:
+    // One numeric configuration entry: its default or the messages when it
+    // is missing, and the values it accepts.
+    struct ConfigNumberRule;
+
+    // Absent, or "lc_str_null".
+    bool IsConfigMissing(const std::string& key) const;
+    // Stores the default under a missing key; whether the stored value reads
+    // as an unsigned 32-bit decimal number, which goes to `value` if given.
+    bool GetConfigUInt(const std::string& key, uint32_t* value = nullptr,
+                       const char* defaultValue = "0");
+    // Steps of LoadCompileConfigure; each reports its fault and returns false.
+    bool ReadCompileConfigureRows(const ParameterData& parameters);
+    bool CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value);
+    bool CheckEncryptionKey();
+    bool CheckFileVersions();
+
+    NamedObjectMap m_namedObjects;
+    CustomObjectMap m_customObjects;
+    FunctionMap m_functions;
+    LogicMap m_logics;
+    std::map<std::string, std::string> m_configuration;
+    VariableMap m_variables;
+    ObjectMap m_objects;
+    LogicRelatedObjectMap m_logicRelatedObjects;
+    StateMachineTableMap m_stateMachineTables;
+    PlanarTableMap m_planarTables;
+    std::unique_ptr<SyntaxTreeVistor> m_visitor;
+    std::unique_ptr<LanguageDebug> m_log;
+    int32_t m_vmFileType = 0;
+};

@@ -1,0 +1,193 @@
+#include <regex>
+
+#include "RegexLimit.h"
+#include "model/CompileConfigure.h"
+#include "model/GlobalServices.h"
+#include "model/ParameterData.h"
+#include "model/PatternTexts.h"
+#include "model/SharedConstants.h"
+#include "rapidjsonhelper/JsonArray.h"
+#include "rapidjsonhelper/JsonMember.h"
+#include "store/Data.h"
+
+struct Data::ConfigNumberRule {
+    const char* key;
+    // Written when the entry is missing; null when the entry is required.
+    const char* defaultValue;
+    int missingIndex;
+    const char* missingText;
+    int invalidIndex;
+    const char* invalidText;
+    bool (*accepts)(uint32_t value);
+};
+
+namespace {
+
+constexpr int ErrorLevel = 3;
+constexpr int NoConfigurationIndex = 94;
+constexpr int32_t MicroKernelFileType = 4;
+constexpr uint32_t KeyEncryption = 2;
+
+bool AnyNumber(uint32_t) { return true; }
+
+// Lower-cases ASCII letters only, so no byte of a GBK character changes.
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+}  // namespace
+
+bool Data::IsConfigMissing(const std::string& key) const
+{
+    const auto entry = m_configuration.find(key);
+    return entry == m_configuration.end() || entry->second == ORLIX::RapidJsonHelper::lc_str_null;
+}
+
+bool Data::GetConfigUInt(const std::string& key, uint32_t* value, const char* defaultValue)
+{
+    if (defaultValue != nullptr && IsConfigMissing(key))
+        m_configuration[key] = defaultValue;
+    bool ok = false;
+    const uint32_t number = GlobalTypeConvert->StringToUInt32(m_configuration[key], &ok, 10);
+    if (value != nullptr)
+        *value = number;
+    return ok;
+}
+
+bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
+{
+    ORLIX::RapidJsonHelper::JsonArray<CompileConfigure> rows;
+    const auto& group = parameters.systemParameterDataLc.entries;
+    const auto table = group.find(ParameterKeys::CompileConfigure);
+    if (table != group.end())
+        rows.FromJsonString(table->second);
+    if (rows.items.empty()) {
+        m_log->Report(NoConfigurationIndex, "请完善编译器配置表信息!", ErrorLevel);
+        return false;
+    }
+    for (const CompileConfigure& row : rows.items) {
+        if (row.name == ConfigKeys::DebugMessage) {
+            std::string value = row.description;
+            GlobalCommonMethod->Trim(value);
+            m_log->SetVerbose(LowerAscii(value) == "true");
+        }
+        m_configuration.emplace(row.name, row.description);
+    }
+    return true;
+}
+
+bool Data::CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value)
+{
+    if (rule.defaultValue == nullptr && IsConfigMissing(rule.key)) {
+        m_log->Report(rule.missingIndex, rule.missingText, ErrorLevel);
+        return false;
+    }
+    if (!GetConfigUInt(rule.key, &value, rule.defaultValue) || !rule.accepts(value)) {
+        m_log->Report(rule.invalidIndex, rule.invalidText, ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool Data::CheckEncryptionKey()
+{
+    const auto key = m_configuration.find(ConfigKeys::EncryptionKey);
+    if (key == m_configuration.end()) {
+        m_log->Report(72, "使用AES加密算法（不用内置key），请提供密钥！", ErrorLevel);
+        return false;
+    }
+    ICommonMethod::Bytes bytes;
+    if (!GlobalCommonMethod->CheckEncryptionKey(key->second, bytes)) {
+        m_log->Report(73, "非法的加密秘钥!", ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool Data::CheckFileVersions()
+{
+    struct VersionRule {
+        const char* key;
+        int missingIndex;
+        const char* missingText;
+        const char* invalidText;  // at missingIndex + 1
+    };
+    static const VersionRule rules[] = {
+        {ConfigKeys::CompilerSysFileVersion, 74, "请填写编译器通用文件版本号!",
+         "编译器通用文件版本号规则错误!"},
+        {ConfigKeys::CompilerAppFileVersion, 76, "请填写编译器应用文件版本号!",
+         "编译器应用文件版本号规则错误!"},
+        {ConfigKeys::VMSysFileVersion, 78, "请填写虚拟机文件版本号!", "虚拟机文件版本号规则错误!"},
+        {ConfigKeys::VMAppFileVersion, 80, "请填写虚拟机应用文件版本号!",
+         "虚拟机应用文件版本号规则错误!"},
+    };
+    static const std::regex version(FileVersionPattern());
+    for (const VersionRule& rule : rules) {
+        if (IsConfigMissing(rule.key)) {
+            m_log->Report(rule.missingIndex, rule.missingText, ErrorLevel);
+            return false;
+        }
+        const std::string& value = m_configuration[rule.key];
+        if (IsRegexInputTooLong(value.size()) || !std::regex_match(value, version)) {
+            m_log->Report(rule.missingIndex + 1, rule.invalidText, ErrorLevel);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Data::LoadCompileConfigure(const ParameterData& parameters)
+{
+    static const ConfigNumberRule fileType = {
+        ConfigKeys::VMFileType, nullptr, 84, "请填写编译器配置——虚拟机文件类型!", 85,
+        "不支持的虚拟机文件类型!", [](uint32_t value) { return value <= 4; }};
+    static const ConfigNumberRule appFileType = {
+        ConfigKeys::VMAppFileType, nullptr, 86, "请填写编译器配置——虚拟机应用文件的文件类型!", 87,
+        "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= 1; }};
+    static const ConfigNumberRule encryptionType = {
+        ConfigKeys::EncryptionType, "0", 0, nullptr, 71, "不支持的文件加密方式!",
+        [](uint32_t value) { return value <= 2; }};
+    static const ConfigNumberRule laterRules[] = {
+        {ConfigKeys::VirtualMachineType, "1", 0, nullptr, 82, "不支持的虚拟机类型!",
+         [](uint32_t value) { return value == 1 || value == 2; }},
+        {ConfigKeys::LogicStorageFormat, "1", 0, nullptr, 83, "不支持的语句存储格式!",
+         [](uint32_t value) { return value == 1 || value == 2; }},
+        // Bits 0 and 1 select the same variables and must agree.
+        {ConfigKeys::VMFileVariableRule, nullptr, 88, "请填写编译器配置——虚拟机文件变量表下发规则!",
+         89, "请填写有效的虚拟机文件变量表下发规则!",
+         [](uint32_t value) { return (value & 1) == ((value >> 1) & 1); }},
+        {ConfigKeys::LogicAmountPerEvent, "0", 0, nullptr, 90,
+         "请填写有效的\"单事件触发语句上限\"!", AnyNumber},
+        {ConfigKeys::BytesPerLogic, "0", 0, nullptr, 91, "请填写有效的\"单语句字节上限\"!",
+         AnyNumber},
+        {ConfigKeys::TokensPerSublogic, "0", 0, nullptr, 92, "请填写有效的\"节点上限\"!",
+         AnyNumber},
+        {ConfigKeys::BytesPerFile, "0", 0, nullptr, 93, "请填写有效的配置\"文件大小上限\"!",
+         AnyNumber},
+    };
+
+    if (!ReadCompileConfigureRows(parameters))
+        return;
+    uint32_t value = 0;
+    if (!CheckConfigNumber(fileType, value))
+        return;
+    m_vmFileType = static_cast<int32_t>(value);
+    // A micro-kernel file uses none of the entries below.
+    if (m_vmFileType == MicroKernelFileType)
+        return;
+    if (!CheckConfigNumber(appFileType, value) || !CheckConfigNumber(encryptionType, value))
+        return;
+    if (value == KeyEncryption && !CheckEncryptionKey())
+        return;
+    if (!CheckFileVersions())
+        return;
+    for (const ConfigNumberRule& rule : laterRules) {
+        if (!CheckConfigNumber(rule, value))
+            return;
+    }
+}

@@ -1,0 +1,111 @@
+#include "store/MidVariable.h"
+
+#include "compiler/Token.h"
+#include "model/DataTypeFunctions.h"
+#include "model/LanguageDebug.h"
+
+namespace {
+
+constexpr int ErrorLevel = 3;
+constexpr int MalformedDescriptionIndex = 4;
+constexpr int DescriptionOutOfTypeIndex = 5;
+constexpr int UnknownEventTypeIndex = 9;
+constexpr int InvalidDataTypeIndex = 12;
+constexpr int DefaultOutOfDescriptionIndex = 13;
+constexpr int DefaultNotConvertibleIndex = 14;
+
+}  // namespace
+
+MidVariable::MidVariable()
+{
+    field.dataType.clear();
+    field.valueDescription.clear();
+}
+
+bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool isConstant)
+{
+    const ILanguageDebug::KeywordMap keywords = {{"variableName", fullName}};
+    const int32_t dataType = GetDataType();
+    if (dataType == DataTypeUnknow || dataType == DataTypeVoid) {
+        log->ReportWithKeywords(InvalidDataTypeIndex,
+                                "变量表中变量{" + fullName + "}使用非法的数据类型！", keywords,
+                                ErrorLevel);
+        return false;
+    }
+    if (!isConstant && eventType < 0) {
+        log->ReportWithKeywords(UnknownEventTypeIndex,
+                                "变量表中变量{" + fullName + "}使用未知的事件类型！", keywords,
+                                ErrorLevel);
+        return false;
+    }
+    field.ParseValueDescription();
+    const std::string& description = field.valueDescription;
+    if (field.descriptionKind == 3) {
+        log->ReportWithKeywords(MalformedDescriptionIndex,
+                                "变量表中变量{" + fullName + "}的值描述{" + description +
+                                    "}不符合规范！",
+                                keywords, ErrorLevel);
+        return false;
+    }
+    if ((field.descriptionKind == 1 && !field.CheckRangeBounds()) ||
+        (field.descriptionKind == 2 && !field.CheckEnumerationValues())) {
+        log->ReportWithKeywords(DescriptionOutOfTypeIndex,
+                                "变量表中变量{" + fullName + "}的值描述{" + description +
+                                    "}超出数据类型{" + GetDataTypeName(dataType) + "}的范围！",
+                                keywords, ErrorLevel);
+        return false;
+    }
+    return CheckDefaultValue(log, defaultValueText);
+}
+
+bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultValueText)
+{
+    const ILanguageDebug::KeywordMap keywords = {{"variableName", fullName}};
+    const int32_t dataType = GetDataType();
+    const bool numeric = IsNumericDataType(dataType);
+    if (defaultValueText.empty() && numeric)
+        defaultValueText = "0";
+
+    // The token trims the text; an enumeration name becomes its value in it.
+    Token token(defaultValueText, -1, -1, -1, TokenUnknown);
+    if (numeric && !field.CheckValue(&token)) {
+        log->ReportWithKeywords(DefaultOutOfDescriptionIndex,
+                                "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
+                                    "}不在值描述{" + field.valueDescription + "}的范围内！",
+                                keywords, ErrorLevel);
+        return false;
+    }
+    bool converted = false;
+    BasicData value = ConvertTextToBasicData(token.GetText(), dataType, &converted);
+    if (!converted) {
+        log->ReportWithKeywords(DefaultNotConvertibleIndex,
+                                "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
+                                    "}不能转换为指定的类型{" + GetDataTypeName(dataType) + "}！",
+                                keywords, ErrorLevel);
+        return false;
+    }
+    defaultValue = value;
+    return true;
+}
+
+void MidVariable::Print(ILanguageDebug* log) const
+{
+    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
+    if (debug == nullptr || !debug->IsVerbose())
+        return;
+    const std::string lines[] = {
+        "变量ID:" + std::to_string(id),
+        "变量名称:" + name,
+        "变量全名称:" + fullName,
+        "变量key:" + key,
+        "对象ID:" + std::to_string(objectId),
+        "类型ID:" + std::to_string(classId),
+        "数据类型:" + GetDataTypeName(GetDataType()),
+        "值描述:" + field.valueDescription,
+        "默认值:" + defaultValue.ToString(),
+        "事件类型:" + std::to_string(eventType),
+        "---------------------------",
+    };
+    for (const std::string& line : lines)
+        log->Print(line, 0);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <regex>
+#include <string>
+
+class ILanguageDebug;
+
+// Results of CheckNameRule; a caller adds the result to its base code, so a
+// refused name yields the code for an empty name or for a broken rule.
+inline constexpr int NameRuleEmpty = 0;
+inline constexpr int NameRuleBroken = 10;
+inline constexpr int NameRulePassed = 200;
+
+// The rule for the names of classes, attributes, objects, variables and
+// functions: not empty, no operator symbol (searched with `operatorRegex`
+// over the wide text, so a GBK trail byte is never taken for a symbol), no
+// number (hexadecimal included), no reserved word in any letter case.
+// `label` says what the name is and `tableText` names its table; both start
+// the failure text written to `message`. Reports nothing itself, except, when
+// `warnAboutPoint` is set, a warning about a "." in the name.
+int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText,
+                  std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
+                  bool warnAboutPoint);
