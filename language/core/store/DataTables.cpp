@@ -181,6 +181,8 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
                 return;
             }
         }
+        if (!row.Check(log) || log->HasError())
+            return;
         const int32_t classId = GlobalTypeConvert->StringToInt32(row.className, nullptr, 10);
         auto function = std::make_unique<CFunction>(row.fullName, row.functionId, returnType,
                                                     row.paramList.items);
