@@ -198,10 +198,10 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
                 out.push_back(std::move(leaf));
             }
         }
-        if (out.size() > MaxDerivedVariables) {
+        if (out.size() > MaxClassLeaves) {
             m_log->Report(InternalErrorIndex,
                           "类{" + visited.front() + "}展开后的属性超过" +
-                              std::to_string(MaxDerivedVariables) + "个！",
+                              std::to_string(MaxClassLeaves) + "个！",
                           ErrorLevel);
             return false;
         }

@@ -73,6 +73,7 @@ public:
     // length of one expansion chain (parents and containing classes) and the
     // number of leaves of one class and of derived variables in all.
     static constexpr std::size_t MaxExpansionDepth = 1000;
+    static constexpr std::size_t MaxClassLeaves = 100000;
     static constexpr std::size_t MaxDerivedVariables = 1000000;
 
 private:
