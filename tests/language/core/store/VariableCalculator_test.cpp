@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +13,12 @@
 
 namespace {
 
-using store_test::ExpectedMessage;
-using store_test::ExpectOnlyError;
+std::string ReadFixture(const std::string& name)
+{
+    std::ifstream file(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 
 // The table checks (which number the function rows), then the derivation, as
 // the loading runs them.
@@ -79,8 +85,8 @@ std::string Object(int id, const std::string& name, const std::string& className
 // Lamp and Point both derive from Device; Lamp nests a Point.
 TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 {
-    Derivation run(store_test::ReadFixture("derivation_project.json"));
-    ASSERT_TRUE(store_test::Errors(run.log()).empty()) << store_test::Errors(run.log())[0].text;
+    Derivation run(ReadFixture("derivation_project.json"));
+    ASSERT_TRUE(MessagesAt(run.log(), 3).empty()) << MessagesAt(run.log(), 3)[0].text;
 
     VariableCalculator::Attributes attributes;
     std::vector<std::string> visited;
@@ -110,7 +116,7 @@ TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 
 TEST(VariableCalculator, NamesFunctionsByObjectOrNestedPathWithTheirRowNumbers)
 {
-    Derivation run(store_test::ReadFixture("derivation_project.json"));
+    Derivation run(ReadFixture("derivation_project.json"));
     std::vector<std::string> names;
     for (const auto& entry : run.derived.functions) {
         for (const auto& function : entry.second)
@@ -140,7 +146,7 @@ TEST(VariableCalculator, ExpandsEachAttributeOfAClassAndSkipsADataTypeParent)
                                          Field("t", "time32")) +
                                "]",
                            "[" + Object(0, "a", "A") + "]"));
-    EXPECT_TRUE(store_test::Errors(run.log()).empty());
+    EXPECT_TRUE(MessagesAt(run.log(), 3).empty());
     EXPECT_EQ(run.VariableNames(), (std::vector<std::string>{"a.p1.x", "a.p2.x", "a.t"}));
 }
 
