@@ -75,6 +75,14 @@ void Data::LoadTables(const std::string& projectText)
     if (m_log->HasError())
         return;
 
+    if (CheckClassTable(tables->classList) && CheckObjectTable(tables->objectList) &&
+        CheckVariableTable(tables->variableList, tables->objectList) &&
+        CheckFunctionTable(tables->functionList, tables->classList, tables->objectList) &&
+        CheckLogicTable(tables->logicList))
+        CheckStatusMachineTables(tables->statusMachineObject);
+    if (m_log->HasError())
+        return;
+
     if (m_vmFileType == 0 || m_vmFileType == 1)
         LoadStateMachineLogic(tables->logicList, tables->statusMachineObject);
     else
