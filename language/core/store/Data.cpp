@@ -165,7 +165,8 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     valueObject->SetVariableId(variable->id);
     m_namedObjects.emplace(variable->fullName, valueObject);
     variable->Print(m_log.get());
-    m_variables.emplace(variable->id, variable.release());
+    const int32_t id = variable->id;
+    m_variables.emplace(id, variable.release());
     return true;
 }
 
