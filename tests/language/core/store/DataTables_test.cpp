@@ -295,3 +295,64 @@ TEST(DataTables, RefusesObjectFunctionsThatNoDerivedOneMatches)
 }
 
 }  // namespace
+
+namespace {
+
+std::string Changed(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(DataTables, LoadsObjectVariablesAsTheirDerivedNames)
+{
+    Data store(ReadFixture("derivation_project.json"));
+    ASSERT_TRUE(MessagesAt(*store.GetLanguageDebug(), 3).empty())
+        << MessagesAt(*store.GetLanguageDebug(), 3)[0].text;
+
+    const IMidVariable* x = store.GetVariableByName("lamp1.pos.x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->GetName(), "pos.x");
+    EXPECT_EQ(x->GetObjectId(), 0);
+    EXPECT_EQ(x->GetClassId(), 2);
+    std::vector<IMidVariable*> levels;
+    store.GetVariablesByName("level", levels);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]->GetFullName(), "lamp1.level");
+    EXPECT_EQ(store.GetObjectByName("door1")->classId, 3);
+    // The global counter takes the constant MAX's value as its default.
+    EXPECT_EQ(store.GetNamedObjects().at("counter")->GetValue()->ToString(), "100");
+    EXPECT_EQ(store.GetVariables().size(), 5u);
+    EXPECT_EQ(store.GetFunctions().size(), 6u);
+}
+
+TEST(DataTables, RefusesObjectVariablesThatTheClassesDoNotGive)
+{
+    const std::string project = ReadFixture("derivation_project.json");
+    const std::string row = R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")";
+    struct Case {
+        std::string changed;
+        ExpectedMessage expected;
+    };
+    const Case cases[] = {
+        {Changed(project, row, R"("variableName": "lamp.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")"),
+         {3082, "变量表中变量{lamp.x}对象ID{0}变量名缺少对象名前缀{lamp1}！", {{"variableName", "lamp.x"}}}},
+        {Changed(project, row, R"("variableName": "lamp10.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")"),
+         {5003, "未能根据类表和对象表计算出与变量表中{lamp10.x}一致的变量！", {{"variableName", "lamp10.x"}}}},
+        {Changed(project, row, R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "uint32")"),
+         {5005, "变量表中变量{lamp1.pos.x}与类表中类{Lamp}对应的属性类型不一致！",
+          {{"variableName", "lamp1.pos.x"}}}},
+        {Changed(project, R"("fullName": "notify", "functionName": "notify")",
+                 R"("fullName": "counter", "functionName": "counter")"),
+         {5002, "函数{counter}与变量{counter}重名！", {{"functionName", "counter"}}}},
+    };
+    for (const Case& test : cases) {
+        Data store(test.changed);
+        ExpectOnlyError(*store.GetLanguageDebug(), test.expected);
+    }
+}
+
+}  // namespace
