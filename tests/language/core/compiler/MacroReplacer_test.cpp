@@ -287,6 +287,13 @@ TEST(MacroTable, EmptyKeyEndsTheFiling)
     // With the error in the log no value is lexed, and lexing stops.
     ASSERT_EQ(out.lists.size(), 1u);
     EXPECT_EQ(lexing::Texts(out.lists[0]), "A()");
+
+    // The item before the empty key was filed under its trimmed key, the one after was not.
+    MacroReplacer replacer(&store.data);
+    const Token call("A()", 0, 1, 1);
+    std::vector<std::string> matched;
+    EXPECT_EQ(replacer.MatchMacroData(call, "A", 0, matched), 0);
+    EXPECT_EQ(replacer.MatchMacroData(call, "C", 0, matched), -1);
 }
 
 TEST(MacroPlaceholders, LongerNamesGoFirstAndUnusedStay)
