@@ -12,8 +12,11 @@
 #include "output/PlanarTableMap.h"
 #include "store/IData.h"
 
+class CFunction;
 class ParameterData;
+class ParameterDataParent;
 class SyntaxTreeVistor;
+struct DerivedTables;
 
 // The store of one compile: the registries that the project's tables fill,
 // the compile configuration, the message log and one tree visitor. Every
@@ -27,6 +30,9 @@ public:
     // A store without a project, for checking single statements: nothing is
     // loaded, and the log has level 0 enabled.
     Data();
+    // A store loaded from the project text (GBK): every problem with the
+    // text or its tables is a message in the log, never an exception.
+    explicit Data(const std::string& projectText);
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
     // Deletes the log and the visitor first, so the registered objects go
@@ -91,6 +97,39 @@ public:
     // The state-machine tables by name.
     bool CheckStatusMachineTables(
         ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+
+    // Project loading: parses the text and loads the tables in their fixed
+    // order, each step only while the log holds no error.
+    void LoadTables(const std::string& projectText);
+    // The four parameter groups, the compile configuration, the statement
+    // relations and the planar tables.
+    void LoadParameterData(const ParameterData& parameters);
+    void AddParameterObjects(const ParameterDataParent& group, const std::string& owner);
+    void LoadLogicObjectRelations(const ParameterData& parameters);
+    void LoadPlanarTables();
+    // Statements joined with their state-machine rows (file types 0 and 1).
+    void LoadStateMachineLogic(
+        const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements,
+        const ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+    // Plain statements; the first of a number stands.
+    void LoadLogicStatements(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements);
+
+    // Variable and function tables, accepted against what the class and
+    // object tables derive; each stops at its first fault, keeping what it
+    // filed before.
+    void LoadVariableTable(const ORLIX::RapidJsonHelper::JsonArray<VariableInstance>& rows,
+                           const DerivedTables& derived);
+    // Checks and files the global functions (class name "-1" or "-2").
+    void CheckFunctionTypes(ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& rows);
+    // Files each object function as the derived function it matches.
+    void LoadFunctionTable(const ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& rows,
+                           const DerivedTables& derived);
+    // Files the function among the overloads of its full name (a micro-kernel
+    // file first gives it its id from its key). False, after a message, when
+    // refused; the caller then deletes it.
+    bool AddFunction(CFunction* function);
+    // A variable (not a constant) and a function of the same full name.
+    void CheckFunctionVariableClash();
 
 private:
     // One numeric configuration entry: its default or the messages when it
