@@ -197,6 +197,18 @@ TEST(StateMachineMacro, ExistingSubTableNameIsAnInternalError)
     EXPECT_EQ(store.data.GetLogics().size(), 1u);
 }
 
+TEST(StateMachineMacro, StatementNumbersThatRunOutAreAnInternalError)
+{
+    Store store;
+    store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a=1","b=1"]}])").Statement(2147483647, "S()");
+    OwnedLists out = LexAll(store);
+
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 10000);
+    EXPECT_EQ(store.data.GetLogics().size(), 1u);
+    ASSERT_EQ(out.lists.size(), 1u);
+}
+
 TEST(EventFileMacro, WholeStatementTakesValueZeroAndEveryValueBecomesAStatement)
 {
     Store store;
