@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -63,7 +64,8 @@ public:
 private:
     std::ostream* out_;
     bool colours_;
-    int colour_ = ConsolePlainColour;
+    // Compiles on several threads share the standard console.
+    std::atomic<int> colour_{ConsolePlainColour};
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include "compiler/IToken.h"
 #include "rapidjsonhelper/JsonBase.h"
 
+class ILanguageDebug;
+
 // A typed field: one parameter of a function row ("paramList"), the type part
 // of a project variable and the parameter types of a function record. Only
 // "dataType" and "valueDescription" travel in JSON; the kind, bounds and
@@ -27,6 +29,10 @@ public:
     // Both texts are trimmed, then the data-type id follows the name. The
     // value description is not folded from full-width punctuation.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks a parameter of a function row on its own and reports its first
+    // fault to the log.
+    bool Check(ILanguageDebug* log);
 
     // Classifies the value description and fills the bounds or entries:
     // "[low, high]" (two decimal numbers) is a range, "[name=digits, ...]" an

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <regex>
 #include <string>
 
 #include "model/ClassFieldAttr.h"
 #include "rapidjsonhelper/JsonArray.h"
 #include "rapidjsonhelper/JsonMember.h"
+
+class ILanguageDebug;
 
 // One row of the class table: "classId", "className", "parentClassName",
 // "fieldList".
@@ -21,4 +24,8 @@ public:
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Class name and parent class name are trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks the row on its own, names against the operator expression, and
+    // reports its first fault to the log.
+    bool Check(ILanguageDebug* log, const std::wregex& operatorRegex);
 };

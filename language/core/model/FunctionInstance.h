@@ -7,6 +7,8 @@
 #include "rapidjsonhelper/JsonArray.h"
 #include "rapidjsonhelper/JsonMember.h"
 
+class ILanguageDebug;
+
 // One row of the function table: "objectId", "fullName", "functionName",
 // "functionKey", "className", "returnDataType", "paramList", "isSynchronize".
 class FunctionInstance : public ORLIX::RapidJsonHelper::JsonBase {
@@ -27,4 +29,8 @@ public:
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Only the function name is trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks the row and its parameters on their own and reports the first
+    // fault to the log.
+    bool Check(ILanguageDebug* log);
 };

@@ -8,6 +8,8 @@
 #include "rapidjsonhelper/JsonBase.h"
 #include "rapidjsonhelper/JsonMember.h"
 
+class ILanguageDebug;
+
 // One statement or state-machine row: "no", "tableNo", "tableName",
 // "logicDes", "status", "trueNextStatus", "falseNextStatus", "trueSequence",
 // "falseSequence". The handled flag is not part of the JSON.
@@ -26,6 +28,9 @@ public:
     // Reads the numbers and the sequences, not "tableName" and "logicDes"
     // (the store sets those); the sequences are trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks the row on its own and reports its first fault to the log.
+    bool Check(ILanguageDebug* log);
 
     int32_t GetNo() const override;
     int32_t GetTableNo() const override;

@@ -6,6 +6,8 @@
 #include "rapidjsonhelper/JsonBase.h"
 #include "rapidjsonhelper/JsonMember.h"
 
+class ILanguageDebug;
+
 // One statement of the project's logic list: "no", "logic".
 class LogicSrc : public ORLIX::RapidJsonHelper::JsonBase {
 public:
@@ -18,4 +20,7 @@ public:
     // The statement text is trimmed, then its full-width punctuation is
     // folded to ASCII.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks the row on its own and reports its first fault to the log.
+    bool Check(ILanguageDebug* log);
 };

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <regex>
 #include <string>
 
 #include "rapidjsonhelper/JsonBase.h"
 #include "rapidjsonhelper/JsonMember.h"
+
+class ILanguageDebug;
 
 // One row of the object table: "objectId", "objectName", "className".
 class ObjectData : public ORLIX::RapidJsonHelper::JsonBase {
@@ -20,4 +23,8 @@ public:
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Object name and class name are trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks the row on its own, names against the operator expression, and
+    // reports its first fault to the log.
+    bool Check(ILanguageDebug* log, const std::wregex& operatorRegex);
 };

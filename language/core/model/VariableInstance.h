@@ -6,6 +6,8 @@
 #include "rapidjsonhelper/JsonBase.h"
 #include "rapidjsonhelper/JsonMember.h"
 
+class ILanguageDebug;
+
 // One row of the variable table: "objectId", "variableName", "variableKey",
 // "eventType", "dataType", "valueDescription", "defaultValue".
 class VariableInstance : public ORLIX::RapidJsonHelper::JsonBase {
@@ -27,4 +29,7 @@ public:
     // key is not); then the value description's full-width punctuation is
     // folded to ASCII.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+    // Checks the row on its own and reports its first fault to the log.
+    bool Check(ILanguageDebug* log);
 };

@@ -136,7 +136,7 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     if (!m_variables.empty())
         largest = std::max(largest, m_variables.rbegin()->first);
     if (largest == std::numeric_limits<int32_t>::max()) {
-        m_log->Report(InternalErrorIndex, "编译器内部错误：Data::AddVariable！", ErrorLevel);
+        m_log->Report(InternalErrorIndex, "变量ID已用尽，无法添加变量{" + name + "}！", ErrorLevel);
         return false;
     }
 
@@ -165,7 +165,8 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     valueObject->SetVariableId(variable->id);
     m_namedObjects.emplace(variable->fullName, valueObject);
     variable->Print(m_log.get());
-    m_variables.emplace(variable->id, variable.release());
+    const int32_t id = variable->id;
+    m_variables.emplace(id, variable.release());
     return true;
 }
 

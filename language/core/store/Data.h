@@ -13,6 +13,7 @@
 #include "store/IData.h"
 
 class ParameterData;
+class ParameterDataParent;
 class SyntaxTreeVistor;
 
 // The store of one compile: the registries that the project's tables fill,
@@ -27,6 +28,9 @@ public:
     // A store without a project, for checking single statements: nothing is
     // loaded, and the log has level 0 enabled.
     Data();
+    // A store loaded from the project text (GBK): every problem with the
+    // text or its tables is a message in the log, never an exception.
+    explicit Data(const std::string& projectText);
     Data(const Data&) = delete;
     Data& operator=(const Data&) = delete;
     // Deletes the log and the visitor first, so the registered objects go
@@ -91,6 +95,22 @@ public:
     // The state-machine tables by name.
     bool CheckStatusMachineTables(
         ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+
+    // Project loading: parses the text and loads the tables in their fixed
+    // order, each step only while the log holds no error.
+    void LoadTables(const std::string& projectText);
+    // The four parameter groups, the compile configuration, the statement
+    // relations and the planar tables.
+    void LoadParameterData(const ParameterData& parameters);
+    void AddParameterObjects(const ParameterDataParent& group, const std::string& owner);
+    void LoadLogicObjectRelations(const ParameterData& parameters);
+    void LoadPlanarTables();
+    // Statements joined with their state-machine rows (file types 0 and 1).
+    void LoadStateMachineLogic(
+        const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements,
+        const ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+    // Plain statements; the first of a number stands.
+    void LoadLogicStatements(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements);
 
 private:
     // One numeric configuration entry: its default or the messages when it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <regex>
 #include <string>
 
 class ILanguageDebug;
@@ -11,10 +12,12 @@ inline constexpr int NameRuleBroken = 10;
 inline constexpr int NameRulePassed = 200;
 
 // The rule for the names of classes, attributes, objects, variables and
-// functions: not empty, no operator symbol, no number (hexadecimal included),
-// no reserved word in any letter case. `label` says what the name is and
-// `tableText` names its table; both start the failure text written to
-// `message`. Reports nothing itself, except, when `warnAboutPoint` is set, a
-// warning about a "." in the name.
+// functions: not empty, no operator symbol (searched with `operatorRegex`
+// over the wide text, so a GBK trail byte is never taken for a symbol), no
+// number (hexadecimal included), no reserved word in any letter case.
+// `label` says what the name is and `tableText` names its table; both start
+// the failure text written to `message`. Reports nothing itself, except, when
+// `warnAboutPoint` is set, a warning about a "." in the name.
 int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText,
-                  std::string& message, ILanguageDebug& log, bool warnAboutPoint);
+                  std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
+                  bool warnAboutPoint);

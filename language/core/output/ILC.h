@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The compile driver as a host holds it. The slot order is a contract with
+// hosts built separately: never reorder, insert or remove operations.
+class ILC {
+public:
+    virtual ~ILC() = default;
+    // Compiles the project (UTF-8 JSON) into the result JSON (UTF-8), which
+    // replaces what `result` held; true when no error was reported.
+    virtual bool Compile(const std::string& project, std::string& result) = 0;
+    // Where later compiles write the packed file and the message texts (GBK
+    // paths); an empty path writes no file.
+    virtual void SetOutputPaths(const std::string& binFilePath, const std::string& logFilePath) = 0;
+};

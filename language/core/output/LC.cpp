@@ -1,0 +1,93 @@
+#include "output/LC.h"
+
+#include <fstream>
+#include <memory>
+
+#include "model/GlobalServices.h"
+#include "model/OutPut.h"
+#include "model/SharedConstants.h"
+#include "store/Data.h"
+
+namespace {
+
+constexpr int MessageLevel = 1;
+constexpr int ErrorLevel = 3;
+constexpr int InternalErrorIndex = 179;
+
+}  // namespace
+
+bool LC::Compile(const std::string& project, std::string& result)
+{
+    std::unique_ptr<Data> data;
+    std::vector<unsigned char> bytes;
+    bool succeeded = false;
+    try {
+        data = std::make_unique<Data>(GlobalCodeConvert->Utf8ToAnsi(project));
+        LanguageDebug* log = data->GetLanguageDebug();
+        log->ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion),
+                        MessageLevel);
+        succeeded = !log->HasError();
+        if (succeeded)
+            log->Print("编译完成", 0);
+    } catch (...) {
+        try {
+            if (data == nullptr)
+                data = std::make_unique<Data>();
+            data->GetLanguageDebug()->Report(InternalErrorIndex, "编译器内部错误：LC::Compile！",
+                                             ErrorLevel);
+        } catch (...) {
+            data.reset();
+        }
+        succeeded = false;
+    }
+    if (!succeeded)
+        bytes.clear();
+
+    try {
+        OutPut output;
+        if (!bytes.empty())
+            output.binBase64File = GlobalCommonMethod->Base64EncodeVector(bytes);
+        if (data != nullptr)
+            output.SetLog(data->GetLanguageDebug()->GetMessages());
+        data.reset();
+        result = GlobalCodeConvert->AnsiToUtf8(output.ToJsonString());
+        WriteOutputFiles(bytes, output);
+    } catch (...) {
+        // Only exhausted memory gets here; the host gets no result text.
+        result.clear();
+        return false;
+    }
+    return succeeded;
+}
+
+void LC::SetOutputPaths(const std::string& binFilePath, const std::string& logFilePath)
+{
+    this->binFilePath = binFilePath;
+    this->logFilePath = logFilePath;
+}
+
+void LC::WriteOutputFiles(const std::vector<unsigned char>& bytes, const OutPut& output) const
+{
+    if (!bytes.empty() && !binFilePath.empty())
+        GlobalCommonMethod->WriteVectorToFile(binFilePath, bytes);
+    if (logFilePath.empty())
+        return;
+    std::ofstream file(logFilePath, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return;
+    for (const LogContainer& level : output.log.items) {
+        if (level.type == LogLevelNames[1])
+            continue;
+        for (const CompileMessageInfo& message : level.message.items)
+            file << message.text << '\n';
+    }
+}
+
+ILC* newLC()
+{
+    try {
+        return new LC();
+    } catch (...) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,250 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/BasicData.h"
+#include "model/GlobalServices.h"
+#include "model/IBasicObject.h"
+#include "model/ICustomObject.h"
+#include "model/LogicObjectItem.h"
+#include "model/SharedConstants.h"
+#include "store/Data.h"
+#include "store/DataLine.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace {
+
+constexpr int ErrorLevel = 3;
+constexpr int ProjectTextIndex = 97;
+constexpr int RelationNumberIndex = 95;
+constexpr int FieldTypeIndex = 103;
+constexpr int RowWithoutStatementIndex = 64;
+constexpr int StatementWithoutRowIndex = 50;
+constexpr int NoStatementIndex = 51;
+
+// Name under which the bytes of a parameter group given as an array are filed.
+constexpr const char* BinBytesName = "binBytes";
+// Table name of the statements loaded without state machine.
+constexpr const char* PlainLogicTableName = "逻辑语句表";
+
+// A member of a parameter group whose text is no JSON array (or whose
+// elements are not of the expected type) is reported rather than dropped,
+// since later stages would otherwise fail with misleading messages.
+void ReportFieldType(LanguageDebug& log, const std::string& group, const std::string& field)
+{
+    log.ReportWithKeywords(FieldTypeIndex, group + "中字段{" + field + "}数据类型错误!",
+                           {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
+}
+
+// Parses a group member's text; false, after the message, unless it is a
+// JSON array.
+bool ParseMemberArray(LanguageDebug& log, const std::string& group, const std::string& field,
+                      const std::string& text, GbkDocument& document)
+{
+    if (ParseJson(text, document) && document.IsArray())
+        return true;
+    ReportFieldType(log, group, field);
+    return false;
+}
+
+std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", number); }
+
+}  // namespace
+
+Data::Data(const std::string& projectText)
+    : m_visitor(std::make_unique<SyntaxTreeVistor>(this)), m_log(std::make_unique<LanguageDebug>())
+{
+    LoadTables(projectText);
+}
+
+void Data::LoadTables(const std::string& projectText)
+{
+    if (projectText.empty()) {
+        m_log->AddMessage(CompileMessage::FromIndex(ProjectTextIndex, "导入内容为空!", ErrorLevel));
+        return;
+    }
+    auto tables = std::make_unique<LanguageTables>();
+    if (!tables->FromJsonString(projectText)) {
+        m_log->AddMessage(CompileMessage::FromIndex(
+            ProjectTextIndex, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
+        return;
+    }
+    LoadParameterData(tables->parameterData);
+    if (m_log->HasError())
+        return;
+
+    if (CheckClassTable(tables->classList) && CheckObjectTable(tables->objectList) &&
+        CheckVariableTable(tables->variableList, tables->objectList) &&
+        CheckFunctionTable(tables->functionList, tables->classList, tables->objectList) &&
+        CheckLogicTable(tables->logicList))
+        CheckStatusMachineTables(tables->statusMachineObject);
+    if (m_log->HasError())
+        return;
+
+    if (m_vmFileType == 0 || m_vmFileType == 1)
+        LoadStateMachineLogic(tables->logicList, tables->statusMachineObject);
+    else
+        LoadLogicStatements(tables->logicList);
+}
+
+void Data::LoadParameterData(const ParameterData& parameters)
+{
+    AddParameterObjects(parameters.appParameterDataVm, ParameterKeys::AppParameterDataVm);
+    AddParameterObjects(parameters.appParameterDataLc, ParameterKeys::AppParameterDataLc);
+    AddParameterObjects(parameters.systemParameterDataVm, ParameterKeys::SystemParameterDataVm);
+    AddParameterObjects(parameters.systemParameterDataLc, ParameterKeys::SystemParameterDataLc);
+    LoadCompileConfigure(parameters);
+    if (m_log->HasError())
+        return;
+    LoadLogicObjectRelations(parameters);
+    if (m_log->HasError())
+        return;
+    LoadPlanarTables();
+}
+
+void Data::AddParameterObjects(const ParameterDataParent& group, const std::string& owner)
+{
+    if (group.kind == ParameterDataParent::ArrayKind) {
+        // A value that is no byte would be cut to its low bits in the
+        // controller's file: refuse it instead.
+        if (group.invalidByteIndex >= 0) {
+            const std::string field = Decimal(group.invalidByteIndex);
+            m_log->ReportWithKeywords(FieldTypeIndex,
+                                      owner + "中字段{" + field + "}的值{" + group.invalidByteText +
+                                          "}不是0到255之间的字节值!",
+                                      {{"tableName", owner}, {"fieldName", field}}, ErrorLevel);
+            return;
+        }
+        auto value = std::make_unique<BasicData>();
+        value->SetArray(group.bytes);
+        AddCustomObject(owner, BinBytesName, value.release());
+        return;
+    }
+    for (const auto& entry : group.entries)
+        AddCustomObject(owner, entry.first, new BasicData(entry.second));
+}
+
+void Data::LoadLogicObjectRelations(const ParameterData& parameters)
+{
+    const auto& entries = parameters.systemParameterDataLc.entries;
+    const auto member = entries.find(ParameterKeys::LogicObjectRelated);
+    if (member == entries.end())
+        return;
+    GbkDocument document;
+    if (!ParseMemberArray(*m_log, ParameterKeys::SystemParameterDataLc,
+                          ParameterKeys::LogicObjectRelated, member->second, document))
+        return;
+    JsonArray<LogicObjectItem> rows;
+    rows.FromJson(document);
+    for (LogicObjectItem& row : rows.items) {
+        if (row.logicNo == lc_int_missing) {
+            m_log->Report(RelationNumberIndex,
+                          std::string(TableNames::LogicObjectRelated) +
+                              "中存在不合法或未填写的语句编号！",
+                          ErrorLevel);
+            return;
+        }
+        for (std::string& name : row.objectList.items) {
+            GlobalCommonMethod->Trim(name);
+            if (name.empty())
+                continue;
+            std::vector<std::string>& names = m_logicRelatedObjects[row.logicNo];
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    }
+}
+
+void Data::LoadPlanarTables()
+{
+    const auto owner = m_customObjects.find(ParameterKeys::SystemParameterDataVm);
+    if (owner == m_customObjects.end())
+        return;
+    for (ICustomObject* object : owner->second) {
+        for (const auto& member : object->GetMembers()) {
+            if (member.first != ParameterKeys::PlanarTables)
+                continue;
+            auto* value = dynamic_cast<IBasicObject*>(member.second);
+            const std::string text = value == nullptr ? std::string() : value->GetValue()->ToString();
+            GbkDocument document;
+            if (!ParseMemberArray(*m_log, ParameterKeys::SystemParameterDataVm,
+                                  ParameterKeys::PlanarTables, text, document))
+                return;
+            for (const GbkValue& table : document.GetArray()) {
+                if (!table.IsObject()) {
+                    ReportFieldType(*m_log, ParameterKeys::SystemParameterDataVm,
+                                    ParameterKeys::PlanarTables);
+                    return;
+                }
+            }
+            JsonArray<PlanarTable> tables;
+            tables.FromJson(document);
+            BuildPlanarTableMap(m_planarTables, tables);
+            return;
+        }
+    }
+}
+
+void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
+                                 const JsonMap<JsonArray<Logic>>& tables)
+{
+    std::map<int32_t, std::string> texts;
+    for (const LogicSrc& statement : statements.items)
+        texts.emplace(statement.no, statement.logic);
+
+    for (const auto& table : tables.items) {
+        const std::string& tableName = table.first;
+        for (const Logic& row : table.second.items) {
+            auto logic = std::make_unique<Logic>(row);
+            m_log->Print("---------", 0);
+            m_log->AddMessage(MakeDataFieldLine("表名", tableName));
+            m_log->AddMessage(MakeDataFieldLine("表号号", Decimal(row.GetTableNo())));
+            m_log->AddMessage(MakeDataFieldLine("逻辑号", Decimal(row.GetNo())));
+            logic->SetTableName(tableName);
+            const auto text = texts.find(row.GetNo());
+            if (text == texts.end()) {
+                const std::string number = Decimal(row.GetNo());
+                m_log->ReportAtWithKeywords(RowWithoutStatementIndex, row.GetNo(), -1,
+                                            "状态机数据表中编号{" + number +
+                                                "}在语句表中没有找到对应编号的语句！",
+                                            {{"logicNo", number}}, ErrorLevel);
+                return;
+            }
+            logic->SetLogicDes(text->second);
+            if (m_logics.count(row.GetNo()) == 0)
+                m_logics.emplace(row.GetNo(), logic.release());
+        }
+        // A table without rows has no number: registering it under 0 would
+        // send a jump to it into the real table 0.
+        if (!table.second.items.empty())
+            m_stateMachineTables[tableName] = table.second.items.back().GetTableNo();
+    }
+
+    for (const auto& text : texts) {
+        if (m_logics.count(text.first) != 0)
+            continue;
+        const std::string number = Decimal(text.first);
+        m_log->ReportAtWithKeywords(StatementWithoutRowIndex, text.first, -1,
+                                    "语句表中编号{" + number +
+                                        "}在状态机数据表中没有找到对应编号的状态机信息！",
+                                    {{"logicNo", number}}, ErrorLevel);
+        return;
+    }
+    if (m_logics.empty())
+        m_log->Report(NoStatementIndex, "没有解析到逻辑语句！", ErrorLevel);
+}
+
+void Data::LoadLogicStatements(const JsonArray<LogicSrc>& statements)
+{
+    for (const LogicSrc& statement : statements.items) {
+        if (m_logics.count(statement.no) != 0)
+            continue;
+        auto logic = std::make_unique<Logic>(statement.no, 0, lc_int_missing, lc_int_missing,
+                                             lc_int_missing, lc_str_null, lc_str_null);
+        logic->SetTableName(PlainLogicTableName);
+        logic->SetLogicDes(statement.logic);
+        m_logics.emplace(statement.no, logic.release());
+    }
+}

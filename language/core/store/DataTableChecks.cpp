@@ -1,0 +1,366 @@
+// The checks across the rows of the project tables: every row's own check,
+// then unique ids, names, keys and numbers and the references between the
+// tables. Each stops at its first faulty row. The variable and function
+// checks also give the rows their ids.
+
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
+#include "model/OperatorData.h"
+#include "model/SharedConstants.h"
+#include "store/Data.h"
+#include "store/NameRule.h"
+
+namespace {
+
+using ORLIX::RapidJsonHelper::JsonArray;
+using ORLIX::RapidJsonHelper::JsonMap;
+
+constexpr int ErrorLevel = 3;
+constexpr int32_t MicroKernelFileType = 4;
+// A micro-kernel file numbers application functions after the VM's own.
+constexpr uint32_t ApplicationFunctionIdOffset = 256;
+constexpr int32_t ConstantObjectId = -3;
+constexpr int32_t VmObjectId = -2;
+
+// The keys seen so far of one variable table.
+struct VariableKeySpaces {
+    std::set<std::string> vm;
+    std::set<std::string> application;
+};
+
+// The keys seen so far of one function table, and in a micro-kernel file the
+// function ids they become.
+struct FunctionKeySpaces {
+    std::set<uint32_t> vm;
+    std::set<std::string> application;
+    bool microKernel = false;
+    std::set<uint32_t> microKernelIds;
+};
+
+std::set<int32_t> ObjectIds(const JsonArray<ObjectData>& objects)
+{
+    std::set<int32_t> ids;
+    for (const ObjectData& object : objects.items)
+        ids.insert(object.objectId);
+    return ids;
+}
+
+bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::string& name,
+                       const std::string& key, int32_t objectId)
+{
+    if (key.empty()) {
+        log->ReportWithKeywords(1, "变量表中变量{" + name + "}变量key为空!",
+                                {{"variableName", name}}, ErrorLevel);
+        return false;
+    }
+    const bool vm = objectId == VmObjectId;
+    if (!(vm ? keys.vm : keys.application).insert(key).second) {
+        log->ReportWithKeywords(vm ? 7 : 8,
+                                std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") +
+                                    key + "}重复!",
+                                {{"variableKey", key}}, ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+// The first constant row of that name whose type may be stored in the row's
+// type lends the row its default value.
+void TakeDefaultFromConstant(const JsonArray<VariableInstance>& variables, VariableInstance& row)
+{
+    const int32_t target = GetDataTypeByName(row.dataType);
+    for (const VariableInstance& constant : variables.items) {
+        if (constant.objectId == ConstantObjectId && constant.variableName == row.defaultValue &&
+            IsDataTypeAssignable(target, GetDataTypeByName(constant.dataType))) {
+            row.defaultValue = constant.defaultValue;
+            return;
+        }
+    }
+}
+
+// In a micro-kernel file a function's key becomes its id: the key itself for
+// the VM's functions, the key + 256 for the others. Those ids must differ and
+// fit a 32-bit id. A key that is no number is refused when the function is
+// filed.
+bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys,
+                                const std::string& key, bool vm)
+{
+    bool ok = false;
+    const uint64_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
+    if (!ok)
+        return true;
+    const uint64_t id = vm ? number : number + ApplicationFunctionIdOffset;
+    if (id > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+        log->ReportWithKeywords(178, "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}},
+                                ErrorLevel);
+        return false;
+    }
+    if (!keys.microKernelIds.insert(static_cast<uint32_t>(id)).second) {
+        log->ReportWithKeywords(vm ? 26 : 27,
+                                std::string(vm ? "函数表中虚拟机全局函数key{" : "函数表中应用函数key{") +
+                                    key + "}重复!",
+                                {{"functionKey", key}}, ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::string& fullName,
+                       const std::string& key, const std::string& className)
+{
+    const ILanguageDebug::KeywordMap keyKeyword = {{"functionKey", key}};
+    if (key.empty()) {
+        log->ReportWithKeywords(18, "函数表中函数{" + fullName + "}函数key为空!",
+                                {{"functionFullName", fullName}}, ErrorLevel);
+        return false;
+    }
+    const bool vm = className == GlobalFunctionClass::VirtualMachine;
+    if (vm) {
+        bool ok = false;
+        const uint32_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
+        // Function ids are signed 32-bit numbers.
+        if (!ok || number > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
+            log->ReportWithKeywords(21, "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!",
+                                    keyKeyword, ErrorLevel);
+            return false;
+        }
+        if (!keys.vm.insert(number).second) {
+            log->ReportWithKeywords(26, "函数表中虚拟机全局函数key{" + key + "}重复!", keyKeyword,
+                                    ErrorLevel);
+            return false;
+        }
+    } else if (!keys.application.insert(key).second) {
+        log->ReportWithKeywords(27, "函数表中应用函数key{" + key + "}重复!", keyKeyword,
+                                ErrorLevel);
+        return false;
+    }
+    return !keys.microKernel || CheckMicroKernelFunctionId(log, keys, key, vm);
+}
+
+bool IsKnownClassName(const std::string& className, const JsonArray<ClassData>& classes)
+{
+    if (className == GlobalFunctionClass::VirtualMachine || className == GlobalFunctionClass::None)
+        return true;
+    for (const ClassData& row : classes.items) {
+        if (row.className == className)
+            return true;
+    }
+    return false;
+}
+
+// Reports a refused name with the code `baseCode` + the rule's result.
+bool PassesFunctionNameRule(ILanguageDebug* log, const std::string& name, const char* label,
+                            bool warnAboutPoint, int baseCode, const std::string& fullName)
+{
+    std::string message;
+    const int result = CheckNameRule(name, label, TableNames::Function, message, *log,
+                                     GetOperatorRegex(), warnAboutPoint);
+    if (result == NameRulePassed)
+        return true;
+    log->ReportWithKeywords(baseCode + result, message, {{"functionFullName", fullName}},
+                            ErrorLevel);
+    return false;
+}
+
+}  // namespace
+
+bool Data::CheckClassTable(JsonArray<ClassData>& classes)
+{
+    const std::wregex& operatorRegex = GetOperatorRegex();
+    std::set<int32_t> ids;
+    std::set<std::string> names;
+    for (ClassData& row : classes.items) {
+        if (!row.Check(m_log.get(), operatorRegex))
+            return false;
+        const std::string id = std::to_string(row.classId);
+        if (!ids.insert(row.classId).second) {
+            m_log->ReportWithKeywords(39,
+                                      std::string(TableNames::Class) + "中的{" + row.className +
+                                          "}类型的类型ID{" + id + "}重复使用!",
+                                      {{"classId", id}}, ErrorLevel);
+            return false;
+        }
+        if (!names.insert(row.className).second) {
+            m_log->ReportWithKeywords(40,
+                                      std::string(TableNames::Class) + "中类型名称{" +
+                                          row.className + "}重复使用!",
+                                      {{"className", row.className}}, ErrorLevel);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Data::CheckObjectTable(JsonArray<ObjectData>& objects)
+{
+    const std::wregex& operatorRegex = GetOperatorRegex();
+    std::set<int32_t> ids;
+    std::set<std::string> names;
+    for (ObjectData& row : objects.items) {
+        if (!row.Check(m_log.get(), operatorRegex))
+            return false;
+        const std::string id = std::to_string(row.objectId);
+        if (!ids.insert(row.objectId).second) {
+            m_log->ReportWithKeywords(46,
+                                      std::string(TableNames::Object) + "中对象{" +
+                                          row.objectName + "}的ID{" + id + "}重复使用!",
+                                      {{"objectId", id}}, ErrorLevel);
+            return false;
+        }
+        if (!names.insert(row.objectName).second) {
+            m_log->ReportWithKeywords(47,
+                                      std::string(TableNames::Object) + "中的对象名称{" +
+                                          row.objectName + "}重复使用!",
+                                      {{"objectName", row.objectName}}, ErrorLevel);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
+                              const JsonArray<ObjectData>& objects)
+{
+    const std::set<int32_t> objectIds = ObjectIds(objects);
+    VariableKeySpaces keys;
+    // The keys become the ids when they are whole numbers 0 to n-1.
+    bool keysAreIds = true;
+    std::vector<int> keyNumbers;
+    for (VariableInstance& row : variables.items) {
+        if (!row.Check(m_log.get()))
+            return false;
+        if (row.objectId == ConstantObjectId)
+            continue;
+        TakeDefaultFromConstant(variables, row);
+        if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
+            m_log->ReportWithKeywords(10,
+                                      std::string(TableNames::Variable) + "中变量{" +
+                                          row.variableName + "}的对象ID{" +
+                                          std::to_string(row.objectId) + "}未能找到对应的对象",
+                                      {}, ErrorLevel);
+            return false;
+        }
+        if (!CheckVariableKeys(m_log.get(), keys, row.variableName, row.variableKey, row.objectId))
+            return false;
+        if (keysAreIds) {
+            bool ok = false;
+            const int32_t number = GlobalTypeConvert->StringToInt32(row.variableKey, &ok, 10);
+            if (ok)
+                keyNumbers.push_back(number);
+            else
+                keysAreIds = false;
+        }
+    }
+    keysAreIds = keysAreIds && GlobalCommonMethod->IsSequenceFromZero(keyNumbers);
+    int32_t position = 0;
+    for (VariableInstance& row : variables.items) {
+        if (row.objectId == ConstantObjectId)
+            continue;
+        row.variableId = keysAreIds ? keyNumbers[position] : position;
+        ++position;
+    }
+    return true;
+}
+
+bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
+                              const JsonArray<ClassData>& classes,
+                              const JsonArray<ObjectData>& objects)
+{
+    const std::set<int32_t> objectIds = ObjectIds(objects);
+    FunctionKeySpaces keys;
+    keys.microKernel = m_vmFileType == MicroKernelFileType;
+    int32_t position = 0;
+    for (FunctionInstance& row : functions.items) {
+        if (!row.Check(m_log.get()))
+            return false;
+        row.functionId = position++;
+        if (!PassesFunctionNameRule(m_log.get(), row.functionName, "函数名", true, 3100,
+                                    row.fullName) ||
+            !PassesFunctionNameRule(m_log.get(), row.fullName, "函数全名", false, 3101,
+                                    row.fullName))
+            return false;
+        const ILanguageDebug::KeywordMap keywords = {{"functionFullName", row.fullName}};
+        if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
+            m_log->ReportWithKeywords(29,
+                                      std::string(TableNames::Function) + "中函数{" +
+                                          row.functionName + "}的对象ID{" +
+                                          std::to_string(row.objectId) + "}未能找到对应的对象",
+                                      keywords, ErrorLevel);
+            return false;
+        }
+        if (!IsKnownClassName(row.className, classes)) {
+            m_log->ReportWithKeywords(30,
+                                      std::string(TableNames::Function) + "中函数{" +
+                                          row.fullName + "}的类型名称{" + row.className +
+                                          "}未能找到对应的类声明",
+                                      keywords, ErrorLevel);
+            return false;
+        }
+        if (!CheckFunctionKeys(m_log.get(), keys, row.fullName, row.functionKey, row.className))
+            return false;
+    }
+    return true;
+}
+
+bool Data::CheckLogicTable(JsonArray<LogicSrc>& logics)
+{
+    std::set<int32_t> numbers;
+    for (LogicSrc& row : logics.items) {
+        if (!row.Check(m_log.get()))
+            return false;
+        if (!numbers.insert(row.no).second) {
+            m_log->ReportAtWithKeywords(60, row.no, -1, "逻辑编号不唯一！",
+                                        {{"logicNo", std::to_string(row.no)}}, ErrorLevel);
+            return false;
+        }
+    }
+    // Reported, yet the state-machine tables are still worth checking.
+    if (logics.items.empty())
+        m_log->Report(51, "没有解析到逻辑语句！", ErrorLevel);
+    return true;
+}
+
+bool Data::CheckStatusMachineTables(JsonMap<JsonArray<Logic>>& tables)
+{
+    std::set<int32_t> logicNumbers;
+    std::set<int32_t> tableNumbersSeen;
+    std::vector<int> tableNumbers;
+    for (auto& [tableName, table] : tables.items) {
+        if (table.items.empty())
+            continue;
+        const int32_t tableNo = table.items.front().GetTableNo();
+        for (Logic& row : table.items) {
+            row.SetTableName(tableName);
+            if (!row.Check(m_log.get()))
+                return false;
+            if (!logicNumbers.insert(row.GetNo()).second) {
+                m_log->ReportAtWithKeywords(60, row.GetNo(), -1, "逻辑编号不唯一！",
+                                            {{"logicNo", std::to_string(row.GetNo())}},
+                                            ErrorLevel);
+                return false;
+            }
+            if (row.GetTableNo() != tableNo) {
+                m_log->ReportWithKeywords(61, "表名{" + tableName + "}中逻辑语句的表号不唯一！",
+                                          {{"statusMachineTable", tableName}}, ErrorLevel);
+                return false;
+            }
+        }
+        const std::string number = std::to_string(tableNo);
+        if (!tableNumbersSeen.insert(tableNo).second) {
+            m_log->ReportWithKeywords(62, "表号{" + number + "}不唯一！",
+                                      {{"statusMachineTableId", number}}, ErrorLevel);
+            return false;
+        }
+        tableNumbers.push_back(tableNo);
+    }
+    if (!tableNumbers.empty() && !GlobalCommonMethod->IsSequenceFromZero(tableNumbers)) {
+        m_log->Report(63, "表号必须从0开始且连续编号！", ErrorLevel);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,306 @@
+// The checks of single rows of the project tables: required members present
+// with their JSON type, numbers in range, names by the name rule. Each
+// reports the first fault of its row and returns false.
+
+#include <set>
+#include <string>
+
+#include "model/CField.h"
+#include "model/ClassData.h"
+#include "model/DataTypeFunctions.h"
+#include "model/FunctionInstance.h"
+#include "model/ILanguageDebug.h"
+#include "model/Logic.h"
+#include "model/LogicSrc.h"
+#include "model/ObjectData.h"
+#include "model/OperatorData.h"
+#include "model/SharedConstants.h"
+#include "model/VariableInstance.h"
+#include "rapidjsonhelper/JsonMember.h"
+#include "store/NameRule.h"
+
+namespace {
+
+using ORLIX::RapidJsonHelper::lc_int_missing;
+using ORLIX::RapidJsonHelper::lc_str_invalid;
+using ORLIX::RapidJsonHelper::lc_str_null;
+using Keywords = ILanguageDebug::KeywordMap;
+
+constexpr int ErrorLevel = 3;
+constexpr int MemberFaultIndex = 103;
+
+void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key,
+                       const char* fault)
+{
+    log->ReportWithKeywords(MemberFaultIndex, table + "中字段{" + key + "}" + fault,
+                            {{"tableName", table}, {"fieldName", key}}, ErrorLevel);
+}
+
+bool RequireText(ILanguageDebug* log, const std::string& table, const char* key,
+                 const std::string& value)
+{
+    if (value != lc_str_null && value != lc_str_invalid)
+        return true;
+    ReportMemberFault(log, table, key, "为空或数据类型错误!");
+    return false;
+}
+
+bool RequireInteger(ILanguageDebug* log, const std::string& table, const char* key, int32_t value)
+{
+    if (value != lc_int_missing)
+        return true;
+    ReportMemberFault(log, table, key, "为空或数据类型错误!");
+    return false;
+}
+
+// An optional text may be null, which leaves it empty.
+bool AcceptOptionalText(ILanguageDebug* log, const std::string& table, const char* key,
+                        std::string& value)
+{
+    if (value == lc_str_null)
+        value.clear();
+    if (value != lc_str_invalid)
+        return true;
+    ReportMemberFault(log, table, key, "数据类型错误!");
+    return false;
+}
+
+struct TextMember {
+    const char* key;
+    const std::string& value;
+};
+
+struct IntegerMember {
+    const char* key;
+    int32_t value;
+};
+
+bool RequireTexts(ILanguageDebug* log, const std::string& table,
+                  std::initializer_list<TextMember> members)
+{
+    for (const TextMember& member : members) {
+        if (!RequireText(log, table, member.key, member.value))
+            return false;
+    }
+    return true;
+}
+
+bool RequireIntegers(ILanguageDebug* log, const std::string& table,
+                     std::initializer_list<IntegerMember> members)
+{
+    for (const IntegerMember& member : members) {
+        if (!RequireInteger(log, table, member.key, member.value))
+            return false;
+    }
+    return true;
+}
+
+// Reports a refused name with the code `baseCode` + the rule's result.
+bool PassesNameRule(ILanguageDebug* log, const std::string& name, const std::string& label,
+                    const std::string& table, const std::wregex& operatorRegex, bool warnAboutPoint,
+                    int baseCode, const Keywords& keywords)
+{
+    std::string message;
+    const int result =
+        CheckNameRule(name, label, table, message, *log, operatorRegex, warnAboutPoint);
+    if (result == NameRulePassed)
+        return true;
+    log->ReportWithKeywords(baseCode + result, message, keywords, ErrorLevel);
+    return false;
+}
+
+bool IsNumericTypeName(const std::string& typeName)
+{
+    return IsNumericDataType(GetDataTypeByName(typeName));
+}
+
+}  // namespace
+
+bool LogicSrc::Check(ILanguageDebug* log)
+{
+    const std::string table = TableNames::Logic;
+    if (!RequireText(log, table, "logic", logic) || !RequireInteger(log, table, "no", no))
+        return false;
+    const Keywords keywords = {{"logicNo", std::to_string(no)}};
+    if (logic.empty()) {
+        log->ReportWithKeywords(54, table + "逻辑语句为空！", keywords, ErrorLevel);
+        return false;
+    }
+    if (no < 0) {
+        log->ReportWithKeywords(52, table + "逻辑编号必须大于等于0！", keywords, ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool Logic::Check(ILanguageDebug* log)
+{
+    const std::string table = TableNames::StatusMachine;
+    if (!AcceptOptionalText(log, table, "trueSequence", m_trueSequence) ||
+        !AcceptOptionalText(log, table, "falseSequence", m_falseSequence) ||
+        !RequireIntegers(log, table,
+                         {{"no", m_no},
+                          {"tableNo", m_tableNo},
+                          {"status", m_status},
+                          {"trueNextStatus", m_trueNextStatus},
+                          {"falseNextStatus", m_falseNextStatus}}))
+        return false;
+    const std::string logicNo = std::to_string(m_no);
+    if (m_tableNo < 0) {
+        // The row knows its table only once the store has named it.
+        const std::string tableName = m_tableName.empty() ? table : m_tableName;
+        log->ReportAtWithKeywords(56, m_no, -1, table + "的表号不能为负数！",
+                                  {{"statusMachineTable", tableName}, {"logicNo", logicNo}},
+                                  ErrorLevel);
+        return false;
+    }
+    if (m_no < 0) {
+        log->ReportWithKeywords(55, table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}},
+                                ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
+{
+    const std::string table = TableNames::Class;
+    if (!RequireText(log, table, "className", className) ||
+        !AcceptOptionalText(log, table, "parentClassName", parentClassName) ||
+        !RequireInteger(log, table, "classId", classId))
+        return false;
+    const Keywords classKeyword = {{"className", className}};
+    if (!PassesNameRule(log, className, "类名称", table, operatorRegex, true, 3200, classKeyword))
+        return false;
+    if (classId < 0) {
+        log->ReportWithKeywords(38, table + "中类{" + className + "}的类ID只允许是非负整数!",
+                                classKeyword, ErrorLevel);
+        return false;
+    }
+    const std::string attributeLabel = "类{" + className + "}中的变量";
+    std::set<std::string> seen;
+    for (const ClassFieldAttr& attribute : fieldList.items) {
+        if (!RequireTexts(log, table, {{"name", attribute.name}, {"className", attribute.className}}))
+            return false;
+        if (!PassesNameRule(log, attribute.name, attributeLabel, table, operatorRegex, true, 3201,
+                            {{"className", className}, {"classAttrName", attribute.name}}))
+            return false;
+        if (!seen.insert(attribute.name).second) {
+            log->ReportWithKeywords(41, "类{" + className + "}中的属性{" + attribute.name + "}重复",
+                                    classKeyword, ErrorLevel);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ObjectData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
+{
+    const std::string table = TableNames::Object;
+    if (!RequireTexts(log, table, {{"objectName", objectName}, {"className", className}}) ||
+        !RequireInteger(log, table, "objectId", objectId))
+        return false;
+    const Keywords keywords = {{"objectName", objectName}};
+    if (!PassesNameRule(log, objectName, "对象名称", table, operatorRegex, true, 3300, keywords))
+        return false;
+    if (objectId < 0) {
+        log->ReportWithKeywords(45, table + "中的对象{" + objectName + "}ID只允许是非负整数!",
+                                keywords, ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool VariableInstance::Check(ILanguageDebug* log)
+{
+    const std::string table = TableNames::Variable;
+    if (!RequireTexts(log, table,
+                      {{"variableName", variableName},
+                       {"variableKey", variableKey},
+                       {"dataType", dataType}}) ||
+        !AcceptOptionalText(log, table, "valueDescription", valueDescription) ||
+        !RequireText(log, table, "defaultValue", defaultValue) ||
+        !RequireIntegers(log, table, {{"objectId", objectId}, {"eventType", eventType}}))
+        return false;
+    if (objectId < -3) {
+        log->ReportWithKeywords(3,
+                                table + "中变量{" + variableName +
+                                    "}的对象ID不合法, 只允许是不小于-3的整数!",
+                                {}, ErrorLevel);
+        return false;
+    }
+    if (!PassesNameRule(log, variableName, "变量名", table, GetOperatorRegex(), false, 3000,
+                        {{"variableName", variableName}}))
+        return false;
+    if (!valueDescription.empty() && !IsNumericTypeName(dataType)) {
+        log->ReportWithKeywords(15,
+                                table + "中变量{" + variableName +
+                                    "}不支持值描述，值描述只适用于数值型!",
+                                {}, ErrorLevel);
+        return false;
+    }
+    return true;
+}
+
+bool CField::Check(ILanguageDebug* log)
+{
+    const std::string table = TableNames::Function;
+    return RequireText(log, table, "dataType", dataType) &&
+           AcceptOptionalText(log, table, "valueDescription", valueDescription);
+}
+
+bool FunctionInstance::Check(ILanguageDebug* log)
+{
+    const std::string table = TableNames::Function;
+    if (!RequireTexts(log, table,
+                      {{"fullName", fullName},
+                       {"functionName", functionName},
+                       {"functionKey", functionKey},
+                       {"className", className},
+                       {"returnDataType", returnDataType}}) ||
+        !RequireIntegers(log, table, {{"objectId", objectId}, {"isSynchronize", isSynchronize}}))
+        return false;
+    const Keywords keywords = {{"functionName", fullName}};
+    if (objectId < -2) {
+        log->ReportWithKeywords(22,
+                                table + "中函数{" + fullName +
+                                    "}的对象ID不合法，只允许是不小于-2的整数!",
+                                keywords, ErrorLevel);
+        return false;
+    }
+    for (std::size_t number = 0; number < paramList.items.size(); ++number) {
+        CField& parameter = paramList.items[number];
+        if (!parameter.Check(log))
+            return false;
+        const std::string& description = parameter.valueDescription;
+        if (!description.empty() && !IsNumericTypeName(parameter.dataType)) {
+            log->ReportWithKeywords(33,
+                                    table + "中函数{" + fullName + "}的参数" +
+                                        std::to_string(number) +
+                                        "不支持值描述，值描述只适用于数值型!",
+                                    keywords, ErrorLevel);
+            return false;
+        }
+        parameter.ParseValueDescription();
+        if (parameter.descriptionKind == 3) {
+            log->ReportWithKeywords(23,
+                                    "函数表中函数{" + fullName + "}的参数值描述{" + description +
+                                        "}不符合规范！",
+                                    {{"functionName", fullName}, {"valueDescription", description}},
+                                    ErrorLevel);
+            return false;
+        }
+        if (!parameter.CheckDescriptionTypes()) {
+            const std::string typeName = GetDataTypeName(GetDataTypeByName(parameter.dataType));
+            log->ReportWithKeywords(24,
+                                    "函数表中函数{" + fullName + "}的参数值描述{" + description +
+                                        "}超出数据类型{" + typeName + "}的范围！",
+                                    {{"functionName", fullName},
+                                     {"valueDescription", description},
+                                     {"dataType", typeName}},
+                                    ErrorLevel);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "output/Exports.h"
+#include "output/LC.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ExampleProject() { return ReadFile(std::string(FIXTURE_DIR) + "/../../examples/home.json"); }
+
+// Compiles through the C entry point and frees its buffer.
+std::string CompileText(const char* text, int32_t length)
+{
+    int32_t resultLength = -1;
+    char* result = Compile(text, length, &resultLength);
+    EXPECT_NE(result, nullptr);
+    if (result == nullptr)
+        return std::string();
+    EXPECT_EQ(resultLength, static_cast<int32_t>(std::strlen(result)));
+    std::string copy(result, static_cast<std::size_t>(resultLength));
+    ReleaseMemory(result);
+    return copy;
+}
+
+const char* const EmptyProjectResult =
+    u8R"({"binBase64File":"","log":[{"type":"error","message":[{"msgCode":5000,"rowNo":-1,"pos":-1,)"
+    u8R"("text":"导入内容为空!","codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}}]}]})";
+
+// A project with one faulty table and "DebugMessage" on.
+const char* const VerboseFaultyProject =
+    u8R"({"classList":[{"classId":0,"className":"Int32","parentClassName":"","fieldList":[]}],)"
+    u8R"("parameterData":{"systemParameterDataLc":{"compileConfigure":[)"
+    u8R"({"name":"DebugMessage","description":"true"},{"name":"VMFileType","description":"2"},)"
+    u8R"({"name":"VMAppFileType","description":"0"},{"name":"CompilerSysFileVersion","description":"1.0"},)"
+    u8R"({"name":"CompilerAppFileVersion","description":"1.0"},{"name":"VMSysFileVersion","description":"1.0"},)"
+    u8R"({"name":"VMAppFileVersion","description":"1.0"},{"name":"VMFileVariableRule","description":"3"}]}}})";
+
+TEST(Exports, CompileGivesTheResultOfTheExampleProject)
+{
+    const std::string project = ExampleProject();
+    ASSERT_FALSE(project.empty());
+    EXPECT_EQ(CompileText(project.data(), static_cast<int32_t>(project.size())),
+              R"({"binBase64File":"","log":[]})");
+
+    // Only the given length counts: the text need not end with a NUL.
+    std::string longer = project + "garbage";
+    EXPECT_EQ(CompileText(longer.data(), static_cast<int32_t>(project.size())),
+              R"({"binBase64File":"","log":[]})");
+}
+
+TEST(Exports, CompileReadsNullTextsAndNegativeLengthsAsTheEmptyProject)
+{
+    EXPECT_EQ(CompileText("", 0), EmptyProjectResult);
+    EXPECT_EQ(CompileText(nullptr, 0), EmptyProjectResult);
+    EXPECT_EQ(CompileText(nullptr, 12), EmptyProjectResult);
+    EXPECT_EQ(CompileText("{}", -1), EmptyProjectResult);
+    EXPECT_EQ(CompileText("{}", INT32_MIN), EmptyProjectResult);
+
+    // A null result length is not written.
+    char* result = Compile("{", 1, nullptr);
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(std::strstr(result, "\"msgCode\":5000"), nullptr);
+    ReleaseMemory(result);
+}
+
+TEST(Exports, CompileReturnsEveryMessageByLevelWhenVerbose)
+{
+    const std::string result = CompileText(VerboseFaultyProject, static_cast<int32_t>(std::strlen(VerboseFaultyProject)));
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    EXPECT_STREQ(document["binBase64File"].GetString(), "");
+    const rapidjson::Value& log = document["log"];
+    ASSERT_EQ(log.Size(), 2u) << result;
+    EXPECT_STREQ(log[0]["type"].GetString(), "message");
+    ASSERT_EQ(log[0]["message"].Size(), 1u);
+    EXPECT_STREQ(log[0]["message"][0]["text"].GetString(), "compiler core version:3.0.3.27");
+    EXPECT_STREQ(log[1]["type"].GetString(), "error");
+    EXPECT_EQ(log[1]["message"][0]["msgCode"].GetInt(), 3210);
+}
+
+TEST(Exports, VerboseSuccessfulCompileEndsItsDebugMessagesWithTheEndOfTheCompile)
+{
+    std::string project = ExampleProject();
+    const std::size_t at = project.find("\"false\"", project.find("\"DebugMessage\""));
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, 7, "\"true\"");
+
+    const std::string result = CompileText(project.data(), static_cast<int32_t>(project.size()));
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    const rapidjson::Value& log = document["log"];
+    ASSERT_EQ(log.Size(), 2u) << result;
+    EXPECT_STREQ(log[0]["type"].GetString(), "debug");
+    const rapidjson::Value& debug = log[0]["message"];
+    EXPECT_STREQ(debug[debug.Size() - 1]["text"].GetString(), u8"编译完成");
+    EXPECT_STREQ(log[1]["type"].GetString(), "message");
+    EXPECT_STREQ(log[1]["message"][0]["text"].GetString(), "compiler core version:3.0.3.27");
+}
+
+TEST(Exports, CoreVersionAndReleaseMemory)
+{
+    int32_t length = -1;
+    char* version = GetCoreVersion(&length);
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(length, 8);
+    EXPECT_STREQ(version, "3.0.3.27");
+    ReleaseMemory(version);
+    version = GetCoreVersion(nullptr);
+    EXPECT_STREQ(version, "3.0.3.27");
+    ReleaseMemory(version);
+    ReleaseMemory(nullptr);
+}
+
+class DriverFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string base = testing::TempDir() + "/driver_files_" +
+                                  testing::UnitTest::GetInstance()->current_test_info()->name();
+        binPath = base + ".bin";
+        logPath = base + ".log";
+        std::remove(binPath.c_str());
+        std::remove(logPath.c_str());
+    }
+    void TearDown() override
+    {
+        std::remove(binPath.c_str());
+        std::remove(logPath.c_str());
+    }
+
+    std::string binPath;
+    std::string logPath;
+};
+
+TEST_F(DriverFiles, FailedCompileLeavesTheBinaryFileAndLogsEveryMessageButTheVersion)
+{
+    std::ofstream(binPath, std::ios::binary) << "old";
+    std::ofstream(logPath, std::ios::binary) << "old log line that must go\n";
+
+    std::unique_ptr<ILC> driver(newLC());
+    ASSERT_NE(driver, nullptr);
+    driver->SetOutputPaths(binPath, logPath);
+    std::string result = "replaced";
+    EXPECT_FALSE(driver->Compile(VerboseFaultyProject, result));
+    EXPECT_EQ(result.find("replaced"), std::string::npos);
+    EXPECT_NE(result.find("\"msgCode\":3210"), std::string::npos);
+
+    EXPECT_EQ(ReadFile(binPath), "old");
+    // Level "message" (the version) is left out; the error text is in GBK.
+    EXPECT_EQ(ReadFile(logPath),
+              "类表中的类名称{Int32}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!\n");
+}
+
+TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
+{
+    std::unique_ptr<ILC> driver(newLC());
+    driver->SetOutputPaths(binPath, logPath);
+    std::string result;
+    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_EQ(result, R"({"binBase64File":"","log":[]})");
+    EXPECT_FALSE(std::ifstream(binPath).good());
+    ASSERT_TRUE(std::ifstream(logPath).good());
+    EXPECT_EQ(ReadFile(logPath), "");
+
+    // Empty paths write nothing.
+    std::remove(logPath.c_str());
+    driver->SetOutputPaths("", "");
+    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_FALSE(std::ifstream(logPath).good());
+}
+
+TEST(Exports, CompilesOnSeveralThreadsDoNotDisturbEachOther)
+{
+    const std::string projects[] = {ExampleProject(), VerboseFaultyProject, "{"};
+    std::string expected[3];
+    for (int i = 0; i < 3; ++i)
+        expected[i] = CompileText(projects[i].data(), static_cast<int32_t>(projects[i].size()));
+
+    constexpr int threadCount = 6;
+    constexpr int rounds = 5;
+    std::vector<std::string> results(threadCount * rounds);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            for (int r = 0; r < rounds; ++r) {
+                const std::string& project = projects[(t + r) % 3];
+                int32_t length = 0;
+                char* result = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
+                results[t * rounds + r] = result == nullptr ? "" : std::string(result, static_cast<std::size_t>(length));
+                ReleaseMemory(result);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < threadCount; ++t) {
+        for (int r = 0; r < rounds; ++r)
+            EXPECT_EQ(results[t * rounds + r], expected[(t + r) % 3]) << t << " " << r;
+    }
+}
+
+}  // namespace

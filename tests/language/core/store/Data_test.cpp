@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StoreTestSupport.h"
+#include "model/BasicData.h"
+#include "model/BasicObject.h"
+#include "model/CFunction.h"
+#include "model/DataTypeFunctions.h"
+#include "model/ICustomObject.h"
+#include "model/Logic.h"
+#include "model/ObjectData.h"
+#include "store/Data.h"
+#include "store/MidVariable.h"
+#include "store/ObjectMembership.h"
+
+namespace {
+
+// Counts its own deletions.
+class CountedVariable : public MidVariable {
+public:
+    CountedVariable(int32_t variableId, const std::string& variableName, int& deletions)
+        : m_deletions(deletions)
+    {
+        id = variableId;
+        name = variableName;
+        fullName = variableName;
+    }
+    ~CountedVariable() override { ++m_deletions; }
+
+private:
+    int& m_deletions;
+};
+
+class DataTest : public ::testing::Test {
+protected:
+    DataTest() { log().SetOutputCallback(nullptr); }
+
+    LanguageDebug& log() { return *data.GetLanguageDebug(); }
+
+    bool AddInt32(int objectId, const std::string& name, const std::string& defaultValue = "0")
+    {
+        return data.AddVariable(objectId, name, "k", 0, DataTypeInt32, "", defaultValue);
+    }
+
+    void Register(int32_t id, const std::string& name)
+    {
+        data.GetVariables()[id] = new CountedVariable(id, name, deletions);
+    }
+
+    int deletions = 0;
+    Data data;
+};
+
+TEST_F(DataTest, AddVariableNumbersAfterTheLargestIdAndFilesTheValueObject)
+{
+    ASSERT_TRUE(AddInt32(-1, "x", "5"));
+    IMidVariable* x = data.GetVariableById(1);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->GetObjectId(), -1);
+    EXPECT_EQ(x->GetClassId(), -1);
+    EXPECT_EQ(x->GetFullName(), "x");
+    EXPECT_EQ(x->GetKey(), "k");
+    EXPECT_EQ(static_cast<MidVariable*>(x)->GetDefaultValue().GetInt32(), 5);
+    BasicObject* value = data.GetNamedObjects().at("x");
+    EXPECT_EQ(value->GetVariableId(), 1);
+    EXPECT_EQ(value->GetValue()->GetInt32(), 5);
+    EXPECT_EQ(value->GetField()->GetDataType(), DataTypeInt32);
+
+    Register(7, "seven");
+    Register(3, "three");
+    ASSERT_TRUE(AddInt32(-2, "y"));
+    EXPECT_NE(data.GetVariableById(8), nullptr);
+    EXPECT_TRUE(log().GetMessages().empty());
+}
+
+TEST_F(DataTest, AddVariableStartsAtOneWhenEveryIdIsNegative)
+{
+    Register(-5, "constant");
+    ASSERT_TRUE(AddInt32(-1, "x"));
+    EXPECT_NE(data.GetVariableById(1), nullptr);
+}
+
+TEST_F(DataTest, AddVariableRefusesOtherOwnersSilentlyAndRepeatedNamesWithAMessage)
+{
+    EXPECT_FALSE(AddInt32(5, "x"));
+    EXPECT_FALSE(AddInt32(-3, "x"));
+    EXPECT_TRUE(data.GetVariables().empty());
+    EXPECT_TRUE(data.GetNamedObjects().empty());
+    EXPECT_TRUE(log().GetMessages().empty());
+
+    ASSERT_TRUE(AddInt32(-1, "x"));
+    EXPECT_FALSE(AddInt32(-2, "x"));
+    EXPECT_EQ(data.GetVariables().size(), 1u);
+    ExpectOnlyError(log(), {3060, "变量表中变量{x}重复定义！", {{"variableName", "x"}}});
+}
+
+TEST_F(DataTest, AddVariableRefusesAVariableThatFailsItsCheck)
+{
+    EXPECT_FALSE(data.AddVariable(-1, "x", "k", 0, DataTypeVoid, "", ""));
+    EXPECT_TRUE(data.GetVariables().empty());
+    EXPECT_TRUE(data.GetNamedObjects().empty());
+    ExpectOnlyError(log(), {3083, "变量表中变量{x}使用非法的数据类型！", {{"variableName", "x"}}});
+}
+
+TEST_F(DataTest, AddVariableNeverWrapsPastTheLargestId)
+{
+    Register(std::numeric_limits<int32_t>::max(), "last");
+    EXPECT_FALSE(AddInt32(-1, "x"));
+    EXPECT_EQ(data.GetVariables().size(), 1u);
+    EXPECT_TRUE(data.GetNamedObjects().empty());
+    ExpectOnlyError(log(), {10000, "变量ID已用尽，无法添加变量{x}！", {}});
+}
+
+TEST_F(DataTest, FindsVariablesByFullNameAndByShortNameInIdOrder)
+{
+    for (int id : {4, 2, 9}) {
+        auto* variable = new MidVariable();
+        variable->id = id;
+        variable->name = "on";
+        variable->fullName = "lamp" + std::to_string(id) + ".on";
+        data.GetVariables()[id] = variable;
+    }
+    EXPECT_EQ(data.GetVariableByName("lamp4.on"), data.GetVariableById(4));
+    EXPECT_EQ(data.GetVariableByName("on"), nullptr);
+    EXPECT_EQ(data.GetVariableById(5), nullptr);
+    std::vector<IMidVariable*> found = {nullptr};
+    data.GetVariablesByName("on", found);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0], nullptr);
+    EXPECT_EQ(found[1]->GetId(), 2);
+    EXPECT_EQ(found[2]->GetId(), 4);
+    EXPECT_EQ(found[3]->GetId(), 9);
+}
+
+TEST_F(DataTest, FindsFunctionsByShortNameInFullNameThenOverloadOrder)
+{
+    const auto add = [this](const std::string& fullName, const std::string& name) {
+        auto* function = new CFunction(name, 0, DataTypeVoid, {});
+        function->fullName = fullName;
+        data.GetFunctions()[fullName].push_back(function);
+        return function;
+    };
+    CFunction* second = add("b.on", "on");
+    CFunction* first = add("a.on", "on");
+    CFunction* overload = add("a.on", "on");
+    add("a.off", "off");
+    std::vector<ICFunction*> found;
+    data.GetFunctionsByName("on", found);
+    EXPECT_EQ(found, (std::vector<ICFunction*>{first, overload, second}));
+}
+
+TEST_F(DataTest, CustomObjectsAreFiledByOwnerAndReplacedInPlace)
+{
+    EXPECT_FALSE(data.AddCustomObject("owner", "a", nullptr));
+    EXPECT_TRUE(data.GetCustomObjects().empty());
+
+    ASSERT_TRUE(data.AddCustomObject("owner", "a", new BasicData("first")));
+    ASSERT_TRUE(data.AddCustomObject("owner", "b", new BasicData("other")));
+    ASSERT_TRUE(data.AddCustomObject("owner", "a", new BasicData("second")));
+    const std::vector<ICustomObject*>& objects = data.GetCustomObjects().at("owner");
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->GetName(), "a");
+    EXPECT_EQ(objects[1]->GetName(), "b");
+    ASSERT_NE(data.GetObjectMemberValue("owner", "a"), nullptr);
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "a")->GetString(), "second");
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "c"), nullptr);
+    EXPECT_EQ(data.GetObjectMemberValue("nobody", "a"), nullptr);
+
+    data.ClearCustomObjects();
+    EXPECT_TRUE(data.GetCustomObjects().empty());
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "a"), nullptr);
+}
+
+TEST(DataLifetime, DeletingAStoreFreesEveryRegisteredObjectOnce)
+{
+    int deletions = 0;
+    {
+        auto data = std::make_unique<Data>();
+        data->GetLanguageDebug()->SetOutputCallback(nullptr);
+        data->GetVariables()[1] = new CountedVariable(1, "a", deletions);
+        data->GetVariables()[2] = new CountedVariable(2, "b", deletions);
+        ASSERT_TRUE(data->AddVariable(-1, "c", "k", 0, DataTypeBool, "", "true"));
+        data->GetLogics()[0] = new Logic();
+        data->GetFunctions()["f"].push_back(new CFunction("f", 0, DataTypeVoid, {}));
+        ASSERT_TRUE(data->AddCustomObject("owner", "a", new BasicData("x")));
+        std::unique_ptr<IData> store(data.release());
+    }
+    EXPECT_EQ(deletions, 2);
+}
+
+TEST(DataLifetime, AStoreWithoutProjectEnablesDebugMessages)
+{
+    Data data;
+    EXPECT_EQ(data.GetLanguageDebug()->GetLevelMask() & 1u, 1u);
+    EXPECT_TRUE(data.GetLogics().empty());
+    EXPECT_TRUE(data.GetStateMachineTableNumbers().empty());
+    EXPECT_EQ(data.GetLogicRelatedObjects(0), nullptr);
+    EXPECT_EQ(data.GetObjectById(0), nullptr);
+    EXPECT_EQ(data.GetObjectByName("a"), nullptr);
+}
+
+TEST(ObjectMembership, NeedsTheObjectNameAndAPointAndTheSameId)
+{
+    ObjectData lamp;
+    lamp.objectName = "lamp1";
+    lamp.objectId = 3;
+    EXPECT_TRUE(IsObjectMember("lamp1.x", 3, lamp));
+    EXPECT_TRUE(IsObjectMember("lamp1.a.b", 3, lamp));
+    EXPECT_FALSE(IsObjectMember("lamp10.x", 3, lamp));
+    EXPECT_FALSE(IsObjectMember("lamp1.x", 4, lamp));
+    EXPECT_FALSE(IsObjectMember("lamp1", 3, lamp));
+    EXPECT_FALSE(IsObjectMember("lamp1.", 3, lamp));
+    EXPECT_FALSE(IsObjectMember("lamp.x", 3, lamp));
+    lamp.objectName = "花園";
+    EXPECT_TRUE(IsObjectMember("花園.燈", 3, lamp));
+    EXPECT_FALSE(IsObjectMember("花園燈.x", 3, lamp));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/LanguageDebug.h"
+
+// One expected message of the log.
+struct ExpectedMessage {
+    int code;
+    std::string text;
+    ILanguageDebug::KeywordMap keywords;
+    int row = -1;
+    int pos = -1;
+};
+
+// The messages stored at a level, in order; none when the level holds none.
+inline std::vector<CompileMessageInfo> MessagesAt(const LanguageDebug& log, int level)
+{
+    const auto& messages = log.GetMessages();
+    const auto entry = messages.find(level);
+    return entry == messages.end() ? std::vector<CompileMessageInfo>{} : entry->second.items;
+}
+
+inline void ExpectMessage(const CompileMessageInfo& actual, const ExpectedMessage& expected)
+{
+    EXPECT_EQ(actual.msgCode, expected.code);
+    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.keywords.items, expected.keywords);
+    EXPECT_EQ(actual.rowNo, expected.row);
+    EXPECT_EQ(actual.pos, expected.pos);
+}
+
+// The log holds exactly this one error.
+inline void ExpectOnlyError(const LanguageDebug& log, const ExpectedMessage& expected)
+{
+    const std::vector<CompileMessageInfo> errors = MessagesAt(log, 3);
+    std::string texts;
+    for (const CompileMessageInfo& error : errors)
+        texts += error.text + "\n";
+    ASSERT_EQ(errors.size(), 1u) << texts;
+    ExpectMessage(errors[0], expected);
+}
+
+// A log that keeps its messages off the console.
+class QuietLog : public LanguageDebug {
+public:
+    QuietLog() { SetOutputCallback(nullptr); }
+};
