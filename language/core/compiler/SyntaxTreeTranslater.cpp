@@ -219,6 +219,11 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
 bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& inner,
                                       const std::string& outer, const char* operation)
 {
+    if (inner == outer) {
+        // An operator does not distribute over itself; the rewrite would
+        // never end.
+        return true;
+    }
     const Walk walk(outer);
     const Growth growth = EstimateGrowth(top, walk, inner, outer);
     if (growth.terms > MaxOrTerms || growth.nodes > MaxNormalFormNodes) {

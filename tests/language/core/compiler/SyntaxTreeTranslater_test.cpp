@@ -129,6 +129,18 @@ TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
     EXPECT_TRUE(store.Errors().empty());
 }
 
+TEST(SyntaxTreeTranslaterTest, DistributesOtherOperatorsButNoneOverItself)
+{
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    const Tree statement = Parse(&store, "( a + b ) ; c @ x = 1");
+    translater.DistributeOperators(Condition(statement), "+", ";");
+    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    translater.DistributeOperators(Condition(statement), "+", "+");
+    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    EXPECT_TRUE(store.Errors().empty());
+}
+
 TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
 {
     QuietStore store;
