@@ -71,7 +71,7 @@ std::string Alternatives(int pairs)
 
 TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
 {
-    // 2^11 or-terms; 40 alternatives against an and-chain of 1,500 words.
+    // 2^9 or-terms; 40 alternatives against an and-chain of 1,500 words.
     std::string chain = "c0";
     for (int i = 1; i < 1500; ++i) {
         chain += " , c" + std::to_string(i);
@@ -80,7 +80,7 @@ TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
     for (int i = 1; i < 40; ++i) {
         wide += " + a" + std::to_string(i);
     }
-    for (const std::string& condition : {Alternatives(11), "( " + wide + " ) , " + chain}) {
+    for (const std::string& condition : {Alternatives(9), "( " + wide + " ) , " + chain}) {
         QuietStore store;
         const Tree statement = Parse(&store, condition + " @ x = 1");
         ASSERT_NE(statement, nullptr);
