@@ -127,8 +127,8 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
 void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
                     TokenList& tokens) const
 {
-    auto add = [&](const std::string& piece, int32_t at) {
-        tokens.push_back(new Token(piece, at, rowNo, logicNo, GetTokenKind(piece)));
+    auto add = [&](const std::string& segment, int32_t at) {
+        tokens.push_back(new Token(segment, at, rowNo, logicNo, GetTokenKind(segment)));
     };
     if (operatorAlternation.empty() || fullAlternation.empty()) {
         add(text, 0);
@@ -171,20 +171,20 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
         }
     }
 
-    auto piece = [&](std::size_t from, std::size_t length) {
+    auto segment = [&](std::size_t from, std::size_t length) {
         return GlobalCommonMethod->WStringToString(wide.substr(from, length));
     };
     auto place = [pos](std::size_t at) { return pos != 0 ? pos : static_cast<int32_t>(at); };
     std::size_t cur = 0;
     for (const auto& [at, length] : matches) {
         if (cur < at) {
-            add(piece(cur, at - cur), place(cur));
+            add(segment(cur, at - cur), place(cur));
         }
-        add(piece(at, length), place(at));
+        add(segment(at, length), place(at));
         cur = at + length;
     }
     if (cur < wide.size()) {
-        add(piece(cur, std::wstring::npos), place(cur));
+        add(segment(cur, std::wstring::npos), place(cur));
     }
 }
 
