@@ -3,9 +3,11 @@
 #include <fstream>
 #include <memory>
 
+#include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
+#include "output/FrontEnd.h"
 #include "store/Data.h"
 
 namespace {
@@ -26,6 +28,11 @@ bool LC::Compile(const std::string& project, std::string& result)
         LanguageDebug* log = data->GetLanguageDebug();
         log->ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion),
                         MessageLevel);
+        if (!log->HasError()) {
+            log->Print("数据加载成功", 0);
+            std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(data.get());
+            DeleteNodes(trees);
+        }
         succeeded = !log->HasError();
         if (succeeded)
             log->Print("编译完成", 0);

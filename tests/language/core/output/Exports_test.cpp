@@ -115,6 +115,20 @@ TEST(Exports, VerboseSuccessfulCompileEndsItsDebugMessagesWithTheEndOfTheCompile
     EXPECT_STREQ(log[1]["message"][0]["text"].GetString(), "compiler core version:3.0.3.27");
 }
 
+TEST(Exports, CompileReportsTheSyntaxErrorOfTheThirdStatement)
+{
+    std::string project = ExampleProject();
+    const std::string third = u8R"(frontDoor.state==open,homeMode==away)";
+    const std::size_t at = project.find(third);
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, third.size(), third + ")");
+
+    const std::string result = CompileText(project.data(), static_cast<int32_t>(project.size()));
+    EXPECT_EQ(result, u8R"({"binBase64File":"","log":[{"type":"error","message":[{"msgCode":5300,)"
+                      u8R"("rowNo":3,"pos":36,"text":"第{36}个字符附近有语法错误",)"
+                      u8R"("codeDesc":"语法错误","keywords":{}}]}]})");
+}
+
 TEST(Exports, CoreVersionAndReleaseMemory)
 {
     int32_t length = -1;
