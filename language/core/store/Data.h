@@ -73,10 +73,6 @@ public:
     const StateMachineTableMap& GetStateMachineTableNumbers() const;
     const PlanarTableMap& GetPlanarTables() const;
 
-    // Front end: files a state-machine table that the macro replacement
-    // generates; false, and nothing changed, when the name is taken.
-    bool AddStateMachineTable(const std::string& name, int32_t tableNo);
-
     // Takes the "compileConfigure" table of "systemParameterDataLc" into the
     // configuration, sets the log's verbose switch and the file type, writes
     // the defaults and reports the first invalid entry.
@@ -113,6 +109,7 @@ public:
         const ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
     // Plain statements; the first of a number stands.
     void LoadLogicStatements(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements);
+
     // Variable and function tables, accepted against what the class and
     // object tables derive; each stops at its first fault, keeping what it
     // filed before.
