@@ -12,9 +12,11 @@
 #include "output/PlanarTableMap.h"
 #include "store/IData.h"
 
+class CFunction;
 class ParameterData;
 class ParameterDataParent;
 class SyntaxTreeVistor;
+struct DerivedTables;
 
 // The store of one compile: the registries that the project's tables fill,
 // the compile configuration, the message log and one tree visitor. Every
@@ -111,6 +113,23 @@ public:
         const ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
     // Plain statements; the first of a number stands.
     void LoadLogicStatements(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements);
+
+    // Variable and function tables, accepted against what the class and
+    // object tables derive; each stops at its first fault, keeping what it
+    // filed before.
+    void LoadVariableTable(const ORLIX::RapidJsonHelper::JsonArray<VariableInstance>& rows,
+                           const DerivedTables& derived);
+    // Checks and files the global functions (class name "-1" or "-2").
+    void CheckFunctionTypes(ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& rows);
+    // Files each object function as the derived function it matches.
+    void LoadFunctionTable(const ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& rows,
+                           const DerivedTables& derived);
+    // Files the function among the overloads of its full name (a micro-kernel
+    // file first gives it its id from its key). False, after a message, when
+    // refused; the caller then deletes it.
+    bool AddFunction(CFunction* function);
+    // A variable (not a constant) and a function of the same full name.
+    void CheckFunctionVariableClash();
 
 private:
     // One numeric configuration entry: its default or the messages when it

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/BasicData.h"
@@ -11,6 +12,8 @@
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
+#include "store/DerivedTables.h"
+#include "store/VariableCalculator.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
@@ -83,6 +86,29 @@ void Data::LoadTables(const std::string& projectText)
     if (m_log->HasError())
         return;
 
+    // The derived variables and functions, the table copies and the
+    // calculator are freed when the loading returns.
+    // Loading reads the function rows again; classes and objects only here.
+    ClassObjectTables copies{std::move(tables->classList), std::move(tables->objectList),
+                             tables->functionList};
+    DerivedTables derived;
+    VariableCalculator calculator(copies, derived, m_log.get());
+    calculator.CheckObjects();
+    if (!m_log->HasError())
+        calculator.Calculate();
+    if (m_log->HasError())
+        return;
+
+    m_objects = calculator.GetObjects();
+    LoadVariableTable(tables->variableList, derived);
+    if (!m_log->HasError())
+        CheckFunctionTypes(tables->functionList);
+    if (!m_log->HasError())
+        LoadFunctionTable(tables->functionList, derived);
+    if (!m_log->HasError())
+        CheckFunctionVariableClash();
+    if (m_log->HasError())
+        return;
     if (m_vmFileType == 0 || m_vmFileType == 1)
         LoadStateMachineLogic(tables->logicList, tables->statusMachineObject);
     else

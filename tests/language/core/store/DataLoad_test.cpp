@@ -84,6 +84,17 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          {3210, -1,
           "类表中的类名称{Int32}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!",
           {{"className", "Int32"}}}},
+        {"variable whose type disagrees with its class",
+         Project(R"("classList":[{"classId":0,"className":"Lamp","parentClassName":"","fieldList":[{"name":"level","className":"uint8"}]}],)"
+                 R"("objectList":[{"objectId":0,"objectName":"lamp","className":"Lamp"}],)"
+                 R"("variableList":[{"objectId":0,"variableName":"lamp.level","variableKey":"0","eventType":0,"dataType":"int32","valueDescription":"","defaultValue":"0"}],)" +
+                 std::string(OneStatement)),
+         {5005, -1, "变量表中变量{lamp.level}与类表中类{Lamp}对应的属性类型不一致！", {{"variableName", "lamp.level"}}}},
+        {"function overload given twice",
+         Project(R"("functionList":[{"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","paramList":[{"dataType":"int32"}],"isSynchronize":0},)"
+                 R"({"objectId":-1,"fullName":"f","functionName":"f","functionKey":"2","className":"-1","returnDataType":"bool","paramList":[{"dataType":"int32"}],"isSynchronize":0}],)" +
+                 std::string(OneStatement)),
+         {3160, -1, "冲突的函数声明：当前函数bool f(int32)已存在", {{"functionFullName", "bool f(int32)"}}}},
         {"statement without state-machine row",
          Project(R"("statusMachineObject":{"T":[{"no":1,"tableNo":0,"status":0,"trueNextStatus":0,"falseNextStatus":-1}]},)"
                  R"("logicList":[{"no":1,"logic":"a==1@b=1"},{"no":8,"logic":"a==2@b=2"}])",
@@ -290,6 +301,12 @@ TEST(DataLoad, LoadsTheExampleProjectWithoutMessages)
     Data data(GlobalCodeConvert->Utf8ToAnsi(text.str()));
     EXPECT_TRUE(data.GetLanguageDebug()->GetMessages().empty());
     EXPECT_EQ(data.GetLogics().size(), 22u);
+    EXPECT_EQ(data.GetVariables().size(), 13u);
+    EXPECT_EQ(data.GetNamedObjects().size(), 14u);
+    EXPECT_EQ(data.GetFunctions().size(), 5u);
+    EXPECT_EQ(data.GetFunctions().at("livingLight.dim").size(), 2u);
+    ASSERT_NE(data.GetObjectByName("hallSensor"), nullptr);
+    EXPECT_EQ(data.GetObjectByName("hallSensor")->classId, 3);
     EXPECT_EQ(data.GetStateMachineTableNumbers().size(), 2u);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,3 +52,26 @@ class QuietLog : public LanguageDebug {
 public:
     QuietLog() { SetOutputCallback(nullptr); }
 };
+
+namespace store_test {
+
+inline std::string ReadFixture(const std::string& name)
+{
+    std::ifstream file(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The stored error messages, in order.
+inline std::vector<CompileMessageInfo> Errors(const LanguageDebug& log)
+{
+    const auto errors = log.GetMessages().find(3);
+    if (errors == log.GetMessages().end())
+        return {};
+    return errors->second.items;
+}
+
+// The same checks as above, for the tests that name them from here.
+using ::ExpectedMessage;
+using ::ExpectOnlyError;
+
+}  // namespace store_test

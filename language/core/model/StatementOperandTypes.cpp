@@ -1,0 +1,128 @@
+#include "model/StatementOperandTypes.h"
+
+#include <string>
+
+#include "compiler/ISyntaxTreeNode.h"
+#include "model/BasicObject.h"
+#include "model/DataTypeFunctions.h"
+#include "model/ILanguageDebug.h"
+#include "model/OperatorData.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int ErrorLevel = 3;
+constexpr int UndeclaredVariableIndex = 116;
+constexpr int IncomparableIndex = 138;
+constexpr int AssignToNonVariableIndex = 139;
+constexpr int IncompatibleAssignmentIndex = 140;
+
+const std::string& TextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
+
+const std::string& LexedTextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetLexedText(); }
+
+int32_t KindOf(ISyntaxTreeNode* node) { return node->GetToken()->GetKind(); }
+
+bool IsBoolOperand(ISyntaxTreeNode* node)
+{
+    const int32_t kind = KindOf(node);
+    return (kind == TokenNamedValue || kind == TokenFunction) && node->GetDataType() == DataTypeBool;
+}
+
+bool ConvertsTo(const std::string& text, int32_t type)
+{
+    bool ok = false;
+    ConvertTextToBasicData(text, type, &ok);
+    return ok;
+}
+
+void ReportAt(IData* store, ISyntaxTreeNode* constant, int index, const std::string& text,
+              const ILanguageDebug::KeywordMap& keywords)
+{
+    const IToken* token = constant->GetToken();
+    store->GetLanguageDebug()->ReportAtWithKeywords(index, token->GetRowNo(), token->GetPos(), text,
+                                                    keywords, ErrorLevel);
+}
+
+int32_t CheckAssignment(ISyntaxTreeNode* constant, ISyntaxTreeNode* assignment, IData* store)
+{
+    ISyntaxTreeNode* target = assignment->GetChildren().front();
+    const std::string& targetName = LexedTextOf(target);
+    const IData::NamedObjectMap& namedObjects = store->GetNamedObjects();
+    const auto named = namedObjects.find(TextOf(target));
+    if (named == namedObjects.end()) {
+        ReportAt(store, constant, UndeclaredVariableIndex,
+                 "变量表中未能找到变量{" + targetName + "}！", {{"tokenValue", targetName}});
+        return DataTypeUnknow;
+    }
+    const ILanguageField* field = named->second->GetField();
+    if (field->GetSecondFlag() == 1) {
+        ReportAt(store, constant, AssignToNonVariableIndex,
+                 "赋值运算符{" + LexedTextOf(assignment) + "}左侧的{" + targetName +
+                     "}不可以为常量！",
+                 {{"tokenValue", targetName}});
+        return DataTypeUnknow;
+    }
+    const int32_t type = field->GetDataType();
+    if (!ConvertsTo(TextOf(constant), type)) {
+        const std::string& variableName = named->second->GetName();
+        ReportAt(store, constant, IncompatibleAssignmentIndex,
+                 "常量{" + TextOf(constant) + "}不能转换为变量{" + variableName +
+                     "}对应的类型{" + GetDataTypeName(type) + "}",
+                 {{"tokenValueLeft", variableName}, {"tokenValueRight", TextOf(constant)}});
+    }
+    return type;
+}
+
+// Null when the comparison is not one of a bool variable or function with a
+// constant; else the side the constant is compared with.
+ISyntaxTreeNode* BoolSideOf(ISyntaxTreeNode* comparison)
+{
+    const std::vector<ISyntaxTreeNode*>& sides = comparison->GetChildren();
+    if (sides.size() < 2)
+        return nullptr;
+    ISyntaxTreeNode* left = sides[0];
+    ISyntaxTreeNode* right = sides[1];
+    if (IsBoolOperand(left) && KindOf(right) == TokenConstant)
+        return left;
+    if (KindOf(left) == TokenConstant && IsBoolOperand(right))
+        return right;
+    return nullptr;
+}
+
+int32_t CheckComparison(ISyntaxTreeNode* constant, ISyntaxTreeNode* comparison, IData* store)
+{
+    ISyntaxTreeNode* other = BoolSideOf(comparison);
+    if (other == nullptr)
+        return GetConstantDataType(TextOf(constant));
+    const std::vector<ISyntaxTreeNode*>& sides = comparison->GetChildren();
+    ISyntaxTreeNode* compared = other == sides[0] ? sides[1] : sides[0];
+    if (!ConvertsTo(TextOf(compared), DataTypeBool)) {
+        ReportAt(store, constant, IncomparableIndex,
+                 "条件中常量{" + TextOf(compared) + "}不能转换为变量/函数{" + LexedTextOf(other) +
+                     "}对应的类型{bool}",
+                 {{"operator", TextOf(comparison)},
+                  {"tokenValueLeft", TextOf(sides[0])},
+                  {"tokenValueRight", TextOf(sides[1])}});
+    }
+    return DataTypeBool;
+}
+
+}  // namespace
+
+int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store)
+{
+    if (constant->GetDataType() == DataTypeNull)
+        return DataTypeNull;
+    ISyntaxTreeNode* parent = constant->GetParent();
+    const bool isOperator = parent != nullptr && KindOf(parent) == TokenOperator;
+    const std::string symbol = isOperator ? TextOf(parent) : std::string();
+    const bool inCondition = constant->IsInCondition();
+    if (isOperator && symbol == "=" && !inCondition)
+        return CheckAssignment(constant, parent, store);
+    if (isOperator && inCondition && (symbol == "=" || IsRelationalOperator(symbol)))
+        return CheckComparison(constant, parent, store);
+    if (constant->GetDataType() == DataTypeString)
+        return DataTypeString;
+    return GetConstantDataType(TextOf(constant));
+}

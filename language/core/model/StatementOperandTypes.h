@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+class IData;
+class ISyntaxTreeNode;
+
+// The data type of a constant whose parent is an operator, decided by what it
+// meets there: the variable it is assigned to in an action, or the bool
+// variable or function it is compared with in a condition; otherwise its own
+// text's type. Reports, as errors in the store's log, a target that is no
+// variable or a constant, and a constant whose text does not convert to the
+// type it meets. Changes nothing in the tree.
+int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store);

@@ -1,0 +1,301 @@
+#include <memory>
+
+#include "model/BasicObject.h"
+#include "model/CFunction.h"
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
+#include "model/LanguageField.h"
+#include "store/Data.h"
+#include "store/DataLine.h"
+#include "store/DerivedTables.h"
+#include "store/MidVariable.h"
+#include "store/TypeNameList.h"
+
+using ORLIX::RapidJsonHelper::JsonArray;
+
+namespace {
+
+constexpr int ErrorLevel = 3;
+constexpr int32_t MicroKernelFileType = 4;
+constexpr int32_t ConstantClassId = -3;
+constexpr uint32_t MicroKernelFunctionIdBase = 256;
+
+constexpr int ObjectNotFoundIndex = 3;
+constexpr int DuplicateVariableIndex = 6;
+constexpr int DuplicateApplicationKeyIndex = 8;
+constexpr int MissingObjectPrefixIndex = 11;
+constexpr int ConflictingFunctionIndex = 25;
+constexpr int SynchronizeFlagIndex = 28;
+constexpr int UnknownFunctionTypeIndex = 31;
+constexpr int UnmatchedFunctionIndex = 32;
+constexpr int FunctionVariableClashIndex = 99;
+constexpr int UnderivedVariableIndex = 100;
+constexpr int UnderivedFunctionIndex = 101;
+constexpr int VariableTypeMismatchIndex = 102;
+constexpr int MicroKernelVmVariableIndex = 176;
+constexpr int MicroKernelVariableKeyIndex = 177;
+constexpr int MicroKernelFunctionKeyIndex = 178;
+
+bool IsGlobalFunctionRow(const FunctionInstance& row)
+{
+    return row.className == "-2" || row.className == "-1";
+}
+
+bool IsSynchronizeFlag(int32_t value) { return static_cast<uint32_t>(value) <= 1; }
+
+}  // namespace
+
+void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const DerivedTables& derived)
+{
+    LanguageDebug* log = m_log.get();
+    for (const VariableInstance& row : rows.items) {
+        const std::string& name = row.variableName;
+        auto variable = std::make_unique<MidVariable>();
+        variable->id = row.variableId;
+        variable->objectId = row.objectId;
+
+        if (m_vmFileType == MicroKernelFileType) {
+            if (row.objectId == -2) {
+                log->Report(MicroKernelVmVariableIndex, "微内核不支持虚拟机变量{" + name + "}",
+                            ErrorLevel);
+                return;
+            }
+            bool isNumber = false;
+            const uint32_t key = GlobalTypeConvert->StringToUInt32(row.variableKey, &isNumber, 10);
+            if (!isNumber) {
+                log->Report(MicroKernelVariableKeyIndex, "微内核变量key为非正整数{" + name + "}",
+                            ErrorLevel);
+                return;
+            }
+            variable->id = static_cast<int32_t>(key);
+        }
+
+        if (row.objectId == -3 || row.objectId == -2 || row.objectId == -1) {
+            variable->classId = row.objectId;
+            variable->name = name;
+            variable->fullName = name;
+        } else {
+            const std::string objectId = std::to_string(row.objectId);
+            const ObjectData* object = GetObjectById(row.objectId);
+            if (object == nullptr) {
+                log->Report(ObjectNotFoundIndex,
+                            "变量表中变量{" + name + "}的对象ID{" + objectId + "}不存在",
+                            ErrorLevel);
+                return;
+            }
+            const ILanguageDebug::KeywordMap keywords = {{"variableName", name}};
+            if (!GlobalCommonMethod->StartsWith(name, object->objectName)) {
+                log->ReportWithKeywords(MissingObjectPrefixIndex,
+                                        "变量表中变量{" + name + "}对象ID{" + objectId +
+                                            "}变量名缺少对象名前缀{" + object->objectName + "}！",
+                                        keywords, ErrorLevel);
+                return;
+            }
+            const auto match = derived.variables.find(name);
+            if (match == derived.variables.end()) {
+                log->ReportWithKeywords(UnderivedVariableIndex,
+                                        "未能根据类表和对象表计算出与变量表中{" + name +
+                                            "}一致的变量！",
+                                        keywords, ErrorLevel);
+                return;
+            }
+            const MidVariable& expected = *match->second;
+            if (row.dataType != GetDataTypeName(expected.GetDataType())) {
+                log->ReportWithKeywords(VariableTypeMismatchIndex,
+                                        "变量表中变量{" + name + "}与类表中类{" +
+                                            object->className + "}对应的属性类型不一致！",
+                                        keywords, ErrorLevel);
+                return;
+            }
+            variable->classId = object->classId;
+            variable->name = expected.name;
+            variable->fullName = expected.fullName;
+        }
+        variable->key = row.variableKey;
+        variable->field.dataType = row.dataType;
+        variable->field.dataTypeId = GetDataTypeByName(row.dataType);
+        variable->field.valueDescription = row.valueDescription;
+        variable->eventType = row.eventType;
+
+        const bool isConstant = variable->classId == ConstantClassId;
+        std::string defaultValue = row.defaultValue;
+        if (!variable->Check(log, defaultValue, isConstant))
+            return;
+
+        const MidVariable* filed = variable.get();
+        if (!isConstant) {
+            // Only a micro-kernel file, whose ids are the keys read as
+            // numbers, can give two variables one id ("7" and "07").
+            if (m_variables.count(filed->id) != 0) {
+                log->ReportWithKeywords(DuplicateApplicationKeyIndex,
+                                        "变量表中应用变量key{" + row.variableKey + "}重复!",
+                                        {{"variableKey", row.variableKey}}, ErrorLevel);
+                return;
+            }
+            m_variables.emplace(filed->id, variable.release());
+        }
+
+        auto* field = new LanguageField(filed->GetDataType());
+        field->SetSecondFlag(isConstant ? 1 : 0);
+        auto valueObject =
+            std::make_unique<BasicObject>(filed->fullName, field, filed->defaultValue.Clone());
+        valueObject->SetVariableId(filed->id);
+        if (m_namedObjects.count(filed->fullName) != 0) {
+            log->ReportWithKeywords(DuplicateVariableIndex,
+                                    "变量表中变量{" + filed->fullName + "}重复定义！",
+                                    {{"variableName", name}}, ErrorLevel);
+            return;
+        }
+        m_namedObjects.emplace(filed->fullName, valueObject.release());
+        filed->Print(log);
+    }
+}
+
+void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
+{
+    LanguageDebug* log = m_log.get();
+    for (FunctionInstance& row : rows.items) {
+        if (!IsGlobalFunctionRow(row))
+            continue;
+        const ILanguageDebug::KeywordMap keywords = {{"functionName", row.fullName}};
+        if (!IsSynchronizeFlag(row.isSynchronize)) {
+            log->ReportWithKeywords(SynchronizeFlagIndex,
+                                    "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
+                                    keywords, ErrorLevel);
+            return;
+        }
+        const int32_t returnType = GetDataTypeByName(row.returnDataType);
+        if (returnType == DataTypeUnknow) {
+            log->ReportWithKeywords(UnknownFunctionTypeIndex,
+                                    "函数表中{" + row.fullName + "}函数使用未知的返回类型{" +
+                                        row.returnDataType + "}",
+                                    keywords, ErrorLevel);
+            return;
+        }
+        for (const CField& param : row.paramList.items) {
+            if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
+                log->ReportWithKeywords(UnknownFunctionTypeIndex,
+                                        "函数表中{" + row.fullName + "}函数使用非法的参数类型{" +
+                                            param.dataType + "}",
+                                        keywords, ErrorLevel);
+                return;
+            }
+        }
+        if (!row.Check(log) || log->HasError())
+            return;
+        const int32_t classId = GlobalTypeConvert->StringToInt32(row.className, nullptr, 10);
+        auto function = std::make_unique<CFunction>(row.fullName, row.functionId, returnType,
+                                                    row.paramList.items);
+        function->objectId = classId;
+        function->classId = classId;
+        function->className = row.className;
+        function->functionKey = row.functionKey;
+        function->fullName = row.fullName;
+        function->isSynchronize = row.isSynchronize;
+        if (!AddFunction(function.get()))
+            return;
+        function.release();
+    }
+}
+
+void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const DerivedTables& derived)
+{
+    LanguageDebug* log = m_log.get();
+    for (const FunctionInstance& row : rows.items) {
+        if (row.objectId < 0)
+            continue;
+        const auto candidates = derived.functions.find(row.fullName);
+        if (candidates == derived.functions.end()) {
+            log->ReportWithKeywords(UnderivedFunctionIndex,
+                                    std::string("函数表") + "中函数{" + row.fullName +
+                                        "}无法通过类表和函数信息计算！",
+                                    {{"functionName", row.fullName}}, ErrorLevel);
+            return;
+        }
+        const CFunction* match = nullptr;
+        for (const auto& candidate : candidates->second) {
+            if (candidate->objectId == row.objectId && candidate->id == row.functionId &&
+                candidate->className == row.className) {
+                match = candidate.get();
+                break;
+            }
+        }
+        if (match == nullptr) {
+            log->ReportWithKeywords(UnmatchedFunctionIndex,
+                                    std::string("函数表") + "中函数{" + row.functionName +
+                                        "}对象ID、函数声明ID或类名称不正确！",
+                                    {{"functionName", row.functionName}}, ErrorLevel);
+            return;
+        }
+        if (!IsSynchronizeFlag(match->isSynchronize)) {
+            log->ReportWithKeywords(SynchronizeFlagIndex,
+                                    "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
+                                    {{"functionName", row.fullName}}, ErrorLevel);
+            return;
+        }
+        auto function =
+            std::make_unique<CFunction>(match->name, row.functionId, match->returnType, match->params);
+        function->objectId = match->objectId;
+        function->classId = match->classId;
+        function->className = match->className;
+        function->functionKey = row.functionKey;
+        function->fullName = row.fullName;
+        function->isSynchronize = match->isSynchronize;
+        if (!AddFunction(function.get()))
+            return;
+        function.release();
+    }
+}
+
+bool Data::AddFunction(CFunction* function)
+{
+    LanguageDebug* log = m_log.get();
+    if (m_vmFileType == MicroKernelFileType) {
+        bool isNumber = false;
+        const uint32_t key =
+            GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
+        if (!isNumber) {
+            log->Report(MicroKernelFunctionKeyIndex,
+                        "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
+            return false;
+        }
+        const uint32_t id = function->classId == -2 ? key : key + MicroKernelFunctionIdBase;
+        function->id = static_cast<int32_t>(id);
+    }
+
+    const std::string paramTypes = JoinTypeNames(function->GetParamTypes());
+    if (FindFunctionOverload(m_functions, function->fullName, function->params,
+                             function->className) != nullptr) {
+        const std::string signature = GetDataTypeName(function->returnType) + " " +
+                                      function->fullName + "(" + paramTypes + ")";
+        log->ReportWithKeywords(ConflictingFunctionIndex,
+                                "冲突的函数声明：当前函数" + signature + "已存在",
+                                {{"functionFullName", signature}}, ErrorLevel);
+        return false;
+    }
+    m_functions[function->fullName].push_back(function);
+
+    if (log->IsVerbose()) {
+        log->AddMessage(MakeDataFieldLine("函数全名称", function->fullName));
+        log->AddMessage(MakeDataFieldLine("函数key", function->functionKey));
+        log->AddMessage(MakeDataFieldLine("函数序号", std::to_string(function->id)));
+        log->AddMessage(MakeDataFieldLine("是否线程同步", std::to_string(function->isSynchronize)));
+        log->AddMessage(MakeDataFieldLine("返回值", GetDataTypeName(function->returnType)));
+        log->AddMessage(MakeDataFieldLine("参数列表", paramTypes));
+        log->AddMessage(MakeDataFieldLine("所属类型", function->className));
+        log->Print("---------------------------", 0);
+    }
+    return true;
+}
+
+void Data::CheckFunctionVariableClash()
+{
+    for (const auto& entry : m_namedObjects) {
+        if (entry.second->GetField()->GetSecondFlag() != 0 || m_functions.count(entry.first) == 0)
+            continue;
+        m_log->ReportWithKeywords(FunctionVariableClashIndex,
+                                  "函数{" + entry.first + "}与变量{" + entry.first + "}重名！",
+                                  {{"functionName", entry.first}}, ErrorLevel);
+        return;
+    }
+}
