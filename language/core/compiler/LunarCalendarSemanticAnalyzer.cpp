@@ -11,10 +11,6 @@ namespace LanguageV3 {
 
 LunarCalendarSemanticAnalyzer::LunarCalendarSemanticAnalyzer(IData*) {}
 
-bool LunarCalendarSemanticAnalyzer::QueryFlag() { return false; }
-
-bool LunarCalendarSemanticAnalyzer::NeedReparse() { return true; }
-
 bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
     static const WidePattern lunarDate(LunarDatePattern());

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "compiler/ISyntaxTreeNode.h"
+#include "compiler/SemanticGenerator.h"
 
 class IData;
 
@@ -10,13 +10,11 @@ namespace LanguageV3 {
 
 // Rewrites a lunar day "阴历M月D日" into the machine's test
 // "LunarTime(M,D)", month and day as written.
-class LunarCalendarSemanticAnalyzer {
+class LunarCalendarSemanticAnalyzer : public Language::ReparsedSemanticGenerator {
 public:
     explicit LunarCalendarSemanticAnalyzer(IData* data);
 
-    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements);
-    bool QueryFlag();
-    bool NeedReparse();
+    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
 };
 
 } // namespace LanguageV3

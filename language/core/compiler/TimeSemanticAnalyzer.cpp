@@ -185,10 +185,6 @@ namespace LanguageV3 {
 
 TimeSemanticAnalyzer::TimeSemanticAnalyzer(IData* data) : data(data) {}
 
-bool TimeSemanticAnalyzer::QueryFlag() { return false; }
-
-bool TimeSemanticAnalyzer::NeedReparse() { return true; }
-
 bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
     if (node == nullptr || node->GetToken()->GetKind() == TokenConstant) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/ISyntaxTreeNode.h"
+#include "compiler/SemanticGenerator.h"
 
 class IData;
 
@@ -12,13 +12,11 @@ namespace LanguageV3 {
 // Rewrites a date, a time, a date-time, a range of them or a yearly solar
 // date into the machine's tests "Calendar(", "TimeValue=" and "TimeRange(";
 // bad dates are reported.
-class TimeSemanticAnalyzer {
+class TimeSemanticAnalyzer : public Language::ReparsedSemanticGenerator {
 public:
     explicit TimeSemanticAnalyzer(IData* data);
 
-    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements);
-    bool QueryFlag();
-    bool NeedReparse();
+    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
 
     // The "TimeRange(...)" text of one range from its two end texts; false
     // after a reported fault.

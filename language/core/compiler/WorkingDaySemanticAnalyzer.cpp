@@ -105,10 +105,6 @@ namespace LanguageV3 {
 
 WorkingDaySemanticAnalyzer::WorkingDaySemanticAnalyzer(IData*) {}
 
-bool WorkingDaySemanticAnalyzer::QueryFlag() { return false; }
-
-bool WorkingDaySemanticAnalyzer::NeedReparse() { return true; }
-
 bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
     if (node == nullptr || node->GetToken()->GetKind() == TokenConstant) {

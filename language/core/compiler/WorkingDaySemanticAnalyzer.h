@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/ISyntaxTreeNode.h"
+#include "compiler/SemanticGenerator.h"
 
 class IData;
 
@@ -11,13 +11,11 @@ namespace LanguageV3 {
 
 // Rewrites a weekday phrase ("星期一到星期五", "工作日", "Sat" ...) into the
 // machine's weekday tests "WeekDay(mask)", several joined by "+".
-class WorkingDaySemanticAnalyzer {
+class WorkingDaySemanticAnalyzer : public Language::ReparsedSemanticGenerator {
 public:
     explicit WorkingDaySemanticAnalyzer(IData* data);
 
-    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements);
-    bool QueryFlag();
-    bool NeedReparse();
+    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
 };
 
 } // namespace LanguageV3
