@@ -275,6 +275,9 @@ void SemanticAnalyzer::DropParameterGroups()
 void SemanticAnalyzer::PrintStatements(const Statements& statements)
 {
     LanguageDebug* log = store->GetLanguageDebug();
+    // Print stores only in a verbose log: spare the rendering.
+    if (!log->IsVerbose())
+        return;
     const IData::LogicMap& logics = store->GetLogics();
     for (ISyntaxTreeNode* statement : statements) {
         if (statement == nullptr || statement->GetToken() == nullptr)
