@@ -50,19 +50,25 @@ private:
     bool hasOuterPriority = false;
 };
 
+bool HasOperands(ISyntaxTreeNode* node, std::size_t count)
+{
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    return children.size() == count &&
+           std::find(children.begin(), children.end(), nullptr) == children.end();
+}
+
 // X, an inner node with two operands directly below an outer node W with
-// two operands, both below the top.
+// two operands.
 bool IsDistributable(ISyntaxTreeNode* x, const std::string& inner, const std::string& outer)
 {
     ISyntaxTreeNode* w = x->GetParent();
-    return Text(x) == inner && x->GetChildren().size() == 2 && w && Text(w) == outer &&
-           w->GetChildren().size() == 2;
+    return Text(x) == inner && HasOperands(x, 2) && w && Text(w) == outer && HasOperands(w, 2);
 }
 
 // A prefix "^" with its single operand.
 bool IsCaret(ISyntaxTreeNode* node)
 {
-    return node && Text(node) == OperatorSymbols::Caret && node->GetChildren().size() == 1;
+    return node && Text(node) == OperatorSymbols::Caret && HasOperands(node, 1);
 }
 
 // The size of the subtree below top once outer is distributed over inner:
@@ -104,9 +110,9 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
         Growth growth{1, nodes};
         if (walk.Skips(current)) {
             growth = {1, plain};
-        } else if (operands.size() == 2 && Text(current) == inner) {
+        } else if (HasOperands(current, 2) && Text(current) == inner) {
             growth.terms = Cap(operands[0].terms + operands[1].terms);
-        } else if (operands.size() == 2 && Text(current) == outer) {
+        } else if (HasOperands(current, 2) && Text(current) == outer) {
             const Growth& l = operands[0];
             const Growth& r = operands[1];
             growth.terms = Cap(l.terms * r.terms);
@@ -174,7 +180,7 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
                 continue;
             }
             ISyntaxTreeNode* n = x == top ? nullptr : x->GetParent();
-            if (IsCaret(n) && (Text(x) == inner || Text(x) == outer) && x->GetChildren().size() == 2) {
+            if (IsCaret(n) && (Text(x) == inner || Text(x) == outer) && HasOperands(x, 2)) {
                 // "^" over (a op b) becomes ("^" over a) op ("^" over b).
                 ISyntaxTreeNode* p = x->CopyNode();
                 if (!Replace(n, p, top, operation)) {
@@ -219,6 +225,11 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
 bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& inner,
                                       const std::string& outer, const char* operation)
 {
+    if (inner == outer) {
+        // An operator does not distribute over itself; the rewrite would
+        // never end.
+        return true;
+    }
     const Walk walk(outer);
     const Growth growth = EstimateGrowth(top, walk, inner, outer);
     if (growth.terms > MaxOrTerms || growth.nodes > MaxNormalFormNodes) {

@@ -8,6 +8,8 @@
 #include "compiler/Parser.h"
 #include "TreeBuilder.h"
 #include "store/Data.h"
+#include "store/IMidVariable.h"
+#include "model/ILogic.h"
 
 // A state-machine project for the semantic analysis: two lamps that share
 // their member names, a sensor, a named constant, the built-in functions the
@@ -70,7 +72,7 @@ inline std::string ProjectText(const std::string& extraConfiguration = "",
    {"name":"VMSysFileVersion","description":"1.0"},
    {"name":"VMAppFileVersion","description":"1.0"},
    {"name":"VMFileVariableRule","description":"3"})" + extraConfiguration + R"(],
-  "logicObjectRelated":[{"logicNo":1,"objectList":["lamp1","sensor"]},{"logicNo":2,"objectList":["lamp2"]},{"logicNo":4,"objectList":["lamp1","lamp1"]}]},
+  "logicObjectRelated":[{"logicNo":1,"objectList":["lamp1","sensor"]},{"logicNo":2,"objectList":["lamp2"]},{"logicNo":4,"objectList":["lamp1","lamp1"]},{"logicNo":5,"objectList":["sensor"]}]},
  "appParameterDataLc":{"name":"x"}}
 })";
 }
@@ -90,6 +92,15 @@ public:
           lexer(store.get()), parser(store.get())
     {
         lexer.logTokens = false;
+        store->GetLanguageDebug()->SetOutputCallback(nullptr);
+    }
+
+    // The errors of the log, in order.
+    std::vector<CompileMessageInfo> Errors() const
+    {
+        const CompileMessageMap& messages = store->GetLanguageDebug()->GetMessages();
+        const auto errors = messages.find(3);
+        return errors == messages.end() ? std::vector<CompileMessageInfo>{} : errors->second.items;
     }
 
     // The tree of a statement text lexed as statement `rowNo`; null after a

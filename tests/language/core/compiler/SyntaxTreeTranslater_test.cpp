@@ -129,6 +129,36 @@ TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
     EXPECT_TRUE(store.Errors().empty());
 }
 
+TEST(SyntaxTreeTranslaterTest, DistributesOtherOperatorsButNoneOverItself)
+{
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    const Tree statement = Parse(&store, "( a + b ) ; c @ x = 1");
+    translater.DistributeOperators(Condition(statement), "+", ";");
+    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    translater.DistributeOperators(Condition(statement), "+", "+");
+    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    EXPECT_TRUE(store.Errors().empty());
+}
+
+TEST(SyntaxTreeTranslaterTest, LeavesOperatorsWithMissingOperandsAlone)
+{
+    using namespace tree;
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    Owned holder(Node("@", TokenOperator,
+                      {Op(",", Op("+", Var("a"), Var("b")), Var("c")),
+                       Node("^", TokenOperator, {Node("^", TokenOperator)})}));
+    ISyntaxTreeNode* condition = holder->GetChildren()[0];
+    ISyntaxTreeNode* sum = condition->GetChildren()[0];
+    delete condition->GetChildren()[1];
+    condition->GetChildren()[1] = nullptr;
+    translater.ToNormalForm(condition);
+    translater.DistributeOperators(holder->GetChildren()[1], "+", ",");
+    EXPECT_EQ(Shape(holder.get()), "@(,(+(a,b),null),^(^))");
+    EXPECT_EQ(condition->GetChildren()[0], sum);
+}
+
 TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
 {
     QuietStore store;
