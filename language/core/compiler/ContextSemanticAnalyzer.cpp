@@ -381,6 +381,9 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
     bool appended = false;
     const Statements predecessors = all;
     for (ISyntaxTreeNode* statement : predecessors) {
+        if (statement == nullptr) {
+            continue;
+        }
         const auto logic = logics.find(statement->GetToken()->GetLogicNo());
         if (logic == logics.end()) {
             ReportInternalError();
@@ -425,6 +428,9 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
     bool jumped = false;
     const std::string& tableName = row->second->GetTableName();
     for (ISyntaxTreeNode* statement : all) {
+        if (statement == nullptr) {
+            continue;
+        }
         for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
             if (IsJumpFunctionCall(node) && node->GetChildren()[0]->GetToken()->GetLexedText() == tableName) {
                 InsertStartTimerBeforeJump(node, duration, tableNo, variableId);
