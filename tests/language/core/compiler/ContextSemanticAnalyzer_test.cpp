@@ -9,6 +9,7 @@
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"
 #include "compiler/Token.h"
+#include "model/ILogic.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 #include "store/MidVariable.h"
@@ -175,6 +176,7 @@ TEST(ContextSemanticAnalyzer, ShapesStatementsForTheFileType)
 TEST(ContextSemanticAnalyzer, ReportsAStatementWithoutRow)
 {
     Context context({{1, "T", 0, 0, 0, -1, "x>1@a=1"}}, 0);
+    delete context.store.GetLogics().at(1);
     context.store.GetLogics().erase(1);
     EXPECT_FALSE(context.Run());
     ExpectOnlyError(*context.store.GetLanguageDebug(), {10000, "编译器内部错误！", {}, -1, -1});
