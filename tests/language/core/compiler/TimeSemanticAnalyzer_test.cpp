@@ -56,6 +56,13 @@ TEST(TimeSemanticAnalyzer, LeavesConstantsAlone)
     EXPECT_FALSE(generator.Generate(nullptr, nullptr));
     EXPECT_TRUE(generator.NeedReparse());
     EXPECT_FALSE(generator.QueryFlag());
+
+    std::string longWord;
+    while (longWord.size() < 20000)
+        longWord += "08:00:00-";
+    OfferedWord tooLong(longWord);
+    EXPECT_FALSE(generator.Generate(tooLong.Leaf(), nullptr));
+    EXPECT_TRUE(tooLong.Errors().empty());
 }
 
 TEST(TimeSemanticAnalyzer, ReportsBadDatesAndRanges)
