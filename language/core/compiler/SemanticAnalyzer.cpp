@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "compiler/ConstSemanticAnalyzer.h"
+#include "compiler/ContextSemanticAnalyzer.h"
 #include "compiler/ExplicitTypeConvSemanticAnalyzer.h"
 #include "compiler/FunctionSemanticAnalyzer.h"
 #include "compiler/Lexer.h"
@@ -27,13 +28,6 @@ using namespace SemanticMessages;
 namespace {
 
 constexpr int MicroKernelFileType = 4;
-
-// Generators that the micro-kernel file supports too.
-bool IsWordGeneratorName(const std::string& name)
-{
-    return name == "ConstSemanticAnalyzer" || name == "FunctionSemanticAnalyzer" ||
-           name == "VariableSemanticAnalyzer";
-}
 
 void DeleteTokens(TokenList& tokens)
 {
@@ -127,7 +121,8 @@ void SemanticAnalyzer::CreateGenerators()
             generators.push_back(new Language::FunctionSemanticAnalyzer(store));
         } else if (name == "VariableSemanticAnalyzer") {
             generators.push_back(new Language::VariableSemanticAnalyzer(store));
-        } else if (store->GetVmFileType() == MicroKernelFileType && !IsWordGeneratorName(name)) {
+        } else if (store->GetVmFileType() == MicroKernelFileType) {
+            // The micro-kernel file supports none of the generators below.
             store->GetLanguageDebug()->ReportAtWithKeywords(
                 MicroKernelAnalyzerIndex, -1, -1, "微内核不支持的语义分析器的语义分析器：" + name,
                 {{"semanticAnalyzer", name}}, ErrorLevel);
@@ -165,6 +160,8 @@ void SemanticAnalyzer::Analyze(Statements& statements)
         GetGenerators();
         if (HasError())
             return;
+        LanguageV3::ContextSemanticAnalyzer context(store);
+        context.SetGeneratorNames(names);
         // Walk by index: the analysis appends to the vector it walks.
         for (std::size_t index = 0; index < statements.size(); ++index) {
             if (statements[index] == nullptr) {
@@ -175,6 +172,10 @@ void SemanticAnalyzer::Analyze(Statements& statements)
             if (HasError())
                 return;
             RunGenerators(statements[index], &statements);
+            if (HasError())
+                return;
+            // The context step may put a new root in the statement's place.
+            context.Generate(statements[index], &statements);
             if (HasError())
                 return;
             PostAnalyze(statements[index]);
