@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "compiler/ConstSemanticAnalyzer.h"
 #include "compiler/ContextSemanticAnalyzer.h"
@@ -29,12 +30,22 @@ namespace {
 
 constexpr int MicroKernelFileType = 4;
 
-void DeleteTokens(TokenList& tokens)
-{
-    for (IToken* token : tokens)
-        delete token;
-    tokens.clear();
-}
+// Deletes the tokens of a list however the scope is left.
+class TokenListGuard {
+public:
+    explicit TokenListGuard(TokenList& tokens) : tokens(tokens) {}
+    TokenListGuard(const TokenListGuard&) = delete;
+    TokenListGuard& operator=(const TokenListGuard&) = delete;
+    ~TokenListGuard()
+    {
+        for (IToken* token : tokens)
+            delete token;
+        tokens.clear();
+    }
+
+private:
+    TokenList& tokens;
+};
 
 } // namespace
 
@@ -156,6 +167,7 @@ void SemanticAnalyzer::Analyze(Statements& statements)
 {
     if (statements.empty())
         return;
+    reparseDepth = 0;
     try {
         GetGenerators();
         if (HasError())
@@ -221,26 +233,29 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
                       ErrorLevel);
         return;
     }
-    TokenList tokens;
-    lexer->LexToken(token, tokens);
-    if (HasError()) {
-        DeleteTokens(tokens);
-        return;
+    // The new subtree stays owned here until it is spliced in: the plug-in's
+    // PreAnalyze may throw while it is detached.
+    std::unique_ptr<ISyntaxTreeNode> root;
+    {
+        TokenList tokens;
+        TokenListGuard guard(tokens);
+        lexer->LexToken(token, tokens);
+        if (HasError())
+            return;
+        root.reset(parser->Parse(tokens));
     }
-    ISyntaxTreeNode* root = parser->Parse(tokens);
-    DeleteTokens(tokens);
     if (root == nullptr) {
         log->ReportAt(SyntaxErrorIndex, token->GetLogicNo(), token->GetPos(),
                       "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点出错！", ErrorLevel);
         return;
     }
     root->SetParenthesized(node->IsParenthesized());
-    syntaxChecker->Check(root, false);
-    PreAnalyze(root);
+    syntaxChecker->Check(root.get(), false);
+    PreAnalyze(root.get());
 
     ISyntaxTreeNode* parent = node->GetParent();
     if (parent == nullptr) {
-        delete root;
+        root.reset();
         log->ReportAt(InternalErrorIndex, token->GetLogicNo(), -1,
                       "语义分析：逻辑语句更改{" + token->GetLexedText() +
                           "}的子节点出错,不存在父节点！",
@@ -251,11 +266,12 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     const auto index = std::find(siblings.begin(), siblings.end(), node) - siblings.begin();
     root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
     root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
-    parent->InsertChild(static_cast<int32_t>(index), root);
+    ISyntaxTreeNode* subtree = root.release();
+    parent->InsertChild(static_cast<int32_t>(index), subtree);
     parent->RemoveChild(node);
     delete node;
     ++reparseDepth;
-    RunGenerators(root, nullptr);
+    RunGenerators(subtree, nullptr);
     --reparseDepth;
 }
 

@@ -177,17 +177,23 @@ TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "finish 1"), 0);
 }
 
+// A generator that throws, and PreAnalyze throwing on a detached re-parsed
+// subtree (which must not leak).
 TEST(SemanticAnalyzer, TurnsExceptionsOfThePluginIntoAnInternalError)
 {
-    Analysis analysis(WithPlugin);
-    analysis.Add("sensor.motion==1@notify(PLUGTHROW)", 1);
-    analysis.Add("sensor.motion==1@notify(PLUGCALL)", 2);
-    analysis.Run();
-    const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].msgCode, 10000);
-    EXPECT_EQ(errors[0].text, "编译器内部错误：SemanticAnalyzer::Analyze！");
-    EXPECT_EQ(analysis.Rendered()[1], " sensor.motion == 1 @ notify( PLUGCALL)");
+    for (const char* word : {"PLUGTHROW", "PLUGPRE"}) {
+        Analysis analysis(WithPlugin);
+        analysis.Add(std::string("sensor.motion==1@notify(") + word + ")", 1);
+        analysis.Add("sensor.motion==1@notify(PLUGCALL)", 2);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        ASSERT_EQ(errors.size(), 1u) << word;
+        EXPECT_EQ(errors[0].msgCode, 10000);
+        EXPECT_EQ(errors[0].text, "编译器内部错误：SemanticAnalyzer::Analyze！");
+        EXPECT_EQ(analysis.Rendered()[1], " sensor.motion == 1 @ notify( PLUGCALL)");
+        const std::vector<std::string> lines = analysis.Lines("plugin: ");
+        EXPECT_EQ(lines.back(), "generator deleted");
+    }
 }
 
 TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
