@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/SemanticGenerator.h"
+
+class Data;
+class IData;
+class SyntaxTreeTranslater;
+class SyntaxTreeVistor;
+
+namespace LanguageV3 {
+
+// Works on whole statements after the generators: gives a statement the
+// shape the machine expects, brackets parallel actions with StartParallel and
+// EndParallel and, when "TimeoutSemanticAnalyzer" is configured, turns a
+// timeout test of a state-machine row into a timer of its table. Unlike the
+// generators it adds nodes and may give a statement a new root.
+class ContextSemanticAnalyzer : public Language::InPlaceSemanticGenerator {
+public:
+    using Statements = std::vector<ISyntaxTreeNode*>;
+
+    explicit ContextSemanticAnalyzer(IData* data);
+    ~ContextSemanticAnalyzer() override;
+    ContextSemanticAnalyzer(const ContextSemanticAnalyzer&) = delete;
+    ContextSemanticAnalyzer& operator=(const ContextSemanticAnalyzer&) = delete;
+
+    // Rewrites the statement; its entry in the statements becomes the new
+    // root when the root changes. False when an error was reported.
+    bool Generate(ISyntaxTreeNode* root, Statements* statements) override;
+
+    // The names of the configured generators, trimmed.
+    void SetGeneratorNames(const std::vector<std::string>& names);
+
+    // The root to use: a statement without "@" gets the condition "(1)" (file
+    // types 0 and 1), and the condition C of a statement becomes "(C),(1)".
+    ISyntaxTreeNode* ShapeStatement(ISyntaxTreeNode* root);
+    void RewriteParallel(ISyntaxTreeNode* root);
+    void RewriteTimeout(ISyntaxTreeNode* root, Statements* statements);
+    // Start calls after the actions of every row that leads into the timed
+    // row, or before every jump into its table.
+    void InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration, Statements* statements,
+                           int32_t tableNo, int32_t variableId);
+    void InsertStopTimer(ISyntaxTreeNode* action, int32_t tableNo);
+    // Appends to the part; a part that is a whole statement is replaced in
+    // the statements too.
+    void AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTreeNode* duration, int32_t tableNo,
+                          int32_t variableId, Statements* statements);
+    void InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, ISyntaxTreeNode* duration, int32_t tableNo,
+                                    int32_t variableId);
+
+private:
+    bool HasError() const;
+    // The id of the table's timer variable, made on first use; -1 after a
+    // reported fault.
+    int32_t TimerVariableId(const std::string& timerName);
+    ISyntaxTreeNode* StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
+                                    int32_t tableNo, int32_t variableId) const;
+    void ReportInternalError();
+
+    IData* data;
+    Data* store;
+    std::unique_ptr<SyntaxTreeVistor> visitor;
+    std::unique_ptr<SyntaxTreeTranslater> translater;
+    std::vector<std::string> generatorNames;
+};
+
+} // namespace LanguageV3
+
+// Follows first (or second) children while both the node and the child are
+// the operator; the node reached.
+ISyntaxTreeNode* DescendSameOperator(ISyntaxTreeNode* node, const std::string& op, bool firstChildren);
+
+// "@" whose condition is "," over two parenthesised operands.
+bool IsConditionWrapped(ISyntaxTreeNode* root);

@@ -1,0 +1,57 @@
+#include "compiler/Optimizer.h"
+
+#include "compiler/SyntaxTreeTranslater.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/ILanguageDebug.h"
+#include "store/IData.h"
+
+Optimizer::Optimizer(IData* data)
+    : data(data), visitor(std::make_unique<SyntaxTreeVistor>(data)),
+      translater(std::make_unique<SyntaxTreeTranslater>(data))
+{
+}
+
+Optimizer::~Optimizer() = default;
+
+void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
+{
+    std::vector<ISyntaxTreeNode*> optimized;
+    for (ISyntaxTreeNode* statement : statements) {
+        if (statement == nullptr) {
+            continue;
+        }
+        if (!statement->GetChildren().empty()) {
+            ToNormalForm(statement->GetChildren()[0]);
+        }
+        for (ISyntaxTreeNode* term : SplitStatement(statement)) {
+            optimized.push_back(term);
+        }
+    }
+
+    ILanguageDebug* log = data != nullptr ? data->GetLanguageDebug() : nullptr;
+    for (std::size_t logicNo = 0; logicNo < optimized.size(); ++logicNo) {
+        for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(optimized[logicNo])) {
+            node->GetToken()->SetLogicNo(static_cast<int32_t>(logicNo));
+        }
+        if (log != nullptr) {
+            log->Print("优化代码:" + visitor->ToInfixString(optimized[logicNo]), 0);
+        }
+    }
+
+    for (ISyntaxTreeNode* statement : statements) {
+        delete statement;
+    }
+    statements = std::move(optimized);
+}
+
+void Optimizer::ToNormalForm(ISyntaxTreeNode* condition) { translater->ToNormalForm(condition); }
+
+std::vector<ISyntaxTreeNode*> Optimizer::SplitStatement(ISyntaxTreeNode* root)
+{
+    return translater->SplitStatement(root);
+}
+
+std::vector<ISyntaxTreeNode*> Optimizer::CopyStatements(const std::vector<ISyntaxTreeNode*>& statements)
+{
+    return statements;
+}

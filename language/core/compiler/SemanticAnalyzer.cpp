@@ -1,0 +1,310 @@
+#include "compiler/SemanticAnalyzer.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "compiler/ConstSemanticAnalyzer.h"
+#include "compiler/ContextSemanticAnalyzer.h"
+#include "compiler/ExplicitTypeConvSemanticAnalyzer.h"
+#include "compiler/FunctionSemanticAnalyzer.h"
+#include "compiler/Lexer.h"
+#include "compiler/LunarCalendarSemanticAnalyzer.h"
+#include "compiler/Parser.h"
+#include "compiler/SemanticMessages.h"
+#include "compiler/SequenceSemanticAnalyzer.h"
+#include "compiler/SyntaxChecker.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/TimeSemanticAnalyzer.h"
+#include "compiler/VariableSemanticAnalyzer.h"
+#include "compiler/WorkingDaySemanticAnalyzer.h"
+#include "model/GlobalServices.h"
+#include "model/ICustomObject.h"
+#include "model/ILogic.h"
+#include "model/SharedConstants.h"
+#include "store/Data.h"
+
+using namespace SemanticMessages;
+
+namespace {
+
+constexpr int MicroKernelFileType = 4;
+
+// Deletes the tokens of a list however the scope is left.
+class TokenListGuard {
+public:
+    explicit TokenListGuard(TokenList& tokens) : tokens(tokens) {}
+    TokenListGuard(const TokenListGuard&) = delete;
+    TokenListGuard& operator=(const TokenListGuard&) = delete;
+    ~TokenListGuard()
+    {
+        for (IToken* token : tokens)
+            delete token;
+        tokens.clear();
+    }
+
+private:
+    TokenList& tokens;
+};
+
+} // namespace
+
+SemanticAnalyzer::SemanticAnalyzer(Data* store)
+    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
+      lexer(std::make_unique<Lexer>(store)), parser(std::make_unique<Parser>(store)),
+      syntaxChecker(std::make_unique<SyntaxChecker>(store))
+{
+    lexer->logTokens = false;
+    const std::string library = store->GetConfigValue("LibSemanticAnalyzer");
+    store->GetLanguageDebug()->Print("LibSemanticAnalyzer:" + library, 0);
+    if (library.empty())
+        return;
+    void* module = nullptr;
+    std::string error;
+    try {
+        plugin = static_cast<ISemanticAnalyzer*>(GlobalCommonMethod->CreateObject(
+            library, module, static_cast<void*>(static_cast<IData*>(store)), error));
+    } catch (...) {
+        plugin = nullptr;
+        error = "CreateObject: " + library + "; createObject failed";
+    }
+    if (plugin == nullptr) {
+        if (error.empty())
+            error = "CreateObject: " + library + "; createObject returned no object";
+        store->GetLanguageDebug()->ReportAt(PluginLoadIndex, -1, -1, error, ErrorLevel);
+    }
+}
+
+SemanticAnalyzer::~SemanticAnalyzer()
+{
+    visitor.reset();
+    lexer.reset();
+    parser.reset();
+    syntaxChecker.reset();
+    try {
+        delete plugin;
+    } catch (...) {
+        // A destructor may not throw; the plug-in's failure ends here.
+    }
+    plugin = nullptr;
+    for (ISemanticGenerator* generator : generators) {
+        try {
+            delete generator;
+        } catch (...) {
+        }
+    }
+}
+
+bool SemanticAnalyzer::HasError() const { return store->GetLanguageDebug()->HasError(); }
+
+void SemanticAnalyzer::ReportInternalError(const std::string& operation)
+{
+    store->GetLanguageDebug()->ReportAt(InternalErrorIndex, -1, -1,
+                                        "编译器内部错误：" + operation + "！", ErrorLevel);
+}
+
+void SemanticAnalyzer::PreAnalyze(ISyntaxTreeNode* root)
+{
+    if (plugin != nullptr)
+        plugin->PreAnalyze(root);
+}
+
+void SemanticAnalyzer::RegisterGenerators(std::vector<ISemanticGenerator*>& list)
+{
+    if (plugin != nullptr)
+        plugin->RegisterGenerators(list);
+}
+
+void SemanticAnalyzer::FinishAnalyze(Statements& statements)
+{
+    if (plugin != nullptr)
+        plugin->FinishAnalyze(statements);
+}
+
+void SemanticAnalyzer::CreateGenerators()
+{
+    names = GlobalCommonMethod->Split(store->GetConfigValue("SemanticAnalyzer"), ",", -1);
+    for (std::string& name : names) {
+        GlobalCommonMethod->Trim(name);
+        if (name == "ConstSemanticAnalyzer") {
+            generators.push_back(new Language::ConstSemanticAnalyzer(store));
+        } else if (name == "FunctionSemanticAnalyzer") {
+            generators.push_back(new Language::FunctionSemanticAnalyzer(store));
+        } else if (name == "VariableSemanticAnalyzer") {
+            generators.push_back(new Language::VariableSemanticAnalyzer(store));
+        } else if (store->GetVmFileType() == MicroKernelFileType) {
+            // The micro-kernel file supports none of the generators below.
+            store->GetLanguageDebug()->ReportAtWithKeywords(
+                MicroKernelAnalyzerIndex, -1, -1, "微内核不支持的语义分析器的语义分析器：" + name,
+                {{"semanticAnalyzer", name}}, ErrorLevel);
+            return;
+        } else if (name == "WorkingDaySemanticAnalyzer") {
+            generators.push_back(new LanguageV3::WorkingDaySemanticAnalyzer(store));
+        } else if (name == "TimeSemanticAnalyzer") {
+            generators.push_back(new LanguageV3::TimeSemanticAnalyzer(store));
+        } else if (name == "LunarCalendarSemanticAnalyzer") {
+            generators.push_back(new LanguageV3::LunarCalendarSemanticAnalyzer(store));
+        }
+    }
+    generators.push_back(new LanguageV3::SequenceSemanticAnalyzer(store));
+}
+
+void SemanticAnalyzer::GetGenerators()
+{
+    if (!generators.empty())
+        return;
+    CreateGenerators();
+    const std::size_t own = generators.size();
+    RegisterGenerators(generators);
+    // Only what the plug-in appended, and nothing null, joins the list.
+    generators.erase(std::remove(generators.begin() + static_cast<std::ptrdiff_t>(own),
+                                 generators.end(), nullptr),
+                     generators.end());
+    generators.push_back(new Language::ExplicitTypeConvSemanticAnalyzer(store));
+}
+
+void SemanticAnalyzer::Analyze(Statements& statements)
+{
+    if (statements.empty())
+        return;
+    reparseDepth = 0;
+    try {
+        GetGenerators();
+        if (HasError())
+            return;
+        LanguageV3::ContextSemanticAnalyzer context(store);
+        context.SetGeneratorNames(names);
+        // Walk by index: the analysis appends to the vector it walks.
+        for (std::size_t index = 0; index < statements.size(); ++index) {
+            if (statements[index] == nullptr) {
+                ReportInternalError("SemanticAnalyzer::Analyze");
+                return;
+            }
+            PreAnalyze(statements[index]);
+            if (HasError())
+                return;
+            RunGenerators(statements[index], &statements);
+            if (HasError())
+                return;
+            // The context step may put a new root in the statement's place.
+            context.Generate(statements[index], &statements);
+            if (HasError())
+                return;
+            PostAnalyze(statements[index]);
+            if (HasError())
+                return;
+        }
+        FinishAnalyze(statements);
+        DropParameterGroups();
+        PrintStatements(statements);
+    } catch (const std::exception&) {
+        ReportInternalError("SemanticAnalyzer::Analyze");
+    } catch (...) {
+        ReportInternalError("SemanticAnalyzer::Analyze");
+    }
+}
+
+void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statements)
+{
+    const std::vector<ISyntaxTreeNode*> leaves = visitor->CollectSubNodes(node);
+    for (ISyntaxTreeNode* leaf : leaves) {
+        const int32_t kind = leaf->GetToken() == nullptr ? 0 : leaf->GetToken()->GetKind();
+        if (kind != TokenConstant && kind != TokenUnknown)
+            continue;
+        if (HasError())
+            return;
+        for (ISemanticGenerator* generator : generators) {
+            if (!generator->Generate(leaf, statements))
+                continue;
+            if (generator->NeedReparse())
+                ReparseNode(leaf);
+            break;
+        }
+    }
+}
+
+void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
+{
+    IToken* token = node->GetToken();
+    LanguageDebug* log = store->GetLanguageDebug();
+    if (reparseDepth >= MaxReparseDepth) {
+        log->ReportAt(InternalErrorIndex, token->GetLogicNo(), token->GetPos(),
+                      "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套过深！",
+                      ErrorLevel);
+        return;
+    }
+    // The new subtree stays owned here until it is spliced in: the plug-in's
+    // PreAnalyze may throw while it is detached.
+    std::unique_ptr<ISyntaxTreeNode> root;
+    {
+        TokenList tokens;
+        TokenListGuard guard(tokens);
+        lexer->LexToken(token, tokens);
+        if (HasError())
+            return;
+        root.reset(parser->Parse(tokens));
+    }
+    if (root == nullptr) {
+        log->ReportAt(SyntaxErrorIndex, token->GetLogicNo(), token->GetPos(),
+                      "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点出错！", ErrorLevel);
+        return;
+    }
+    root->SetParenthesized(node->IsParenthesized());
+    syntaxChecker->Check(root.get(), false);
+    PreAnalyze(root.get());
+
+    ISyntaxTreeNode* parent = node->GetParent();
+    if (parent == nullptr) {
+        root.reset();
+        log->ReportAt(InternalErrorIndex, token->GetLogicNo(), -1,
+                      "语义分析：逻辑语句更改{" + token->GetLexedText() +
+                          "}的子节点出错,不存在父节点！",
+                      ErrorLevel);
+        return;
+    }
+    std::vector<ISyntaxTreeNode*>& siblings = parent->GetChildren();
+    const auto index = std::find(siblings.begin(), siblings.end(), node) - siblings.begin();
+    root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
+    root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
+    ISyntaxTreeNode* subtree = root.release();
+    parent->InsertChild(static_cast<int32_t>(index), subtree);
+    parent->RemoveChild(node);
+    delete node;
+    ++reparseDepth;
+    RunGenerators(subtree, nullptr);
+    --reparseDepth;
+}
+
+void SemanticAnalyzer::DropParameterGroups()
+{
+    IData::CustomObjectMap& objects = store->GetCustomObjects();
+    for (const char* owner :
+         {ParameterKeys::SystemParameterDataLc, ParameterKeys::AppParameterDataLc}) {
+        const auto entry = objects.find(owner);
+        if (entry == objects.end())
+            continue;
+        for (ICustomObject* object : entry->second)
+            delete object;
+        objects.erase(entry);
+    }
+}
+
+void SemanticAnalyzer::PrintStatements(const Statements& statements)
+{
+    LanguageDebug* log = store->GetLanguageDebug();
+    // Print stores only in a verbose log: spare the rendering.
+    if (!log->IsVerbose())
+        return;
+    const IData::LogicMap& logics = store->GetLogics();
+    for (ISyntaxTreeNode* statement : statements) {
+        if (statement == nullptr || statement->GetToken() == nullptr)
+            continue;
+        const int32_t logicNo = statement->GetToken()->GetLogicNo();
+        const auto logic = logics.find(logicNo);
+        const std::string tableName =
+            logic == logics.end() || logic->second == nullptr ? "" : logic->second->GetTableName();
+        log->Print("语义分析后: 表名=" + tableName + "，逻辑编号=" + std::to_string(logicNo) +
+                       "   " + visitor->ToInfixString(statement),
+                   0);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/ISemanticAnalyzer.h"
+
+class Data;
+class Lexer;
+class Parser;
+class SyntaxChecker;
+class SyntaxTreeVistor;
+
+// Hosts the generators of the semantic analysis and the optional plug-in
+// named by "LibSemanticAnalyzer": offers every word of every statement to the
+// generators, splices re-parsed rewrites into the trees, checks the built-in
+// calls and turns "=" in conditions into "==". Problems go to the store's
+// log; nothing thrown by a generator or the plug-in leaves the analysis.
+class SemanticAnalyzer : public ISemanticAnalyzer {
+public:
+    using Statements = std::vector<ISyntaxTreeNode*>;
+
+    // Loads the plug-in; a failed load is reported and the analyser goes on
+    // without one.
+    explicit SemanticAnalyzer(Data* store);
+    SemanticAnalyzer(const SemanticAnalyzer&) = delete;
+    SemanticAnalyzer& operator=(const SemanticAnalyzer&) = delete;
+    // Deletes the plug-in object, then every generator of the list. The
+    // plug-in library stays loaded until the process ends.
+    ~SemanticAnalyzer() override;
+
+    void PreAnalyze(ISyntaxTreeNode* root) override;
+    // The core's checks of one statement, then the plug-in's.
+    void PostAnalyze(ISyntaxTreeNode* root) override;
+    void RegisterGenerators(std::vector<ISemanticGenerator*>& generators) override;
+    void FinishAnalyze(Statements& statements) override;
+
+    // The whole analysis of the statement trees, in place; statements
+    // appended during the walk are analysed in turn. Stops after the first
+    // statement during which an error was reported.
+    void Analyze(Statements& statements);
+
+    // Rewrites nested deeper than this (a rewritten word whose new text is
+    // rewritten again, and so on) are refused with an internal error.
+    static constexpr int32_t MaxReparseDepth = 32;
+
+private:
+    // Builds the generator list once: the configured generators, the
+    // sequence generator, the plug-in's and the explicit conversion.
+    void GetGenerators();
+    void CreateGenerators();
+    // Offers the leaves below node (collected before any is offered) to the
+    // generators; statements is null for a re-parsed subtree.
+    void RunGenerators(ISyntaxTreeNode* node, Statements* statements);
+    // Lexes and parses the leaf's new text and puts the subtree in its
+    // place; the leaf is deleted then.
+    void ReparseNode(ISyntaxTreeNode* node);
+    void CheckFunctionCall(ISyntaxTreeNode* call);
+    void CheckResetVar(ISyntaxTreeNode* call);
+    void CheckGetTableCell(ISyntaxTreeNode* call);
+    void CheckJumpTarget(ISyntaxTreeNode* call);
+    // The parameter groups leave the store once the plug-in is done.
+    void DropParameterGroups();
+    // The "语义分析后" debug line of each statement.
+    void PrintStatements(const Statements& statements);
+    bool HasError() const;
+    void ReportInternalError(const std::string& operation);
+
+    Data* store;
+    std::unique_ptr<SyntaxTreeVistor> visitor;
+    std::unique_ptr<Lexer> lexer;
+    std::unique_ptr<Parser> parser;
+    std::unique_ptr<SyntaxChecker> syntaxChecker;
+    ISemanticAnalyzer* plugin = nullptr;
+    std::vector<ISemanticGenerator*> generators;
+    std::vector<std::string> names;
+    int32_t reparseDepth = 0;
+};

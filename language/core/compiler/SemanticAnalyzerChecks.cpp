@@ -1,0 +1,154 @@
+#include "compiler/SemanticAnalyzer.h"
+
+#include "compiler/SemanticMessages.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/CFunction.h"
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
+#include "output/PlanarTableMap.h"
+#include "store/Data.h"
+#include "store/IMidVariable.h"
+
+using namespace SemanticMessages;
+
+namespace {
+
+// A constant row or column argument of GetTableCell: a number from 0 up.
+bool ReadCellIndex(const IToken* argument, int32_t& index)
+{
+    bool ok = false;
+    index = GlobalTypeConvert->StringToInt32(argument->GetText(), &ok, 10);
+    if (!ok || index < 0) {
+        index = 0;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
+{
+    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(root)) {
+        if (node == nullptr || node->GetToken() == nullptr) {
+            store->GetLanguageDebug()->ReportAt(InternalErrorIndex, -1, -1, "编译器内部异常！",
+                                                ErrorLevel);
+            return;
+        }
+        IToken* token = node->GetToken();
+        if (token->GetKind() == TokenOperator) {
+            if (token->GetText() == "=" && node->IsInCondition())
+                token->SetText("==");
+        } else if (token->GetKind() == TokenFunction) {
+            CheckFunctionCall(node);
+        }
+        if (HasError())
+            return;
+    }
+    if (plugin != nullptr)
+        plugin->PostAnalyze(root);
+}
+
+void SemanticAnalyzer::CheckFunctionCall(ISyntaxTreeNode* call)
+{
+    const IToken* token = call->GetToken();
+    if (token->GetLexedText() == "ResetVar" || token->GetLexedText() == "变量值重置")
+        CheckResetVar(call);
+    else if (token->GetText() == "GetTableCell" || token->GetText() == "获取单元格内容")
+        CheckGetTableCell(call);
+    else if (IsJumpFunctionCall(call))
+        CheckJumpTarget(call);
+}
+
+void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
+{
+    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+    if (arguments.size() != 2)
+        return;
+    IToken* first = arguments[0]->GetToken();
+    const std::string function = call->GetToken()->GetLexedText();
+    std::string name = first->GetText();
+    GlobalCommonMethod->Unquote(name);
+    const IMidVariable* variable = store->GetVariableByName(name);
+    LanguageDebug* log = store->GetLanguageDebug();
+    if (variable == nullptr) {
+        log->ReportAt(ResetVariableIndex, first->GetRowNo(), first->GetPos(),
+                      "语义分析器：函数{" + function + "}第1个参数变量{" + name + "}不存在！",
+                      ErrorLevel);
+        return;
+    }
+    first->SetText(std::to_string(variable->GetId()));
+    first->SetKind(TokenConstant);
+    arguments[0]->SetDataType(DataTypeUInt16);
+
+    std::string value = arguments[1]->GetToken()->GetText();
+    if (GlobalCommonMethod->IsQuotedString(value))
+        value = value.substr(1, value.size() - 2);
+    bool ok = false;
+    ConvertTextToBasicData(value, variable->GetDataType(), &ok);
+    if (!ok) {
+        log->ReportAt(ResetValueIndex, first->GetRowNo(), first->GetPos(),
+                      "语义分析器：函数{" + function + "}第2个参数的值{" + value +
+                          "}与第1个参数对应的变量类型{" +
+                          GetDataTypeName(variable->GetDataType()) + "}不匹配！",
+                      ErrorLevel);
+    }
+}
+
+void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
+{
+    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+    if (arguments.size() != 3)
+        return;
+    IToken* table = arguments[0]->GetToken();
+    const IToken* token = call->GetToken();
+    const bool constantRow = arguments[1]->GetToken()->GetKind() == TokenConstant;
+    const bool constantColumn = arguments[2]->GetToken()->GetKind() == TokenConstant;
+    int32_t row = 0;
+    int32_t column = 0;
+    // Each constant must itself be a valid index: a bad one is never read
+    // as row or column 0.
+    const bool rowValid = !constantRow || ReadCellIndex(arguments[1]->GetToken(), row);
+    const bool columnValid = !constantColumn || ReadCellIndex(arguments[2]->GetToken(), column);
+    LanguageDebug* log = store->GetLanguageDebug();
+    if (!rowValid || !columnValid) {
+        log->ReportAt(TableCellArgumentIndex, token->GetRowNo(), token->GetPos(),
+                      "获取二维表单元函数参数错误！", ErrorLevel);
+        return;
+    }
+    std::string error;
+    int32_t tableNumber = 0;
+    if (GetPlanarTableCell(store->GetPlanarTables(), table->GetText(), static_cast<uint64_t>(row),
+                           static_cast<uint64_t>(column), constantRow && constantColumn, error,
+                           tableNumber)) {
+        table->SetText(std::to_string(tableNumber));
+        table->SetKind(TokenConstant);
+        return;
+    }
+    log->ReportAtWithKeywords(TableCellLookupIndex, token->GetRowNo(), token->GetPos(),
+                              "获取二维表单元错误：" + error + "！",
+                              {{"planarTableName", table->GetText()},
+                               {"row", std::to_string(row)},
+                               {"col", std::to_string(column)}},
+                              ErrorLevel);
+}
+
+void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)
+{
+    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+    if (arguments.size() != 3)
+        return;
+    IToken* target = arguments[0]->GetToken();
+    const Data::StateMachineTableMap& tables = store->GetStateMachineTableNumbers();
+    const auto table = tables.find(target->GetText());
+    if (table == tables.end()) {
+        const IToken* token = call->GetToken();
+        store->GetLanguageDebug()->ReportAt(UnknownJumpTableIndex, token->GetRowNo(),
+                                            token->GetPos(),
+                                            "跳转至未知的表名{" + target->GetText() + "}",
+                                            ErrorLevel);
+        return;
+    }
+    target->SetText(std::to_string(table->second));
+    target->SetKind(TokenConstant);
+}

@@ -1,0 +1,52 @@
+#include "compiler/SequenceSemanticAnalyzer.h"
+
+#include "compiler/SemanticMessages.h"
+#include "model/GlobalServices.h"
+#include "model/ILanguageDebug.h"
+#include "model/ILogic.h"
+#include "store/IData.h"
+
+namespace LanguageV3 {
+
+using namespace SemanticMessages;
+
+SequenceSemanticAnalyzer::SequenceSemanticAnalyzer(IData* store) : store(store) {}
+
+bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
+{
+    if (node == nullptr || node->GetToken() == nullptr || !node->IsInCondition() ||
+        node->GetParent() != node->GetRoot())
+        return false;
+    IToken* token = node->GetToken();
+    ILanguageDebug* log = store->GetLanguageDebug();
+    const IData::LogicMap& logics = store->GetLogics();
+    const auto logic = logics.find(token->GetLogicNo());
+    if (logic == logics.end() || logic->second == nullptr) {
+        log->ReportAt(InternalErrorIndex, -1, -1, InternalErrorText, ErrorLevel);
+        return false;
+    }
+    if (logic->second->GetStatus() != -1)
+        return false;
+
+    const std::string& text = token->GetText();
+    const std::size_t point = text.rfind('.');
+    if (point != std::string::npos) {
+        const std::string tableName = text.substr(0, point);
+        for (const auto& entry : logics) {
+            if (entry.second != nullptr && entry.second->GetTableName() == tableName) {
+                token->SetText(text.substr(point + 1));
+                break;
+            }
+        }
+    }
+    if (GlobalCommonMethod->IsInteger(token->GetText())) {
+        token->SetKind(TokenConstant);
+        return true;
+    }
+    log->ReportAtWithKeywords(SequenceConditionIndex, -1, -1,
+                              "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
+                              {{"logicNo", std::to_string(token->GetRowNo())}}, ErrorLevel);
+    return false;
+}
+
+} // namespace LanguageV3

@@ -1,0 +1,364 @@
+#include "compiler/TimeSemanticAnalyzer.h"
+
+#include <array>
+#include <cstdint>
+#include <cwctype>
+
+#include "compiler/WidePattern.h"
+#include "model/GlobalServices.h"
+#include "model/PatternTexts.h"
+#include "model/ILanguageDebug.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int ErrorLevel = 3;
+constexpr int CountErrorIndex = 120;       // 5430
+constexpr int YearOutOfRangeIndex = 126;   // 5436
+constexpr int StartAfterEndIndex = 127;    // 5437
+constexpr int InternalErrorIndex = 179;    // 10000
+constexpr int FirstYear = 2000;
+constexpr int LastYear = 2100;
+constexpr int LastSecondOfDay = 86399;
+
+const WidePattern& Range()
+{
+    static const WidePattern pattern(RangePattern());
+    return pattern;
+}
+
+const WidePattern& DateOrTime()
+{
+    static const WidePattern pattern(DateOrTimePattern());
+    return pattern;
+}
+
+const WidePattern& SolarDate()
+{
+    static const WidePattern pattern(SolarDatePattern());
+    return pattern;
+}
+
+const WidePattern& Date()
+{
+    static const WidePattern pattern(DatePattern());
+    return pattern;
+}
+
+const WidePattern& Time()
+{
+    static const WidePattern pattern(TimePattern());
+    return pattern;
+}
+
+// A date directly followed by a time, with or without blanks between.
+const WidePattern& DateTime()
+{
+    static const WidePattern pattern(L"(" + DatePattern() + LR"(\s*)" + TimePattern() + L")");
+    return pattern;
+}
+
+const WidePattern& Digits()
+{
+    static const WidePattern pattern(LR"(\d+)");
+    return pattern;
+}
+
+std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStringToString(text); }
+
+std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
+
+std::vector<std::wstring> Numbers(const std::wstring& text) { return Digits().FindAll(text); }
+
+int NumberValue(const std::wstring& digits)
+{
+    return GlobalTypeConvert->StringToUInt16(Narrow(digits), nullptr, 10);
+}
+
+int Seconds(int hour, int minute, int second) { return (hour * 60 + minute) * 60 + second; }
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// Year, month, day, hour, minute, second.
+using DateTimeFields = std::array<int, 6>;
+
+// b is earlier than a within the same year, comparing month, day, hour,
+// minute and second in that order.
+bool IsLaterInSameYear(const DateTimeFields& a, const DateTimeFields& b)
+{
+    if (a[0] != b[0]) {
+        return false;
+    }
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return a[i] > b[i];
+        }
+    }
+    return false;
+}
+
+std::string Piece(int year, int month, int day, int seconds)
+{
+    return IntToText(year) + "," + IntToText(month) + "," + IntToText(day) + "," + IntToText(seconds);
+}
+
+std::string RangeText(const std::string& start, const std::string& end)
+{
+    return "TimeRange(" + start + "," + end + ")";
+}
+
+std::wstring Trimmed(const std::wstring& text)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && std::iswspace(text[first])) {
+        ++first;
+    }
+    while (last > first && std::iswspace(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+} // namespace
+
+std::string IntToText(int value) { return GlobalCommonMethod->Format("%d", value); }
+
+int CheckDate(int year, int month, int day, std::string& error)
+{
+    int code = DateValid;
+    if (month < 1 || month > 12) {
+        code = DateBadMonth;
+    } else if (month == 2) {
+        if (IsLeapYear(year)) {
+            code = day < 1 || day > 29 ? DateLeapFebruary : DateValid;
+        } else {
+            code = day < 1 || day > 28 ? DateFebruary : DateValid;
+        }
+    } else if (month == 4 || month == 6 || month == 9 || month == 11) {
+        code = day < 1 || day > 30 ? DateShortMonth : DateValid;
+    } else {
+        code = day < 1 || day > 31 ? DateLongMonth : DateValid;
+    }
+    static const char* const texts[] = {"", "月份无效", "闰年2月不超过29天", "该年份2月不超过28天",
+                                        "日期不超过30天", "日期不超过31天"};
+    error = texts[code];
+    return code;
+}
+
+int CalendarText(const std::wstring& text, std::string& error, std::string& output)
+{
+    const std::vector<std::wstring> numbers = Numbers(text);
+    std::vector<int> values;
+    for (const std::wstring& number : numbers) {
+        values.push_back(NumberValue(number));
+    }
+    const bool isTime = text.find_first_of(L":分时") != std::wstring::npos;
+    if (values.size() == 3 && isTime) {
+        output = "TimeValue=" + IntToText(Seconds(values[0], values[1], values[2]));
+        return DateValid;
+    }
+    if (values.size() != 3 && values.size() != 6) {
+        // The patterns admit no other count.
+        error = "编译器内部错误！";
+        return -1;
+    }
+    if (values[0] < FirstYear) {
+        // "Calendar(" takes the year as the distance from 2000; a negative
+        // distance would read as any year.
+        error = "时间" + Narrow(text) + "超出2000年~2100年范围！";
+        return DateYearOutOfRange;
+    }
+    const int code = CheckDate(values[0], values[1], values[2], error);
+    if (code != DateValid) {
+        return code;
+    }
+    output = "Calendar(" + IntToText(values[0] - FirstYear) + "," + Narrow(numbers[1]) + "," +
+             Narrow(numbers[2]) + ")";
+    if (values.size() == 6) {
+        output += ",TimeValue=" + IntToText(Seconds(values[3], values[4], values[5]));
+    }
+    return DateValid;
+}
+
+namespace LanguageV3 {
+
+TimeSemanticAnalyzer::TimeSemanticAnalyzer(IData* data) : data(data) {}
+
+bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
+{
+    if (node == nullptr || node->GetToken()->GetKind() == TokenConstant) {
+        return false;
+    }
+    const std::string word = node->GetToken()->GetText();
+    const std::wstring text = Wide(word);
+    if (text.find(L"延时") != std::wstring::npos) {
+        return false;
+    }
+
+    std::string output;
+    std::wstring rest;
+    if (Range().MatchesWhole(text)) {
+        rest = Range().RemoveAll(text);
+        for (const std::wstring& range : Range().FindAll(text)) {
+            const std::vector<std::wstring> ends = DateOrTime().FindAll(range);
+            if (ends.size() != 2) {
+                ReportCount(node, word);
+                return false;
+            }
+            if (!TimeRangeText(node, ends[0], ends[1], output)) {
+                return false;
+            }
+        }
+    } else if (DateOrTime().MatchesWhole(text)) {
+        rest = DateOrTime().RemoveAll(text);
+        for (const std::wstring& point : DateOrTime().FindAll(text)) {
+            std::string error;
+            std::string piece;
+            const int code = CalendarText(point, error, piece);
+            if (code != DateValid) {
+                ReportDateError(node, code, error);
+                return false;
+            }
+            output += piece + "+";
+        }
+        if (!output.empty()) {
+            output.pop_back();
+        }
+    } else if (SolarDate().MatchesWhole(text)) {
+        return GenerateSolarDate(node, word);
+    } else {
+        return false;
+    }
+
+    if (!Trimmed(rest).empty() || output.empty()) {
+        ReportCount(node, word);
+        return false;
+    }
+    node->GetToken()->SetText(output);
+    return true;
+}
+
+bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::string& word)
+{
+    std::string rest = GlobalCommonMethod->ReplaceAll(word, "阳历", "");
+    rest = GlobalCommonMethod->ReplaceAll(rest, "日", "");
+    const std::vector<std::string> pieces = GlobalCommonMethod->Split(rest, "月", -1);
+    if (pieces.size() < 2) {
+        ReportDateError(node, -1, "编译器内部错误！");
+        return false;
+    }
+    const int month = GlobalTypeConvert->StringToInt32(pieces[0], nullptr, 10);
+    const int day = GlobalTypeConvert->StringToInt32(pieces[1], nullptr, 10);
+    std::string error;
+    const int code = CheckDate(0, month, day, error);
+    if (code != DateValid) {
+        ReportDateError(node, code, error);
+        return false;
+    }
+    const std::string monthDay = pieces[0] + "," + pieces[1];
+    node->GetToken()->SetText("TimeRange(-1," + monthDay + ",0,-1," + monthDay + "," +
+                              IntToText(LastSecondOfDay) + ")");
+    return true;
+}
+
+bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first,
+                                         const std::wstring& last, std::string& output)
+{
+    const IToken* token = node->GetToken();
+    std::vector<std::string> pieces;
+    std::vector<DateTimeFields> dates;
+    std::vector<int> times;
+    for (const std::wstring& end : {first, last}) {
+        const std::vector<std::wstring> numbers = Numbers(end);
+        std::vector<int> values;
+        for (const std::wstring& number : numbers) {
+            values.push_back(NumberValue(number));
+        }
+        const bool hasDateTime = DateTime().Contains(end);
+        const bool hasTime = !hasDateTime && Time().Contains(end);
+        const bool hasDate = !hasDateTime && !hasTime && Date().Contains(end);
+        if ((hasDateTime && values.size() < 6) || ((hasTime || hasDate) && values.size() < 3)) {
+            continue;  // the patterns admit no shorter count
+        }
+        if (hasDateTime || hasDate) {
+            DateTimeFields fields{values[0], values[1], values[2], 0, 0, 0};
+            if (hasDateTime) {
+                fields = {values[0], values[1], values[2], values[3], values[4], values[5]};
+            }
+            if (fields[0] < FirstYear || fields[0] > LastYear) {
+                data->GetLanguageDebug()->ReportAtWithKeywords(
+                    YearOutOfRangeIndex, token->GetRowNo(), -1,
+                    "错误：第" + IntToText(token->GetRowNo()) + "行时间" + Narrow(end) +
+                        "超出2000年~2100年范围！",
+                    {{"tokenValue", Narrow(end)}}, ErrorLevel);
+                return false;
+            }
+            pieces.push_back(Piece(fields[0] - FirstYear, fields[1], fields[2],
+                                   Seconds(fields[3], fields[4], fields[5])));
+            dates.push_back(fields);
+        } else if (hasTime) {
+            const int seconds = Seconds(values[0], values[1], values[2]);
+            pieces.push_back(Piece(-1, -1, -1, seconds));
+            times.push_back(seconds);
+        }
+    }
+
+    const ILanguageDebug::KeywordMap keywords = {{"tokenValue", token->GetText()}};
+    if (times.size() == 2 && dates.empty()) {
+        if (times[1] < times[0]) {
+            // Over midnight: to the end of the day, and from its start.
+            output = RangeText(pieces[0], Piece(-1, -1, -1, LastSecondOfDay)) + "+" +
+                     RangeText(Piece(-1, -1, -1, 0), pieces[1]);
+        } else {
+            output = RangeText(pieces[0], pieces[1]);
+        }
+        return true;
+    }
+    if (dates.size() == 2 && times.empty()) {
+        for (const DateTimeFields& date : dates) {
+            std::string error;
+            const int code = CheckDate(date[0], date[1], date[2], error);
+            if (code != DateValid) {
+                ReportDateError(node, code, error);
+                return false;
+            }
+        }
+        const DateTimeFields& start = dates[0];
+        const DateTimeFields& end = dates[1];
+        if (start[0] > end[0] || IsLaterInSameYear(start, end)) {
+            data->GetLanguageDebug()->ReportAtWithKeywords(
+                StartAfterEndIndex, token->GetRowNo(), token->GetPos(),
+                "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间晚于终止时间！", keywords,
+                ErrorLevel);
+            return false;
+        }
+        output = RangeText(pieces[0], pieces[1]);
+        return true;
+    }
+    data->GetLanguageDebug()->ReportAtWithKeywords(
+        CountErrorIndex, token->GetRowNo(), token->GetPos(),
+        "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords,
+        ErrorLevel);
+    return false;
+}
+
+void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error)
+{
+    const IToken* token = node->GetToken();
+    const int index = code >= DateBadMonth && code <= DateYearOutOfRange ? CountErrorIndex + code
+                                                                         : InternalErrorIndex;
+    data->GetLanguageDebug()->ReportAtWithKeywords(index, token->GetRowNo(), token->GetPos(), error,
+                                                   {{"tokenValue", token->GetText()}}, ErrorLevel);
+}
+
+void TimeSemanticAnalyzer::ReportCount(ISyntaxTreeNode* node, const std::string& word)
+{
+    const IToken* token = node->GetToken();
+    data->GetLanguageDebug()->ReportAtWithKeywords(
+        CountErrorIndex, token->GetRowNo(), token->GetPos(),
+        "错误：行号" + IntToText(token->GetRowNo()) + "描述" + word + "的时间段个数不正确！",
+        {{"tokenValue", word}}, ErrorLevel);
+}
+
+} // namespace LanguageV3

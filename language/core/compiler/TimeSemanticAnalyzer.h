@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/SemanticGenerator.h"
+
+class IData;
+
+namespace LanguageV3 {
+
+// Rewrites a date, a time, a date-time, a range of them or a yearly solar
+// date into the machine's tests "Calendar(", "TimeValue=" and "TimeRange(";
+// bad dates are reported.
+class TimeSemanticAnalyzer : public Language::ReparsedSemanticGenerator {
+public:
+    explicit TimeSemanticAnalyzer(IData* data);
+
+    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
+
+    // The "TimeRange(...)" text of one range from its two end texts; false
+    // after a reported fault.
+    bool TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first, const std::wstring& last,
+                       std::string& output);
+    // Reports a date error code of CheckDate or CalendarText with its text.
+    void ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error);
+
+private:
+    // The message for a word that is not exactly one range or only points.
+    void ReportCount(ISyntaxTreeNode* node, const std::string& word);
+    // Converts the solar date word; false after a reported fault.
+    bool GenerateSolarDate(ISyntaxTreeNode* node, const std::string& word);
+
+    IData* data;
+};
+
+} // namespace LanguageV3
+
+// Date error codes; each is reported with message index 120 + code.
+enum DateErrorCode {
+    DateValid = 0,
+    DateBadMonth = 1,
+    DateLeapFebruary = 2,
+    DateFebruary = 3,
+    DateShortMonth = 4,
+    DateLongMonth = 5,
+    DateYearOutOfRange = 6,
+};
+
+// Decimal text of the value.
+std::string IntToText(int value);
+
+// Checks month and day against the calendar (Gregorian leap years; year 0 is
+// a leap year). Returns 0 or a date error code and sets its text.
+int CheckDate(int year, int month, int day, std::string& error);
+
+// The output of one date, time or date-time text: "Calendar(y,m,d)",
+// "TimeValue=s" or both joined by ",". Returns 0 or a date error code with
+// its text; a date before 2000 cannot be expressed.
+int CalendarText(const std::wstring& text, std::string& error, std::string& output);

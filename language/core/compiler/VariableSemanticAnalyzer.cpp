@@ -1,0 +1,45 @@
+#include "compiler/VariableSemanticAnalyzer.h"
+
+#include "compiler/RelatedObjectChoice.h"
+#include "compiler/SemanticMessages.h"
+#include "store/Data.h"
+#include "store/IMidVariable.h"
+
+namespace Language {
+
+VariableSemanticAnalyzer::VariableSemanticAnalyzer(Data* store) : store(store) {}
+
+bool VariableSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
+{
+    if (node == nullptr || node->GetToken() == nullptr)
+        return false;
+    IToken* token = node->GetToken();
+    const std::string text = token->GetText();
+    if (token->GetKind() != TokenUnknown || text.find_first_of("()") != std::string::npos)
+        return false;
+
+    std::vector<IMidVariable*> candidates;
+    store->GetVariablesByName(text, candidates);
+    if (candidates.empty())
+        return false;
+
+    std::size_t chosen = 0;
+    if (candidates.size() > 1) {
+        std::vector<int32_t> objectIds;
+        for (const IMidVariable* candidate : candidates)
+            objectIds.push_back(candidate->GetObjectId());
+        const std::string ambiguous = "语句中{" + text + "}存在多个变量与之匹配！";
+        const int32_t index = ChooseRelatedCandidate(
+            store, token, objectIds, SemanticMessages::AmbiguousVariableIndex, ambiguous, ambiguous);
+        if (index < 0)
+            return false;
+        chosen = static_cast<std::size_t>(index);
+    }
+    const IMidVariable* variable = candidates[chosen];
+    token->SetText(variable->GetFullName());
+    token->SetKind(TokenNamedValue);
+    node->SetDataType(variable->GetDataType());
+    return true;
+}
+
+} // namespace Language

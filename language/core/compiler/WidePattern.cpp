@@ -1,0 +1,35 @@
+#include "compiler/WidePattern.h"
+
+#include "RegexLimit.h"
+
+WidePattern::WidePattern(const std::wstring& pattern) : regex(pattern) {}
+
+bool WidePattern::MatchesWhole(const std::wstring& text) const
+{
+    return !IsRegexInputTooLong(text.size()) && std::regex_match(text, regex);
+}
+
+bool WidePattern::Contains(const std::wstring& text) const
+{
+    return !IsRegexInputTooLong(text.size()) && std::regex_search(text, regex);
+}
+
+std::vector<std::wstring> WidePattern::FindAll(const std::wstring& text) const
+{
+    std::vector<std::wstring> matches;
+    if (IsRegexInputTooLong(text.size())) {
+        return matches;
+    }
+    for (std::wsregex_iterator it(text.begin(), text.end(), regex), end; it != end; ++it) {
+        matches.push_back(it->str());
+    }
+    return matches;
+}
+
+std::wstring WidePattern::RemoveAll(const std::wstring& text) const
+{
+    if (IsRegexInputTooLong(text.size())) {
+        return text;
+    }
+    return std::regex_replace(text, regex, std::wstring());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <regex>
+#include <string>
+#include <vector>
+
+// A regular expression (ECMAScript) compiled once as a wide pattern and run
+// over wide text, so that a character class never matches half of a GBK
+// character. A text longer than the matcher can take (RegexLimit.h) matches
+// nothing.
+class WidePattern {
+public:
+    explicit WidePattern(const std::wstring& pattern);
+
+    // The whole text matches.
+    bool MatchesWhole(const std::wstring& text) const;
+    // Some part of the text matches.
+    bool Contains(const std::wstring& text) const;
+    // Every match, left to right, each search starting after the previous
+    // match.
+    std::vector<std::wstring> FindAll(const std::wstring& text) const;
+    // The text with every match removed.
+    std::wstring RemoveAll(const std::wstring& text) const;
+
+private:
+    std::wregex regex;
+};

@@ -1,0 +1,142 @@
+#include "compiler/WorkingDaySemanticAnalyzer.h"
+
+#include <cwctype>
+
+#include "compiler/TimeSemanticAnalyzer.h"
+#include "compiler/WidePattern.h"
+#include "model/GlobalServices.h"
+#include "model/PatternTexts.h"
+
+namespace {
+
+constexpr int Monday = 1;
+constexpr int Sunday = 64;
+
+const WidePattern& Day()
+{
+    static const WidePattern pattern(WeekdayPattern());
+    return pattern;
+}
+
+const WidePattern& DayRange()
+{
+    static const WidePattern pattern(WeekdayPattern() + L"[-到]" + WeekdayPattern());
+    return pattern;
+}
+
+const WidePattern& Phrase()
+{
+    static const WidePattern pattern(WeekdayPattern() + L"|工作日|双休日|礼拜天|weekends|weekdays");
+    return pattern;
+}
+
+std::wstring RemoveEvery(std::wstring text, const std::wstring& part)
+{
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at)) {
+        text.erase(at, part.size());
+    }
+    return text;
+}
+
+// Only range joiners and blanks remain once the day words are read.
+bool IsOnlyJoiners(const std::wstring& rest)
+{
+    for (wchar_t c : rest) {
+        if (c != L'-' && c != L'到' && !std::iswspace(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string MaskCall(int mask) { return "WeekDay(" + IntToText(mask) + ")"; }
+
+int PhraseMask(const std::vector<std::wstring>& phrases)
+{
+    int mask = 0;
+    for (const std::wstring& phrase : phrases) {
+        mask |= WeekdayValue(phrase);
+    }
+    return mask;
+}
+
+bool Contains(const std::wstring& word, const wchar_t* part) { return word.find(part) != std::wstring::npos; }
+
+} // namespace
+
+int WeekdayValue(const std::wstring& word)
+{
+    static const struct {
+        const wchar_t* first;
+        const wchar_t* second;
+        int value;
+    } rules[] = {
+        {L"一", L"Mon", 1},          {L"二", L"Tues", 2},          {L"三", L"Wed", 4},
+        {L"四", L"Thur", 8},         {L"五", L"Fri", 16},          {L"六", L"Sat", 32},
+        {L"工作日", L"weekdays", 31}, {L"双休日", L"weekends", 96},
+    };
+    for (const auto& rule : rules) {
+        if (Contains(word, rule.first) || Contains(word, rule.second)) {
+            return rule.value;
+        }
+    }
+    if (Contains(word, L"星期日") || Contains(word, L"礼拜天") || Contains(word, L"Sun") ||
+        Contains(word, L"星期天")) {
+        return Sunday;
+    }
+    return 0;
+}
+
+int WeekdayRangeMask(int first, int last)
+{
+    if (first > last) {
+        return WeekdayRangeMask(first, Sunday) | WeekdayRangeMask(Monday, last);
+    }
+    int mask = 0;
+    for (int day = Monday; day <= Sunday; day <<= 1) {
+        if (day >= first && day <= last) {
+            mask |= day;
+        }
+    }
+    return mask;
+}
+
+namespace LanguageV3 {
+
+WorkingDaySemanticAnalyzer::WorkingDaySemanticAnalyzer(IData*) {}
+
+bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
+{
+    if (node == nullptr || node->GetToken()->GetKind() == TokenConstant) {
+        return false;
+    }
+    std::wstring text = GlobalCommonMethod->StringToWString(node->GetToken()->GetText());
+
+    std::string output;
+    for (const std::wstring& range : DayRange().FindAll(text)) {
+        const std::vector<std::wstring> days = Day().FindAll(range);
+        if (days.size() != 2) {
+            return false;
+        }
+        output += MaskCall(WeekdayRangeMask(WeekdayValue(days[0]), WeekdayValue(days[1]))) + "+";
+        text = RemoveEvery(text, range);
+    }
+    const std::vector<std::wstring> phrases = Phrase().FindAll(text);
+    // A word that holds other text besides day words ("Monitor") is no
+    // weekday phrase.
+    if (!IsOnlyJoiners(Phrase().RemoveAll(text))) {
+        return false;
+    }
+    if (phrases.empty()) {
+        if (output.empty()) {
+            return false;
+        }
+        output.pop_back();
+    } else {
+        output += MaskCall(PhraseMask(phrases));
+    }
+    node->GetToken()->SetText(output);
+    return true;
+}
+
+} // namespace LanguageV3

@@ -1,0 +1,37 @@
+#include "output/BackEnd.h"
+
+#include "compiler/SemanticAnalyzer.h"
+#include "output/FrontEnd.h"
+#include "store/Data.h"
+
+namespace {
+
+constexpr int DebugLevel = 0;
+
+void DeleteTrees(std::vector<ISyntaxTreeNode*>& trees)
+{
+    for (ISyntaxTreeNode* tree : trees)
+        delete tree;
+    trees.clear();
+}
+
+} // namespace
+
+std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
+{
+    LanguageDebug* log = data->GetLanguageDebug();
+    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(data);
+    if (log->HasError()) {
+        DeleteTrees(trees);
+        return trees;
+    }
+    {
+        SemanticAnalyzer analyzer(data);
+        log->ReportText("开始语义分析!", DebugLevel);
+        analyzer.Analyze(trees);
+        log->ReportText("语义分析结束!", DebugLevel);
+    }
+    if (log->HasError())
+        DeleteTrees(trees);
+    return trees;
+}

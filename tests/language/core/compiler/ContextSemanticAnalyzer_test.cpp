@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../store/StoreTestSupport.h"
+#include "compiler/ContextSemanticAnalyzer.h"
+#include "compiler/Lexer.h"
+#include "compiler/Parser.h"
+#include "compiler/Token.h"
+#include "model/ILogic.h"
+#include "store/Data.h"
+#include "store/IMidVariable.h"
+#include "store/MidVariable.h"
+
+namespace {
+
+// Every operator node as "[left op right]", a parenthesised node inside
+// "(" and ")", a call as "name(arguments)".
+std::string Render(ISyntaxTreeNode* node)
+{
+    const IToken* token = node->GetToken();
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    std::string text;
+    if (token->GetKind() == TokenOperator && children.size() == 2) {
+        text = "[" + Render(children[0]) + token->GetText() + Render(children[1]) + "]";
+    } else if (token->GetKind() == TokenFunction) {
+        text = token->GetText() + "(";
+        for (std::size_t i = 0; i < children.size(); ++i)
+            text += (i == 0 ? "" : ",") + Render(children[i]);
+        text += ")";
+    } else {
+        text = token->GetText();
+    }
+    return node->IsParenthesized() ? "(" + text + ")" : text;
+}
+
+// A project of the given file type with the variables a, b, x, y, the
+// functions 开灯, 开窗, 关门 and Go, and the statements as state-machine
+// rows (types 0 and 1) or plain statements.
+struct Row {
+    int no;
+    const char* table;
+    int tableNo;
+    int status;
+    int trueNext;
+    int falseNext;
+    const char* logic;
+};
+
+std::string ProjectText(const std::vector<Row>& rows, int vmFileType)
+{
+    std::string logics;
+    std::string tables;
+    std::string lastTable;
+    for (const Row& row : rows) {
+        logics += std::string(logics.empty() ? "" : ",") + R"({"no":)" + std::to_string(row.no) +
+                  R"(,"logic":")" + row.logic + "\"}";
+        if (row.table != lastTable)
+            tables += std::string(tables.empty() ? "\"" : "],\"") + row.table + "\":[";
+        else
+            tables += ",";
+        lastTable = row.table;
+        tables += R"({"no":)" + std::to_string(row.no) + R"(,"tableNo":)" + std::to_string(row.tableNo) +
+                  R"(,"status":)" + std::to_string(row.status) + R"(,"trueNextStatus":)" +
+                  std::to_string(row.trueNext) + R"(,"falseNextStatus":)" + std::to_string(row.falseNext) +
+                  R"(,"trueSequence":"","falseSequence":""})";
+    }
+    std::string variables;
+    int key = 1;
+    for (const char* name : {"a", "b", "x", "y"})
+        variables += std::string(variables.empty() ? "" : ",") + R"({"objectId":-1,"variableName":")" + name +
+                     R"(","variableKey":")" + std::to_string(key++) +
+                     R"(","eventType":0,"dataType":"int32","valueDescription":"","defaultValue":"0"})";
+    std::string functions;
+    for (const char* name : {"开灯", "开窗", "关门"})
+        functions += std::string(R"({"objectId":-1,"fullName":")") + name + R"(","functionName":")" + name +
+                     R"(","functionKey":")" + std::to_string(key++) +
+                     R"(","className":"-1","returnDataType":"void","paramList":[],"isSynchronize":0},)";
+    functions += R"({"objectId":-2,"fullName":"Go","functionName":"Go","functionKey":"30","className":"-2","returnDataType":"void","paramList":[{"dataType":"string","valueDescription":""},{"dataType":"int32","valueDescription":""},{"dataType":"int32","valueDescription":""}],"isSynchronize":0})";
+    const bool stateMachine = vmFileType < 2;
+    return R"({"classList":[],"objectList":[],"variableList":[)" + variables + R"(],"functionList":[)" +
+           functions + "]," + (stateMachine ? R"("statusMachineObject":{)" + tables + "]}," : "") +
+           R"("logicList":[)" + logics +
+           R"(],"parameterData":{"systemParameterDataLc":{"compileConfigure":[)"
+           R"({"name":"VMFileType","description":")" + std::to_string(vmFileType) + R"("},)"
+           R"({"name":"VMAppFileType","description":"0"},)"
+           R"({"name":"CompilerSysFileVersion","description":"1.0"},)"
+           R"({"name":"CompilerAppFileVersion","description":"1.0"},)"
+           R"({"name":"VMSysFileVersion","description":"1.0"},)"
+           R"({"name":"VMAppFileVersion","description":"1.0"},)"
+           R"({"name":"VMFileVariableRule","description":"3"}]}}})";
+}
+
+// The rows parsed and run through the context analysis one after another,
+// as the semantic analysis does.
+class Context {
+public:
+    Context(const std::vector<Row>& rows, int vmFileType, bool timeout = false)
+        : store(ProjectText(rows, vmFileType)), analyzer(&store)
+    {
+        store.GetLanguageDebug()->SetOutputCallback(nullptr);
+        EXPECT_FALSE(store.GetLanguageDebug()->HasError()) << Errors();
+        Lexer lexer(&store);
+        lexer.logTokens = false;
+        Parser parser(&store);
+        for (const Row& row : rows) {
+            TokenList tokens;
+            lexer.LexStatement(row.logic, row.no, row.no, 0, tokens, nullptr);
+            statements.push_back(parser.Parse(tokens));
+            DeleteTokens(tokens);
+        }
+        std::vector<std::string> names = {"ConstSemanticAnalyzer"};
+        if (timeout)
+            names.push_back("TimeoutSemanticAnalyzer");
+        analyzer.SetGeneratorNames(names);
+    }
+    ~Context()
+    {
+        for (ISyntaxTreeNode* statement : statements)
+            delete statement;
+    }
+
+    // Analyses every statement in order; false at the first that fails.
+    bool Run()
+    {
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (!analyzer.Generate(statements[i], &statements))
+                return false;
+        }
+        return true;
+    }
+
+    std::string Text(std::size_t index) { return Render(statements[index]); }
+
+    std::string Errors()
+    {
+        std::string texts;
+        for (const CompileMessageInfo& error : MessagesAt(*store.GetLanguageDebug(), 3))
+            texts += std::to_string(error.msgCode) + " " + error.text + "\n";
+        return texts;
+    }
+
+    Data store;
+    LanguageV3::ContextSemanticAnalyzer analyzer;
+    std::vector<ISyntaxTreeNode*> statements;
+};
+
+TEST(ContextSemanticAnalyzer, ShapesStatementsForTheFileType)
+{
+    const struct {
+        int vmFileType;
+        int status;
+        const char* logic;
+        const char* shaped;
+    } cases[] = {
+        {0, 3, "a=1", "[[(1),(1)]@[a=1]]"},
+        {1, -1, "a=1", "[(1)@[a=1]]"},
+        {0, 3, "x>1@a=1", "[[([x>1]),(1)]@[a=1]]"},
+        {0, -1, "x>1@a=1", "[[x>1]@[a=1]]"},
+        {2, 0, "a=1", "[a=1]"},
+        {2, 0, "x>1@a=1", "[[([x>1]),(1)]@[a=1]]"},
+        {3, 0, "(x>1),(y>2)@a=1", "[[([x>1]),([y>2])]@[a=1]]"},
+        {4, 0, "x>1+y>2@a=1:b=1", "[[([[x>1]+[y>2]]),(1)]@[[a=1]:[b=1]]]"},
+        // Conditions joined by "," are never bracketed as parallel actions.
+        {2, 0, "x>1,y>2@a=1", "[[([[x>1],[y>2]]),(1)]@[a=1]]"},
+    };
+    for (const auto& c : cases) {
+        Context context({{1, "T", 0, c.status, 0, -1, c.logic}}, c.vmFileType);
+        EXPECT_TRUE(context.Run()) << c.logic << context.Errors();
+        EXPECT_EQ(context.Text(0), c.shaped) << c.logic << " type " << c.vmFileType;
+    }
+}
+
+TEST(ContextSemanticAnalyzer, ReportsAStatementWithoutRow)
+{
+    Context context({{1, "T", 0, 0, 0, -1, "x>1@a=1"}}, 0);
+    delete context.store.GetLogics().at(1);
+    context.store.GetLogics().erase(1);
+    EXPECT_FALSE(context.Run());
+    ExpectOnlyError(*context.store.GetLanguageDebug(), {10000, "编译器内部错误！", {}, -1, -1});
+}
+
+TEST(ContextSemanticAnalyzer, BracketsParallelActions)
+{
+    const struct {
+        const char* logic;
+        const char* shaped;
+    } cases[] = {
+        {"x>1@开灯(),开窗(),关门()",
+         "[[([x>1]),(1)]@[[[[StartParallel(),开灯()],开窗()],关门()],EndParallel()]]"},
+        {"x>1@开灯(),开窗()", "[[([x>1]),(1)]@[[[StartParallel(),开灯()],开窗()],EndParallel()]]"},
+        {"x>1@开灯(),开窗():关门()",
+         "[[([x>1]),(1)]@[[[[StartParallel(),开灯()],开窗()],EndParallel()]:关门()]]"},
+        {"x>1@关门();开灯(),开窗()",
+         "[[([x>1]),(1)]@[关门();[[[StartParallel(),开灯()],开窗()],EndParallel()]]]"},
+    };
+    for (const auto& c : cases) {
+        Context context({{1, "T", 0, 0, 0, -1, c.logic}}, 2);
+        EXPECT_TRUE(context.Run()) << c.logic << context.Errors();
+        EXPECT_EQ(context.Text(0), c.shaped) << c.logic;
+    }
+}
+
+TEST(ContextSemanticAnalyzer, RefusesAssignmentsAndSequencesInParallelActions)
+{
+    for (const char* logic : {"x>1@开灯(),a=2", "x>1@开灯(),(a=1;b=2)"}) {
+        Context context({{4, "T", 0, 0, 0, -1, logic}}, 2);
+        EXPECT_FALSE(context.Run()) << logic;
+        ExpectOnlyError(*context.store.GetLanguageDebug(), {5470, "语义分析：并行执行语法错误！", {}, 4, 8});
+    }
+}
+
+// Row 2 of 门禁 (table 0) tests the timeout; rows 1 and 3 lead into its state 5.
+const std::vector<Row> TimedTable = {
+    {1, "门禁", 0, 0, 5, -1, "x>1@a=1"},
+    {2, "门禁", 0, 5, 0, -1, "超时>10@a=1;b=2"},
+    {3, "门禁", 0, 0, 0, 5, "x>2@a=3:b=3"},
+    {4, "门禁", 0, 0, 0, -1, "x>3@b=4"},
+    {5, "其他", 1, 0, 5, 5, "y>1@b=5"},
+};
+
+TEST(ContextSemanticAnalyzer, TurnsATimeoutIntoATimerOfItsTable)
+{
+    Context context(TimedTable, 0, true);
+    // A project whose variable ids are not 0 to n-1: the count of
+    // variables is an id in use.
+    const int32_t count = static_cast<int32_t>(context.store.GetVariables().size());
+    auto* gap = new MidVariable();
+    gap->id = 40;
+    context.store.GetVariables().emplace(40, gap);
+    auto* atCount = new MidVariable();
+    atCount->id = count + 1;
+    context.store.GetVariables().emplace(count + 1, atCount);
+
+    ASSERT_TRUE(context.Run()) << context.Errors();
+    IMidVariable* timer = context.store.GetVariableByName("超时_门禁");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetId(), 41);
+    EXPECT_EQ(timer->GetObjectId(), -2);
+    EXPECT_EQ(timer->GetDataType(), 11);
+    EXPECT_EQ(context.store.GetVariables().at(41), timer);
+    EXPECT_EQ(context.store.GetNamedObjects().count("超时_门禁"), 1u);
+
+    EXPECT_EQ(context.Text(0), "[[([x>1]),(1)]@[[a=1];StartTimer(0,41,10)]]");
+    EXPECT_EQ(context.Text(1), "[[([超时_门禁>10]),(1)]@[[StopTimer(0);[a=1]];[b=2]]]");
+    EXPECT_EQ(context.Text(2), "[[([x>2]),(1)]@[[a=3]:[[b=3];StartTimer(0,41,10)]]]");
+    EXPECT_EQ(context.Text(3), "[[([x>3]),(1)]@[b=4]]");
+    EXPECT_EQ(context.Text(4), "[[([y>1]),(1)]@[b=5]]");
+    ISyntaxTreeNode* leaf = context.statements[1]->GetChildren()[0]->GetChildren()[0]->GetChildren()[0];
+    EXPECT_EQ(leaf->GetToken()->GetKind(), TokenNamedValue);
+    EXPECT_EQ(leaf->GetDataType(), 11);
+}
+
+TEST(ContextSemanticAnalyzer, ReusesTheTimerAndStartsItBeforeJumps)
+{
+    Context context({{1, "门禁", 0, 5, 0, -1, "超时>10@a=1"},
+                     {2, "门禁", 0, 6, 0, -1, "门.超时>=20@b=1:a=2;b=2"},
+                     {3, "其他", 1, 0, 0, -1, "y>1@a=5;Go(门禁,0,0)"},
+                     {4, "其他", 1, 0, 0, -1, "y>2@Go(门禁,0,0);a=6"}},
+                    0, true);
+    ASSERT_TRUE(context.Run()) << context.Errors();
+    const int32_t id = context.store.GetVariableByName("超时_门禁")->GetId();
+    const std::string start = "StartTimer(0," + std::to_string(id) + ",";
+    EXPECT_EQ(context.Text(1), "[[([超时_门禁>=20]),(1)]@[[StopTimer(0);[b=1]]:[[StopTimer(0);[a=2]];[b=2]]]]");
+    EXPECT_EQ(context.Text(2), "[[([y>1]),(1)]@[[[[a=5];" + start + "10)];" + start + "20)];Go(门禁,0,0)]]");
+    EXPECT_EQ(context.Text(3), "[[([y>2]),(1)]@[[[" + start + "10);" + start + "20)];Go(门禁,0,0)];[a=6]]]");
+}
+
+TEST(ContextSemanticAnalyzer, StopsButStartsNoTimerInARowWithoutState)
+{
+    Context context({{1, "门禁", 0, -1, 0, -1, "超时>10@a=1"}, {2, "门禁", 0, 0, -1, -1, "x>1@b=1"}}, 0,
+                    true);
+    ASSERT_TRUE(context.Run()) << context.Errors();
+    EXPECT_EQ(context.Text(0), "[[超时_门禁>10]@[StopTimer(0);[a=1]]]");
+    EXPECT_EQ(context.Text(1), "[[([x>1]),(1)]@[b=1]]");
+}
+
+TEST(ContextSemanticAnalyzer, ReportsATimedRowThatNothingLeadsInto)
+{
+    Context context({{1, "门禁", 0, 0, 0, -1, "x>1@a=1"}, {2, "门禁", 0, 5, 0, -1, "超时>10@a=1"}}, 0, true);
+    EXPECT_FALSE(context.Run());
+    ExpectOnlyError(*context.store.GetLanguageDebug(), {5471, "超时没有前置语句！", {}, 2, 5});
+}
+
+TEST(ContextSemanticAnalyzer, LeavesTimeoutWordsAloneUnlessConfigured)
+{
+    Context context(TimedTable, 0, false);
+    ASSERT_TRUE(context.Run()) << context.Errors();
+    EXPECT_EQ(context.Text(1), "[[([超时>10]),(1)]@[[a=1];[b=2]]]");
+    EXPECT_EQ(context.store.GetVariableByName("超时_门禁"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A predecessor row that is not yet shaped is a whole action part: the start
+// call follows it instead of landing inside its assignment.
+TEST(ContextSemanticAnalyzer, StartsTheTimerAfterARowNotYetShaped)
+{
+    Context context({{1, "门禁", 0, 5, 0, -1, "超时>10@b=1"}, {2, "门禁", 0, 0, 5, -1, "a=1"}}, 0, true);
+    ASSERT_TRUE(context.Run()) << context.Errors();
+    const std::string id = std::to_string(context.store.GetVariableByName("超时_门禁")->GetId());
+    EXPECT_EQ(context.Text(1), "[[(1),(1)]@[[a=1];StartTimer(0," + id + ",10)]]");
+}
+
+// The new root is in the statements even when a later step fails, so the
+// owner of the statements frees the whole tree.
+TEST(ContextSemanticAnalyzer, KeepsTheNewRootWhenALaterStepFails)
+{
+    Context context({{1, "T", 0, 0, 0, -1, "开灯(),a=2"}}, 0);
+    ISyntaxTreeNode* written = context.statements[0];
+    EXPECT_FALSE(context.Run());
+    EXPECT_EQ(context.statements[0]->GetToken()->GetText(), "@");
+    EXPECT_EQ(context.statements[0]->GetChildren()[1], written);
+    EXPECT_EQ(MessagesAt(*context.store.GetLanguageDebug(), 3).at(0).msgCode, 5470);
+}
+
+} // namespace

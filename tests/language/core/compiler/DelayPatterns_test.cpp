@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "compiler/DelayPatterns.h"
+#include "compiler/WidePattern.h"
+
+namespace {
+
+TEST(DelayPatterns, FindThePhraseAndItsUnits)
+{
+    const WidePattern phrase(DelayPhrasePattern());
+    EXPECT_EQ(phrase.FindAll(L"延时10秒后开灯"), std::vector<std::wstring>{L"延时10秒后"});
+    EXPECT_FALSE(phrase.Contains(L"延时后开灯"));
+    EXPECT_EQ(WidePattern(HourUnitPattern()).FindAll(L"2小时"), std::vector<std::wstring>{L"小时"});
+    EXPECT_EQ(WidePattern(MinuteUnitPattern()).FindAll(L"5分钟"), std::vector<std::wstring>{L"分钟"});
+    EXPECT_EQ(WidePattern(SecondUnitPattern()).FindAll(L"10秒"), std::vector<std::wstring>{L"秒"});
+}
+
+TEST(WidePattern, RefusesTextsTooLongForTheMatcher)
+{
+    const WidePattern digits(LR"(\d+)");
+    const std::wstring longText(5000, L'1');
+    EXPECT_FALSE(digits.MatchesWhole(longText));
+    EXPECT_FALSE(digits.Contains(longText));
+    EXPECT_TRUE(digits.FindAll(longText).empty());
+    EXPECT_EQ(digits.RemoveAll(longText), longText);
+    EXPECT_TRUE(digits.MatchesWhole(L"12"));
+    EXPECT_EQ(digits.RemoveAll(L"a1b22"), L"ab");
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/Lexer.h"
+#include "compiler/Optimizer.h"
+#include "compiler/Parser.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/Token.h"
+#include "store/Data.h"
+
+namespace {
+
+class Statements {
+public:
+    explicit Statements(const std::vector<std::string>& texts) : visitor(&store)
+    {
+        store.GetLanguageDebug()->SetOutputCallback(nullptr);
+        Lexer lexer(&store);
+        lexer.logTokens = false;
+        Parser parser(&store);
+        int32_t number = 10;
+        for (const std::string& text : texts) {
+            TokenList tokens;
+            lexer.LexStatement(text, number, number, 0, tokens, nullptr);
+            ++number;
+            trees.push_back(parser.Parse(tokens));
+            DeleteTokens(tokens);
+        }
+    }
+    ~Statements()
+    {
+        for (ISyntaxTreeNode* tree : trees)
+            delete tree;
+    }
+
+    void Optimize()
+    {
+        Optimizer optimizer(&store);
+        optimizer.Optimize(trees);
+    }
+
+    // The tagged form of each statement, and every node carries its
+    // statement's new number.
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < trees.size(); ++i) {
+            texts.push_back(visitor.ToInfixString(trees[i]));
+            for (ISyntaxTreeNode* node : visitor.BreadthFirstNodes(trees[i]))
+                EXPECT_EQ(node->GetToken()->GetLogicNo(), static_cast<int32_t>(i)) << texts.back();
+        }
+        return texts;
+    }
+
+    Data store;
+    SyntaxTreeVistor visitor;
+    std::vector<ISyntaxTreeNode*> trees;
+};
+
+std::vector<std::string> Infix(const std::vector<std::string>& texts)
+{
+    Statements expected(texts);
+    std::vector<std::string> infix;
+    for (ISyntaxTreeNode* tree : expected.trees)
+        infix.push_back(expected.visitor.ToInfixString(tree));
+    return infix;
+}
+
+TEST(Optimizer, SplitsEveryStatementIntoItsOrTerms)
+{
+    Statements statements({"(a==1+b==2),c==3@x=1"});
+    statements.Optimize();
+    EXPECT_EQ(statements.Texts(), Infix({"a==1,c==3@x=1", "b==2,c==3@x=1"}));
+}
+
+TEST(Optimizer, KeepsTheOrderOfTheTermsAndOfTheStatements)
+{
+    Statements statements({"(a==1+b==2)+c==3@x=1", "d==4@x=2", "e==5+f==6+g==7@x=3:y=1"});
+    statements.Optimize();
+    EXPECT_EQ(statements.Texts(), Infix({"c==3@x=1", "a==1@x=1", "b==2@x=1", "d==4@x=2", "g==7@x=3:y=1",
+                                         "e==5@x=3:y=1", "f==6@x=3:y=1"}));
+}
+
+TEST(Optimizer, DropsStatementsWithoutCondition)
+{
+    Statements statements({"x=1", "a==1@x=2"});
+    statements.Optimize();
+    EXPECT_EQ(statements.Texts(), Infix({"a==1@x=2"}));
+
+    Statements empty({});
+    empty.Optimize();
+    EXPECT_TRUE(empty.trees.empty());
+}
+
+TEST(Optimizer, WritesEachStatementToAVerboseLog)
+{
+    Statements statements({"a==1+b==2@x=1"});
+    statements.store.GetLanguageDebug()->SetVerbose(true);
+    statements.Optimize();
+    const auto& messages = statements.store.GetLanguageDebug()->GetMessages();
+    ASSERT_EQ(messages.count(0), 1u);
+    std::vector<std::string> lines;
+    for (const CompileMessageInfo& message : messages.at(0).items)
+        lines.push_back(message.text);
+    const std::vector<std::string> texts = statements.Texts();
+    EXPECT_EQ(lines, (std::vector<std::string>{"优化代码:" + texts[0], "优化代码:" + texts[1]}));
+}
+
+} // namespace

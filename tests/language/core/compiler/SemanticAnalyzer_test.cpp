@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SemanticProject.h"
+#include "compiler/SemanticAnalyzer.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/ICustomObject.h"
+
+namespace {
+
+using semantic::ConfigRow;
+
+const std::string WithPlugin = ConfigRow("LibSemanticAnalyzer", "SemanticTestPlugin.dll");
+
+// The project with a verbose log, the statements to analyse, and what the
+// analysis left.
+class Analysis {
+public:
+    explicit Analysis(const std::string& configuration, const std::string& vmFileType = "0")
+        : project(configuration + ConfigRow("DebugMessage", "true"), vmFileType)
+    {
+    }
+    ~Analysis()
+    {
+        for (ISyntaxTreeNode* statement : statements)
+            delete statement;
+    }
+
+    // Parses the text as statement `row` and appends it.
+    void Add(const std::string& text, int32_t row)
+    {
+        ISyntaxTreeNode* root = project.Parse(text, row);
+        ASSERT_NE(root, nullptr) << text;
+        statements.push_back(root);
+    }
+
+    // Creates, runs and deletes the analyser.
+    void Run()
+    {
+        SemanticAnalyzer analyzer(project.store.get());
+        analyzer.Analyze(statements);
+    }
+
+    std::vector<std::string> Rendered() const
+    {
+        std::vector<std::string> texts;
+        for (ISyntaxTreeNode* statement : statements)
+            texts.push_back(statement->ToString());
+        return texts;
+    }
+
+    // The debug lines that start with the prefix, without it.
+    std::vector<std::string> Lines(const std::string& prefix) const
+    {
+        std::vector<std::string> lines;
+        const CompileMessageMap& messages = project.store->GetLanguageDebug()->GetMessages();
+        const auto debug = messages.find(0);
+        if (debug == messages.end())
+            return lines;
+        for (const CompileMessageInfo& message : debug->second.items) {
+            if (message.text.compare(0, prefix.size(), prefix) == 0)
+                lines.push_back(message.text.substr(prefix.size()));
+        }
+        return lines;
+    }
+
+    semantic::Project project;
+    std::vector<ISyntaxTreeNode*> statements;
+};
+
+// Statement 1 runs through the core generators and the plug-in's; the
+// execution sequence 5 has its exit value taken by the sequence generator.
+TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
+{
+    Analysis analysis(WithPlugin +
+                      ConfigRow("SemanticAnalyzer", "VariableSemanticAnalyzer,ConstSemanticAnalyzer"));
+    analysis.Add("sensor.motion==1@notify(PLUGCALL),notify([int32]5),notify(level)", 1);
+    analysis.Add("3@counter=3", 5);
+    analysis.Run();
+    EXPECT_TRUE(analysis.project.Errors().empty());
+    // The context step has shaped the condition and bracketed the parallel
+    // actions before the plug-in's PostAnalyze.
+    const std::string actions =
+        " @ StartParallel() , notify( notify( \"x\")) , notify( [int32]5) , notify( lamp1.level) , "
+        "EndParallel()";
+    const std::string first = "( sensor.motion == 1 ) ,( 1 )" + actions;
+    EXPECT_EQ(analysis.Lines("plugin: "),
+              (std::vector<std::string>{
+                  // variable, constant and sequence generator come first
+                  "register after 3",
+                  "pre sensor.motion == 1 @ notify( PLUGCALL) , notify( [int32]5) , notify( level)",
+                  "offered 1",
+                  "offered PLUGCALL",
+                  // the re-parsed word, still detached, then its own words
+                  "pre notify( \"x\")",
+                  "offered \"x\" (re-parsed)",
+                  // offered before the explicit conversion takes it
+                  "offered [int32]5",
+                  "pre 5",
+                  "offered 5 (re-parsed)",
+                  "post" + first,
+                  "pre 3 @ counter = 3",
+                  // the condition went to the sequence generator
+                  "offered 3",
+                  "post 3 @ counter = 3",
+                  "finish 2",
+                  "analyzer deleted",
+                  "generator deleted",
+              }));
+    // The statement that FinishAnalyze appended is not analysed.
+    const std::string appended = "( PLUGCALL == 1 ) ,( 1 )" + actions;
+    EXPECT_EQ(analysis.Rendered(), (std::vector<std::string>{first, " 3 @ counter = 3", appended}));
+    EXPECT_EQ(analysis.Lines("语义分析后: "),
+              (std::vector<std::string>{"表名=T1，逻辑编号=1   " + first,
+                                        "表名=T2，逻辑编号=5    3 @ counter = 3",
+                                        "表名=T1，逻辑编号=1   " + appended}));
+}
+
+TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
+{
+    Analysis analysis(WithPlugin + ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer"));
+    analysis.Add("PLUGOR@counter=1", 2);
+    analysis.Add("(PLUGCALL)=true@notify([uint8]MAX),dim(3)", 2);
+    analysis.Run();
+    EXPECT_TRUE(analysis.project.Errors().empty());
+    EXPECT_EQ(analysis.Rendered()[0], "( notify( \"a\") + notify( \"b\") ) ,( 1 ) @ counter = 1");
+    EXPECT_EQ(analysis.Rendered()[1],
+              "(( notify( \"x\")) == true ) ,( 1 ) @ StartParallel() , notify( [uint8]100) , "
+              "lamp2.dim( 3) , EndParallel()");
+
+    ISyntaxTreeNode* condition = analysis.statements[0]->GetChildren()[0]->GetChildren()[0];
+    EXPECT_EQ(condition->GetToken()->GetText(), "+");
+    EXPECT_EQ(condition->GetToken()->GetKind(), TokenOperator);
+    ASSERT_EQ(condition->GetChildren().size(), 2u);
+    for (ISyntaxTreeNode* call : condition->GetChildren()) {
+        EXPECT_EQ(call->GetParent(), condition);
+        EXPECT_EQ(call->GetToken()->GetKind(), TokenFunction);
+        EXPECT_EQ(call->GetToken()->GetRowNo(), 2);
+        ASSERT_EQ(call->GetChildren().size(), 1u);
+        EXPECT_EQ(call->GetChildren()[0]->GetParent(), call);
+    }
+
+    SyntaxTreeVistor visitor(analysis.project.store.get());
+    ISyntaxTreeNode* comparison = analysis.statements[1]->GetChildren()[0]->GetChildren()[0];
+    ISyntaxTreeNode* call = comparison->GetChildren()[0];
+    EXPECT_EQ(call->GetParent(), comparison);
+    EXPECT_TRUE(call->IsParenthesized());
+    EXPECT_EQ(call->GetToken()->GetKind(), TokenFunction);
+    for (ISyntaxTreeNode* node : visitor.GetPreOrderNodes(analysis.statements[1])) {
+        const std::string& text = node->GetToken()->GetText();
+        if (text == "100") {
+            EXPECT_TRUE(node->GetTypeConvFlag()->GetFlag());
+            EXPECT_EQ(node->GetTypeConvFlag()->GetDataType(), DataTypeUInt8);
+            EXPECT_EQ(node->GetDataType(), DataTypeInt32);
+        } else if (text == "lamp2.dim") {
+            EXPECT_EQ(node->GetToken()->GetKind(), TokenFunction);
+            ASSERT_EQ(node->GetChildren().size(), 1u);
+            EXPECT_EQ(node->GetChildren()[0]->GetToken()->GetText(), "3");
+        }
+    }
+}
+
+TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
+{
+    Analysis analysis(WithPlugin);
+    analysis.Add("sensor.motion==1@notify(PLUGLOOP)", 1);
+    analysis.Run();
+    const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].msgCode, 10000);
+    EXPECT_EQ(errors[0].text, "语义分析：逻辑语句更改{PLUGLOOP}的子节点嵌套过深！");
+    EXPECT_EQ(errors[0].rowNo, 1);
+    const std::vector<std::string> lines = analysis.Lines("plugin: ");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pre PLUGLOOP"),
+              SemanticAnalyzer::MaxReparseDepth);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "finish 1"), 0);
+}
+
+// A generator that throws, and PreAnalyze throwing on a detached re-parsed
+// subtree (which must not leak).
+TEST(SemanticAnalyzer, TurnsExceptionsOfThePluginIntoAnInternalError)
+{
+    for (const char* word : {"PLUGTHROW", "PLUGPRE"}) {
+        Analysis analysis(WithPlugin);
+        analysis.Add(std::string("sensor.motion==1@notify(") + word + ")", 1);
+        analysis.Add("sensor.motion==1@notify(PLUGCALL)", 2);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        ASSERT_EQ(errors.size(), 1u) << word;
+        EXPECT_EQ(errors[0].msgCode, 10000);
+        EXPECT_EQ(errors[0].text, "编译器内部错误：SemanticAnalyzer::Analyze！");
+        EXPECT_EQ(analysis.Rendered()[1], " sensor.motion == 1 @ notify( PLUGCALL)");
+        const std::vector<std::string> lines = analysis.Lines("plugin: ");
+        EXPECT_EQ(lines.back(), "generator deleted");
+    }
+}
+
+TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
+{
+    const struct {
+        const char* library;
+        const char* message;
+    } cases[] = {
+        {"Missing.dll", "CreateObject: Missing.dll; Load DLL Error or DLL not exist"},
+        {"TesselNoFactoryPlugin.dll", "CreateObject:GetProcAddress the calling is error"},
+        {"../SemanticTestPlugin.dll", "CreateObject: ../SemanticTestPlugin.dll; Load DLL Error or DLL not exist"},
+    };
+    for (const auto& c : cases) {
+        Analysis analysis(ConfigRow("LibSemanticAnalyzer", c.library) +
+                          ConfigRow("SemanticAnalyzer", "VariableSemanticAnalyzer"));
+        analysis.Add("sensor.motion==1@notify(level)", 1);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        ASSERT_EQ(errors.size(), 1u) << c.library;
+        EXPECT_EQ(errors[0].msgCode, 5572);
+        EXPECT_EQ(errors[0].text, c.message);
+        EXPECT_EQ(analysis.Lines("LibSemanticAnalyzer:"), (std::vector<std::string>{c.library}));
+        EXPECT_EQ(analysis.Rendered()[0], " sensor.motion == 1 @ notify( level)") << c.library;
+    }
+}
+
+TEST(SemanticAnalyzer, RunsWithoutPluginAndSkipsUnknownGeneratorNames)
+{
+    Analysis analysis(ConfigRow("SemanticAnalyzer", " VariableSemanticAnalyzer , Strange,ConstSemanticAnalyzer"));
+    analysis.Add("sensor.motion==TRUE,level==1@counter=MAX", 1);
+    analysis.Run();
+    EXPECT_TRUE(analysis.project.Errors().empty());
+    EXPECT_EQ(analysis.Lines("LibSemanticAnalyzer:"), (std::vector<std::string>{""}));
+    EXPECT_EQ(analysis.Rendered()[0], "( sensor.motion == TRUE , lamp1.level == 1 ) ,( 1 ) @ counter = 100");
+}
+
+TEST(SemanticAnalyzer, RegistersThePluginsGeneratorsEvenAfterAMicroKernelRefusal)
+{
+    Analysis analysis(WithPlugin + ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,DelaySemanticAnalyzer,VariableSemanticAnalyzer"), "4");
+    ASSERT_TRUE(analysis.project.Errors().empty()) << analysis.project.Errors()[0].text;
+    analysis.Add("sensor.motion==1@notify(level)", 1);
+    analysis.Run();
+    const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].msgCode, 5900);
+    EXPECT_EQ(errors[0].text, "微内核不支持的语义分析器的语义分析器：DelaySemanticAnalyzer");
+    EXPECT_EQ(errors[0].keywords.items,
+              (ILanguageDebug::KeywordMap{{"semanticAnalyzer", "DelaySemanticAnalyzer"}}));
+    EXPECT_EQ(analysis.Lines("plugin: "),
+              (std::vector<std::string>{"register after 1", "analyzer deleted", "generator deleted"}));
+}
+
+TEST(SemanticAnalyzer, DoesNothingForNoStatements)
+{
+    Analysis analysis(WithPlugin);
+    analysis.Run();
+    EXPECT_EQ(analysis.Lines("plugin: "), (std::vector<std::string>{"analyzer deleted"}));
+    EXPECT_EQ(analysis.project.store->GetCustomObjects().count("appParameterDataLc"), 1u);
+}
+
+TEST(SemanticAnalyzer, StopsAfterTheFirstStatementWithAnError)
+{
+    Analysis analysis(WithPlugin + ConfigRow("SemanticAnalyzer", "VariableSemanticAnalyzer"));
+    analysis.Add("sensor.motion==1@Go(T9,-1,-1)", 1);
+    analysis.Add("sensor.motion==1@notify(level)", 2);
+    analysis.Run();
+    ASSERT_EQ(analysis.project.Errors().size(), 1u);
+    EXPECT_EQ(analysis.Rendered()[1], " sensor.motion == 1 @ notify( level)");
+    const std::vector<std::string> lines = analysis.Lines("plugin: ");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "finish 2"), 0);
+    const IData::CustomObjectMap& groups = analysis.project.store->GetCustomObjects();
+    EXPECT_EQ(groups.count("systemParameterDataLc"), 1u);
+    EXPECT_EQ(groups.count("appParameterDataLc"), 1u);
+}
+
+TEST(SemanticAnalyzer, DropsTheParameterGroupsAfterASuccessfulAnalysis)
+{
+    Analysis analysis("");
+    analysis.Add("sensor.motion==1@counter=1", 1);
+    analysis.Run();
+    const IData::CustomObjectMap& groups = analysis.project.store->GetCustomObjects();
+    EXPECT_EQ(groups.count("systemParameterDataLc"), 0u);
+    EXPECT_EQ(groups.count("appParameterDataLc"), 0u);
+    EXPECT_EQ(groups.count("systemParameterDataVm"), 1u);
+    EXPECT_EQ(analysis.project.store->GetConfigValue("VMFileType"), "0");
+}
+
+// The checks of built-in calls and of "=": each statement alone, as row 1.
+TEST(SemanticAnalyzer, ChecksBuiltInCalls)
+{
+    const struct {
+        const char* statement;
+        const char* result;     // rendered afterwards, when no error
+        int code;               // 0: none
+        const char* message;
+        int32_t pos;
+    } cases[] = {
+        {"counter=1@counter=1", "( counter == 1 ) ,( 1 ) @ counter = 1", 0, "", 0},
+        {"sensor.motion==1@ResetVar(counter,5)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, 5)", 0, "", 0},
+        {"sensor.motion==1@ResetVar(\"counter\",\"7\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, \"7\")", 0, "", 0},
+        {"sensor.motion==1@ResetVar(nothing,5)", "", 5840,
+         "语义分析器：函数{ResetVar}第1个参数变量{nothing}不存在！", 26},
+        {"sensor.motion==1@ResetVar(counter,abc)", "", 5841,
+         "语义分析器：函数{ResetVar}第2个参数的值{abc}与第1个参数对应的变量类型{int32}不匹配！", 26},
+        {"sensor.motion==1@counter=GetTableCell(grid,1,1)",
+         "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, 1, 1)", 0, "", 0},
+        {"sensor.motion==1@counter=GetTableCell(grid,counter,7)",
+         "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, counter, 7)", 0, "", 0},
+        {"sensor.motion==1@counter=GetTableCell(grid,\"a\",counter)", "", 5830,
+         "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,\"a\",1)", "", 5830,
+         "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,-1,1)", "", 5830,
+         "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,1,\"b\")", "", 5830,
+         "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,2,0)", "", 5831,
+         "获取二维表单元错误：二维表{grid}不存在第{2}行数据！", 25},
+        {"sensor.motion==1@counter=GetTableCell(table,0,0)", "", 5831,
+         "获取二维表单元错误：不存在二维表{table}！", 25},
+        {"sensor.motion==1@Go(T2,-1,-1)", "( sensor.motion == 1 ) ,( 1 ) @ Go( 1, -1, -1)", 0, "", 0},
+        {"sensor.motion==1@Go(T9,-1,-1)", "", 5800, "跳转至未知的表名{T9}", 17},
+    };
+    for (const auto& c : cases) {
+        Analysis analysis("");
+        analysis.Add(c.statement, 1);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        if (c.code == 0) {
+            EXPECT_TRUE(errors.empty()) << c.statement;
+            EXPECT_EQ(analysis.Rendered()[0], c.result);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.statement;
+        EXPECT_EQ(errors[0].msgCode, c.code) << c.statement;
+        EXPECT_EQ(errors[0].text, c.message) << c.statement;
+        EXPECT_EQ(errors[0].rowNo, 1) << c.statement;
+        EXPECT_EQ(errors[0].pos, c.pos) << c.statement;
+    }
+}
+
+} // namespace

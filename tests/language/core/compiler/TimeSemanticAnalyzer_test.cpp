@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "GeneratorTestSupport.h"
+#include "compiler/TimeSemanticAnalyzer.h"
+
+namespace {
+
+std::string Converted(const std::string& word)
+{
+    OfferedWord offered(word);
+    LanguageV3::TimeSemanticAnalyzer generator(&offered.data);
+    const bool handled = generator.Generate(offered.Leaf(), nullptr);
+    EXPECT_TRUE(offered.Errors().empty()) << word;
+    return handled ? offered.Text() : "<not handled>";
+}
+
+TEST(TimeSemanticAnalyzer, ConvertsTimesDatesAndRanges)
+{
+    const struct {
+        const char* word;
+        const char* output;
+    } cases[] = {
+        {"08:00:00-18:00:00", "TimeRange(-1,-1,-1,28800,-1,-1,-1,64800)"},
+        {"22:00:00到06:00:00",
+         "TimeRange(-1,-1,-1,79200,-1,-1,-1,86399)+TimeRange(-1,-1,-1,0,-1,-1,-1,21600)"},
+        {"8时0分0秒至9时30分0秒", "TimeRange(-1,-1,-1,28800,-1,-1,-1,34200)"},
+        {"2021-01-01 08:00:00-2021-01-02 08:00:00", "TimeRange(21,1,1,28800,21,1,2,28800)"},
+        // Several blanks between date and time still read as a date-time.
+        {"2021-01-01   08:00:00-2021-01-02 08:00:00", "TimeRange(21,1,1,28800,21,1,2,28800)"},
+        {"2021-01-01-2021-12-31", "TimeRange(21,1,1,0,21,12,31,0)"},
+        {"2021-05-05-2021-05-05", "TimeRange(21,5,5,0,21,5,5,0)"},
+        {"2024-02-29-2024-03-01", "TimeRange(24,2,29,0,24,3,1,0)"},
+        {"2021年1月1日至2021年3月1日", "TimeRange(21,1,1,0,21,3,1,0)"},
+        {"2021-01-05", "Calendar(21,01,05)"},
+        {"2021年1月5日", "Calendar(21,1,5)"},
+        {"2021-01-05 08:30:00", "Calendar(21,01,05),TimeValue=30600"},
+        {"08:30:00", "TimeValue=30600"},
+        {"2000-02-29", "Calendar(0,02,29)"},
+        {"阳历3月15日", "TimeRange(-1,3,15,0,-1,3,15,86399)"},
+        {"阳历02月29日", "TimeRange(-1,02,29,0,-1,02,29,86399)"},
+        {"2021-01-01-08:00:00", "<not handled>"},
+        {"2021-13-01", "<not handled>"},
+        {"延时08:00:00", "<not handled>"},
+        {"开灯", "<not handled>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Converted(c.word), c.output) << c.word;
+    }
+}
+
+TEST(TimeSemanticAnalyzer, LeavesConstantsAlone)
+{
+    OfferedWord offered("08:00:00", TokenConstant);
+    LanguageV3::TimeSemanticAnalyzer generator(&offered.data);
+    EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr));
+    EXPECT_FALSE(generator.Generate(nullptr, nullptr));
+    EXPECT_TRUE(generator.NeedReparse());
+    EXPECT_FALSE(generator.QueryFlag());
+
+    std::string longWord;
+    while (longWord.size() < 20000)
+        longWord += "08:00:00-";
+    OfferedWord tooLong(longWord);
+    EXPECT_FALSE(generator.Generate(tooLong.Leaf(), nullptr));
+    EXPECT_TRUE(tooLong.Errors().empty());
+}
+
+TEST(TimeSemanticAnalyzer, ReportsBadDatesAndRanges)
+{
+    const struct {
+        const char* word;
+        int code;
+        int pos;
+        const char* text;
+        const char* tokenValue;
+    } cases[] = {
+        {"2021-03-01-2021-02-01", 5437, 5, "错误:3时间段起始时间晚于终止时间！", "2021-03-01-2021-02-01"},
+        {"2021-01-01 08:00:01-2021-01-01 08:00:00", 5437, 5, "错误:3时间段起始时间晚于终止时间！",
+         "2021-01-01 08:00:01-2021-01-01 08:00:00"},
+        {"1999-01-01-2000-01-01", 5436, -1, "错误：第3行时间1999-01-01超出2000年~2100年范围！",
+         "1999-01-01"},
+        {"2021-02-30-2021-03-01", 5433, 5, "该年份2月不超过28天", "2021-02-30-2021-03-01"},
+        // Gregorian leap years: 2100 is none.
+        {"2100-02-29-2100-03-01", 5433, 5, "该年份2月不超过28天", "2100-02-29-2100-03-01"},
+        {"2100-02-29", 5433, 5, "该年份2月不超过28天", "2100-02-29"},
+        {"2021-04-31", 5434, 5, "日期不超过30天", "2021-04-31"},
+        // A year that the calendar test cannot express is no longer any year.
+        {"1999-12-31", 5436, 5, "时间1999-12-31超出2000年~2100年范围！", "1999-12-31"},
+        {"1999-12-31 08:00:00", 5436, 5, "时间1999-12-31 08:00:00超出2000年~2100年范围！",
+         "1999-12-31 08:00:00"},
+        {"阳历2月30日", 5432, 5, "闰年2月不超过29天", "阳历2月30日"},
+        {"阳历4月31日", 5434, 5, "日期不超过30天", "阳历4月31日"},
+    };
+    for (const auto& c : cases) {
+        OfferedWord offered(c.word);
+        LanguageV3::TimeSemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << c.word;
+        const auto errors = offered.Errors();
+        ASSERT_EQ(errors.size(), 1u) << c.word;
+        EXPECT_EQ(errors[0].msgCode, c.code) << c.word;
+        EXPECT_EQ(errors[0].text, c.text) << c.word;
+        EXPECT_EQ(errors[0].rowNo, 3) << c.word;
+        EXPECT_EQ(errors[0].pos, c.pos) << c.word;
+        const ILanguageDebug::KeywordMap keywords = {{"tokenValue", c.tokenValue}};
+        EXPECT_EQ(errors[0].keywords.items, keywords) << c.word;
+        EXPECT_EQ(offered.Text(), c.word) << c.word;
+    }
+}
+
+TEST(TimeSemanticAnalyzer, ChecksDatesWithTheGregorianLeapRule)
+{
+    const struct {
+        int year, month, day, code;
+    } cases[] = {
+        {2024, 2, 29, 0}, {2021, 2, 29, 3}, {2100, 2, 29, 3}, {2000, 2, 29, 0}, {0, 2, 29, 0},
+        {2024, 2, 30, 2}, {2021, 0, 1, 1},  {2021, 13, 1, 1}, {2021, 6, 31, 4}, {2021, 12, 31, 0},
+        {2021, 7, 0, 5},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(CheckDate(c.year, c.month, c.day, error), c.code) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+} // namespace

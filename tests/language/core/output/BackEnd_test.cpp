@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../compiler/SemanticProject.h"
+#include "output/BackEnd.h"
+#include "store/Data.h"
+
+namespace {
+
+// The analysis project with a verbose log and the word generators.
+std::string VerboseProject()
+{
+    return semantic::ProjectText(
+        semantic::ConfigRow("DebugMessage", "true") +
+        semantic::ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"));
+}
+
+TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
+{
+    Data data(VerboseProject());
+    LanguageDebug* log = data.GetLanguageDebug();
+    log->SetOutputCallback(nullptr);
+    ASSERT_FALSE(log->HasError());
+    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+    const auto& messages = log->GetMessages();
+    const auto errors = messages.find(3);
+    EXPECT_TRUE(errors == messages.end())
+        << errors->second.items.front().msgCode << " " << errors->second.items.front().text;
+    EXPECT_EQ(trees.size(), data.GetLogics().size());
+
+    // The phases in order, each announced once.
+    const std::vector<std::string> phases = {"开始预编译!", "开始词法分析!", "开始语法分析!",
+                                             "开始语法检查!", "LibSemanticAnalyzer:",
+                                             "开始语义分析!", "语义分析结束!"};
+    std::vector<std::string> seen;
+    std::size_t listed = 0;
+    for (const CompileMessageInfo& message : messages.at(0).items) {
+        for (const std::string& phase : phases) {
+            if (message.text == phase)
+                seen.push_back(phase);
+        }
+        if (message.text.rfind("语义分析后: 表名=", 0) == 0)
+            ++listed;
+    }
+    EXPECT_EQ(seen, phases);
+    EXPECT_EQ(listed, trees.size());
+    ASSERT_EQ(trees.size(), 5u);
+    EXPECT_EQ(trees[3]->ToString(), "( counter == 1 ) ,( 1 ) @ counter = 2");
+    EXPECT_EQ(data.GetCustomObjects().count("systemParameterDataLc"), 0u);
+    for (ISyntaxTreeNode* tree : trees)
+        delete tree;
+}
+
+TEST(BackEnd, StopsBeforeTheAnalysisAfterAFrontEndError)
+{
+    std::string project = VerboseProject();
+    const std::string statement = "counter==1@counter=2";
+    project.replace(project.find(statement), statement.size(), "counter==1@@x");
+    Data data(project);
+    data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    ASSERT_FALSE(data.GetLanguageDebug()->HasError());
+    EXPECT_TRUE(RunBackEnd(&data).empty());
+    EXPECT_TRUE(data.GetLanguageDebug()->HasError());
+    for (const CompileMessageInfo& message : data.GetLanguageDebug()->GetMessages().at(0).items)
+        EXPECT_NE(message.text, "开始语义分析!");
+}
+
+} // namespace
