@@ -7,7 +7,7 @@
 #include "model/GlobalServices.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
-#include "output/FrontEnd.h"
+#include "output/BackEnd.h"
 #include "store/Data.h"
 
 namespace {
@@ -30,7 +30,7 @@ bool LC::Compile(const std::string& project, std::string& result)
                         MessageLevel);
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
-            std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(data.get());
+            std::vector<ISyntaxTreeNode*> trees = RunBackEnd(data.get());
             DeleteNodes(trees);
         }
         succeeded = !log->HasError();

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -96,7 +97,7 @@ TEST(Exports, CompileReturnsEveryMessageByLevelWhenVerbose)
     EXPECT_EQ(log[1]["message"][0]["msgCode"].GetInt(), 3210);
 }
 
-TEST(Exports, VerboseSuccessfulCompileEndsItsDebugMessagesWithTheEndOfTheCompile)
+TEST(Exports, VerboseSuccessfulCompileAnnouncesEveryPhaseInOrder)
 {
     std::string project = ExampleProject();
     const std::size_t at = project.find("\"false\"", project.find("\"DebugMessage\""));
@@ -109,6 +110,16 @@ TEST(Exports, VerboseSuccessfulCompileEndsItsDebugMessagesWithTheEndOfTheCompile
     const rapidjson::Value& log = document["log"];
     ASSERT_EQ(log.Size(), 2u) << result;
     EXPECT_STREQ(log[0]["type"].GetString(), "debug");
+    const std::vector<std::string> phases = {
+        u8"数据加载成功", u8"开始预编译!", u8"开始词法分析!", u8"开始语法分析!",
+        u8"开始语法检查!", u8"开始语义分析!", u8"语义分析结束!", u8"编译完成"};
+    std::vector<std::string> announced;
+    for (const rapidjson::Value& message : log[0]["message"].GetArray()) {
+        const std::string text = message["text"].GetString();
+        if (std::find(phases.begin(), phases.end(), text) != phases.end())
+            announced.push_back(text);
+    }
+    EXPECT_EQ(announced, phases);
     const rapidjson::Value& debug = log[0]["message"];
     EXPECT_STREQ(debug[debug.Size() - 1]["text"].GetString(), u8"编译完成");
     EXPECT_STREQ(log[1]["type"].GetString(), "message");
