@@ -1,5 +1,7 @@
 #include "compiler/FunctionSemanticAnalyzer.h"
 
+#include <algorithm>
+
 #include "compiler/RelatedObjectChoice.h"
 #include "compiler/SemanticMessages.h"
 #include "model/GlobalServices.h"
@@ -25,8 +27,18 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         GlobalCommonMethod->Trim(piece);
     if (pieces.size() != 2)
         return false;
+    std::vector<ICFunction*> overloads;
+    store->GetFunctionsByName(pieces[0], overloads);
+    // The overloads of one full name are one candidate: the call's arguments
+    // choose among them later.
     std::vector<ICFunction*> candidates;
-    store->GetFunctionsByName(pieces[0], candidates);
+    for (ICFunction* overload : overloads) {
+        const auto same = [overload](const ICFunction* candidate) {
+            return candidate->GetFullName() == overload->GetFullName();
+        };
+        if (std::find_if(candidates.begin(), candidates.end(), same) == candidates.end())
+            candidates.push_back(overload);
+    }
     if (candidates.empty())
         return false;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "compiler/ConstSemanticAnalyzer.h"
+#include "compiler/ContextSemanticAnalyzer.h"
 #include "compiler/ExplicitTypeConvSemanticAnalyzer.h"
 #include "compiler/FunctionSemanticAnalyzer.h"
 #include "compiler/Lexer.h"
@@ -28,19 +30,22 @@ namespace {
 
 constexpr int MicroKernelFileType = 4;
 
-// Generators that the micro-kernel file supports too.
-bool IsWordGeneratorName(const std::string& name)
-{
-    return name == "ConstSemanticAnalyzer" || name == "FunctionSemanticAnalyzer" ||
-           name == "VariableSemanticAnalyzer";
-}
+// Deletes the tokens of a list however the scope is left.
+class TokenListGuard {
+public:
+    explicit TokenListGuard(TokenList& tokens) : tokens(tokens) {}
+    TokenListGuard(const TokenListGuard&) = delete;
+    TokenListGuard& operator=(const TokenListGuard&) = delete;
+    ~TokenListGuard()
+    {
+        for (IToken* token : tokens)
+            delete token;
+        tokens.clear();
+    }
 
-void DeleteTokens(TokenList& tokens)
-{
-    for (IToken* token : tokens)
-        delete token;
-    tokens.clear();
-}
+private:
+    TokenList& tokens;
+};
 
 } // namespace
 
@@ -127,7 +132,8 @@ void SemanticAnalyzer::CreateGenerators()
             generators.push_back(new Language::FunctionSemanticAnalyzer(store));
         } else if (name == "VariableSemanticAnalyzer") {
             generators.push_back(new Language::VariableSemanticAnalyzer(store));
-        } else if (store->GetVmFileType() == MicroKernelFileType && !IsWordGeneratorName(name)) {
+        } else if (store->GetVmFileType() == MicroKernelFileType) {
+            // The micro-kernel file supports none of the generators below.
             store->GetLanguageDebug()->ReportAtWithKeywords(
                 MicroKernelAnalyzerIndex, -1, -1, "微内核不支持的语义分析器的语义分析器：" + name,
                 {{"semanticAnalyzer", name}}, ErrorLevel);
@@ -161,10 +167,13 @@ void SemanticAnalyzer::Analyze(Statements& statements)
 {
     if (statements.empty())
         return;
+    reparseDepth = 0;
     try {
         GetGenerators();
         if (HasError())
             return;
+        LanguageV3::ContextSemanticAnalyzer context(store);
+        context.SetGeneratorNames(names);
         // Walk by index: the analysis appends to the vector it walks.
         for (std::size_t index = 0; index < statements.size(); ++index) {
             if (statements[index] == nullptr) {
@@ -175,6 +184,10 @@ void SemanticAnalyzer::Analyze(Statements& statements)
             if (HasError())
                 return;
             RunGenerators(statements[index], &statements);
+            if (HasError())
+                return;
+            // The context step may put a new root in the statement's place.
+            context.Generate(statements[index], &statements);
             if (HasError())
                 return;
             PostAnalyze(statements[index]);
@@ -220,26 +233,29 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
                       ErrorLevel);
         return;
     }
-    TokenList tokens;
-    lexer->LexToken(token, tokens);
-    if (HasError()) {
-        DeleteTokens(tokens);
-        return;
+    // The new subtree stays owned here until it is spliced in: the plug-in's
+    // PreAnalyze may throw while it is detached.
+    std::unique_ptr<ISyntaxTreeNode> root;
+    {
+        TokenList tokens;
+        TokenListGuard guard(tokens);
+        lexer->LexToken(token, tokens);
+        if (HasError())
+            return;
+        root.reset(parser->Parse(tokens));
     }
-    ISyntaxTreeNode* root = parser->Parse(tokens);
-    DeleteTokens(tokens);
     if (root == nullptr) {
         log->ReportAt(SyntaxErrorIndex, token->GetLogicNo(), token->GetPos(),
                       "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点出错！", ErrorLevel);
         return;
     }
     root->SetParenthesized(node->IsParenthesized());
-    syntaxChecker->Check(root, false);
-    PreAnalyze(root);
+    syntaxChecker->Check(root.get(), false);
+    PreAnalyze(root.get());
 
     ISyntaxTreeNode* parent = node->GetParent();
     if (parent == nullptr) {
-        delete root;
+        root.reset();
         log->ReportAt(InternalErrorIndex, token->GetLogicNo(), -1,
                       "语义分析：逻辑语句更改{" + token->GetLexedText() +
                           "}的子节点出错,不存在父节点！",
@@ -250,11 +266,12 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     const auto index = std::find(siblings.begin(), siblings.end(), node) - siblings.begin();
     root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
     root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
-    parent->InsertChild(static_cast<int32_t>(index), root);
+    ISyntaxTreeNode* subtree = root.release();
+    parent->InsertChild(static_cast<int32_t>(index), subtree);
     parent->RemoveChild(node);
     delete node;
     ++reparseDepth;
-    RunGenerators(root, nullptr);
+    RunGenerators(subtree, nullptr);
     --reparseDepth;
 }
 

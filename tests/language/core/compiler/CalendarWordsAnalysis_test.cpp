@@ -97,15 +97,16 @@ TEST(CalendarWordsAnalysis, RewritesCalendarWordsIntoMachineTests)
         const char* statement;
         const char* analysed;
     } cases[] = {
-        {"星期一到星期三星期五@a=1", "WeekDay(7)+WeekDay(16)@a=1"},
-        {"星期五到星期一@a=1", "WeekDay(113)@a=1"},
-        {"08:00:00-18:00:00@a=1", "TimeRange(-1,-1,-1,28800,-1,-1,-1,64800)@a=1"},
+        // The context step wraps every condition C as (C),(1).
+        {"星期一到星期三星期五@a=1", "(WeekDay(7)+WeekDay(16)),(1)@a=1"},
+        {"星期五到星期一@a=1", "(WeekDay(113)),(1)@a=1"},
+        {"08:00:00-18:00:00@a=1", "(TimeRange(-1,-1,-1,28800,-1,-1,-1,64800)),(1)@a=1"},
         {"22:00:00到06:00:00@a=1",
-         "TimeRange(-1,-1,-1,79200,-1,-1,-1,86399)+TimeRange(-1,-1,-1,0,-1,-1,-1,21600)@a=1"},
-        {"2021-01-01-2021-12-31@a=1", "TimeRange(21,1,1,0,21,12,31,0)@a=1"},
-        {"阳历3月15日@a=1", "TimeRange(-1,3,15,0,-1,3,15,86399)@a=1"},
-        {"2021-01-05 08:30:00@a=1", "Calendar(21,01,05),TimeValue==30600@a=1"},
-        {"阴历8月15日,工作日@a=1", "LunarTime(8,15),WeekDay(31)@a=1"},
+         "(TimeRange(-1,-1,-1,79200,-1,-1,-1,86399)+TimeRange(-1,-1,-1,0,-1,-1,-1,21600)),(1)@a=1"},
+        {"2021-01-01-2021-12-31@a=1", "(TimeRange(21,1,1,0,21,12,31,0)),(1)@a=1"},
+        {"阳历3月15日@a=1", "(TimeRange(-1,3,15,0,-1,3,15,86399)),(1)@a=1"},
+        {"2021-01-05 08:30:00@a=1", "(Calendar(21,01,05),TimeValue==30600),(1)@a=1"},
+        {"阴历8月15日,工作日@a=1", "(LunarTime(8,15),WeekDay(31)),(1)@a=1"},
     };
     for (const auto& c : cases) {
         Analysis analysis({c.statement});

@@ -4,6 +4,7 @@
 
 #include "SemanticProject.h"
 #include "compiler/SemanticAnalyzer.h"
+#include "compiler/SyntaxTreeVistor.h"
 #include "model/ICustomObject.h"
 
 namespace {
@@ -78,8 +79,12 @@ TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
     analysis.Add("3@counter=3", 5);
     analysis.Run();
     EXPECT_TRUE(analysis.project.Errors().empty());
-    const std::string first =
-        " sensor.motion == 1 @ notify( notify( \"x\")) , notify( [int32]5) , notify( lamp1.level)";
+    // The context step has shaped the condition and bracketed the parallel
+    // actions before the plug-in's PostAnalyze.
+    const std::string actions =
+        " @ StartParallel() , notify( notify( \"x\")) , notify( [int32]5) , notify( lamp1.level) , "
+        "EndParallel()";
+    const std::string first = "( sensor.motion == 1 ) ,( 1 )" + actions;
     EXPECT_EQ(analysis.Lines("plugin: "),
               (std::vector<std::string>{
                   // variable, constant and sequence generator come first
@@ -104,15 +109,12 @@ TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
                   "generator deleted",
               }));
     // The statement that FinishAnalyze appended is not analysed.
-    EXPECT_EQ(analysis.Rendered(),
-              (std::vector<std::string>{
-                  first, " 3 @ counter = 3",
-                  " PLUGCALL == 1 @ notify( notify( \"x\")) , notify( [int32]5) , notify( lamp1.level)"}));
+    const std::string appended = "( PLUGCALL == 1 ) ,( 1 )" + actions;
+    EXPECT_EQ(analysis.Rendered(), (std::vector<std::string>{first, " 3 @ counter = 3", appended}));
     EXPECT_EQ(analysis.Lines("语义分析后: "),
               (std::vector<std::string>{"表名=T1，逻辑编号=1   " + first,
                                         "表名=T2，逻辑编号=5    3 @ counter = 3",
-                                        "表名=T1，逻辑编号=1    PLUGCALL == 1 @ notify( notify( \"x\")) , "
-                                        "notify( [int32]5) , notify( lamp1.level)"}));
+                                        "表名=T1，逻辑编号=1   " + appended}));
 }
 
 TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
@@ -122,35 +124,41 @@ TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
     analysis.Add("(PLUGCALL)=true@notify([uint8]MAX),dim(3)", 2);
     analysis.Run();
     EXPECT_TRUE(analysis.project.Errors().empty());
-    EXPECT_EQ(analysis.Rendered()[0], " notify( \"a\") + notify( \"b\") @ counter = 1");
+    EXPECT_EQ(analysis.Rendered()[0], "( notify( \"a\") + notify( \"b\") ) ,( 1 ) @ counter = 1");
     EXPECT_EQ(analysis.Rendered()[1],
-              "( notify( \"x\")) == true @ notify( [uint8]100) , lamp2.dim( 3)");
+              "(( notify( \"x\")) == true ) ,( 1 ) @ StartParallel() , notify( [uint8]100) , "
+              "lamp2.dim( 3) , EndParallel()");
 
-    ISyntaxTreeNode* root = analysis.statements[0];
-    ISyntaxTreeNode* disjunction = root->GetChildren()[0];
-    EXPECT_EQ(disjunction->GetParent(), root);
-    EXPECT_EQ(disjunction->GetToken()->GetText(), "+");
-    EXPECT_EQ(disjunction->GetToken()->GetKind(), TokenOperator);
-    ASSERT_EQ(disjunction->GetChildren().size(), 2u);
-    for (ISyntaxTreeNode* call : disjunction->GetChildren()) {
-        EXPECT_EQ(call->GetParent(), disjunction);
+    ISyntaxTreeNode* condition = analysis.statements[0]->GetChildren()[0]->GetChildren()[0];
+    EXPECT_EQ(condition->GetToken()->GetText(), "+");
+    EXPECT_EQ(condition->GetToken()->GetKind(), TokenOperator);
+    ASSERT_EQ(condition->GetChildren().size(), 2u);
+    for (ISyntaxTreeNode* call : condition->GetChildren()) {
+        EXPECT_EQ(call->GetParent(), condition);
         EXPECT_EQ(call->GetToken()->GetKind(), TokenFunction);
         EXPECT_EQ(call->GetToken()->GetRowNo(), 2);
-        EXPECT_EQ(call->GetChildren().size(), 1u);
+        ASSERT_EQ(call->GetChildren().size(), 1u);
+        EXPECT_EQ(call->GetChildren()[0]->GetParent(), call);
     }
 
-    ISyntaxTreeNode* comparison = analysis.statements[1]->GetChildren()[0];
+    SyntaxTreeVistor visitor(analysis.project.store.get());
+    ISyntaxTreeNode* comparison = analysis.statements[1]->GetChildren()[0]->GetChildren()[0];
     ISyntaxTreeNode* call = comparison->GetChildren()[0];
     EXPECT_EQ(call->GetParent(), comparison);
     EXPECT_TRUE(call->IsParenthesized());
-    ISyntaxTreeNode* actions = analysis.statements[1]->GetChildren()[1];
-    ISyntaxTreeNode* converted = actions->GetChildren()[0]->GetChildren()[0];
-    EXPECT_TRUE(converted->GetTypeConvFlag()->GetFlag());
-    EXPECT_EQ(converted->GetTypeConvFlag()->GetDataType(), DataTypeUInt8);
-    EXPECT_EQ(converted->GetDataType(), DataTypeInt32);
-    ISyntaxTreeNode* dim = actions->GetChildren()[1];
-    EXPECT_EQ(dim->GetToken()->GetKind(), TokenFunction);
-    EXPECT_EQ(dim->GetParent(), actions);
+    EXPECT_EQ(call->GetToken()->GetKind(), TokenFunction);
+    for (ISyntaxTreeNode* node : visitor.GetPreOrderNodes(analysis.statements[1])) {
+        const std::string& text = node->GetToken()->GetText();
+        if (text == "100") {
+            EXPECT_TRUE(node->GetTypeConvFlag()->GetFlag());
+            EXPECT_EQ(node->GetTypeConvFlag()->GetDataType(), DataTypeUInt8);
+            EXPECT_EQ(node->GetDataType(), DataTypeInt32);
+        } else if (text == "lamp2.dim") {
+            EXPECT_EQ(node->GetToken()->GetKind(), TokenFunction);
+            ASSERT_EQ(node->GetChildren().size(), 1u);
+            EXPECT_EQ(node->GetChildren()[0]->GetToken()->GetText(), "3");
+        }
+    }
 }
 
 TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
@@ -169,17 +177,23 @@ TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "finish 1"), 0);
 }
 
+// A generator that throws, and PreAnalyze throwing on a detached re-parsed
+// subtree (which must not leak).
 TEST(SemanticAnalyzer, TurnsExceptionsOfThePluginIntoAnInternalError)
 {
-    Analysis analysis(WithPlugin);
-    analysis.Add("sensor.motion==1@notify(PLUGTHROW)", 1);
-    analysis.Add("sensor.motion==1@notify(PLUGCALL)", 2);
-    analysis.Run();
-    const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].msgCode, 10000);
-    EXPECT_EQ(errors[0].text, "编译器内部错误：SemanticAnalyzer::Analyze！");
-    EXPECT_EQ(analysis.Rendered()[1], " sensor.motion == 1 @ notify( PLUGCALL)");
+    for (const char* word : {"PLUGTHROW", "PLUGPRE"}) {
+        Analysis analysis(WithPlugin);
+        analysis.Add(std::string("sensor.motion==1@notify(") + word + ")", 1);
+        analysis.Add("sensor.motion==1@notify(PLUGCALL)", 2);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        ASSERT_EQ(errors.size(), 1u) << word;
+        EXPECT_EQ(errors[0].msgCode, 10000);
+        EXPECT_EQ(errors[0].text, "编译器内部错误：SemanticAnalyzer::Analyze！");
+        EXPECT_EQ(analysis.Rendered()[1], " sensor.motion == 1 @ notify( PLUGCALL)");
+        const std::vector<std::string> lines = analysis.Lines("plugin: ");
+        EXPECT_EQ(lines.back(), "generator deleted");
+    }
 }
 
 TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
@@ -209,11 +223,11 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
 TEST(SemanticAnalyzer, RunsWithoutPluginAndSkipsUnknownGeneratorNames)
 {
     Analysis analysis(ConfigRow("SemanticAnalyzer", " VariableSemanticAnalyzer , Strange,ConstSemanticAnalyzer"));
-    analysis.Add("sensor.motion==TRUE@counter=MAX,notify(level)", 1);
+    analysis.Add("sensor.motion==TRUE,level==1@counter=MAX", 1);
     analysis.Run();
     EXPECT_TRUE(analysis.project.Errors().empty());
     EXPECT_EQ(analysis.Lines("LibSemanticAnalyzer:"), (std::vector<std::string>{""}));
-    EXPECT_EQ(analysis.Rendered()[0], " sensor.motion == TRUE @ counter = 100 , notify( lamp1.level)");
+    EXPECT_EQ(analysis.Rendered()[0], "( sensor.motion == TRUE , lamp1.level == 1 ) ,( 1 ) @ counter = 100");
 }
 
 TEST(SemanticAnalyzer, RegistersThePluginsGeneratorsEvenAfterAMicroKernelRefusal)
@@ -277,17 +291,17 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
         const char* message;
         int32_t pos;
     } cases[] = {
-        {"counter=1@counter=1", " counter == 1 @ counter = 1", 0, "", 0},
-        {"sensor.motion==1@ResetVar(counter,5)", " sensor.motion == 1 @ ResetVar( 5, 5)", 0, "", 0},
-        {"sensor.motion==1@ResetVar(\"counter\",\"7\")", " sensor.motion == 1 @ ResetVar( 5, \"7\")", 0, "", 0},
+        {"counter=1@counter=1", "( counter == 1 ) ,( 1 ) @ counter = 1", 0, "", 0},
+        {"sensor.motion==1@ResetVar(counter,5)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, 5)", 0, "", 0},
+        {"sensor.motion==1@ResetVar(\"counter\",\"7\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, \"7\")", 0, "", 0},
         {"sensor.motion==1@ResetVar(nothing,5)", "", 5840,
          "语义分析器：函数{ResetVar}第1个参数变量{nothing}不存在！", 26},
         {"sensor.motion==1@ResetVar(counter,abc)", "", 5841,
          "语义分析器：函数{ResetVar}第2个参数的值{abc}与第1个参数对应的变量类型{int32}不匹配！", 26},
         {"sensor.motion==1@counter=GetTableCell(grid,1,1)",
-         " sensor.motion == 1 @ counter = GetTableCell( 0, 1, 1)", 0, "", 0},
+         "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, 1, 1)", 0, "", 0},
         {"sensor.motion==1@counter=GetTableCell(grid,counter,7)",
-         " sensor.motion == 1 @ counter = GetTableCell( 0, counter, 7)", 0, "", 0},
+         "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, counter, 7)", 0, "", 0},
         {"sensor.motion==1@counter=GetTableCell(grid,\"a\",counter)", "", 5830,
          "获取二维表单元函数参数错误！", 25},
         {"sensor.motion==1@counter=GetTableCell(grid,\"a\",1)", "", 5830,
@@ -300,7 +314,7 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
          "获取二维表单元错误：二维表{grid}不存在第{2}行数据！", 25},
         {"sensor.motion==1@counter=GetTableCell(table,0,0)", "", 5831,
          "获取二维表单元错误：不存在二维表{table}！", 25},
-        {"sensor.motion==1@Go(T2,-1,-1)", " sensor.motion == 1 @ Go( 1, -1, -1)", 0, "", 0},
+        {"sensor.motion==1@Go(T2,-1,-1)", "( sensor.motion == 1 ) ,( 1 ) @ Go( 1, -1, -1)", 0, "", 0},
         {"sensor.motion==1@Go(T9,-1,-1)", "", 5800, "跳转至未知的表名{T9}", 17},
     };
     for (const auto& c : cases) {

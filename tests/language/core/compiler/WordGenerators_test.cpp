@@ -51,6 +51,7 @@ TEST(FunctionSemanticAnalyzer, GivesShortCallsTheirFullName)
     RunWordCases<Language::FunctionSemanticAnalyzer>({
         {"dim(3)", 1, true, "lamp1.dim(3)", 0, ""},
         {"dim ( 3, x )", 2, true, "lamp2.dim(3, x )", 0, ""},
+        // two overloads of one full name need no related object
         {"notify(\"hi\")", 3, true, "notify(\"hi\")", 0, ""},
         {"dim(3)", 3, false, "dim(3)", 5421, "语句中{dim(3)}存在多个成员函数与之匹配！"},
         {"dim(3)", 5, false, "dim(3)", 0, ""},

@@ -1,31 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "model/GlobalServices.h"
+#include "../compiler/SemanticProject.h"
 #include "output/BackEnd.h"
 #include "store/Data.h"
 
 namespace {
 
-// The example project (UTF-8) with a verbose log, in GBK.
-std::string VerboseExample()
+// The analysis project with a verbose log and the word generators.
+std::string VerboseProject()
 {
-    std::ifstream file(std::string(FIXTURE_DIR) + "/../../examples/home.json", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::size_t at = text.find("\"false\"", text.find("\"DebugMessage\""));
-    EXPECT_NE(at, std::string::npos);
-    if (at != std::string::npos)
-        text.replace(at, 7, "\"true\"");
-    return GlobalCodeConvert->Utf8ToAnsi(text);
+    return semantic::ProjectText(
+        semantic::ConfigRow("DebugMessage", "true") +
+        semantic::ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"));
 }
 
-TEST(BackEnd, AnalysesTheExampleProjectAfterTheFrontEnd)
+TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
 {
-    Data data(VerboseExample());
+    Data data(VerboseProject());
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
     ASSERT_FALSE(log->HasError());
@@ -52,6 +46,8 @@ TEST(BackEnd, AnalysesTheExampleProjectAfterTheFrontEnd)
     }
     EXPECT_EQ(seen, phases);
     EXPECT_EQ(listed, trees.size());
+    ASSERT_EQ(trees.size(), 5u);
+    EXPECT_EQ(trees[3]->ToString(), "( counter == 1 ) ,( 1 ) @ counter = 2");
     EXPECT_EQ(data.GetCustomObjects().count("systemParameterDataLc"), 0u);
     for (ISyntaxTreeNode* tree : trees)
         delete tree;
@@ -59,9 +55,9 @@ TEST(BackEnd, AnalysesTheExampleProjectAfterTheFrontEnd)
 
 TEST(BackEnd, StopsBeforeTheAnalysisAfterAFrontEndError)
 {
-    std::string project = VerboseExample();
-    const std::string statement = "hallSensor.motion==0@bedroomLight.switch=0";
-    project.replace(project.find(statement), statement.size(), "hallSensor.motion==0@@x");
+    std::string project = VerboseProject();
+    const std::string statement = "counter==1@counter=2";
+    project.replace(project.find(statement), statement.size(), "counter==1@@x");
     Data data(project);
     data.GetLanguageDebug()->SetOutputCallback(nullptr);
     ASSERT_FALSE(data.GetLanguageDebug()->HasError());

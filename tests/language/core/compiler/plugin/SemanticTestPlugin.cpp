@@ -5,6 +5,7 @@
 //   PLUGOR    -> notify("a")+notify("b")     (an or of calls)
 //   PLUGLOOP  -> PLUGLOOP                    (rewrites itself for ever)
 //   PLUGTHROW -> throws
+//   PLUGPRE   -> PLUGPRETHROW, whose re-parsed subtree PreAnalyze throws at
 // Its FinishAnalyze appends a copy of the first statement whose leftmost
 // word is PLUGCALL again, to show that appended statements stay unanalysed.
 #include <stdexcept>
@@ -34,6 +35,8 @@ public:
             throw std::runtime_error("test generator failure");
         if (text == "PLUGCALL")
             token->SetText("notify(\"x\")");
+        else if (text == "PLUGPRE")
+            token->SetText("PLUGPRETHROW");
         else if (text == "PLUGOR")
             token->SetText("notify(\"a\")+notify(\"b\")");
         else if (text != "PLUGLOOP")
@@ -54,6 +57,8 @@ public:
 
     void PreAnalyze(ISyntaxTreeNode* root) override
     {
+        if (root->GetToken()->GetText() == "PLUGPRETHROW")
+            throw std::runtime_error("test analyzer failure");
         Trace(data, "pre" + root->ToString() + (root->GetParent() == nullptr ? "" : " attached"));
     }
     void PostAnalyze(ISyntaxTreeNode* root) override { Trace(data, "post" + root->ToString()); }
