@@ -1,33 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "model/GlobalServices.h"
+#include "../compiler/SemanticProject.h"
 #include "output/BackEnd.h"
 #include "store/Data.h"
 
 namespace {
 
-void ReplaceValue(std::string& text, const std::string& key, const std::string& from, const std::string& to)
+void Replace(std::string& text, const std::string& from, const std::string& to)
 {
-    const std::size_t at = text.find(from, text.find("\"" + key + "\""));
-    EXPECT_NE(at, std::string::npos) << key;
-    if (at != std::string::npos)
-        text.replace(at, from.size(), to);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
 }
 
-// The example project (GBK) with a verbose log and the compiler's file
-// version given.
-std::string ExampleWithFileVersion(const std::string& version)
+// The analysis project with a verbose log, file version "2.0" and a
+// statement of two or-terms.
+std::string OptimizedProject()
 {
-    std::ifstream file(std::string(FIXTURE_DIR) + "/../../examples/home.json", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ReplaceValue(text, "CompilerSysFileVersion", "\"1.0\"", "\"" + version + "\"");
-    ReplaceValue(text, "DebugMessage", "\"false\"", "\"true\"");
-    return GlobalCodeConvert->Utf8ToAnsi(text);
+    std::string text = semantic::ProjectText(semantic::ConfigRow("DebugMessage", "true") +
+                                             semantic::ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer"));
+    Replace(text, R"("CompilerSysFileVersion","description":"1.0")", R"("CompilerSysFileVersion","description":"2.0")");
+    Replace(text, "sensor.motion==0@lamp1.on=0", "sensor.motion==0+counter==5@lamp1.on=0");
+    return text;
 }
 
 bool HasOr(ISyntaxTreeNode* node)
@@ -43,19 +40,20 @@ bool HasOr(ISyntaxTreeNode* node)
 
 TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
 {
-    Data data(ExampleWithFileVersion("2.0"));
+    Data data(OptimizedProject());
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
     ASSERT_FALSE(log->HasError());
     std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
     EXPECT_FALSE(log->HasError());
-    // Two statements of the example have two or-terms each.
-    EXPECT_EQ(trees.size(), data.GetLogics().size() + 2);
+    ASSERT_EQ(trees.size(), data.GetLogics().size() + 1);
     for (std::size_t i = 0; i < trees.size(); ++i) {
         EXPECT_EQ(trees[i]->GetToken()->GetText(), "@");
         EXPECT_EQ(trees[i]->GetToken()->GetLogicNo(), static_cast<int32_t>(i));
         EXPECT_FALSE(HasOr(trees[i]->GetChildren()[0])) << i;
     }
+    EXPECT_EQ(trees[2]->ToString(), " sensor.motion == 0 ,( 1 ) @ lamp1.on = 0");
+    EXPECT_EQ(trees[3]->ToString(), " counter == 5 ,( 1 ) @ lamp1.on = 0");
     bool announced = false;
     for (const CompileMessageInfo& message : log->GetMessages().at(0).items)
         announced = announced || message.text == "开始优化代码!";
