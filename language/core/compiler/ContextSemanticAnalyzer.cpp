@@ -8,7 +8,7 @@
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/Token.h"
 #include "model/CFunction.h"
-#include "model/DataTypeNames.h"
+#include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/ILogic.h"
 #include "model/OperatorData.h"
@@ -22,7 +22,6 @@ constexpr int ParallelErrorIndex = 134;     // 5470
 constexpr int NoPredecessorIndex = 135;     // 5471
 constexpr int InternalErrorIndex = 179;     // 10000
 constexpr int TimerEventType = 2;
-constexpr int32_t FloatType = 11;
 const char* const InternalErrorText = "编译器内部错误！";
 const char* const TimeoutWord = "超时";
 
@@ -256,7 +255,7 @@ int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
     if (variable == nullptr) {
         // The store gives it the largest id in use plus one, so that it
         // never takes the id of a variable of the project.
-        if (!data->AddVariable(-2, timerName, timerName, TimerEventType, FloatType, "", "0")) {
+        if (!data->AddVariable(-2, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
             if (!HasError()) {
                 ReportInternalError();
             }
@@ -302,7 +301,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         }
         token->SetText(timerName);
         token->SetKind(TokenNamedValue);
-        leaf->SetDataType(FloatType);
+        leaf->SetDataType(DataTypeFloat);
 
         // A statement without an action part has no place for the stop call.
         if (root->GetChildren().size() >= 2) {

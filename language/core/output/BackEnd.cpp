@@ -1,5 +1,6 @@
 #include "output/BackEnd.h"
 
+#include "compiler/Optimizer.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "output/FrontEnd.h"
 #include "store/Data.h"
@@ -31,7 +32,15 @@ std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
         analyzer.Analyze(trees);
         log->ReportText("语义分析结束!", DebugLevel);
     }
-    if (log->HasError())
+    if (log->HasError()) {
         DeleteTrees(trees);
+        return trees;
+    }
+    // File version "2.0" gets its statements optimised instead of compiled.
+    if (data->GetConfigValue("CompilerSysFileVersion") == "2.0") {
+        log->ReportText("开始优化代码!", DebugLevel);
+        Optimizer optimizer(data);
+        optimizer.Optimize(trees);
+    }
     return trees;
 }

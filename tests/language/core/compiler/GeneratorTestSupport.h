@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../store/StoreTestSupport.h"
 #include "TreeBuilder.h"
 #include "store/Data.h"
 
@@ -20,12 +21,7 @@ struct OfferedWord {
 
     ISyntaxTreeNode* Leaf() const { return root->GetChildren()[0]; }
     std::string Text() const { return Leaf()->GetToken()->GetText(); }
-    std::vector<CompileMessageInfo> Errors()
-    {
-        const auto& messages = data.GetLanguageDebug()->GetMessages();
-        const auto errors = messages.find(3);
-        return errors == messages.end() ? std::vector<CompileMessageInfo>{} : errors->second.items;
-    }
+    std::vector<CompileMessageInfo> Errors() { return MessagesAt(*data.GetLanguageDebug(), 3); }
 
     Data data;
     tree::Owned root;
