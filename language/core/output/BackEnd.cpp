@@ -2,19 +2,13 @@
 
 #include "compiler/Optimizer.h"
 #include "compiler/SemanticAnalyzer.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "output/FrontEnd.h"
 #include "store/Data.h"
 
 namespace {
 
 constexpr int DebugLevel = 0;
-
-void DeleteTrees(std::vector<ISyntaxTreeNode*>& trees)
-{
-    for (ISyntaxTreeNode* tree : trees)
-        delete tree;
-    trees.clear();
-}
 
 } // namespace
 
@@ -23,7 +17,7 @@ std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
     LanguageDebug* log = data->GetLanguageDebug();
     std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(data);
     if (log->HasError()) {
-        DeleteTrees(trees);
+        DeleteNodes(trees);
         return trees;
     }
     {
@@ -33,7 +27,7 @@ std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
         log->ReportText("语义分析结束!", DebugLevel);
     }
     if (log->HasError()) {
-        DeleteTrees(trees);
+        DeleteNodes(trees);
         return trees;
     }
     // File version "2.0" gets its statements optimised instead of compiled.
