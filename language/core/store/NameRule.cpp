@@ -3,18 +3,12 @@
 #include "RegexLimit.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
+#include "model/OperatorData.h"
 #include "model/PatternTexts.h"
 
 namespace {
 
 constexpr int WarningLevel = 2;
-
-bool ContainsOperator(const std::string& name, const std::wregex& operatorRegex)
-{
-    const std::wstring wide = GlobalCommonMethod->StringToWString(name);
-    // A text too long to search is refused as if it held an operator.
-    return IsRegexInputTooLong(wide.size()) || std::regex_search(wide, operatorRegex);
-}
 
 // Byte by byte: no reserved word holds a byte above 0x7F, so the bytes of a
 // two-byte character can never make a name match one.
@@ -42,7 +36,8 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
         message = prefix + "不能为空!";
         return NameRuleEmpty;
     }
-    if (ContainsOperator(name, operatorRegex)) {
+    // A text too long to search is refused as if it held an operator.
+    if (ContainsOperatorSymbol(name, operatorRegex)) {
         message = quoted + "包含用户语言操作符!";
         return NameRuleBroken;
     }
