@@ -49,12 +49,8 @@ bool OperatorData::HasSymbolStart(const std::string& text) const
 
 const COperator* OperatorData::Find(const std::string& symbol) const
 {
-    for (const COperator* op : operators) {
-        if (op->GetName() == symbol) {
-            return op;
-        }
-    }
-    return nullptr;
+    const auto found = bySymbol.find(symbol);
+    return found == bySymbol.end() ? nullptr : found->second;
 }
 
 const std::wregex& OperatorData::GetRegex()
@@ -74,6 +70,7 @@ void OperatorData::BuildTable()
             delete op;
         } else if (op) {
             operators.push_back(op);
+            bySymbol.emplace(op->GetName(), op);
             const auto first = static_cast<unsigned char>(op->GetName()[0]);
             if (first < symbolStarts.size()) {
                 symbolStarts.set(first);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Export.h"
@@ -41,6 +42,8 @@ private:
     void BuildPattern();
 
     std::vector<COperator*> operators;
+    // The operators by symbol, for Find.
+    std::unordered_map<std::string, const COperator*> bySymbol;
     // The first characters of the symbols, which are all ASCII.
     std::bitset<0x80> symbolStarts;
     std::unique_ptr<std::wregex> operatorRegex;
