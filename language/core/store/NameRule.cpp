@@ -1,5 +1,7 @@
 #include "store/NameRule.h"
 
+#include <algorithm>
+
 #include "RegexLimit.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
@@ -10,12 +12,19 @@ namespace {
 
 constexpr int WarningLevel = 2;
 
-// Byte by byte: no reserved word holds a byte above 0x7F, so the bytes of a
-// two-byte character can never make a name match one.
+bool IsAsciiLetterOrDigit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Byte by byte: every reserved word is made of ASCII letters and digits, so a
+// name holding any other byte (a two-byte character's included) can never
+// match one and is not matched at all.
 bool IsReservedWord(std::string name)
 {
     static const std::regex reservedWord(ReservedWordPattern());
-    if (IsRegexInputTooLong(name.size()))
+    if (IsRegexInputTooLong(name.size()) ||
+        !std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit))
         return false;
     for (char& c : name) {
         if (c >= 'A' && c <= 'Z')
