@@ -39,31 +39,32 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
                   std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
                   bool warnAboutPoint)
 {
-    const std::string prefix = tableText + "中的" + label;
-    const std::string quoted = prefix + "{" + name + "}";
+    // The texts are made only for a message: most names pass.
+    const auto prefix = [&] { return tableText + "中的" + label; };
+    const auto quoted = [&] { return prefix() + "{" + name + "}"; };
     if (name.empty()) {
-        message = prefix + "不能为空!";
+        message = prefix() + "不能为空!";
         return NameRuleEmpty;
     }
     // A text too long to search is refused as if it held an operator.
     if (ContainsOperatorSymbol(name, operatorRegex)) {
-        message = quoted + "包含用户语言操作符!";
+        message = quoted() + "包含用户语言操作符!";
         return NameRuleBroken;
     }
     if (GlobalCommonMethod->IsPrefixedHex(name)) {
-        message = quoted + "不能是16进制数字!";
+        message = quoted() + "不能是16进制数字!";
         return NameRuleBroken;
     }
     if (GlobalCommonMethod->IsNumber(name)) {
-        message = quoted + "为纯数字!";
+        message = quoted() + "为纯数字!";
         return NameRuleBroken;
     }
     // '.' (0x2E) is below every GBK trail byte, so a byte search finds only
     // real points.
     if (warnAboutPoint && name.find('.') != std::string::npos)
-        log.ReportText(quoted + "包含“.”字符!", WarningLevel);
+        log.ReportText(quoted() + "包含“.”字符!", WarningLevel);
     if (IsReservedWord(name)) {
-        message = quoted + "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
+        message = quoted() + "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
         return NameRuleBroken;
     }
     return NameRulePassed;
