@@ -1,5 +1,6 @@
 #include "model/OperatorData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +50,9 @@ bool OperatorData::HasSymbolStart(const std::string& text) const
 
 const COperator* OperatorData::Find(const std::string& symbol) const
 {
+    if (symbol.size() > longestSymbol) {
+        return nullptr;  // spares hashing the names of a statement
+    }
     const auto found = bySymbol.find(symbol);
     return found == bySymbol.end() ? nullptr : found->second;
 }
@@ -71,6 +75,7 @@ void OperatorData::BuildTable()
         } else if (op) {
             operators.push_back(op);
             bySymbol.emplace(op->GetName(), op);
+            longestSymbol = std::max(longestSymbol, op->GetName().size());
             const auto first = static_cast<unsigned char>(op->GetName()[0]);
             if (first < symbolStarts.size()) {
                 symbolStarts.set(first);

@@ -42,8 +42,9 @@ private:
     void BuildPattern();
 
     std::vector<COperator*> operators;
-    // The operators by symbol, for Find.
+    // The operators by symbol, for Find, and the length of the longest.
     std::unordered_map<std::string, const COperator*> bySymbol;
+    std::size_t longestSymbol = 0;
     // The first characters of the symbols, which are all ASCII.
     std::bitset<0x80> symbolStarts;
     std::unique_ptr<std::wregex> operatorRegex;
