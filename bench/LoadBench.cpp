@@ -1,13 +1,16 @@
-// Loading a project into the store against RapidJSON's parse of the same
-// text, for projects of 1,000, 10,000 and 100,000 statements.
+// Loading a project into the store, and loading it then running the front
+// end over its statements, against RapidJSON's parse of the same text, for
+// projects of 1,000, 10,000 and 100,000 statements.
 //
-//   load_bench [Google Benchmark options]   times both (use
+//   load_bench [Google Benchmark options]   times all three (use
 //                                           --benchmark_repetitions=N for medians)
 //   load_bench --write N FILE               writes the project of N statements
 //                                           (GBK) to FILE
-//   load_bench --once load|parse|none FILE  reads FILE, then loads it, parses it
-//                                           or does nothing more, for measuring
-//                                           peak memory with /usr/bin/time -v
+//   load_bench --once load|frontend|parse|none FILE
+//                                           reads FILE, then loads it, loads it
+//                                           and runs the front end, parses it or
+//                                           does nothing more, for measuring peak
+//                                           memory with /usr/bin/time -v
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +21,12 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ProjectGenerator.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
+#include "output/FrontEnd.h"
 #include "rapidjsonhelper/JsonBase.h"
 #include "store/Data.h"
 
@@ -42,6 +48,16 @@ bool Load(const std::string& text)
     return !data.GetLanguageDebug()->HasError();
 }
 
+bool LoadAndRunFrontEnd(const std::string& text)
+{
+    Data data(text);
+    if (data.GetLanguageDebug()->HasError())
+        return false;
+    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&data);
+    DeleteNodes(trees);
+    return !data.GetLanguageDebug()->HasError();
+}
+
 bool Parse(const std::string& text)
 {
     ORLIX::RapidJsonHelper::GbkDocument document;
@@ -58,6 +74,16 @@ void BM_Load(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+void BM_FrontEnd(benchmark::State& state)
+{
+    const std::string& text = ProjectText(static_cast<int>(state.range(0)));
+    if (!LoadAndRunFrontEnd(text))
+        state.SkipWithError("the project does not pass the front end without error");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadAndRunFrontEnd(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void BM_Parse(benchmark::State& state)
 {
     const std::string& text = ProjectText(static_cast<int>(state.range(0)));
@@ -67,6 +93,7 @@ void BM_Parse(benchmark::State& state)
 }
 
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontEnd)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int Write(int statements, const char* path)
@@ -83,6 +110,8 @@ int RunOnce(const char* what, const char* path)
     std::cout << "text bytes: " << text.size() << "\n";
     if (std::strcmp(what, "load") == 0)
         return Load(text) ? 0 : 1;
+    if (std::strcmp(what, "frontend") == 0)
+        return LoadAndRunFrontEnd(text) ? 0 : 1;
     if (std::strcmp(what, "parse") == 0)
         return Parse(text) ? 0 : 1;
     return std::strcmp(what, "none") == 0 ? 0 : 2;

@@ -1,6 +1,7 @@
 #include "ProjectGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -10,14 +11,25 @@ const char* const Configuration =
     R"({"name":"VMSysFileVersion","description":"1.0"},{"name":"VMAppFileVersion","description":"1.0"},)"
     R"({"name":"VMFileVariableRule","description":"3"}])";
 
+// The statement forms, cycled through; "#" stands for the number of the
+// light and sensor pair. Text outside the ASCII range is UTF-8.
+const char* const StatementForms[] = {
+    "sensor#.motion==1,light#.level<50@light#.switch=1;light#.dim(80)",
+    u8"工作日,07:00:00-08:30:00,sensor#.motion==1@light#.switch=1;light#.level=60",
+    "mode==away,sensor#.motion==1@light#.dim(100,20)",
+    u8"星期六,22:00:00-23:59:59,sensor#.motion==0@light#.switch=0",
+    "light#.switch==1+light#.level>=90@light#.level=90",
+    "mode!=night,light#.level<=10@light#.level=10;mode=home",
+};
+
 void AddVariable(std::string& out, int objectId, const std::string& name, const char* type,
-                 const char* description, int& key)
+                 const char* description, const char* initial, int& key)
 {
     if (key != 0)
         out += ',';
     out += R"({"objectId":)" + std::to_string(objectId) + R"(,"variableName":")" + name +
            R"(","variableKey":")" + std::to_string(key++) + R"(","eventType":1,"dataType":")" + type +
-           R"(","valueDescription":")" + description + R"(","defaultValue":"0"})";
+           R"(","valueDescription":")" + description + R"(","defaultValue":")" + initial + R"("})";
 }
 
 void AddFunction(std::string& out, int objectId, const std::string& object, const char* params,
@@ -29,6 +41,19 @@ void AddFunction(std::string& out, int objectId, const std::string& object, cons
            R"(.dim","functionName":"dim","functionKey":"k)" + std::to_string(key++) +
            R"(","className":"Light","returnDataType":"void","paramList":)" + params +
            R"(,"isSynchronize":0})";
+}
+
+std::string Statement(int number, const std::string& pair)
+{
+    const std::string form = StatementForms[number % std::size(StatementForms)];
+    std::string out;
+    for (char c : form) {
+        if (c == '#')
+            out += pair;
+        else
+            out += c;
+    }
+    return out;
 }
 
 }  // namespace
@@ -48,11 +73,12 @@ std::string GenerateProject(int statements)
     }
     out += R"(],"variableList":[)";
     int key = 0;
+    AddVariable(out, -1, "mode", "int32", "[home=0,away=1,night=2]", "home", key);
     for (int i = 0; i < pairs; ++i) {
         const std::string light = "light" + std::to_string(i);
-        AddVariable(out, 2 * i, light + ".switch", "bool", "", key);
-        AddVariable(out, 2 * i, light + ".level", "uint8", "[0,100]", key);
-        AddVariable(out, 2 * i + 1, "sensor" + std::to_string(i) + ".motion", "bool", "", key);
+        AddVariable(out, 2 * i, light + ".switch", "bool", "", "0", key);
+        AddVariable(out, 2 * i, light + ".level", "uint8", "[0,100]", "0", key);
+        AddVariable(out, 2 * i + 1, "sensor" + std::to_string(i) + ".motion", "bool", "", "0", key);
     }
     out += R"(],"functionList":[)";
     key = 0;
@@ -63,10 +89,9 @@ std::string GenerateProject(int statements)
     }
     out += R"(],"logicList":[)";
     for (int n = 0; n < statements; ++n) {
-        const std::string k = std::to_string(n % pairs);
         out += (n == 0 ? "" : ",");
-        out += R"({"no":)" + std::to_string(n) + R"(,"logic":"sensor)" + k + ".motion==1,light" + k +
-               ".level<50@light" + k + ".switch=1,light" + k + R"x(.dim(80)"})x";
+        out += R"({"no":)" + std::to_string(n) + R"(,"logic":")" + Statement(n, std::to_string(n % pairs)) +
+               R"("})";
     }
     out += R"(],"parameterData":{"systemParameterDataLc":{)";
     out += Configuration;

@@ -4,7 +4,9 @@
 
 // A synthetic project (UTF-8 JSON) of `statements` statements over matching
 // objects, variables and functions: one light (switch, level, a function
-// dim with two overloads) and one sensor (motion) per ten statements, every
-// derived variable in the variable table, each statement testing a sensor
-// and a light and acting on the light. It loads without messages.
+// dim with two overloads) and one sensor (motion) per ten statements, a
+// global variable with an enumeration, every derived variable in the
+// variable table. The statements cycle through a few forms testing a
+// sensor, a light, the enumeration, weekdays and times of day, and acting
+// on the light. It loads and compiles without messages.
 std::string GenerateProject(int statements);

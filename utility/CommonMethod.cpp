@@ -47,6 +47,16 @@ std::size_t FindCharacters(const std::string& text, const std::string& needle, s
     }
 }
 
+// Number of ASCII bytes (each a character of its own) from `at` on.
+std::size_t AsciiRunLength(const std::string& text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) {
+        ++end;
+    }
+    return end - at;
+}
+
 // A full-width character of the GBK text (lead and trail byte) and the ASCII
 // character it folds to, or 0 when it stays as it is.
 char HalfWidth(unsigned char lead, unsigned char trail)
@@ -239,6 +249,13 @@ std::string CommonMethod::FullWidthToHalfWidth(const std::string& text) const
     std::string folded;
     folded.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        // A run of ASCII characters stays as it is.
+        const std::size_t ascii = AsciiRunLength(text, at);
+        if (ascii > 0) {
+            folded.append(text, at, ascii);
+            at += ascii;
+            continue;
+        }
         const std::size_t length = platform::AnsiCharLength(text, at);
         const char half = length == 2 ? HalfWidth(static_cast<unsigned char>(text[at]),
                                                   static_cast<unsigned char>(text[at + 1]))

@@ -12,25 +12,57 @@
 
 namespace {
 
-enum class FixedPattern { Integer, PrefixedHex, HexDigits, Decimal };
-
-// Compiled on first use and never destroyed, so that initialisers and
-// destructors of static objects in any library may use them.
-const std::regex& Fixed(FixedPattern which)
+bool IsAsciiDigit(char c)
 {
-    static const std::regex* const patterns[] = {
-        new std::regex("^[-+]?[0-9]+$"),
-        new std::regex("^0(x|X)[0-9a-fA-F]+$"),
-        new std::regex("^[0-9a-fA-F]+$"),
-        new std::regex("^[-+]?\\d+(\\.\\d+)?$"),
-    };
-    return *patterns[static_cast<std::size_t>(which)];
+    return c >= '0' && c <= '9';
 }
 
-// A text too long for the matcher matches no fixed pattern.
-bool MatchesWhole(const std::string& text, FixedPattern which)
+bool IsAsciiHexDigit(char c)
 {
-    return !IsRegexInputTooLong(text.size()) && std::regex_match(text, Fixed(which));
+    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Number of characters of `text` from `at` on that `belongs` accepts.
+std::size_t CountWhile(const std::string& text, std::size_t at, bool (*belongs)(char))
+{
+    std::size_t end = at;
+    while (end < text.size() && belongs(text[end])) {
+        ++end;
+    }
+    return end - at;
+}
+
+// The number shapes below are matched by hand, character by character, as
+// their regular expressions would match them as a whole; a text longer than
+// the regex input limit is, as before, no number.
+
+// [-+]?[0-9]+ or, with `fraction`, [-+]?[0-9]+(\.[0-9]+)?
+bool IsSignedDigits(const std::string& text, bool fraction)
+{
+    if (IsRegexInputTooLong(text.size())) {
+        return false;
+    }
+    std::size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t whole = CountWhile(text, at, IsAsciiDigit);
+    if (whole == 0) {
+        return false;
+    }
+    at += whole;
+    if (fraction && at < text.size() && text[at] == '.') {
+        const std::size_t part = CountWhile(text, at + 1, IsAsciiDigit);
+        if (part == 0) {
+            return false;
+        }
+        at += 1 + part;
+    }
+    return at == text.size();
+}
+
+// [0-9a-fA-F]+ from `at` to the end.
+bool IsHexDigitsFrom(const std::string& text, std::size_t at)
+{
+    return !IsRegexInputTooLong(text.size()) && at < text.size() &&
+           CountWhile(text, at, IsAsciiHexDigit) == text.size() - at;
 }
 
 // Compiled caller patterns, so that a pattern used again is not compiled
@@ -166,12 +198,12 @@ bool EqualsIgnoringCase(const std::string& text, const char* word)
 
 bool CommonMethod::IsPrefixedHex(const std::string& text) const
 {
-    return MatchesWhole(text, FixedPattern::PrefixedHex);
+    return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && IsHexDigitsFrom(text, 2);
 }
 
 bool CommonMethod::IsHexDigits(const std::string& text) const
 {
-    return MatchesWhole(text, FixedPattern::HexDigits);
+    return IsHexDigitsFrom(text, 0);
 }
 
 bool CommonMethod::IsNumber(const std::string& text) const
@@ -181,17 +213,17 @@ bool CommonMethod::IsNumber(const std::string& text) const
 
 bool CommonMethod::IsHexString(const std::string& text) const
 {
-    return MatchesWhole(text, FixedPattern::HexDigits);
+    return IsHexDigitsFrom(text, 0);
 }
 
 bool CommonMethod::IsInteger(const std::string& text) const
 {
-    return MatchesWhole(text, FixedPattern::Integer);
+    return IsSignedDigits(text, false);
 }
 
 bool CommonMethod::IsDecimal(const std::string& text) const
 {
-    return MatchesWhole(text, FixedPattern::Decimal);
+    return IsSignedDigits(text, true);
 }
 
 bool CommonMethod::IsQuotedString(const std::string& text) const

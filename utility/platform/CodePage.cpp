@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -277,10 +278,30 @@ std::string FromWide(Codec codec, const std::wstring& wide, std::size_t bytesPer
                });
 }
 
+// Every codec here maps the ASCII characters to themselves, one unit for one.
+// When `text` holds only ASCII up to its first NUL, `converted` gets those
+// characters, just as the codec would give them, and the answer is true.
+template <typename To, typename From>
+bool ConvertAscii(const From& text, To& converted)
+{
+    using Unit = std::make_unsigned_t<typename From::value_type>;
+    std::size_t length = 0;
+    for (; length < text.size() && text[length] != 0; ++length) {
+        if (static_cast<Unit>(text[length]) >= 0x80) {
+            return false;
+        }
+    }
+    converted.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+    return true;
+}
+
 }  // namespace
 
 std::wstring Utf8ToWide(const std::string& utf8)
 {
+    if (std::wstring wide; ConvertAscii(utf8, wide)) {
+        return wide;
+    }
     return ToWide(Run(kUtf8ToWide, utf8.c_str(), NarrowLength(utf8), NarrowLength(utf8) * sizeof(wchar_t),
                       [](const char* sequence, std::size_t left, std::string& replacement) {
                           AppendWide(replacement, kReplacementCharacter);
@@ -288,10 +309,19 @@ std::wstring Utf8ToWide(const std::string& utf8)
                       }));
 }
 
-std::string WideToUtf8(const std::wstring& wide) { return FromWide(kWideToUtf8, wide, 3, Utf8Replacement); }
+std::string WideToUtf8(const std::wstring& wide)
+{
+    if (std::string utf8; ConvertAscii(wide, utf8)) {
+        return utf8;
+    }
+    return FromWide(kWideToUtf8, wide, 3, Utf8Replacement);
+}
 
 std::wstring AnsiToWide(const std::string& ansi)
 {
+    if (std::wstring wide; ConvertAscii(ansi, wide)) {
+        return wide;
+    }
     return ToWide(Run(kAnsiToWide, ansi.c_str(), NarrowLength(ansi), NarrowLength(ansi) * sizeof(wchar_t),
                       [](const char* sequence, std::size_t left, std::string& replacement) {
                           const std::size_t length = AnsiSequenceLength(sequence, left);
@@ -300,7 +330,13 @@ std::wstring AnsiToWide(const std::string& ansi)
                       }));
 }
 
-std::string WideToAnsi(const std::wstring& wide) { return FromWide(kWideToAnsi, wide, 2, EncodeFallbackPair); }
+std::string WideToAnsi(const std::wstring& wide)
+{
+    if (std::string ansi; ConvertAscii(wide, ansi)) {
+        return ansi;
+    }
+    return FromWide(kWideToAnsi, wide, 2, EncodeFallbackPair);
+}
 
 std::size_t AnsiCharLength(const std::string& text, std::size_t pos)
 {

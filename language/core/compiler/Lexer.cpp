@@ -200,8 +200,14 @@ std::size_t Lexer::OperatorLengthAt(const std::wstring& text, std::size_t at) co
 
 int32_t Lexer::GetTokenKind(const std::string& text) const
 {
-    std::string trimmed = text;
-    GlobalCommonMethod->Trim(trimmed);
+    // Only a text with a blank at either end needs a trimmed copy.
+    std::string copy;
+    const bool blankAtEnd = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    if (blankAtEnd) {
+        copy = text;
+        GlobalCommonMethod->Trim(copy);
+    }
+    const std::string& trimmed = blankAtEnd ? copy : text;
     if (FindOperator(trimmed)) {
         return TokenOperator;
     }

@@ -109,6 +109,9 @@ bool SyntaxTreeNode::AddChild(ISyntaxTreeNode* child)
         return false;
     }
     Adopt(child);
+    if (children.empty()) {
+        children.reserve(2);  // most operators take two operands
+    }
     children.push_back(child);
     return true;
 }

@@ -1,10 +1,12 @@
 #include "model/OperatorData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "RegexLimit.h"
 #include "model/OperatorTable.h"
+#include "rapidjsonhelper/GbkEncoding.h"
 #include "model/SharedConstants.h"
 
 OperatorData::OperatorData()
@@ -31,14 +33,28 @@ const std::string& OperatorData::GetPattern()
 
 const std::vector<COperator*>& OperatorData::GetOperators() const { return operators; }
 
-const COperator* OperatorData::Find(const std::string& symbol) const
+bool OperatorData::HasSymbolStart(const std::string& text) const
 {
-    for (const COperator* op : operators) {
-        if (op->GetName() == symbol) {
-            return op;
+    using Gbk = ORLIX::RapidJsonHelper::GbkEncoding;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (Gbk::IsLeadByte(byte) && at + 1 < text.size() &&
+            Gbk::IsTrailByte(static_cast<unsigned char>(text[at + 1]))) {
+            ++at;  // a two-byte character: no symbol
+        } else if (byte < symbolStarts.size() && symbolStarts[byte]) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
+}
+
+const COperator* OperatorData::Find(const std::string& symbol) const
+{
+    if (symbol.size() > longestSymbol) {
+        return nullptr;  // spares hashing the names of a statement
+    }
+    const auto found = bySymbol.find(symbol);
+    return found == bySymbol.end() ? nullptr : found->second;
 }
 
 const std::wregex& OperatorData::GetRegex()
@@ -58,6 +74,12 @@ void OperatorData::BuildTable()
             delete op;
         } else if (op) {
             operators.push_back(op);
+            bySymbol.emplace(op->GetName(), op);
+            longestSymbol = std::max(longestSymbol, op->GetName().size());
+            const auto first = static_cast<unsigned char>(op->GetName()[0]);
+            if (first < symbolStarts.size()) {
+                symbolStarts.set(first);
+            }
         }
     }
 }
@@ -116,7 +138,7 @@ namespace {
 
 const std::wregex& GetOperatorRegex() { return GlobalOperatorData->GetRegex(); }
 
-const COperator* FindOperator(std::string symbol) { return GlobalOperatorData->Find(symbol); }
+const COperator* FindOperator(const std::string& symbol) { return GlobalOperatorData->Find(symbol); }
 
 bool IsRelationalOperator(const std::string& text)
 {
@@ -129,13 +151,20 @@ bool IsRelationalOperator(const std::string& text)
     return false;
 }
 
-bool ContainsOperatorSymbol(const std::string& text)
+bool ContainsOperatorSymbol(const std::string& text, const std::wregex& operatorRegex)
 {
+    // The table's own expression is an alternation of the symbols: without
+    // a character that begins one it cannot match, and the wide text, no
+    // longer than the narrow one, would not be too long to search.
+    if (&operatorRegex == &GetOperatorRegex() && !IsRegexInputTooLong(text.size()) &&
+        !GlobalOperatorData->HasSymbolStart(text)) {
+        return false;
+    }
     const std::wstring wide = GlobalCommonMethod->StringToWString(text);
     if (IsRegexInputTooLong(wide.size())) {
         return true;
     }
-    return std::regex_search(wide, GetOperatorRegex());
+    return std::regex_search(wide, operatorRegex);
 }
 
 IOperatorData* getGlobalOperatorData() { return GlobalOperatorData.get(); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <regex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Export.h"
@@ -31,12 +33,20 @@ public:
     // symbol such as "@" is also the trail byte of GBK characters (園 is
     // 88 40): match it against text converted with StringToWString.
     const std::wregex& GetRegex();
+    // Whether a character of the GBK text is the first character of a
+    // symbol. When none is, the regular expression cannot match the text.
+    bool HasSymbolStart(const std::string& text) const;
 
 private:
     void BuildTable();
     void BuildPattern();
 
     std::vector<COperator*> operators;
+    // The operators by symbol, for Find, and the length of the longest.
+    std::unordered_map<std::string, const COperator*> bySymbol;
+    std::size_t longestSymbol = 0;
+    // The first characters of the symbols, which are all ASCII.
+    std::bitset<0x80> symbolStarts;
     std::unique_ptr<std::wregex> operatorRegex;
     std::string pattern;
 };
@@ -54,14 +64,15 @@ const std::wregex& GetOperatorRegex();
 
 // The first operator whose symbol is exactly the text (aliases do not count),
 // or null.
-const COperator* FindOperator(std::string symbol);
+const COperator* FindOperator(const std::string& symbol);
 
 // The text is one of "==", "!=", ">", "<", ">=", "<=".
 bool IsRelationalOperator(const std::string& text);
 
-// Whether an operator symbol occurs anywhere in the text, searched character
-// by character. A text too long to search counts as containing one.
-bool ContainsOperatorSymbol(const std::string& text);
+// Whether `operatorRegex`, the operator regular expression unless another is
+// given, matches anywhere in the text, searched character by character. A
+// text too long to search counts as containing a symbol.
+bool ContainsOperatorSymbol(const std::string& text, const std::wregex& operatorRegex = GetOperatorRegex());
 
 // GlobalOperatorData; the caller does not own it.
 RULE_EXPORT IOperatorData* getGlobalOperatorData();

@@ -1,27 +1,30 @@
 #include "store/NameRule.h"
 
+#include <algorithm>
+
 #include "RegexLimit.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
+#include "model/OperatorData.h"
 #include "model/PatternTexts.h"
 
 namespace {
 
 constexpr int WarningLevel = 2;
 
-bool ContainsOperator(const std::string& name, const std::wregex& operatorRegex)
+bool IsAsciiLetterOrDigit(char c)
 {
-    const std::wstring wide = GlobalCommonMethod->StringToWString(name);
-    // A text too long to search is refused as if it held an operator.
-    return IsRegexInputTooLong(wide.size()) || std::regex_search(wide, operatorRegex);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// Byte by byte: no reserved word holds a byte above 0x7F, so the bytes of a
-// two-byte character can never make a name match one.
+// Byte by byte: every reserved word is made of ASCII letters and digits, so a
+// name holding any other byte (a two-byte character's included) can never
+// match one and is not matched at all.
 bool IsReservedWord(std::string name)
 {
     static const std::regex reservedWord(ReservedWordPattern());
-    if (IsRegexInputTooLong(name.size()))
+    if (IsRegexInputTooLong(name.size()) ||
+        !std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit))
         return false;
     for (char& c : name) {
         if (c >= 'A' && c <= 'Z')
@@ -36,30 +39,32 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
                   std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
                   bool warnAboutPoint)
 {
-    const std::string prefix = tableText + "中的" + label;
-    const std::string quoted = prefix + "{" + name + "}";
+    // The texts are made only for a message: most names pass.
+    const auto prefix = [&] { return tableText + "中的" + label; };
+    const auto quoted = [&] { return prefix() + "{" + name + "}"; };
     if (name.empty()) {
-        message = prefix + "不能为空!";
+        message = prefix() + "不能为空!";
         return NameRuleEmpty;
     }
-    if (ContainsOperator(name, operatorRegex)) {
-        message = quoted + "包含用户语言操作符!";
+    // A text too long to search is refused as if it held an operator.
+    if (ContainsOperatorSymbol(name, operatorRegex)) {
+        message = quoted() + "包含用户语言操作符!";
         return NameRuleBroken;
     }
     if (GlobalCommonMethod->IsPrefixedHex(name)) {
-        message = quoted + "不能是16进制数字!";
+        message = quoted() + "不能是16进制数字!";
         return NameRuleBroken;
     }
     if (GlobalCommonMethod->IsNumber(name)) {
-        message = quoted + "为纯数字!";
+        message = quoted() + "为纯数字!";
         return NameRuleBroken;
     }
     // '.' (0x2E) is below every GBK trail byte, so a byte search finds only
     // real points.
     if (warnAboutPoint && name.find('.') != std::string::npos)
-        log.ReportText(quoted + "包含“.”字符!", WarningLevel);
+        log.ReportText(quoted() + "包含“.”字符!", WarningLevel);
     if (IsReservedWord(name)) {
-        message = quoted + "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
+        message = quoted() + "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
         return NameRuleBroken;
     }
     return NameRulePassed;

@@ -165,6 +165,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ContainsCase{"too_long", std::string(kMaxRegexInputLength + 1, 'a'), true}),
     NameOf<ContainsCase>);
 
+TEST(OperatorDataTest, SymbolsAreAsciiAndTheirFirstCharactersAreSymbolStarts)
+{
+    for (const COperator* op : GlobalOperatorData->GetOperators()) {
+        const std::string& symbol = op->GetName();
+        ASSERT_FALSE(symbol.empty());
+        for (char c : symbol) {
+            EXPECT_LT(static_cast<unsigned char>(c), 0x80) << symbol;
+        }
+        EXPECT_TRUE(GlobalOperatorData->HasSymbolStart("x" + symbol.substr(0, 1))) << symbol;
+    }
+    EXPECT_FALSE(GlobalOperatorData->HasSymbolStart("lamp_2.level"));
+    EXPECT_FALSE(GlobalOperatorData->HasSymbolStart("園区"));
+}
+
+TEST(OperatorDataTest, AnotherExpressionIsSearchedInFull)
+{
+    EXPECT_TRUE(ContainsOperatorSymbol("lamp", std::wregex(L"m")));
+    EXPECT_FALSE(ContainsOperatorSymbol("a>=b", std::wregex(L"m")));
+}
+
 struct FindCase {
     const char* name;
     const char* text;

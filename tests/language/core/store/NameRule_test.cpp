@@ -4,6 +4,7 @@
 
 #include "StoreTestSupport.h"
 #include "model/OperatorData.h"
+#include "model/PatternTexts.h"
 #include "store/NameRule.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST(NameRule, RefusesEmptyNamesOperatorsNumbersAndReservedWordsInThatOrder)
                   c.result);
         EXPECT_EQ(message, c.result == NameRulePassed ? "" : "类表中的类名称" + c.message);
         EXPECT_TRUE(log.GetMessages().empty());
+    }
+}
+
+// The rule matches only names of ASCII letters and digits against the
+// reserved words.
+TEST(NameRule, ReservedWordsAreAsciiLettersAndDigits)
+{
+    std::string words = ReservedWordPattern();
+    ASSERT_EQ(words.front(), '^');
+    ASSERT_EQ(words.back(), '$');
+    words = words.substr(1, words.size() - 2);
+    for (char c : words) {
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        EXPECT_TRUE(letterOrDigit || c == '|') << words;
     }
 }
 
