@@ -11,16 +11,15 @@
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/ILogic.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int ParallelErrorIndex = 134;     // 5470
 constexpr int NoPredecessorIndex = 135;     // 5471
-constexpr int InternalErrorIndex = 179;     // 10000
 constexpr int TimerEventType = 2;
 const char* const InternalErrorText = "编译器内部错误！";
 const char* const TimeoutWord = "超时";

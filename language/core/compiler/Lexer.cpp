@@ -9,6 +9,7 @@
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
 #include "model/ILogic.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
 #include "store/IData.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int kSyntaxErrorIndex = 106;     // 5300
-constexpr int kInternalErrorIndex = 179;   // 10000
-constexpr int kErrorLevel = 3;
 
 ILanguageDebug* LogOf(IData* store) { return store ? store->GetLanguageDebug() : nullptr; }
 
@@ -140,7 +139,7 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
             log->ReportAt(kSyntaxErrorIndex, rowNo, pos,
                           GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！",
                                                      wide.size(), kMaxRegexInputLength),
-                          kErrorLevel);
+                          ErrorLevel);
         }
         return;
     }
@@ -231,7 +230,7 @@ int32_t Lexer::GetTokenKind(const std::string& text) const
 void Lexer::ReportException(const std::exception& error) const
 {
     if (ILanguageDebug* log = LogOf(store)) {
-        log->Report(kInternalErrorIndex, error.what(), kErrorLevel);
+        log->Report(InternalErrorIndex, error.what(), ErrorLevel);
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kUnmatchedQuoteIndex = 104;   // 5200
 constexpr int kMisplacedTerminatorIndex = 105; // 5201
-constexpr int kErrorLevel = 3;
 constexpr char kQuote[] = "\"";
 
 ILanguageDebug* LogOf(const Lexer& lexer)
@@ -91,7 +90,7 @@ void MergeQuotedStrings(Lexer& lexer, TokenList& tokens)
                 const int32_t pos = tokens[i]->GetPos();
                 log->ReportAt(kUnmatchedQuoteIndex, tokens[i]->GetLogicNo(), pos,
                               GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos),
-                              kErrorLevel);
+                              ErrorLevel);
             }
             return;
         }
@@ -153,7 +152,7 @@ void CheckTerminators(Lexer& lexer, TokenList& tokens)
             if (ILanguageDebug* log = LogOf(lexer)) {
                 const int32_t pos = token->GetPos();
                 log->ReportAt(kMisplacedTerminatorIndex, token->GetRowNo(), pos,
-                              GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", pos), kErrorLevel);
+                              GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", pos), ErrorLevel);
             }
             return;
         }

@@ -9,6 +9,7 @@
 #include "model/IBasicObject.h"
 #include "model/ICustomObject.h"
 #include "model/Logic.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 
@@ -18,8 +19,6 @@ constexpr int kEmptyKeyIndex = 96;          // 3900
 constexpr int kMacroInStatementIndex = 130; // 5451
 constexpr int kAmbiguousMacroIndex = 131;   // 5452
 constexpr int kUnknownObjectIndex = 132;    // 5452
-constexpr int kInternalErrorIndex = 179;    // 10000
-constexpr int kErrorLevel = 3;
 constexpr int32_t kStateMachineFileTypes = 1; // 0 and 1
 
 // The text of the macro table: the value of the first custom object of the
@@ -94,7 +93,7 @@ MacroReplacer::MacroReplacer(IData* store)
     for (MacroItem& item : items.items) {
         if (item.key.empty()) {
             this->store->GetLanguageDebug()->Report(
-                kEmptyKeyIndex, std::string(TableNames::Macro) + "中，key字段不能为空！", kErrorLevel);
+                kEmptyKeyIndex, std::string(TableNames::Macro) + "中，key字段不能为空！", ErrorLevel);
             break;
         }
         macroTable[item.key].push_back(std::move(item));
@@ -108,8 +107,8 @@ bool MacroReplacer::HasError() const { return store->GetLanguageDebug()->HasErro
 bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo)
 {
     if (counter == std::numeric_limits<int32_t>::max()) {
-        store->GetLanguageDebug()->ReportAt(kInternalErrorIndex, rowNo, -1,
-                                            "宏替换：语句号或表号已用尽！", kErrorLevel);
+        store->GetLanguageDebug()->ReportAt(InternalErrorIndex, rowNo, -1,
+                                            "宏替换：语句号或表号已用尽！", ErrorLevel);
         return false;
     }
     number = ++counter;
@@ -198,7 +197,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         } else {
             store->GetLanguageDebug()->ReportAt(
                 kMacroInStatementIndex, call.GetRowNo(), -1,
-                GlobalCommonMethod->Format("节点{%s}与术语内容无法处理！", text.c_str()), kErrorLevel);
+                GlobalCommonMethod->Format("节点{%s}与术语内容无法处理！", text.c_str()), ErrorLevel);
         }
     }
 
@@ -243,7 +242,7 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
                         kUnknownObjectIndex, rowNo, -1,
                         std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) +
                             "}对应的关联对象{" + objectName + "}不存在！",
-                        {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}}, kErrorLevel);
+                        {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}}, ErrorLevel);
                     return -1;
                 }
                 const bool ofClass = std::find(classNames.begin(), classNames.end(), object->className) !=
@@ -259,7 +258,7 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
         if (found >= 0) {
             log->ReportAtWithKeywords(kAmbiguousMacroIndex, rowNo, token.GetPos(),
                                       "数据{" + text + "}存在多个宏数据与之匹配！",
-                                      {{"tokenValue", text}}, kErrorLevel);
+                                      {{"tokenValue", text}}, ErrorLevel);
             return -1;
         }
         found = static_cast<int32_t>(i);
@@ -274,9 +273,9 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
 {
     if (!store->AddStateMachineTable(tableName, tableNo)) {
         store->GetLanguageDebug()->ReportAt(
-            kInternalErrorIndex, rowNo, -1,
+            InternalErrorIndex, rowNo, -1,
             GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()),
-            kErrorLevel);
+            ErrorLevel);
         return;
     }
     const Placeholders placeholders = MakePlaceholders(arguments);

@@ -5,6 +5,7 @@
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
 #include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
@@ -15,9 +16,6 @@ constexpr int SyntaxErrorIndex = 106;        // 5300
 constexpr int EmptyArgumentIndex = 107;      // 5301
 constexpr int MissingParenthesisIndex = 108; // 5380
 constexpr int OperandCountIndex = 113;       // 5385
-constexpr int InternalErrorIndex = 179;      // 10000
-constexpr int WarningLevel = 2;
-constexpr int ErrorLevel = 3;
 constexpr int32_t PrimaryLevel = 8;
 
 ISyntaxTreeNode* MakeNode(const IToken* token) { return newSyntaxTreeNode(token->Clone(), nullptr); }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/MessageCodeTable.h"
+
 // Rows of the message-code table that the semantic analysis and its
 // generators report (the code in the comment).
 namespace SemanticMessages {
-
-constexpr int ErrorLevel = 3;
 
 constexpr int SyntaxErrorIndex = 106;          // 5300
 constexpr int AmbiguousVariableIndex = 114;    // 5410
@@ -17,7 +17,6 @@ constexpr int TableCellLookupIndex = 172;      // 5831
 constexpr int ResetVariableIndex = 173;        // 5840
 constexpr int ResetValueIndex = 174;           // 5841
 constexpr int MicroKernelAnalyzerIndex = 175;  // 5900
-constexpr int InternalErrorIndex = 179;        // 10000
 
 constexpr const char* InternalErrorText = "编译器内部错误！";
 

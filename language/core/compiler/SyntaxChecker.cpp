@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int PositionIndex = 112;      // 5384
 constexpr int OperandCountIndex = 113;  // 5385
-constexpr int InternalErrorIndex = 179; // 10000
-constexpr int ErrorLevel = 3;
 
 bool IsOperatorNode(const ISyntaxTreeNode* node)
 {

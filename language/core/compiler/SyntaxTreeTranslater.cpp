@@ -6,14 +6,13 @@
 #include <utility>
 
 #include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
 
 namespace {
 
-constexpr int InternalErrorIndex = 179; // 10000
-constexpr int ErrorLevel = 3;
 
 // Beyond any bound, and small enough that sums and products of two stay exact.
 constexpr uint64_t Saturated = uint64_t{1} << 31;

@@ -6,17 +6,16 @@
 
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
-#include "model/PatternTexts.h"
 #include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
+#include "model/PatternTexts.h"
 #include "store/IData.h"
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int CountErrorIndex = 120;       // 5430
 constexpr int YearOutOfRangeIndex = 126;   // 5436
 constexpr int StartAfterEndIndex = 127;    // 5437
-constexpr int InternalErrorIndex = 179;    // 10000
 constexpr int FirstYear = 2000;
 constexpr int LastYear = 2100;
 constexpr int LastSecondOfDay = 86399;

@@ -15,7 +15,6 @@ using namespace ORLIX::RapidJsonHelper;
 namespace {
 
 constexpr int FunctionTablePackFailedIndex = 157;  // code 5681
-constexpr int ErrorLevel = 3;
 constexpr int TraceIndent = 1;
 
 void ReportPackFailure(ILanguageDebug* log, const std::string& fullName)

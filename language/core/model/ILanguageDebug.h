@@ -3,6 +3,12 @@
 #include <map>
 #include <string>
 
+// Message levels.
+inline constexpr int DebugLevel = 0;
+inline constexpr int MessageLevel = 1;
+inline constexpr int WarningLevel = 2;
+inline constexpr int ErrorLevel = 3;
+
 // The message log of one compile as the stages, the plug-in and other
 // libraries reach it. Levels: 0 debug, 1 message, 2 warning, 3 error; any
 // other level is stored under its own number. A message index selects a row

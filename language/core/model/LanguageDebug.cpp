@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 
 // Console attribute of a stored message: green warnings, red errors.
 int ColourOfLevel(int level)

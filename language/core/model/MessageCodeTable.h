@@ -11,6 +11,9 @@ struct MessageCode {
 
 constexpr int MessageCodeCount = 180;
 
+// The row of code 10000, a fault of the compiler itself.
+constexpr int InternalErrorIndex = 179;
+
 // Indexed by the message index of the report operations. Indexes 131 and 132
 // share code 5452.
 extern const MessageCode MessageCodeTable[MessageCodeCount];

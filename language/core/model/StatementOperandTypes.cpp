@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int UndeclaredVariableIndex = 116;
 constexpr int IncomparableIndex = 138;
 constexpr int AssignToNonVariableIndex = 139;

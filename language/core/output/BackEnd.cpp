@@ -6,12 +6,6 @@
 #include "output/FrontEnd.h"
 #include "store/Data.h"
 
-namespace {
-
-constexpr int DebugLevel = 0;
-
-} // namespace
-
 std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
 {
     LanguageDebug* log = data->GetLanguageDebug();

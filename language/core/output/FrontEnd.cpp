@@ -9,14 +9,12 @@
 #include "compiler/Token.h"
 #include "model/GlobalServices.h"
 #include "model/LogicSrc.h"
+#include "model/MessageCodeTable.h"
 #include "store/Data.h"
 
 namespace {
 
-constexpr int DebugLevel = 0;
-constexpr int ErrorLevel = 3;
 constexpr int JsonErrorIndex = 97;      // 5000
-constexpr int InternalErrorIndex = 179; // 10000
 
 // One tree per non-empty token list, up to the first that does not parse.
 std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, const TokenLists& lists)

@@ -5,6 +5,7 @@
 
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
 #include "output/BackEnd.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int MessageLevel = 1;
-constexpr int ErrorLevel = 3;
-constexpr int InternalErrorIndex = 179;
 
 }  // namespace
 

@@ -11,13 +11,12 @@
 #include "model/ICFunction.h"
 #include "model/ILogic.h"
 #include "model/LanguageField.h"
+#include "model/MessageCodeTable.h"
 #include "store/MidVariable.h"
 
 namespace {
 
 constexpr int DuplicateVariableIndex = 6;
-constexpr int InternalErrorIndex = 179;
-constexpr int ErrorLevel = 3;
 
 // The value object of a variable or of a custom object's only member.
 BasicObject* MakeValueObject(const std::string& name, int32_t dataType, IBasicData* value)

@@ -23,7 +23,6 @@ struct Data::ConfigNumberRule {
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int NoConfigurationIndex = 94;
 constexpr int32_t MicroKernelFileType = 4;
 constexpr uint32_t KeyEncryption = 2;

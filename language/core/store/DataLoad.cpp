@@ -19,7 +19,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int ProjectTextIndex = 97;
 constexpr int RelationNumberIndex = 95;
 constexpr int FieldTypeIndex = 103;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int IncompatibleFunctionIndex = 117;
 constexpr int AmbiguousFunctionIndex = 118;
 constexpr int32_t Rejected = -1;

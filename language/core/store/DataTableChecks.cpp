@@ -20,7 +20,6 @@ namespace {
 using ORLIX::RapidJsonHelper::JsonArray;
 using ORLIX::RapidJsonHelper::JsonMap;
 
-constexpr int ErrorLevel = 3;
 constexpr int32_t MicroKernelFileType = 4;
 // A micro-kernel file numbers application functions after the VM's own.
 constexpr uint32_t ApplicationFunctionIdOffset = 256;

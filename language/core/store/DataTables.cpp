@@ -15,7 +15,6 @@ using ORLIX::RapidJsonHelper::JsonArray;
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int32_t MicroKernelFileType = 4;
 constexpr int32_t ConstantClassId = -3;
 constexpr uint32_t MicroKernelFunctionIdBase = 256;

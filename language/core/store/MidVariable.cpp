@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int MalformedDescriptionIndex = 4;
 constexpr int DescriptionOutOfTypeIndex = 5;
 constexpr int UnknownEventTypeIndex = 9;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int WarningLevel = 2;
 
 bool IsAsciiLetterOrDigit(char c)
 {

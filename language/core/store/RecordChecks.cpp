@@ -26,7 +26,6 @@ using ORLIX::RapidJsonHelper::lc_str_invalid;
 using ORLIX::RapidJsonHelper::lc_str_null;
 using Keywords = ILanguageDebug::KeywordMap;
 
-constexpr int ErrorLevel = 3;
 constexpr int MemberFaultIndex = 103;
 
 void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key,

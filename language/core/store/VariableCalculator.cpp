@@ -6,10 +6,10 @@
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 
 namespace {
 
-constexpr int ErrorLevel = 3;
 constexpr int DuplicateVariableIndex = 6;
 constexpr int SynchronizeFlagIndex = 28;
 constexpr int UnknownFunctionTypeIndex = 31;
@@ -19,7 +19,6 @@ constexpr int DuplicateObjectNameIndex = 47;
 constexpr int ObjectClassNotFoundIndex = 48;
 constexpr int ClassIdNotFoundIndex = 49;
 constexpr int ClassCycleIndex = 100;
-constexpr int InternalErrorIndex = 179;
 
 const char* const SameTypeText = "中属性的类型与所属类型（包含父类类型）相同!";
 
