@@ -228,3 +228,8 @@ const Data::StateMachineTableMap& Data::GetStateMachineTableNumbers() const
 }
 
 const PlanarTableMap& Data::GetPlanarTables() const { return m_planarTables; }
+
+bool Data::AddStateMachineTable(const std::string& name, int32_t tableNo)
+{
+    return m_stateMachineTables.emplace(name, tableNo).second;
+}

@@ -73,6 +73,10 @@ public:
     const StateMachineTableMap& GetStateMachineTableNumbers() const;
     const PlanarTableMap& GetPlanarTables() const;
 
+    // Front end: files a state-machine table that the macro replacement
+    // generates; false, and nothing changed, when the name is taken.
+    bool AddStateMachineTable(const std::string& name, int32_t tableNo);
+
     // Takes the "compileConfigure" table of "systemParameterDataLc" into the
     // configuration, sets the log's verbose switch and the file type, writes
     // the defaults and reports the first invalid entry.

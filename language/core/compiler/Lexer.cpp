@@ -1,0 +1,193 @@
+#include "compiler/Lexer.h"
+
+#include <exception>
+
+#include "RegexLimit.h"
+#include "compiler/MacroReplacer.h"
+#include "compiler/Token.h"
+#include "model/BasicObject.h"
+#include "model/GlobalServices.h"
+#include "model/ILanguageDebug.h"
+#include "model/ILogic.h"
+#include "model/OperatorData.h"
+#include "model/PatternTexts.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int kSyntaxErrorIndex = 106;     // 5300
+constexpr int kInternalErrorIndex = 179;   // 10000
+constexpr int kErrorLevel = 3;
+
+ILanguageDebug* LogOf(IData* store) { return store ? store->GetLanguageDebug() : nullptr; }
+
+bool HasError(IData* store)
+{
+    ILanguageDebug* log = LogOf(store);
+    return log && log->HasError();
+}
+
+} // namespace
+
+Lexer::Lexer(IData* store)
+    : store(store),
+      operatorAlternation(GlobalOperatorData->GetPattern()),
+      fullAlternation(GlobalCommonMethod->WStringToString(NumericRangePattern()) + "|" +
+                      NumericDateOrTimePattern() + "|" + operatorAlternation),
+      operatorRegex(GlobalCommonMethod->StringToWString(operatorAlternation)),
+      fullRegex(GlobalCommonMethod->StringToWString(fullAlternation))
+{
+}
+
+Lexer::~Lexer() = default;
+
+void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
+{
+    const StatementMap copy = statements;
+    TokenLists extraLists;
+    for (const auto& [no, logic] : copy) {
+        if (!logic) {
+            continue;
+        }
+        TokenList tokens;
+        LexStatement(logic->GetLogicDes(), no, no, 0, tokens, &extraLists);
+        lists.push_back(std::move(tokens));
+        if (HasError(store)) {
+            for (const TokenList& extra : extraLists) {
+                DeleteTokens(extra);
+            }
+            return;
+        }
+    }
+    for (TokenList& extra : extraLists) {
+        lists.push_back(std::move(extra));
+    }
+}
+
+void Lexer::LexToken(IToken* token, TokenList& tokens)
+{
+    if (token) {
+        LexStatement(token->GetText(), token->GetRowNo(), token->GetLogicNo(), token->GetPos(),
+                     tokens, nullptr);
+    }
+}
+
+void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
+                         TokenList& tokens, TokenLists* extraLists)
+{
+    const std::size_t first = tokens.size();
+    try {
+        CutText(text, rowNo, logicNo, pos, tokens);
+    } catch (const std::exception& error) {
+        ReportException(error);
+    }
+    // The post-passes see this statement's tokens only, also when the caller
+    // hands in a list that already holds tokens.
+    TokenList own(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end());
+    tokens.resize(first);
+    PostProcess(own, extraLists);
+    tokens.insert(tokens.end(), own.begin(), own.end());
+
+    ILanguageDebug* log = LogOf(store);
+    if (log && !log->HasError() && logTokens) {
+        std::string line = "词法分析：";
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            line += (i == 0 ? "" : "  ") + own[i]->GetText();
+        }
+        log->Print(line, 0);
+    }
+}
+
+void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
+                    TokenList& tokens) const
+{
+    auto add = [&](const std::string& piece, int32_t at) {
+        tokens.push_back(new Token(piece, at, rowNo, logicNo, GetTokenKind(piece)));
+    };
+    if (operatorAlternation.empty() || fullAlternation.empty()) {
+        add(text, 0);
+        return;
+    }
+    const std::wstring wide = GlobalCommonMethod->StringToWString(text);
+    if (IsRegexInputTooLong(wide.size())) {
+        if (ILanguageDebug* log = LogOf(store)) {
+            log->ReportAt(kSyntaxErrorIndex, rowNo, pos,
+                          GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！",
+                                                     wide.size(), kMaxRegexInputLength),
+                          kErrorLevel);
+        }
+        return;
+    }
+    // A time holds two ':', so a text with at most one is cut at the
+    // operators alone; otherwise ranges, dates and times are tried first.
+    const std::size_t firstColon = wide.find(L':');
+    const bool severalColons = firstColon != std::wstring::npos && firstColon != wide.rfind(L':');
+    const std::wregex& regex = severalColons ? fullRegex : operatorRegex;
+
+    // Position of each match and its length, leftmost first; at one position
+    // the first alternative in written order wins (ECMAScript search).
+    std::vector<std::pair<std::size_t, std::size_t>> matches;
+    std::wsmatch match;
+    std::size_t offset = 0;
+    while (offset < wide.size() &&
+           std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(offset), wide.end(), match,
+                             regex)) {
+        const std::size_t at = offset + static_cast<std::size_t>(match.position(0));
+        const std::size_t length = static_cast<std::size_t>(match.length(0));
+        if (length == 0) {
+            offset = at + 1;
+            continue;
+        }
+        matches.emplace_back(at, length);
+        offset = at + length;
+    }
+
+    auto piece = [&](std::size_t from, std::size_t length) {
+        return GlobalCommonMethod->WStringToString(wide.substr(from, length));
+    };
+    auto place = [pos](std::size_t at) { return pos != 0 ? pos : static_cast<int32_t>(at); };
+    std::size_t cur = 0;
+    for (const auto& [at, length] : matches) {
+        if (cur < at) {
+            add(piece(cur, at - cur), place(cur));
+        }
+        add(piece(at, length), place(at));
+        cur = at + length;
+    }
+    if (cur < wide.size()) {
+        add(piece(cur, std::wstring::npos), place(cur));
+    }
+}
+
+int32_t Lexer::GetTokenKind(const std::string& text) const
+{
+    std::string trimmed = text;
+    GlobalCommonMethod->Trim(trimmed);
+    if (FindOperator(trimmed)) {
+        return TokenOperator;
+    }
+    if (store && store->GetFunctions().count(trimmed) != 0) {
+        return TokenFunction;
+    }
+    if (GlobalCommonMethod->IsConstantText(trimmed)) {
+        return TokenConstant;
+    }
+    if (store) {
+        const IData::NamedObjectMap& named = store->GetNamedObjects();
+        const auto found = named.find(trimmed);
+        if (found != named.end()) {
+            const ILanguageField* field = found->second ? found->second->GetField() : nullptr;
+            return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
+        }
+    }
+    return TokenUnknown;
+}
+
+void Lexer::ReportException(const std::exception& error) const
+{
+    if (ILanguageDebug* log = LogOf(store)) {
+        log->Report(kInternalErrorIndex, error.what(), kErrorLevel);
+    }
+}
+
+ILexer* newLexer(IData* store) { return new Lexer(store); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "Export.h"
+#include "compiler/ILexer.h"
+
+class IData;
+class MacroReplacer;
+
+// Cuts statement texts into tokens at the operator symbols and, in texts with
+// two or more ':', also around whole dates, times and ranges of them, so that
+// the ':' inside a time is never taken for the true/false separator. Cutting
+// runs over wide text: positions count characters, and no operator symbol is
+// ever found inside a GBK character.
+class Lexer : public ILexer {
+public:
+    explicit Lexer(IData* store);
+    ~Lexer() override;
+    Lexer(const Lexer&) = delete;
+    Lexer& operator=(const Lexer&) = delete;
+
+    void LexAll(const StatementMap& statements, TokenLists& lists) override;
+    void LexToken(IToken* token, TokenList& tokens) override;
+
+    // Cuts one text into `tokens` and runs the post-passes on them; the
+    // macro replacement runs only when `extraLists` is given. A non-zero
+    // `pos` becomes the position of every token.
+    void LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
+                      TokenList& tokens, TokenLists* extraLists);
+    // The kind of the trimmed text: operator, function, constant, named
+    // value, in this order of precedence; unknown otherwise.
+    int32_t GetTokenKind(const std::string& text) const;
+    // The post-passes over one statement's list (see LexerPostPasses.h).
+    void PostProcess(TokenList& tokens, TokenLists* extraLists);
+
+    IData* GetStore() const { return store; }
+
+    // Write the "词法分析：" debug line after each statement.
+    bool logTokens = true;
+
+private:
+    // Cuts the text into `tokens` without the post-passes.
+    void CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
+                 TokenList& tokens) const;
+    void ReportException(const std::exception& error) const;
+
+    IData* store;
+    std::unique_ptr<MacroReplacer> macroReplacer;
+    std::string operatorAlternation;
+    std::string fullAlternation;
+    std::wregex operatorRegex;
+    std::wregex fullRegex;
+};
+
+// A new lexer on the store; the caller owns it.
+RULE_EXPORT ILexer* newLexer(IData* store);

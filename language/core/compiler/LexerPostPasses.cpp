@@ -1,0 +1,189 @@
+#include "compiler/LexerPostPasses.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "compiler/Lexer.h"
+#include "compiler/MacroReplacer.h"
+#include "compiler/Token.h"
+#include "model/GlobalServices.h"
+#include "model/ILanguageDebug.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int kUnmatchedQuoteIndex = 104;   // 5200
+constexpr int kMisplacedTerminatorIndex = 105; // 5201
+constexpr int kErrorLevel = 3;
+constexpr char kQuote[] = "\"";
+
+ILanguageDebug* LogOf(const Lexer& lexer)
+{
+    IData* store = lexer.GetStore();
+    return store ? store->GetLanguageDebug() : nullptr;
+}
+
+// Deletes and takes out every token for which `drop` holds.
+template <typename Predicate>
+void DropTokens(TokenList& tokens, Predicate drop)
+{
+    const auto kept = std::stable_partition(tokens.begin(), tokens.end(),
+                                            [&drop](IToken* token) { return !drop(token); });
+    for (auto it = kept; it != tokens.end(); ++it) {
+        delete *it;
+    }
+    tokens.erase(kept, tokens.end());
+}
+
+} // namespace
+
+void Lexer::PostProcess(TokenList& tokens, TokenLists* extraLists)
+{
+    try {
+        DropEmptyTokens(tokens);
+        MergeQuotedStrings(*this, tokens);
+        DropTrailingTerminator(tokens);
+        MergeCallGroups(*this, tokens);
+        CheckTerminators(*this, tokens);
+        if (extraLists) {
+            if (!macroReplacer) {
+                macroReplacer = std::make_unique<MacroReplacer>(store);
+            }
+            macroReplacer->Replace(tokens, *extraLists);
+        }
+    } catch (const std::exception& error) {
+        ReportException(error);
+    }
+}
+
+void DropEmptyTokens(TokenList& tokens)
+{
+    DropTokens(tokens, [](IToken* token) { return token->GetLexedText().empty(); });
+}
+
+bool IsQuoteAt(const TokenList& tokens, std::size_t i)
+{
+    // EndsWith walks GBK characters: the trail byte of 誠 (D5 5C) is no
+    // backslash.
+    return tokens[i]->GetText() == kQuote &&
+           (i == 0 || !GlobalCommonMethod->EndsWith(tokens[i - 1]->GetText(), "\\"));
+}
+
+void MergeQuotedStrings(Lexer& lexer, TokenList& tokens)
+{
+    TokenRanges ranges;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!IsQuoteAt(tokens, i)) {
+            continue;
+        }
+        std::size_t partner = i + 1;
+        while (partner < tokens.size() && !IsQuoteAt(tokens, partner)) {
+            ++partner;
+        }
+        if (partner < tokens.size()) {
+            ranges[i] = partner;
+            i = partner;
+            continue;
+        }
+        if (i + 1 < tokens.size()) {
+            if (ILanguageDebug* log = LogOf(lexer)) {
+                const int32_t pos = tokens[i]->GetPos();
+                log->ReportAt(kUnmatchedQuoteIndex, tokens[i]->GetLogicNo(), pos,
+                              GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos),
+                              kErrorLevel);
+            }
+            return;
+        }
+        break;
+    }
+    if (!ranges.empty()) {
+        MergeTokenRanges(lexer, tokens, ranges);
+    }
+}
+
+void DropTrailingTerminator(TokenList& tokens)
+{
+    const IToken* last = tokens.empty() ? nullptr : tokens.back();
+    DropTokens(tokens, [last](IToken* token) {
+        return token->GetText().empty() ||
+               (token == last &&
+                GlobalCommonMethod->EndsWith(token->GetText(), OperatorSymbols::Terminator));
+    });
+}
+
+void MergeCallGroups(Lexer& lexer, TokenList& tokens)
+{
+    TokenRanges ranges;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const int32_t before = tokens[i - 1]->GetKind();
+        if (tokens[i]->GetText() != OperatorSymbols::LeftParenthesis || before == TokenOperator ||
+            before == TokenFunction) {
+            continue;
+        }
+        std::size_t opened = 1;
+        std::size_t closed = 0;
+        std::size_t j = i + 1;
+        for (; j < tokens.size(); ++j) {
+            const std::string& text = tokens[j]->GetText();
+            if (text == OperatorSymbols::RightParenthesis) {
+                ++closed;
+            } else if (text == OperatorSymbols::LeftParenthesis) {
+                ++opened;
+            }
+            if (closed == opened) {
+                break;
+            }
+        }
+        if (j >= tokens.size()) {
+            break;
+        }
+        ranges[i - 1] = j;
+        i = j;
+    }
+    if (!ranges.empty()) {
+        MergeTokenRanges(lexer, tokens, ranges);
+    }
+}
+
+void CheckTerminators(Lexer& lexer, TokenList& tokens)
+{
+    for (const IToken* token : tokens) {
+        if (token->GetLexedText() == OperatorSymbols::Terminator) {
+            if (ILanguageDebug* log = LogOf(lexer)) {
+                const int32_t pos = token->GetPos();
+                log->ReportAt(kMisplacedTerminatorIndex, token->GetRowNo(), pos,
+                              GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", pos), kErrorLevel);
+            }
+            return;
+        }
+    }
+}
+
+void MergeTokenRanges(const Lexer& lexer, TokenList& tokens, const TokenRanges& ranges)
+{
+    TokenList merged;
+    merged.reserve(tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto range = ranges.find(i);
+        if (range == ranges.end()) {
+            merged.push_back(tokens[i]);
+            continue;
+        }
+        const std::size_t last = std::min(range->second, tokens.size() - 1);
+        std::string joined;
+        for (std::size_t k = i; k <= last; ++k) {
+            joined += tokens[k]->GetText();
+        }
+        const IToken* head = tokens[i];
+        IToken* token = new Token(joined, head->GetPos(), head->GetRowNo(), head->GetLogicNo(),
+                                  lexer.GetTokenKind(joined));
+        for (std::size_t k = i; k <= last; ++k) {
+            delete tokens[k];
+            tokens[k] = nullptr;
+        }
+        merged.push_back(token);
+        i = last;
+    }
+    tokens.swap(merged);
+}

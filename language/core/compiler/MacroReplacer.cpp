@@ -1,0 +1,345 @@
+#include "compiler/MacroReplacer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "compiler/Lexer.h"
+#include "compiler/Token.h"
+#include "model/GlobalServices.h"
+#include "model/IBasicObject.h"
+#include "model/ICustomObject.h"
+#include "model/Logic.h"
+#include "model/SharedConstants.h"
+#include "store/Data.h"
+
+namespace {
+
+constexpr int kEmptyKeyIndex = 96;          // 3900
+constexpr int kMacroInStatementIndex = 130; // 5451
+constexpr int kAmbiguousMacroIndex = 131;   // 5452
+constexpr int kUnknownObjectIndex = 132;    // 5452
+constexpr int kInternalErrorIndex = 179;    // 10000
+constexpr int kErrorLevel = 3;
+constexpr int32_t kStateMachineFileTypes = 1; // 0 and 1
+
+// The text of the macro table: the value of the first custom object of the
+// owner whose first member is the named value "macroData".
+std::string MacroTableText(Data& store)
+{
+    IData::CustomObjectMap& owners = store.GetCustomObjects();
+    const auto owner = owners.find(ParameterKeys::SystemParameterDataLc);
+    if (owner == owners.end()) {
+        return {};
+    }
+    for (ICustomObject* object : owner->second) {
+        ICustomObject::Members& members = object->GetMembers();
+        if (members.empty() || members.begin()->first != ParameterKeys::MacroData) {
+            continue;
+        }
+        const auto* value = dynamic_cast<IBasicObject*>(members.begin()->second);
+        if (value && value->GetValue()) {
+            return value->GetValue()->ToString();
+        }
+    }
+    return {};
+}
+
+MacroReplacer::Placeholders MakePlaceholders(const std::vector<std::string>& arguments)
+{
+    MacroReplacer::Placeholders placeholders;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        placeholders[GlobalCommonMethod->Format("#%zu", i)] = arguments[i];
+    }
+    return placeholders;
+}
+
+std::string ValueText(const std::string& value, const MacroReplacer::Placeholders& placeholders)
+{
+    return ReplacePlaceholders(GlobalCommonMethod->FullWidthToHalfWidth(value), placeholders);
+}
+
+bool HasTokenText(const TokenList& tokens, const std::string& text, bool lexed)
+{
+    return std::any_of(tokens.begin(), tokens.end(), [&](const IToken* token) {
+        return (lexed ? token->GetLexedText() : token->GetText()) == text;
+    });
+}
+
+} // namespace
+
+std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placeholders& placeholders)
+{
+    // Descending byte order puts "#10" before "#1".
+    for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it) {
+        text = GlobalCommonMethod->ReplaceAll(text, it->first, it->second);
+    }
+    return text;
+}
+
+MacroReplacer::MacroReplacer(IData* store)
+    : lexer(std::make_unique<Lexer>(store)), store(dynamic_cast<Data*>(store))
+{
+    lexer->logTokens = false;
+    if (!this->store) {
+        return;
+    }
+    for (const auto& [no, logic] : this->store->GetLogics()) {
+        lastLogicNo = std::max(lastLogicNo, no);
+        if (logic) {
+            lastTableNo = std::max(lastTableNo, logic->GetTableNo());
+        }
+    }
+
+    ORLIX::RapidJsonHelper::JsonArray<MacroItem> items;
+    items.FromJsonString(MacroTableText(*this->store));
+    for (MacroItem& item : items.items) {
+        if (item.key.empty()) {
+            this->store->GetLanguageDebug()->Report(
+                kEmptyKeyIndex, std::string(TableNames::Macro) + "中，key字段不能为空！", kErrorLevel);
+            break;
+        }
+        macroTable[item.key].push_back(std::move(item));
+    }
+}
+
+MacroReplacer::~MacroReplacer() = default;
+
+bool MacroReplacer::HasError() const { return store->GetLanguageDebug()->HasError(); }
+
+bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo)
+{
+    if (counter == std::numeric_limits<int32_t>::max()) {
+        store->GetLanguageDebug()->ReportAt(kInternalErrorIndex, rowNo, -1,
+                                            "宏替换：语句号或表号已用尽！", kErrorLevel);
+        return false;
+    }
+    number = ++counter;
+    return true;
+}
+
+void MacroReplacer::AddGeneratedLogic(ILogic* logic)
+{
+    if (!store->GetLogics().emplace(logic->GetNo(), logic).second) {
+        delete logic;
+    }
+}
+
+std::unique_ptr<TokenList> MacroReplacer::LexValue(const std::string& text, int32_t pos,
+                                                   int32_t rowNo, int32_t logicNo)
+{
+    auto tokens = std::make_unique<TokenList>();
+    Token value(text, pos, rowNo, logicNo);
+    lexer->LexToken(&value, *tokens);
+    if (HasError()) {
+        DeleteTokens(*tokens);
+        return nullptr;
+    }
+    return tokens;
+}
+
+void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
+{
+    if (macroTable.empty() || !store) {
+        return;
+    }
+    PendingReplacements pending;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        IToken& call = *tokens[i];
+        if (call.GetKind() != TokenUnknown) {
+            continue;
+        }
+        // '(' and ')' are never trail bytes of GBK characters.
+        const std::string text = call.GetText();
+        const std::size_t open = text.find('(');
+        const std::size_t close = text.rfind(')');
+        if (open == std::string::npos || open == 0 || close == std::string::npos || close < open) {
+            continue;
+        }
+        const std::string name = text.substr(0, open);
+        const std::vector<std::string> arguments =
+            GlobalCommonMethod->Split(text.substr(open + 1, close - open - 1), ",", -1);
+
+        std::vector<std::string> matchedNames;
+        const int32_t index = MatchMacroData(call, name, arguments.size(), matchedNames);
+        if (index < 0) {
+            continue;
+        }
+        const std::vector<std::string>& values = macroTable[name][static_cast<std::size_t>(index)].valueList.items;
+        if (values.empty()) {
+            continue;
+        }
+        const Placeholders placeholders = MakePlaceholders(arguments);
+
+        if (values.size() == 1) {
+            std::unique_ptr<TokenList> replacement = LexValue(
+                ValueText(values.front(), placeholders), call.GetPos(), call.GetRowNo(), call.GetLogicNo());
+            if (!replacement) {
+                continue;
+            }
+            if (!HasTokenText(*replacement, OperatorSymbols::Condition, true) || tokens.size() == 1) {
+                pending.emplace_back(i, std::move(*replacement));
+                continue;
+            }
+            // A whole statement inside a longer one goes the way of several values.
+            DeleteTokens(*replacement);
+        }
+
+        if (store->GetVmFileType() <= kStateMachineFileTypes) {
+            int32_t tableNo = 0;
+            if (!NextNumber(lastTableNo, tableNo, call.GetRowNo())) {
+                continue;
+            }
+            const std::string tableName = GlobalCommonMethod->Format("子表_%s_%d", name.c_str(), tableNo);
+            call.SetText(GlobalCommonMethod->Format("%s(%s,-1,%d)", BuiltinFunctions::GoChinese,
+                                                    tableName.c_str(), lastLogicNo + 1));
+            ExpandToSubTable(tableName, tableNo, call.GetRowNo(), values, arguments, extraLists);
+        } else if (tokens.size() == 1) {
+            ExpandInPlace(call, values, placeholders, i, pending, extraLists);
+        } else {
+            store->GetLanguageDebug()->ReportAt(
+                kMacroInStatementIndex, call.GetRowNo(), -1,
+                GlobalCommonMethod->Format("节点{%s}与术语内容无法处理！", text.c_str()), kErrorLevel);
+        }
+    }
+
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        const auto at = tokens.begin() + static_cast<std::ptrdiff_t>(it->first);
+        delete *at;
+        const auto next = tokens.erase(at);
+        tokens.insert(next, it->second.begin(), it->second.end());
+    }
+}
+
+int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& name,
+                                      std::size_t argumentCount, std::vector<std::string>& matchedNames)
+{
+    const auto entry = macroTable.find(name);
+    if (entry == macroTable.end()) {
+        return -1;
+    }
+    const std::vector<MacroItem>& items = entry->second;
+    ILanguageDebug* log = store->GetLanguageDebug();
+    const std::string& text = token.GetText();
+    const int32_t rowNo = token.GetRowNo();
+    const std::vector<std::string>* related = store->GetLogicRelatedObjects(rowNo);
+
+    int32_t found = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MacroItem& item = items[i];
+        if (item.paramCount < 0 || static_cast<std::size_t>(item.paramCount) != argumentCount) {
+            continue;
+        }
+        const std::vector<std::string>& classNames = item.classNameList.items;
+        std::vector<std::string> matched;
+        if (!related || related->empty()) {
+            if (!classNames.empty()) {
+                continue;
+            }
+        } else {
+            for (const std::string& objectName : *related) {
+                const ObjectData* object = store->GetObjectByName(objectName);
+                if (!object) {
+                    log->ReportAtWithKeywords(
+                        kUnknownObjectIndex, rowNo, -1,
+                        std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) +
+                            "}对应的关联对象{" + objectName + "}不存在！",
+                        {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}}, kErrorLevel);
+                    return -1;
+                }
+                const bool ofClass = std::find(classNames.begin(), classNames.end(), object->className) !=
+                                     classNames.end();
+                if (ofClass && std::find(matched.begin(), matched.end(), objectName) == matched.end()) {
+                    matched.push_back(objectName);
+                }
+            }
+            if (matched.size() != classNames.size()) {
+                continue;
+            }
+        }
+        if (found >= 0) {
+            log->ReportAtWithKeywords(kAmbiguousMacroIndex, rowNo, token.GetPos(),
+                                      "数据{" + text + "}存在多个宏数据与之匹配！",
+                                      {{"tokenValue", text}}, kErrorLevel);
+            return -1;
+        }
+        found = static_cast<int32_t>(i);
+        matchedNames = std::move(matched);
+    }
+    return found;
+}
+
+void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
+                                     const std::vector<std::string>& values,
+                                     const std::vector<std::string>& arguments, TokenLists& extraLists)
+{
+    if (!store->AddStateMachineTable(tableName, tableNo)) {
+        store->GetLanguageDebug()->ReportAt(
+            kInternalErrorIndex, rowNo, -1,
+            GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()),
+            kErrorLevel);
+        return;
+    }
+    const Placeholders placeholders = MakePlaceholders(arguments);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        int32_t no = 0;
+        if (!NextNumber(lastLogicNo, no, rowNo)) {
+            return;
+        }
+        const std::string text = ValueText(values[i], placeholders);
+        // A value that does not lex gets no record.
+        std::unique_ptr<TokenList> tokens = LexValue(text, 0, rowNo, no);
+        if (!tokens) {
+            return;
+        }
+        for (IToken* token : *tokens) {
+            if (token->GetText() == "返回") {
+                token->SetText("1");
+            }
+        }
+        bool hasFalseActions = false;
+        for (std::size_t k = 1; k < tokens->size(); ++k) {
+            hasFalseActions = hasFalseActions || (*tokens)[k]->GetText() == OperatorSymbols::Otherwise;
+        }
+        const int32_t status = static_cast<int32_t>(i) + 1;
+        auto* logic = new Logic(no, tableNo, status, i + 1 == values.size() ? 0 : status + 1,
+                                hasFalseActions ? 0 : -1, "", "");
+        logic->SetTableName(tableName);
+        logic->SetLogicDes(text);
+        AddGeneratedLogic(logic);
+        extraLists.push_back(std::move(*tokens));
+    }
+}
+
+void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::string>& values,
+                                  const Placeholders& placeholders, std::size_t callIndex,
+                                  PendingReplacements& pending, TokenLists& extraLists)
+{
+    for (std::size_t e = 0; e < values.size(); ++e) {
+        const std::string text = ValueText(values[e], placeholders);
+        if (e == 0) {
+            std::unique_ptr<TokenList> inPlace =
+                LexValue(text, call.GetPos(), call.GetRowNo(), call.GetLogicNo());
+            if (!inPlace) {
+                return;
+            }
+            pending.emplace_back(callIndex, std::move(*inPlace));
+        }
+        int32_t no = 0;
+        if (!NextNumber(lastLogicNo, no, call.GetRowNo())) {
+            return;
+        }
+        std::unique_ptr<TokenList> tokens = LexValue(text, 0, call.GetRowNo(), no);
+        if (!tokens) {
+            return;
+        }
+        // The later stages look every statement up by its number.
+        auto* logic = new Logic(no, 0, ORLIX::RapidJsonHelper::lc_int_missing,
+                                ORLIX::RapidJsonHelper::lc_int_missing,
+                                ORLIX::RapidJsonHelper::lc_int_missing,
+                                ORLIX::RapidJsonHelper::lc_str_null, ORLIX::RapidJsonHelper::lc_str_null);
+        logic->SetTableName(TableNames::Logic);
+        logic->SetLogicDes(text);
+        AddGeneratedLogic(logic);
+        extraLists.push_back(std::move(*tokens));
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compiler/ILexer.h"
+#include "compiler/MacroItem.h"
+
+class Data;
+class IData;
+class ILogic;
+class Lexer;
+
+// Expands macro calls of the project's table "macroData". A call is a token
+// "key(arg,...)" that the parenthesis pass has joined; the fitting item's
+// values get the arguments in place of "#0", "#1" ... and replace the call:
+// one value in place; several values as a jump to a generated sub-table of
+// statements (state-machine files) or, when the call is the whole statement,
+// in place and as extra statements (other file types).
+class MacroReplacer {
+public:
+    // Placeholder ("#0", "#1" ...) to argument text.
+    using Placeholders = std::map<std::string, std::string>;
+    // Index of a call token and the tokens that take its place.
+    using PendingReplacements = std::vector<std::pair<std::size_t, TokenList>>;
+
+    explicit MacroReplacer(IData* store);
+    ~MacroReplacer();
+    MacroReplacer(const MacroReplacer&) = delete;
+    MacroReplacer& operator=(const MacroReplacer&) = delete;
+
+    // Replaces the macro calls of one statement in place; generated
+    // statements are appended to `extraLists`.
+    void Replace(TokenList& tokens, TokenLists& extraLists);
+    // Index, in the key's list, of the one item that fits the call; -1 when
+    // none fits or several do (reported). The names of the related objects
+    // that the item's classes matched go to `matchedNames`.
+    int32_t MatchMacroData(const IToken& token, const std::string& name, std::size_t argumentCount,
+                           std::vector<std::string>& matchedNames);
+    // One statement of the sub-table per value, numbered after the largest
+    // statement number.
+    void ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
+                          const std::vector<std::string>& values,
+                          const std::vector<std::string>& arguments, TokenLists& extraLists);
+    // The first value takes the call's place; every value also becomes an
+    // extra statement.
+    void ExpandInPlace(const IToken& call, const std::vector<std::string>& values,
+                       const Placeholders& placeholders, std::size_t callIndex,
+                       PendingReplacements& pending, TokenLists& extraLists);
+
+private:
+    // Lexes `text` as one token with the given numbers; null, with the new
+    // tokens deleted, when an error is in the log afterwards.
+    std::unique_ptr<TokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo,
+                                        int32_t logicNo);
+    bool HasError() const;
+    // Raises the counter into `number`; false, reported, when it is exhausted.
+    bool NextNumber(int32_t& counter, int32_t& number, int32_t rowNo);
+    // Files a generated statement in the store, which owns it from then on.
+    void AddGeneratedLogic(ILogic* logic);
+
+    std::map<std::string, std::vector<MacroItem>> macroTable;
+    int32_t lastTableNo = -1;
+    int32_t lastLogicNo = -1;
+    std::unique_ptr<Lexer> lexer;
+    Data* store;
+};
+
+// The value text with every placeholder replaced by its argument, longer
+// names before the shorter names that begin them ("#10" before "#1").
+std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placeholders& placeholders);

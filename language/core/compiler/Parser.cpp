@@ -1,0 +1,293 @@
+#include "compiler/Parser.h"
+
+#include <algorithm>
+
+#include "compiler/SyntaxTreeNode.h"
+#include "model/DataTypeFunctions.h"
+#include "model/ILanguageDebug.h"
+#include "model/OperatorData.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int SyntaxErrorIndex = 106;      // 5300
+constexpr int EmptyArgumentIndex = 107;    // 5301
+constexpr int MissingParenthesisIndex = 108; // 5380
+constexpr int OperandCountIndex = 113;     // 5385
+constexpr int WarningLevel = 2;
+constexpr int ErrorLevel = 3;
+constexpr int32_t PrimaryLevel = 8;
+
+ISyntaxTreeNode* MakeNode(const IToken* token) { return newSyntaxTreeNode(token->Clone(), nullptr); }
+
+} // namespace
+
+Parser::Parser(IData* data) : data(data) {}
+
+Parser::Parser(IData* data, int32_t nesting) : data(data), nesting(nesting) {}
+
+ISyntaxTreeNode* Parser::Parse(const std::vector<IToken*>& list) { return ParseTokens(list).node; }
+
+Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
+{
+    refused = false;
+    if (list.empty()) {
+        return {};
+    }
+    tokens = list;
+    position = 0;
+    count = static_cast<int32_t>(tokens.size());
+    Subtree root = ParseLevel(0);
+    if (HasError()) {
+        delete root.node;
+        return {};
+    }
+    if (position < count) {
+        ReportSyntaxError(tokens[position]);
+        delete root.node;
+        return {};
+    }
+    return root;
+}
+
+Parser::Subtree Parser::ParseLevel(int32_t level)
+{
+    Subtree left = level < PrimaryLevel ? ParseLevel(level + 1) : ParsePrimary();
+    if (HasError()) {
+        delete left.node;
+        return {};
+    }
+    while (position < count && tokens[position]->GetKind() == TokenOperator) {
+        IToken* token = tokens[position];
+        const COperator* row = FindOperator(token->GetText());
+        if (!row || row->GetPriority() != level) {
+            break;
+        }
+        ISyntaxTreeNode* node = MakeNode(token);
+        ++position;
+        if (row->GetOperandCount() == 2) {
+            // A missing operand leaves the node short of a child; the syntax
+            // check reports it.
+            node->AddChild(left.node);
+            const Subtree right = ParseLevel(level + 1);
+            node->AddChild(right.node);
+            left = {node, 1 + std::max(left.height, right.height)};
+        } else if (row->GetOperandCount() == 1) {
+            delete left.node;
+            const Subtree operand = ParseCall();
+            node->AddChild(operand.node);
+            left = {node, 1 + operand.height};
+        } else {
+            Report(OperandCountIndex, token->GetRowNo(), token->GetPos(), "目数配置不合理！",
+                   WarningLevel);
+            delete node;
+            break;
+        }
+        if (HasError()) {
+            // What follows a failed operand would only be misread.
+            delete left.node;
+            return {};
+        }
+        if (left.height > MaxTreeHeight) {
+            ReportSyntaxError(token);
+            delete left.node;
+            return {};
+        }
+    }
+    return left;
+}
+
+Parser::Subtree Parser::ParsePrimary()
+{
+    Subtree found = ParseOther();
+    if (!found.node) {
+        found = ParseGroup();
+        if (HasError()) {
+            delete found.node;
+            return {};
+        }
+    }
+    if (!found.node) {
+        found = ParseConstant();
+    }
+    if (!found.node) {
+        found = ParseCall();
+        if (HasError()) {
+            delete found.node;
+            return {};
+        }
+    }
+    if (!found.node) {
+        found = ParseNamedValue();
+    }
+    return found;
+}
+
+Parser::Subtree Parser::TakeLeaf()
+{
+    ISyntaxTreeNode* leaf = MakeNode(tokens[position]);
+    ++position;
+    return {leaf, 1};
+}
+
+Parser::Subtree Parser::ParseOther()
+{
+    if (position < count && tokens[position]->GetKind() == TokenUnknown) {
+        return TakeLeaf();
+    }
+    return {};
+}
+
+Parser::Subtree Parser::ParseGroup()
+{
+    if (!IsOperatorAt(position, OperatorSymbols::LeftParenthesis)) {
+        return {};
+    }
+    if (nesting >= MaxNesting) {
+        ReportSyntaxError(tokens[position]);
+        return {};
+    }
+    ++position;
+    ++nesting;
+    Subtree inner = ParseLevel(0);
+    --nesting;
+    if (HasError()) {
+        delete inner.node;
+        return {};
+    }
+    if (inner.node && IsOperatorAt(position, OperatorSymbols::RightParenthesis)) {
+        ++position;
+        inner.node->SetParenthesized(true);
+        return inner;
+    }
+    const IToken* at = tokens[std::min(position, count - 1)];
+    Report(MissingParenthesisIndex, at->GetRowNo(), -1, "缺少右括号", ErrorLevel);
+    return inner;
+}
+
+Parser::Subtree Parser::ParseConstant()
+{
+    if (position < count && tokens[position]->GetKind() == TokenConstant) {
+        Subtree leaf = TakeLeaf();
+        leaf.node->SetDataType(GetConstantDataType(leaf.node->GetToken()->GetText()));
+        return leaf;
+    }
+    return {};
+}
+
+Parser::Subtree Parser::ParseCall()
+{
+    if (position + 1 >= count || tokens[position]->GetKind() != TokenFunction ||
+        tokens[position + 1]->GetLexedText() != OperatorSymbols::LeftParenthesis) {
+        return {};
+    }
+    const IToken* name = tokens[position];
+    const IToken* open = tokens[position + 1];
+    if (nesting >= MaxNesting) {
+        ReportSyntaxError(name);
+        return {};
+    }
+    ++position;
+    std::vector<std::vector<IToken*>> arguments;
+    std::string error;
+    if (!SplitArguments(arguments, error)) {
+        // The token where the split stopped; at the end, the "(" left open.
+        const IToken* at = position < count ? tokens[position] : open;
+        Report(EmptyArgumentIndex, tokens[std::min(position, count) - 1]->GetRowNo(), at->GetPos(),
+               error, ErrorLevel);
+        return {};
+    }
+    Subtree call{MakeNode(name), 1};
+    for (const std::vector<IToken*>& argument : arguments) {
+        Parser argumentParser(data, nesting + 1);
+        const Subtree parsed = argumentParser.ParseTokens(argument);
+        call.node->AddChild(parsed.node);
+        call.height = std::max(call.height, 1 + parsed.height);
+        if (HasError() || argumentParser.refused || call.height > MaxTreeHeight) {
+            if (call.height > MaxTreeHeight) {
+                ReportSyntaxError(name);
+            }
+            refused = refused || argumentParser.refused;
+            delete call.node;
+            return {};
+        }
+    }
+    return call;
+}
+
+Parser::Subtree Parser::ParseNamedValue()
+{
+    if (position < count && tokens[position]->GetKind() == TokenNamedValue) {
+        return TakeLeaf();
+    }
+    return {};
+}
+
+bool Parser::SplitArguments(std::vector<std::vector<IToken*>>& arguments, std::string& error)
+{
+    error.clear();
+    std::vector<IToken*> current;
+    ++position;
+    int32_t depth = 1;
+    for (; position < count; ++position) {
+        IToken* token = tokens[position];
+        if (IsOperatorAt(position, OperatorSymbols::LeftParenthesis)) {
+            ++depth;
+        } else if (IsOperatorAt(position, OperatorSymbols::RightParenthesis)) {
+            if (--depth == 0) {
+                if (current.empty() && !arguments.empty()) {
+                    error = "空参数";
+                    return false;
+                }
+                if (!current.empty()) {
+                    arguments.push_back(std::move(current));
+                }
+                ++position;
+                return true;
+            }
+        } else if (depth == 1 && IsOperatorAt(position, OperatorSymbols::And)) {
+            if (current.empty()) {
+                error = "空参数";
+                return false;
+            }
+            arguments.push_back(std::move(current));
+            current.clear();
+            continue;
+        }
+        current.push_back(token);
+    }
+    error = std::string(OperatorSymbols::LeftParenthesis) + "多了";
+    return false;
+}
+
+bool Parser::IsOperatorAt(int32_t index, const char* text) const
+{
+    return index >= 0 && index < count && tokens[index]->GetKind() == TokenOperator &&
+           tokens[index]->GetText() == text;
+}
+
+bool Parser::HasError() const
+{
+    if (refused) {
+        return true;
+    }
+    ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr;
+    return log && log->HasError();
+}
+
+void Parser::Report(int index, int32_t row, int32_t pos, const std::string& text, int level) const
+{
+    if (ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr) {
+        log->ReportAt(index, row, pos, text, level);
+    }
+}
+
+void Parser::ReportSyntaxError(const IToken* token)
+{
+    refused = true;
+    Report(SyntaxErrorIndex, token->GetRowNo(), token->GetPos(),
+           "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误", ErrorLevel);
+}
+
+IParser* newParser(IData* data) { return new Parser(data); }

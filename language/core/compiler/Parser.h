@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Export.h"
+#include "compiler/IParser.h"
+
+class IData;
+
+// Operator-priority parser over the operator table: "@" binds loosest, then
+// ":", "+", ";", ",", the equalities and last the comparisons, all
+// left-associative, over words, parenthesised expressions, constants,
+// function calls and named values.
+class Parser : public IParser {
+public:
+    // The store gives the message log; without a store or log nothing is
+    // reported.
+    explicit Parser(IData* data);
+
+    ISyntaxTreeNode* Parse(const std::vector<IToken*>& tokens) override;
+
+    // Statements nested deeper than this in parentheses and calls, or whose
+    // tree would be taller than this, are refused as syntax errors: every
+    // later stage walks the trees recursively.
+    static constexpr int32_t MaxNesting = 256;
+    static constexpr int32_t MaxTreeHeight = 2048;
+
+private:
+    // A parsed node with the height of its subtree (a leaf has height 1).
+    struct Subtree {
+        ISyntaxTreeNode* node = nullptr;
+        int32_t height = 0;
+    };
+
+    // A parser for the arguments of a call, `nesting` groups and calls deep.
+    Parser(IData* data, int32_t nesting);
+
+    Subtree ParseTokens(const std::vector<IToken*>& list);
+    // Operators of priority `level` over the operands of the next level; the
+    // primaries at level 8.
+    Subtree ParseLevel(int32_t level);
+    // Tries, in order, a word, a group, a constant, a call and a named value.
+    Subtree ParsePrimary();
+    Subtree ParseOther();
+    Subtree ParseGroup();
+    Subtree ParseConstant();
+    Subtree ParseCall();
+    Subtree ParseNamedValue();
+    // Both at the "(" after a function name: the argument token lists, or
+    // false with the error text set and the position where the split stopped.
+    bool SplitArguments(std::vector<std::vector<IToken*>>& arguments, std::string& error);
+    // The token at index exists, is an operator and its current text is text.
+    bool IsOperatorAt(int32_t index, const char* text) const;
+
+    bool HasError() const;
+    void Report(int index, int32_t row, int32_t pos, const std::string& text, int level) const;
+    // Message 5300 at the token's character position; the parse is
+    // abandoned also when there is no log to hold the message.
+    void ReportSyntaxError(const IToken* token);
+    // A leaf for the token at the position, which then advances.
+    Subtree TakeLeaf();
+
+    // Index of the next token to read.
+    int32_t position = 0;
+    // Number of tokens of the list being parsed.
+    int32_t count = 0;
+    // The list being parsed; the tokens stay the caller's.
+    std::vector<IToken*> tokens;
+    IData* data;
+    // Groups and calls open around the token at the position.
+    int32_t nesting = 0;
+    bool refused = false;
+};
+
+// A parser on the store; the caller owns it.
+RULE_EXPORT IParser* newParser(IData* data);

@@ -1,0 +1,112 @@
+#include "compiler/SyntaxChecker.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/ILanguageDebug.h"
+#include "model/OperatorData.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int PositionIndex = 112;      // 5384
+constexpr int OperandCountIndex = 113;  // 5385
+constexpr int InternalErrorIndex = 179; // 10000
+constexpr int ErrorLevel = 3;
+
+bool IsOperatorNode(const ISyntaxTreeNode* node)
+{
+    return node && node->GetToken()->GetKind() == TokenOperator;
+}
+
+} // namespace
+
+SyntaxChecker::SyntaxChecker(IData* data) : data(data) {}
+
+bool SyntaxChecker::Check(ISyntaxTreeNode* root, bool partial)
+{
+    failed = false;
+    if (IsOperatorNode(root)) {
+        if (partial && !root->GetChildren().empty()) {
+            CheckSubtree(root->GetChildren().front());
+            return false;
+        }
+        if (partial) {
+            CheckOperator(root, true);
+        } else {
+            CheckSubtree(root);
+        }
+    }
+    ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr;
+    return !failed && !(log && log->HasError());
+}
+
+void SyntaxChecker::CheckSubtree(ISyntaxTreeNode* root)
+{
+    if (!IsOperatorNode(root)) {
+        return;
+    }
+    // Operator nodes with the index of their next child to descend into.
+    std::vector<std::pair<ISyntaxTreeNode*, std::size_t>> pending{{root, 0}};
+    while (!pending.empty()) {
+        auto& [node, next] = pending.back();
+        const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+        if (next < children.size()) {
+            ISyntaxTreeNode* child = children[next++];
+            if (IsOperatorNode(child)) {
+                pending.emplace_back(child, 0);
+            }
+            continue;
+        }
+        ISyntaxTreeNode* done = node;
+        pending.pop_back();
+        CheckOperator(done, false);
+    }
+}
+
+bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
+{
+    const IToken* token = node->GetToken();
+    const std::string& text = token->GetText();
+    if (text == OperatorSymbols::Condition && node->GetParent()) {
+        Report(PositionIndex, token, "@运算符在语句中位置错误！");
+        return false;
+    }
+    if (!partial && text == OperatorSymbols::Otherwise) {
+        for (ISyntaxTreeNode* child : node->GetChildren()) {
+            if (child && child->GetToken()->GetText() == OperatorSymbols::Otherwise) {
+                Report(PositionIndex, token, ":运算符在语句中位置错误！");
+                return false;
+            }
+        }
+    }
+    const COperator* row = FindOperator(text);
+    if (!row) {
+        Report(InternalErrorIndex, token, text + "运算符在运算符表里找不到！");
+        return false;
+    }
+    if (node->GetChildren().size() != row->GetOperandCount()) {
+        Report(OperandCountIndex, token, "运算符{" + text + "}目数不正确！");
+        return false;
+    }
+    if (node->GetRoot()->GetToken()->GetText() == OperatorSymbols::Condition &&
+        text != OperatorSymbols::Assign && text != OperatorSymbols::And) {
+        const bool inCondition = node->IsInCondition();
+        if (inCondition != row->GetConditionFlag()) {
+            Report(PositionIndex, token,
+                   "语法检查器：运算符{" + text + "}不应出现在" +
+                       (inCondition ? "条件中" : "结果中"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void SyntaxChecker::Report(int index, const IToken* token, const std::string& text)
+{
+    failed = true;
+    if (ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr) {
+        log->ReportAt(index, token->GetRowNo(), token->GetPos(), text, ErrorLevel);
+    }
+}

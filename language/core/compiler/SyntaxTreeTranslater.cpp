@@ -1,0 +1,386 @@
+#include "compiler/SyntaxTreeTranslater.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <utility>
+
+#include "model/ILanguageDebug.h"
+#include "model/OperatorData.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+
+namespace {
+
+constexpr int InternalErrorIndex = 179; // 10000
+constexpr int ErrorLevel = 3;
+
+// Beyond any bound, and small enough that sums and products of two stay exact.
+constexpr uint64_t Saturated = uint64_t{1} << 31;
+
+uint64_t Cap(uint64_t value) { return std::min(value, Saturated); }
+
+const std::string& Text(const ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
+
+// The walks of both passes leave out operands (calls, named values,
+// constants) and operators that bind tighter than the outer one, with their
+// subtrees.
+class Walk {
+public:
+    explicit Walk(const std::string& outer)
+    {
+        if (const COperator* row = FindOperator(outer)) {
+            outerPriority = row->GetPriority();
+            hasOuterPriority = true;
+        }
+    }
+
+    bool Skips(const ISyntaxTreeNode* node) const
+    {
+        const int32_t kind = node->GetToken()->GetKind();
+        if (kind == TokenFunction || kind == TokenNamedValue || kind == TokenConstant) {
+            return true;
+        }
+        const COperator* row = FindOperator(node->GetToken()->GetLexedText());
+        return hasOuterPriority && row && row->GetPriority() > outerPriority;
+    }
+
+private:
+    int8_t outerPriority = 0;
+    bool hasOuterPriority = false;
+};
+
+// X, an inner node with two operands directly below an outer node W with
+// two operands, both below the top.
+bool IsDistributable(ISyntaxTreeNode* x, const std::string& inner, const std::string& outer)
+{
+    ISyntaxTreeNode* w = x->GetParent();
+    return Text(x) == inner && x->GetChildren().size() == 2 && w && Text(w) == outer &&
+           w->GetChildren().size() == 2;
+}
+
+// A prefix "^" with its single operand.
+bool IsCaret(ISyntaxTreeNode* node)
+{
+    return node && Text(node) == OperatorSymbols::Caret && node->GetChildren().size() == 1;
+}
+
+// The size of the subtree below top once outer is distributed over inner:
+// its or-terms at the top and its number of nodes, both over-estimated at
+// most by the operator nodes of the terms.
+struct Growth {
+    uint64_t terms = 1;
+    uint64_t nodes = 1;
+};
+
+Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string& inner,
+                      const std::string& outer)
+{
+    // Per node: its growth and its plain number of nodes.
+    std::unordered_map<const ISyntaxTreeNode*, std::pair<Growth, uint64_t>> done;
+    std::vector<std::pair<ISyntaxTreeNode*, std::size_t>> pending{{top, 0}};
+    while (!pending.empty()) {
+        auto& [node, next] = pending.back();
+        const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+        if (next < children.size()) {
+            if (ISyntaxTreeNode* child = children[next++]) {
+                pending.emplace_back(child, 0);
+            }
+            continue;
+        }
+        ISyntaxTreeNode* current = node;
+        pending.pop_back();
+        std::vector<Growth> operands;
+        uint64_t plain = 1;
+        uint64_t nodes = 1;
+        for (ISyntaxTreeNode* child : children) {
+            if (child) {
+                const auto& [growth, childPlain] = done[child];
+                operands.push_back(growth);
+                plain = Cap(plain + childPlain);
+                nodes = Cap(nodes + growth.nodes);
+            }
+        }
+        Growth growth{1, nodes};
+        if (walk.Skips(current)) {
+            growth = {1, plain};
+        } else if (operands.size() == 2 && Text(current) == inner) {
+            growth.terms = Cap(operands[0].terms + operands[1].terms);
+        } else if (operands.size() == 2 && Text(current) == outer) {
+            const Growth& l = operands[0];
+            const Growth& r = operands[1];
+            growth.terms = Cap(l.terms * r.terms);
+            growth.nodes = Cap(Cap(r.terms * l.nodes) + Cap(l.terms * r.nodes) + 2 * growth.terms);
+        }
+        done[current] = {growth, plain};
+    }
+    return done[top].first;
+}
+
+} // namespace
+
+SyntaxTreeTranslater::SyntaxTreeTranslater(IData* data) : data(data) {}
+
+int32_t SyntaxTreeTranslater::IndexOf(std::vector<ISyntaxTreeNode*> nodes, ISyntaxTreeNode* node)
+{
+    const auto found = std::find(nodes.begin(), nodes.end(), node);
+    return found == nodes.end() ? -1 : static_cast<int32_t>(found - nodes.begin());
+}
+
+void SyntaxTreeTranslater::DistributeOperators(ISyntaxTreeNode* top, const std::string& inner,
+                                               const std::string& outer)
+{
+    if (top && PushCarets(top, inner, outer, "DistributeOperators")) {
+        Distribute(top, inner, outer, "DistributeOperators");
+    }
+}
+
+void SyntaxTreeTranslater::ToNormalForm(ISyntaxTreeNode* top)
+{
+    if (top) {
+        Distribute(top, OperatorSymbols::Or, OperatorSymbols::And, "ToNormalForm");
+    }
+}
+
+bool SyntaxTreeTranslater::Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
+                                   ISyntaxTreeNode*& top, const char* operation)
+{
+    ISyntaxTreeNode* parent = node->GetParent();
+    if (!parent) {
+        // The caller could not see the new top.
+        ReportInternalError(top, std::string("编译器内部错误：") + operation + "！");
+        return false;
+    }
+    const int32_t index = IndexOf(parent->GetChildren(), node);
+    parent->RemoveChild(node);
+    parent->InsertChild(index, replacement);
+    if (node == top) {
+        top = replacement;
+    }
+    return true;
+}
+
+bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& inner,
+                                      const std::string& outer, const char* operation)
+{
+    const Walk walk(outer);
+    for (bool rewritten = true; rewritten;) {
+        rewritten = false;
+        std::deque<ISyntaxTreeNode*> pending{top};
+        while (!pending.empty()) {
+            ISyntaxTreeNode* x = pending.front();
+            pending.pop_front();
+            if (walk.Skips(x)) {
+                continue;
+            }
+            ISyntaxTreeNode* n = x == top ? nullptr : x->GetParent();
+            if (IsCaret(n) && (Text(x) == inner || Text(x) == outer) && x->GetChildren().size() == 2) {
+                // "^" over (a op b) becomes ("^" over a) op ("^" over b).
+                ISyntaxTreeNode* p = x->CopyNode();
+                if (!Replace(n, p, top, operation)) {
+                    delete p;
+                    return false;
+                }
+                ISyntaxTreeNode* a = x->GetChildren()[0];
+                ISyntaxTreeNode* b = x->GetChildren()[1];
+                ISyntaxTreeNode* first = n->CopyNode();
+                ISyntaxTreeNode* second = n->CopyNode();
+                p->AddChild(first);
+                p->AddChild(second);
+                first->AddChild(a);
+                second->AddChild(b);
+                n->GetChildren().clear();
+                delete n;
+                delete x;
+                rewritten = true;
+                break;
+            }
+            if (IsCaret(n) && IsCaret(x)) {
+                // "^" over "^" over k becomes k; the walk goes on.
+                if (!Replace(n, x->GetChildren()[0], top, operation)) {
+                    return false;
+                }
+                n->GetChildren().clear();
+                delete n;
+                delete x;
+                rewritten = true;
+                continue;
+            }
+            for (ISyntaxTreeNode* child : x->GetChildren()) {
+                if (child) {
+                    pending.push_back(child);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& inner,
+                                      const std::string& outer, const char* operation)
+{
+    const Walk walk(outer);
+    const Growth growth = EstimateGrowth(top, walk, inner, outer);
+    if (growth.terms > MaxOrTerms || growth.nodes > MaxNormalFormNodes) {
+        ReportInternalError(top, std::string("编译器内部错误：") + operation + "！条件展开后超过" +
+                                     std::to_string(MaxOrTerms) + "个或项或" +
+                                     std::to_string(MaxNormalFormNodes) + "个节点");
+        return false;
+    }
+    for (;;) {
+        ISyntaxTreeNode* x = nullptr;
+        std::deque<ISyntaxTreeNode*> pending{top};
+        while (!pending.empty() && !x) {
+            ISyntaxTreeNode* node = pending.front();
+            pending.pop_front();
+            if (walk.Skips(node)) {
+                continue;
+            }
+            if (node != top && IsDistributable(node, inner, outer)) {
+                x = node;
+                break;
+            }
+            for (ISyntaxTreeNode* child : node->GetChildren()) {
+                if (child) {
+                    pending.push_back(child);
+                }
+            }
+        }
+        if (!x) {
+            return true;
+        }
+        // (a inner b) outer c becomes (a outer c) inner (b outer c'), and
+        // c outer (a inner b) becomes (c outer a) inner (c' outer b), where
+        // c' is a copy of c.
+        ISyntaxTreeNode* w = x->GetParent();
+        ISyntaxTreeNode* l = w->GetChildren()[0];
+        ISyntaxTreeNode* r = w->GetChildren()[1];
+        ISyntaxTreeNode* b = x->CopyNode();
+        if (!Replace(w, b, top, operation)) {
+            delete b;
+            return false;
+        }
+        ISyntaxTreeNode* f = w->CopyNode();
+        ISyntaxTreeNode* g = w->CopyNode();
+        b->AddChild(f);
+        b->AddChild(g);
+        ISyntaxTreeNode* a1 = x->GetChildren()[0];
+        ISyntaxTreeNode* a2 = x->GetChildren()[1];
+        if (x == l) {
+            f->AddChild(a1);
+            f->AddChild(r);
+            g->AddChild(a2);
+            g->AddChild(r->DeepCopy());
+        } else {
+            f->AddChild(l);
+            f->AddChild(a1);
+            g->AddChild(l->DeepCopy());
+            g->AddChild(a2);
+        }
+        // w still holds x; emptying both leaves the moved operands to their
+        // new parents.
+        w->GetChildren().clear();
+        x->GetChildren().clear();
+        delete w;
+        delete x;
+    }
+}
+
+bool SyntaxTreeTranslater::IsSameTreeSet(std::vector<ISyntaxTreeNode*> first,
+                                         std::vector<ISyntaxTreeNode*> second)
+{
+    if (first.size() != second.size()) {
+        return false;
+    }
+    for (ISyntaxTreeNode* tree : first) {
+        const auto match = std::find_if(second.begin(), second.end(), [tree](ISyntaxTreeNode* other) {
+            return tree ? tree->IsSameTree(other) : !other;
+        });
+        if (match == second.end()) {
+            return false;
+        }
+        second.erase(match);
+    }
+    return true;
+}
+
+bool SyntaxTreeTranslater::IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second,
+                                           const std::string& op)
+{
+    auto terms = [&op](ISyntaxTreeNode* top) {
+        std::vector<ISyntaxTreeNode*> found;
+        std::deque<ISyntaxTreeNode*> pending;
+        if (top) {
+            pending.push_back(top);
+        }
+        while (!pending.empty()) {
+            ISyntaxTreeNode* node = pending.front();
+            pending.pop_front();
+            if (Text(node) != op) {
+                found.push_back(node);
+                continue;
+            }
+            for (ISyntaxTreeNode* child : node->GetChildren()) {
+                if (child) {
+                    pending.push_back(child);
+                }
+            }
+        }
+        return found;
+    };
+    return IsSameTreeSet(terms(first), terms(second));
+}
+
+std::vector<ISyntaxTreeNode*> SyntaxTreeTranslater::SplitStatement(ISyntaxTreeNode* statement)
+{
+    std::vector<ISyntaxTreeNode*> statements;
+    if (!statement || statement->GetChildren().empty() ||
+        (Text(statement) != OperatorSymbols::Condition &&
+         statement->GetToken()->GetLexedText() != OperatorSymbols::Condition)) {
+        return statements;
+    }
+    const std::vector<ISyntaxTreeNode*>& sides = statement->GetChildren();
+    for (ISyntaxTreeNode* term : SplitTerms(sides[0])) {
+        ISyntaxTreeNode* split = statement->CopyNode();
+        split->AddChild(term->DeepCopy());
+        if (sides.size() > 1 && sides[1]) {
+            split->AddChild(sides[1]->DeepCopy());
+        }
+        statements.push_back(split);
+    }
+    return statements;
+}
+
+std::vector<ISyntaxTreeNode*> SyntaxTreeTranslater::SplitTerms(ISyntaxTreeNode* node)
+{
+    const int8_t orPriority = FindOperator(OperatorSymbols::Or)->GetPriority();
+    std::vector<ISyntaxTreeNode*> terms;
+    std::deque<ISyntaxTreeNode*> pending;
+    if (node) {
+        pending.push_back(node);
+    }
+    while (!pending.empty()) {
+        ISyntaxTreeNode* current = pending.front();
+        pending.pop_front();
+        const COperator* row = FindOperator(current->GetToken()->GetLexedText());
+        if (!row || row->GetPriority() < 1 || row->GetPriority() > orPriority) {
+            terms.push_back(current);
+            continue;
+        }
+        for (ISyntaxTreeNode* child : current->GetChildren()) {
+            if (child) {
+                pending.push_back(child);
+            }
+        }
+    }
+    return terms;
+}
+
+void SyntaxTreeTranslater::ReportInternalError(const ISyntaxTreeNode* top, const std::string& text)
+{
+    if (ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr) {
+        log->ReportAt(InternalErrorIndex, top->GetToken()->GetRowNo(), -1, text, ErrorLevel);
+    }
+}
+
+ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* data) { return new SyntaxTreeTranslater(data); }

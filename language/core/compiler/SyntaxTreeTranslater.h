@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Export.h"
+#include "compiler/ISyntaxTreeTranslater.h"
+
+class IData;
+
+class SyntaxTreeTranslater : public ISyntaxTreeTranslater {
+public:
+    // The store's log receives the refusals of the rewriting operations.
+    explicit SyntaxTreeTranslater(IData* data);
+
+    int32_t IndexOf(std::vector<ISyntaxTreeNode*> nodes, ISyntaxTreeNode* node) override;
+    void DistributeOperators(ISyntaxTreeNode* top, const std::string& inner,
+                             const std::string& outer) override;
+    void ToNormalForm(ISyntaxTreeNode* top) override;
+    bool IsSameTreeSet(std::vector<ISyntaxTreeNode*> first,
+                       std::vector<ISyntaxTreeNode*> second) override;
+    bool IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second,
+                         const std::string& op) override;
+    std::vector<ISyntaxTreeNode*> SplitStatement(ISyntaxTreeNode* statement) override;
+    std::vector<ISyntaxTreeNode*> SplitTerms(ISyntaxTreeNode* node) override;
+
+    // Conditions whose normal form would have more or-terms, or more nodes,
+    // than this are refused with an internal error before any rewrite: the
+    // form grows with the product of the alternatives.
+    static constexpr uint64_t MaxOrTerms = 1024;
+    static constexpr uint64_t MaxNormalFormNodes = 100000;
+
+private:
+    // The operation's rewrites; false after a refusal was reported.
+    bool PushCarets(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
+                    const char* operation);
+    bool Distribute(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
+                    const char* operation);
+    // Puts replacement in node's place below node's parent; false, with the
+    // internal error reported, when node is the top and has no parent.
+    bool Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement, ISyntaxTreeNode*& top,
+                 const char* operation);
+    void ReportInternalError(const ISyntaxTreeNode* top, const std::string& text);
+
+    IData* data;
+};
+
+// A translater on the store; the caller owns it.
+RULE_EXPORT ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* data);

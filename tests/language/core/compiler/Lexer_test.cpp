@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LexerTestSupport.h"
+#include "compiler/Lexer.h"
+
+using lexing::OwnedLists;
+using lexing::OwnedTokens;
+using lexing::Store;
+
+namespace {
+
+struct Expected {
+    std::string text;
+    int32_t pos;
+    int32_t kind;
+};
+
+struct LexCase {
+    const char* name;
+    std::string text;
+    std::vector<Expected> tokens;
+};
+
+// 灯 is a named value, f a function; 園 (88 40) and 誠 (D5 5C) end in the
+// bytes of '@' and '\'.
+Store& Project(Store& store)
+{
+    return store.Function("f").Named("灯").Named("开关").Named("f").Named("隐藏", true);
+}
+
+class LexStatementTest : public testing::TestWithParam<LexCase> {};
+
+TEST_P(LexStatementTest, CutsTextsIntoTokensWithPositionsAndKinds)
+{
+    const LexCase& c = GetParam();
+    Store store;
+    Lexer lexer(&Project(store).data);
+    OwnedTokens out;
+    lexer.LexStatement(c.text, 5, 5, 0, out.tokens, nullptr);
+
+    ASSERT_EQ(out.tokens.size(), c.tokens.size()) << lexing::Texts(out.tokens);
+    for (std::size_t i = 0; i < c.tokens.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out.tokens[i]->GetText(), c.tokens[i].text);
+        EXPECT_EQ(out.tokens[i]->GetPos(), c.tokens[i].pos);
+        EXPECT_EQ(out.tokens[i]->GetKind(), c.tokens[i].kind);
+        EXPECT_EQ(out.tokens[i]->GetRowNo(), 5);
+        EXPECT_EQ(out.tokens[i]->GetLogicNo(), 5);
+    }
+    EXPECT_TRUE(store.Messages().empty());
+}
+
+constexpr int32_t N = TokenNamedValue;
+constexpr int32_t C = TokenConstant;
+constexpr int32_t O = TokenOperator;
+constexpr int32_t F = TokenFunction;
+constexpr int32_t U = TokenUnknown;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LexStatementTest,
+    testing::Values(
+        LexCase{"no_colon_uses_operators_in_table_order",
+                "a==1@b=2",
+                {{"a", 0, U}, {"==", 1, O}, {"1", 3, C}, {"@", 4, O}, {"b", 5, U}, {"=", 6, O}, {"2", 7, C}}},
+        LexCase{"time_stays_whole_last_colon_separates",
+                "时间>=08:00:00@灯=1:灯=0",
+                {{"时间", 0, U}, {">=", 2, O}, {"08:00:00", 4, U}, {"@", 12, O}, {"灯", 13, N}, {"=", 14, O},
+                 {"1", 15, C}, {":", 16, O}, {"灯", 17, N}, {"=", 18, O}, {"0", 19, C}}},
+        LexCase{"one_colon_is_cut",
+                "t==12:00",
+                {{"t", 0, U}, {"==", 1, O}, {"12", 3, C}, {":", 5, O}, {"00", 6, C}}},
+        LexCase{"range_before_single_times",
+                "x==2021-01-01 08:00:00到2021-01-02 08:00:00@灯=1",
+                {{"x", 0, U}, {"==", 1, O}, {"2021-01-01 08:00:00到2021-01-02 08:00:00", 3, U},
+                 {"@", 42, O}, {"灯", 43, N}, {"=", 44, O}, {"1", 45, C}}},
+        LexCase{"positions_count_characters", "开关==1", {{"开关", 0, N}, {"==", 2, O}, {"1", 4, C}}},
+        LexCase{"trail_byte_is_no_operator", "園==1", {{"園", 0, U}, {"==", 1, O}, {"1", 3, C}}},
+        LexCase{"blanks_around_operators_go",
+                "  a  ==  \"x\"  ",
+                {{"a", 0, U}, {"==", 5, O}, {"\"x\"", 9, C}}},
+        LexCase{"function_before_named_value_before_flagged",
+                "f(隐藏)",
+                {{"f", 0, F}, {"(", 1, O}, {"隐藏", 2, U}, {")", 4, O}}},
+        LexCase{"hex_and_decimal_are_constants",
+                "a=0x1F,b=1.5",
+                {{"a", 0, U}, {"=", 1, O}, {"0x1F", 2, C}, {",", 6, O}, {"b", 7, U}, {"=", 8, O},
+                 {"1.5", 9, C}}},
+        LexCase{"blanks_only", "   ", {}}, LexCase{"empty", "", {}}),
+    [](const testing::TestParamInfo<LexCase>& info) { return info.param.name; });
+
+TEST(LexToken, WordPositionGoesToEveryTokenItWasCutInto)
+{
+    Store store;
+    Lexer lexer(&store.data);
+    Token word("a,b", 7, 3, 4);
+    OwnedTokens out;
+    out.tokens.push_back(new Token("x", 0, 3, 4));
+    lexer.LexToken(&word, out.tokens);
+
+    ASSERT_EQ(lexing::Texts(out.tokens), "x | a | , | b");
+    for (std::size_t i = 1; i < out.tokens.size(); ++i) {
+        EXPECT_EQ(out.tokens[i]->GetPos(), 7);
+        EXPECT_EQ(out.tokens[i]->GetRowNo(), 3);
+        EXPECT_EQ(out.tokens[i]->GetLogicNo(), 4);
+    }
+    EXPECT_EQ(word.GetText(), "a,b");
+}
+
+TEST(LexToken, WordAtPositionZeroGivesOffsetsWithinTheWord)
+{
+    Store store;
+    Lexer lexer(&store.data);
+    Token word("a,b", 0, 3, 4);
+    OwnedTokens out;
+    lexer.LexToken(&word, out.tokens);
+
+    ASSERT_EQ(out.tokens.size(), 3u);
+    EXPECT_EQ(out.tokens[0]->GetPos(), 0);
+    EXPECT_EQ(out.tokens[1]->GetPos(), 1);
+    EXPECT_EQ(out.tokens[2]->GetPos(), 2);
+}
+
+TEST(LexAll, OneListPerStatementNumberedByTheStatement)
+{
+    Store store;
+    store.Statement(3, "a=1").Statement(9, "b==2@c=3");
+    store.data.GetLanguageDebug()->SetVerbose(true);
+    Lexer lexer(&store.data);
+    OwnedLists out;
+    lexer.LexAll(store.data.GetLogics(), out.lists);
+
+    ASSERT_EQ(out.lists.size(), 2u);
+    EXPECT_EQ(lexing::Texts(out.lists[0]), "a | = | 1");
+    EXPECT_EQ(lexing::Texts(out.lists[1]), "b | == | 2 | @ | c | = | 3");
+    for (const IToken* token : out.lists[1]) {
+        EXPECT_EQ(token->GetRowNo(), 9);
+        EXPECT_EQ(token->GetLogicNo(), 9);
+    }
+    const std::vector<CompileMessageInfo> debug = store.Messages(0);
+    ASSERT_EQ(debug.size(), 2u);
+    EXPECT_EQ(debug[1].text, "词法分析：b  ==  2  @  c  =  3");
+}
+
+TEST(LexAll, StopsAfterTheStatementThatReportedAnError)
+{
+    Store store;
+    store.Statement(1, "a==1,b==\"x").Statement(2, "c=1");
+    Lexer lexer(&store.data);
+    OwnedLists out;
+    lexer.LexAll(store.data.GetLogics(), out.lists);
+
+    EXPECT_EQ(out.lists.size(), 1u);
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 5200);
+}
+
+TEST(LexAll, PrivateLexerWritesNoDebugLine)
+{
+    Store store;
+    store.Statement(1, "a=1");
+    store.data.GetLanguageDebug()->SetVerbose(true);
+    Lexer lexer(&store.data);
+    lexer.logTokens = false;
+    OwnedLists out;
+    lexer.LexAll(store.data.GetLogics(), out.lists);
+    EXPECT_TRUE(store.Messages(0).empty());
+}
+
+// The regex engine recurses per character; such texts are refused with a
+// syntax error at their start instead of overflowing the stack.
+TEST(LexTooLong, StatementIsASyntaxErrorAtItsStart)
+{
+    Store store;
+    std::string text(100000, 'a');
+    text += "==1";
+    store.Statement(4, text).Statement(5, "b=1");
+    Lexer lexer(&store.data);
+    OwnedLists out;
+    lexer.LexAll(store.data.GetLogics(), out.lists);
+
+    ASSERT_EQ(out.lists.size(), 1u);
+    EXPECT_TRUE(out.lists[0].empty());
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 5300);
+    EXPECT_EQ(store.Messages()[0].rowNo, 4);
+    EXPECT_EQ(store.Messages()[0].pos, 0);
+}
+
+TEST(LexTooLong, WordIsASyntaxErrorAtTheWordsPosition)
+{
+    Store store;
+    Lexer lexer(&store.data);
+    Token word(std::string(5000, '1') + ",2", 12, 6, 6);
+    OwnedTokens out;
+    lexer.LexToken(&word, out.tokens);
+
+    EXPECT_TRUE(out.tokens.empty());
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 5300);
+    EXPECT_EQ(store.Messages()[0].pos, 12);
+}
+
+TEST(NewLexer, MakesALexerOnTheStore)
+{
+    Store store;
+    ILexer* lexer = newLexer(&store.data);
+    OwnedTokens out;
+    Token word("a=1", 0, 1, 1);
+    lexer->LexToken(&word, out.tokens);
+    EXPECT_EQ(lexing::Texts(out.tokens), "a | = | 1");
+    delete lexer;
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LexerTestSupport.h"
+#include "compiler/Lexer.h"
+#include "compiler/MacroReplacer.h"
+
+using lexing::OwnedLists;
+using lexing::Store;
+
+namespace {
+
+// Lexes every statement of the store as the front end does.
+OwnedLists LexAll(Store& store)
+{
+    OwnedLists out;
+    Lexer lexer(&store.data);
+    lexer.LexAll(store.data.GetLogics(), out.lists);
+    return out;
+}
+
+struct ExpandCase {
+    const char* name;
+    std::string macros;
+    std::string statement;
+    std::string tokens;
+};
+
+class MacroInPlaceTest : public testing::TestWithParam<ExpandCase> {};
+
+TEST_P(MacroInPlaceTest, CallBecomesTheValueWithItsArguments)
+{
+    const ExpandCase& c = GetParam();
+    Store store;
+    store.Macros(c.macros).Statement(1, c.statement);
+    OwnedLists out = LexAll(store);
+
+    EXPECT_TRUE(store.Messages().empty());
+    ASSERT_EQ(out.lists.size(), 1u);
+    EXPECT_EQ(lexing::Texts(out.lists[0]), c.tokens);
+}
+
+const std::string kArgumentCounts =
+    R"([{"key":"C","paramCount":0,"valueList":["zero"]},
+        {"key":"C","paramCount":1,"valueList":["one=#0"]},
+        {"key":"C","paramCount":2,"valueList":["two=#0#1"]}])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MacroInPlaceTest,
+    testing::Values(
+        ExpandCase{"arguments_fill_placeholders", R"([{"key":"M","paramCount":2,"valueList":["#0=#1"]}])",
+                   "M(a,1)@b=2", "a | = | 1 | @ | b | = | 2"},
+        ExpandCase{"eleventh_argument_is_no_second_and_zero",
+                   R"([{"key":"E","paramCount":11,"valueList":["#10+#1+#0"]}])",
+                   "E(a,b,c,d,e,f,g,h,i,j,k)@x=1", "k | + | b | + | a | @ | x | = | 1"},
+        ExpandCase{"no_argument", kArgumentCounts, "C()@x=1", "zero | @ | x | = | 1"},
+        ExpandCase{"trailing_comma_gives_one", kArgumentCounts, "C(a,)@x=1", "one | = | a | @ | x | = | 1"},
+        ExpandCase{"leading_comma_gives_two", kArgumentCounts, "C(,a)@x=1", "two | = | a | @ | x | = | 1"},
+        ExpandCase{"whole_statement_value_for_whole_statement",
+                   R"([{"key":"W","paramCount":1,"valueList":["x==#0@y=1"]}])", "W(1)",
+                   "x | == | 1 | @ | y | = | 1"},
+        ExpandCase{"full_width_value_is_folded", R"([{"key":"M","paramCount":0,"valueList":["a＝1"]}])",
+                   "M()@b=1", "a | = | 1 | @ | b | = | 1"},
+        ExpandCase{"unknown_key_stays", R"([{"key":"M","paramCount":0,"valueList":["a=1"]}])", "N()@b=1",
+                   "N() | @ | b | = | 1"},
+        ExpandCase{"other_argument_count_stays", R"([{"key":"M","paramCount":1,"valueList":["a=1"]}])",
+                   "M()@b=1", "M() | @ | b | = | 1"},
+        ExpandCase{"item_without_values_stays", R"([{"key":"M","paramCount":0}])", "M()@b=1",
+                   "M() | @ | b | = | 1"},
+        ExpandCase{"no_array_gives_no_table", R"("[{\"key\":\"M\",\"valueList\":[\"a=1\"]}]")", "M()@b=1",
+                   "M() | @ | b | = | 1"},
+        ExpandCase{"no_json_gives_no_table", "[{", "M()@b=1", "M() | @ | b | = | 1"}),
+    [](const testing::TestParamInfo<ExpandCase>& info) { return info.param.name; });
+
+TEST(MacroInPlace, ValueTokensTakeTheCallsPosition)
+{
+    Store store;
+    store.Macros(R"([{"key":"M","paramCount":0,"valueList":["a=1"]}])").Statement(1, "x=1,M()");
+    OwnedLists out = LexAll(store);
+
+    ASSERT_EQ(lexing::Texts(out.lists[0]), "x | = | 1 | , | a | = | 1");
+    for (std::size_t i = 4; i < 7; ++i) {
+        EXPECT_EQ(out.lists[0][i]->GetPos(), 4);
+        EXPECT_EQ(out.lists[0][i]->GetRowNo(), 1);
+    }
+}
+
+class StateMachineMacroTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a==1@b=1","返回"]},
+                         {"key":"T","paramCount":1,"valueList":["c==#0@d=1:d=0","返回"]}])");
+        for (int32_t no = 1; no < 40; ++no) {
+            store.Statement(no, "x=1");
+        }
+        store.Statement(40, "S()").Statement(7, "y==1@T(2)");
+    }
+
+    const ILogic* LogicOf(int32_t no)
+    {
+        const auto found = store.data.GetLogics().find(no);
+        return found == store.data.GetLogics().end() ? nullptr : found->second;
+    }
+
+    Store store;
+};
+
+TEST_F(StateMachineMacroTest, CallJumpsToAGeneratedSubTable)
+{
+    OwnedLists out = LexAll(store);
+    ASSERT_TRUE(store.Messages().empty());
+    // 40 statements, then 41 to 44 of the two sub-tables in the order made.
+    ASSERT_EQ(out.lists.size(), 44u);
+    EXPECT_EQ(lexing::Texts(out.lists[6]), "y | == | 1 | @ | 跳转(子表_T_1,-1,41)");
+    EXPECT_EQ(out.lists[6][4]->GetLexedText(), "T(2)");
+    EXPECT_EQ(out.lists[6][4]->GetKind(), TokenUnknown);
+    EXPECT_EQ(lexing::Texts(out.lists[39]), "跳转(子表_S_2,-1,43)");
+
+    EXPECT_EQ(lexing::Texts(out.lists[40]), "c | == | 2 | @ | d | = | 1 | : | d | = | 0");
+    EXPECT_EQ(lexing::Texts(out.lists[41]), "1");
+    EXPECT_EQ(out.lists[41][0]->GetLexedText(), "返回");
+    EXPECT_EQ(lexing::Texts(out.lists[42]), "a | == | 1 | @ | b | = | 1");
+    for (const IToken* token : out.lists[42]) {
+        EXPECT_EQ(token->GetRowNo(), 40);
+        EXPECT_EQ(token->GetLogicNo(), 43);
+    }
+
+    const Data::StateMachineTableMap& tables = store.data.GetStateMachineTableNumbers();
+    EXPECT_EQ(tables.at("子表_T_1"), 1);
+    EXPECT_EQ(tables.at("子表_S_2"), 2);
+}
+
+TEST_F(StateMachineMacroTest, SubTableStatementsChainTheirStates)
+{
+    OwnedLists out = LexAll(store);
+    struct Row {
+        int32_t no, tableNo, status, trueNext, falseNext;
+        const char* tableName;
+        const char* text;
+    };
+    const Row rows[] = {
+        {41, 1, 1, 2, 0, "子表_T_1", "c==2@d=1:d=0"},
+        {42, 1, 2, 0, -1, "子表_T_1", "返回"},
+        {43, 2, 1, 2, -1, "子表_S_2", "a==1@b=1"},
+        {44, 2, 2, 0, -1, "子表_S_2", "返回"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.no);
+        const ILogic* logic = LogicOf(row.no);
+        ASSERT_NE(logic, nullptr);
+        EXPECT_EQ(logic->GetNo(), row.no);
+        EXPECT_EQ(logic->GetTableNo(), row.tableNo);
+        EXPECT_EQ(logic->GetStatus(), row.status);
+        EXPECT_EQ(logic->GetTrueNextStatus(), row.trueNext);
+        EXPECT_EQ(logic->GetFalseNextStatus(), row.falseNext);
+        EXPECT_EQ(logic->GetTableName(), row.tableName);
+        EXPECT_EQ(logic->GetLogicDes(), row.text);
+        EXPECT_EQ(logic->GetTrueSequence(), "");
+        EXPECT_EQ(logic->GetFalseSequence(), "");
+    }
+}
+
+TEST(StateMachineMacro, TableNumbersFollowTheLargestInUse)
+{
+    Store store;
+    store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a=1","b=1"]}])")
+        .Statement(1, "S()", 0)
+        .Statement(2, "x=1", 6);
+    OwnedLists out = LexAll(store);
+    EXPECT_EQ(lexing::Texts(out.lists[0]), "跳转(子表_S_7,-1,3)");
+    EXPECT_EQ(store.data.GetStateMachineTableNumbers().at("子表_S_7"), 7);
+}
+
+TEST(StateMachineMacro, WholeStatementValueInsideALongerStatementMakesASubTable)
+{
+    Store store;
+    store.Macros(R"([{"key":"W","paramCount":1,"valueList":["x==#0@y=1"]}])").Statement(1, "W(1),z==2@y=1");
+    OwnedLists out = LexAll(store);
+    ASSERT_EQ(out.lists.size(), 2u);
+    EXPECT_EQ(lexing::Texts(out.lists[0]), "跳转(子表_W_1,-1,2) | , | z | == | 2 | @ | y | = | 1");
+    EXPECT_EQ(lexing::Texts(out.lists[1]), "x | == | 1 | @ | y | = | 1");
+}
+
+TEST(StateMachineMacro, ExistingSubTableNameIsAnInternalError)
+{
+    Store store;
+    store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a=1","b=1"]}])").Statement(1, "S()");
+    ASSERT_TRUE(store.data.AddStateMachineTable("子表_S_1", 9));
+    OwnedLists out = LexAll(store);
+
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 10000);
+    EXPECT_EQ(store.Messages()[0].text, "宏替换语义分析器：状态机表{子表_S_1}已存在！");
+    EXPECT_EQ(store.data.GetLogics().size(), 1u);
+}
+
+TEST(EventFileMacro, WholeStatementTakesValueZeroAndEveryValueBecomesAStatement)
+{
+    Store store;
+    store.FileType(2)
+        .Macros(R"([{"key":"M","paramCount":1,"valueList":["a=#0","b=#0"]}])")
+        .Statement(1, "x=1")
+        .Statement(3, "M(5)");
+    ASSERT_TRUE(store.Messages().empty());
+    OwnedLists out = LexAll(store);
+
+    ASSERT_TRUE(store.Messages().empty());
+    ASSERT_EQ(out.lists.size(), 4u);
+    EXPECT_EQ(lexing::Texts(out.lists[1]), "a | = | 5");
+    EXPECT_EQ(lexing::Texts(out.lists[2]), "a | = | 5");
+    EXPECT_EQ(lexing::Texts(out.lists[3]), "b | = | 5");
+    EXPECT_EQ(out.lists[2][0]->GetLogicNo(), 4);
+    EXPECT_EQ(out.lists[3][0]->GetLogicNo(), 5);
+    EXPECT_EQ(out.lists[3][0]->GetRowNo(), 3);
+    // The generated statements are in the store, as the later stages need.
+    for (int32_t no : {4, 5}) {
+        const ILogic* logic = store.data.GetLogics().at(no);
+        EXPECT_EQ(logic->GetNo(), no);
+        EXPECT_EQ(logic->GetTableNo(), 0);
+        EXPECT_EQ(logic->GetTableName(), TableNames::Logic);
+    }
+    EXPECT_EQ(store.data.GetLogics().at(5)->GetLogicDes(), "b=5");
+}
+
+TEST(EventFileMacro, SeveralValuesInsideALongerStatementAreReported)
+{
+    Store store;
+    store.FileType(2)
+        .Macros(R"([{"key":"M","paramCount":0,"valueList":["a=1","b=1"]}])")
+        .Statement(2, "x==1@M()")
+        .Statement(3, "y=1");
+    OwnedLists out = LexAll(store);
+
+    EXPECT_EQ(out.lists.size(), 1u);
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 5451);
+    EXPECT_EQ(store.Messages()[0].rowNo, 2);
+    EXPECT_EQ(store.Messages()[0].pos, -1);
+    EXPECT_EQ(store.Messages()[0].text, "节点{M()}与术语内容无法处理！");
+}
+
+TEST(MacroMatch, TwoFittingItemsAreReported)
+{
+    Store store;
+    store.Macros(R"([{"key":"D","paramCount":1,"valueList":["a=#0"]},
+                     {"key":"D","paramCount":1,"valueList":["b=#0"]}])")
+        .Statement(4, "x==1@D(2)");
+    OwnedLists out = LexAll(store);
+
+    ASSERT_EQ(store.Messages().size(), 1u);
+    const CompileMessageInfo message = store.Messages()[0];
+    EXPECT_EQ(message.msgCode, 5452);
+    EXPECT_EQ(message.rowNo, 4);
+    EXPECT_EQ(message.pos, 5);
+    EXPECT_EQ(message.text, "数据{D(2)}存在多个宏数据与之匹配！");
+    EXPECT_EQ(message.keywords.items.at("tokenValue"), "D(2)");
+    EXPECT_EQ(lexing::Texts(out.lists[0]), "x | == | 1 | @ | D(2)");
+}
+
+TEST(MacroMatch, ItemForClassesDoesNotFitAStatementWithoutRelatedObjects)
+{
+    Store store;
+    store.Macros(R"([{"key":"D","paramCount":0,"classNameList":["灯类"],"valueList":["a=1"]},
+                     {"key":"D","paramCount":0,"valueList":["b=1"]}])")
+        .Statement(4, "D()");
+    OwnedLists out = LexAll(store);
+    EXPECT_TRUE(store.Messages().empty());
+    EXPECT_EQ(lexing::Texts(out.lists[0]), "b | = | 1");
+}
+
+TEST(MacroTable, EmptyKeyEndsTheFiling)
+{
+    Store store;
+    store.Macros(R"([{"key":" A ","paramCount":0,"valueList":["a=1"]},
+                     {"key":"","paramCount":0,"valueList":["b=1"]},
+                     {"key":"C","paramCount":0,"valueList":["c=1"]}])")
+        .Statement(1, "A()")
+        .Statement(2, "C()");
+    OwnedLists out = LexAll(store);
+
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 3900);
+    EXPECT_EQ(store.Messages()[0].text, "宏数据表中，key字段不能为空！");
+    // With the error in the log no value is lexed, and lexing stops.
+    ASSERT_EQ(out.lists.size(), 1u);
+    EXPECT_EQ(lexing::Texts(out.lists[0]), "A()");
+
+    // The item before the empty key was filed under its trimmed key, the one after was not.
+    MacroReplacer replacer(&store.data);
+    const Token call("A()", 0, 1, 1);
+    std::vector<std::string> matched;
+    EXPECT_EQ(replacer.MatchMacroData(call, "A", 0, matched), 0);
+    EXPECT_EQ(replacer.MatchMacroData(call, "C", 0, matched), -1);
+}
+
+TEST(MacroPlaceholders, LongerNamesGoFirstAndUnusedStay)
+{
+    const MacroReplacer::Placeholders placeholders = {{"#0", "x"}, {"#1", "y"}, {"#10", "z"}};
+    EXPECT_EQ(ReplacePlaceholders("#10#1#0#2", placeholders), "zyx#2");
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "HandTokens.h"
+#include "TreeBuilder.h"
+#include "compiler/SyntaxTreeTranslater.h"
+
+namespace {
+
+using hand::Parse;
+using hand::QuietStore;
+using hand::Shape;
+using hand::Tree;
+
+ISyntaxTreeNode* Condition(const Tree& statement) { return statement->GetChildren()[0]; }
+
+struct NormalFormCase {
+    const char* condition;
+    const char* normalForm;
+};
+
+class NormalFormTest : public testing::TestWithParam<NormalFormCase> {};
+
+TEST_P(NormalFormTest, DistributesAndOverOr)
+{
+    QuietStore store;
+    const Tree statement = Parse(&store, std::string(GetParam().condition) + " @ x = 1");
+    ASSERT_NE(statement, nullptr);
+    SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
+    EXPECT_EQ(Shape(Condition(statement)), GetParam().normalForm);
+    EXPECT_EQ(Shape(statement->GetChildren()[1]), "=(x,1)");
+    EXPECT_EQ(Condition(statement)->GetParent(), statement.get());
+    EXPECT_TRUE(store.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, NormalFormTest,
+    testing::Values(
+        NormalFormCase{"a , b + c", "+(,(a,b),c)"},
+        NormalFormCase{"( a + b ) , c", "[+(,(a,c),,(b,c))]"},
+        NormalFormCase{"c , ( a + b )", "[+(,(c,a),,(c,b))]"},
+        NormalFormCase{"( a + b ) , ( c + d )", "[+([+(,(a,c),,(a,d))],[+(,(b,c),,(b,d))])]"},
+        NormalFormCase{"( a + b ) , c , d", "[+(,(,(a,c),d),,(,(b,c),d))]"},
+        NormalFormCase{"a , ( b + c ) , d", "[+(,(,(a,b),d),,(,(a,c),d))]"},
+        // Operands of calls and comparisons are not rewritten.
+        NormalFormCase{"f ( a + b ) , c", ",(f(+(a,b)),c)"},
+        NormalFormCase{"( a + b ) == 1 , c", ",(==([+(a,b)],1),c)"}));
+
+TEST(SyntaxTreeTranslaterTest, CopiesTheSharedOperandForTheSecondTerm)
+{
+    QuietStore store;
+    const Tree statement = Parse(&store, "( a + b ) , f ( c ) @ x = 1");
+    SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
+    ISyntaxTreeNode* normal = Condition(statement);
+    ASSERT_EQ(Shape(normal), "[+(,(a,f(c)),,(b,f(c)))]");
+    ISyntaxTreeNode* first = normal->GetChildren()[0]->GetChildren()[1];
+    ISyntaxTreeNode* second = normal->GetChildren()[1]->GetChildren()[1];
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->GetToken()->GetKind(), TokenFunction);
+    EXPECT_EQ(second->GetToken()->GetPos(), first->GetToken()->GetPos());
+}
+
+// A spaced condition of `pairs` alternatives joined by ",".
+std::string Alternatives(int pairs)
+{
+    std::string text = "( a0 + b0 )";
+    for (int i = 1; i < pairs; ++i) {
+        text += " , ( a" + std::to_string(i) + " + b" + std::to_string(i) + " )";
+    }
+    return text;
+}
+
+TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
+{
+    // 2^11 or-terms; 40 alternatives against an and-chain of 1,500 words.
+    std::string chain = "c0";
+    for (int i = 1; i < 1500; ++i) {
+        chain += " , c" + std::to_string(i);
+    }
+    std::string wide = "a0";
+    for (int i = 1; i < 40; ++i) {
+        wide += " + a" + std::to_string(i);
+    }
+    for (const std::string& condition : {Alternatives(11), "( " + wide + " ) , " + chain}) {
+        QuietStore store;
+        const Tree statement = Parse(&store, condition + " @ x = 1");
+        ASSERT_NE(statement, nullptr);
+        const Tree before(statement->DeepCopy());
+        SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
+        ASSERT_EQ(store.Errors().size(), 1u);
+        EXPECT_EQ(store.Errors()[0].msgCode, 10000);
+        EXPECT_EQ(store.Errors()[0].rowNo, 1);
+        EXPECT_TRUE(statement->IsSameTree(before.get()));
+    }
+    QuietStore store;
+    const Tree statement = Parse(&store, Alternatives(8) + " @ x = 1");
+    SyntaxTreeTranslater translater(&store);
+    translater.ToNormalForm(Condition(statement));
+    EXPECT_TRUE(store.Errors().empty());
+    EXPECT_EQ(translater.SplitTerms(Condition(statement)).size(), 256u);
+}
+
+TEST(SyntaxTreeTranslaterTest, ATopWithoutParentIsNotReplaced)
+{
+    QuietStore store;
+    const Tree statement = Parse(&store, "( a + b ) , c @ x = 1");
+    const Tree condition(Condition(statement)->DeepCopy());
+    SyntaxTreeTranslater(&store).ToNormalForm(condition.get());
+    ASSERT_EQ(store.Errors().size(), 1u);
+    EXPECT_EQ(store.Errors()[0].text, "编译器内部错误：ToNormalForm！");
+    EXPECT_EQ(Shape(condition.get()), ",([+(a,b)],c)");
+}
+
+TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
+{
+    using namespace tree;
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    // "^" over (a+b), c: the caret splits over the "+", then "," is distributed.
+    Owned holder(Node("@", TokenOperator,
+                      {Op(",", Node("^", TokenOperator, {Op("+", Var("a"), Var("b"))}), Var("c"))}));
+    translater.DistributeOperators(holder->GetChildren()[0], "+", ",");
+    EXPECT_EQ(Shape(holder->GetChildren()[0]), "+(,(^(a),c),,(^(b),c))");
+    // A double caret disappears.
+    Owned twice(Node("@", TokenOperator,
+                     {Node("^", TokenOperator, {Node("^", TokenOperator, {Var("k")})})}));
+    translater.DistributeOperators(twice->GetChildren()[0], "+", ",");
+    EXPECT_EQ(Shape(twice.get()), "@(k)");
+    EXPECT_EQ(twice->GetChildren()[0]->GetParent(), twice.get());
+    EXPECT_TRUE(store.Errors().empty());
+}
+
+TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
+{
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    const Tree statement = Parse(&store, "( a + b ) + c , d @ x = 1 : y = 2");
+    const Tree before(statement->DeepCopy());
+    std::vector<ISyntaxTreeNode*> split = translater.SplitStatement(statement.get());
+    std::vector<std::string> shapes;
+    for (ISyntaxTreeNode* one : split) {
+        shapes.push_back(Shape(one));
+    }
+    EXPECT_EQ(shapes, (std::vector<std::string>{"@(,(c,d),:(=(x,1),=(y,2)))", "@(a,:(=(x,1),=(y,2)))",
+                                                "@(b,:(=(x,1),=(y,2)))"}));
+    ASSERT_EQ(split.size(), 3u);
+    EXPECT_NE(split[0]->GetChildren()[1], split[1]->GetChildren()[1]);
+    EXPECT_EQ(split[0]->GetParent(), nullptr);
+    EXPECT_TRUE(statement->IsSameTree(before.get()));
+    DeleteNodes(split);
+
+    const Tree noCondition = Parse(&store, "a + b");
+    EXPECT_TRUE(translater.SplitStatement(noCondition.get()).empty());
+    EXPECT_TRUE(translater.SplitStatement(nullptr).empty());
+}
+
+TEST(SyntaxTreeTranslaterTest, SplitsTermsBelowTheOrLevel)
+{
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    const Tree single = Parse(&store, "a , b");
+    EXPECT_EQ(translater.SplitTerms(single.get()), std::vector<ISyntaxTreeNode*>{single.get()});
+    const Tree chain = Parse(&store, "a + b + c");
+    EXPECT_EQ(tree::Texts(translater.SplitTerms(chain.get())), "c a b");
+    EXPECT_TRUE(translater.SplitTerms(nullptr).empty());
+}
+
+TEST(SyntaxTreeTranslaterTest, ComparesConditionsUpToTheOrderOfTheirTerms)
+{
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    const Tree ab = Parse(&store, "a + b");
+    const Tree ba = Parse(&store, "b + a");
+    const Tree abb = Parse(&store, "a + b + b");
+    const Tree aa = Parse(&store, "a + a");
+    EXPECT_TRUE(translater.IsSameCondition(ab.get(), ba.get(), "+"));
+    EXPECT_FALSE(translater.IsSameCondition(ab.get(), abb.get(), "+"));
+    EXPECT_FALSE(translater.IsSameCondition(ab.get(), aa.get(), "+"));
+    EXPECT_FALSE(translater.IsSameCondition(ab.get(), ba.get(), ","));
+    EXPECT_TRUE(translater.IsSameTreeSet({}, {}));
+    EXPECT_TRUE(translater.IsSameTreeSet({ab.get(), aa.get()}, {aa.get(), ab.get()}));
+    EXPECT_FALSE(translater.IsSameTreeSet({ab.get(), ab.get()}, {ab.get(), ba.get()}));
+}
+
+TEST(SyntaxTreeTranslaterTest, IndexOfFindsTheFirstOccurrence)
+{
+    QuietStore store;
+    const Tree statement = Parse(&store, "a @ b = 1");
+    ISyntaxTreeNode* a = statement->GetChildren()[0];
+    ISyntaxTreeNode* result = statement->GetChildren()[1];
+    SyntaxTreeTranslater translater(&store);
+    EXPECT_EQ(translater.IndexOf({result, a, a}, a), 1);
+    EXPECT_EQ(translater.IndexOf({result}, a), -1);
+    ISyntaxTreeTranslater* exported = newSyntaxTreeTranslater(&store);
+    EXPECT_EQ(exported->IndexOf(statement->GetChildren(), result), 1);
+    delete exported;
+}
+
+} // namespace
