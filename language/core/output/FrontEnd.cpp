@@ -1,0 +1,116 @@
+#include "output/FrontEnd.h"
+
+#include "compiler/Lexer.h"
+#include "compiler/Parser.h"
+#include "compiler/PreCompiler.h"
+#include "compiler/SyntaxChecker.h"
+#include "compiler/SyntaxTreeNode.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/Token.h"
+#include "model/GlobalServices.h"
+#include "model/LogicSrc.h"
+#include "store/Data.h"
+
+namespace {
+
+constexpr int DebugLevel = 0;
+constexpr int ErrorLevel = 3;
+constexpr int JsonErrorIndex = 97;      // 5000
+constexpr int InternalErrorIndex = 179; // 10000
+
+// One tree per non-empty token list, up to the first that does not parse.
+std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, const TokenLists& lists)
+{
+    LanguageDebug* log = data->GetLanguageDebug();
+    Parser parser(data);
+    SyntaxTreeVistor visitor(data);
+    std::vector<ISyntaxTreeNode*> trees;
+    for (const TokenList& tokens : lists) {
+        if (tokens.empty()) {
+            continue;
+        }
+        ISyntaxTreeNode* root = parser.Parse(tokens);
+        if (!root) {
+            break;
+        }
+        log->Print("语法分析后:" + visitor.ToInfixString(root), 0);
+        trees.push_back(root);
+    }
+    return trees;
+}
+
+} // namespace
+
+std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
+{
+    LanguageDebug* log = data->GetLanguageDebug();
+    log->ReportText("开始预编译!", DebugLevel);
+    StatementMap statements;
+    PreCompiler(data).PreCompile(statements);
+    if (log->HasError()) {
+        return {};
+    }
+
+    log->ReportText("开始词法分析!", DebugLevel);
+    TokenLists lists;
+    Lexer(data).LexAll(statements, lists);
+    if (log->HasError()) {
+        DeleteTokenLists(lists);
+        return {};
+    }
+
+    log->ReportText("开始语法分析!", DebugLevel);
+    std::vector<ISyntaxTreeNode*> trees = ParseStatements(data, lists);
+    DeleteTokenLists(lists);
+    if (log->HasError()) {
+        DeleteNodes(trees);
+        return {};
+    }
+
+    log->ReportText("开始语法检查!", DebugLevel);
+    SyntaxChecker checker(data);
+    for (ISyntaxTreeNode* tree : trees) {
+        checker.Check(tree, false);
+    }
+    if (log->HasError()) {
+        DeleteNodes(trees);
+    }
+    return trees;
+}
+
+void DeleteTokenLists(TokenLists& lists)
+{
+    for (TokenList& tokens : lists) {
+        DeleteTokens(tokens);
+    }
+    lists.clear();
+}
+
+bool SyntaxCheckStatement(const std::string& statement, std::string& result)
+{
+    Data data;
+    LanguageDebug* log = data.GetLanguageDebug();
+    try {
+        LogicSrc record;
+        if (!record.FromJsonString(GlobalCodeConvert->Utf8ToAnsi(statement))) {
+            log->Report(JsonErrorIndex, "输入的json存在问题, 程序解析失败", ErrorLevel);
+        } else {
+            ORLIX::RapidJsonHelper::JsonArray<LogicSrc> list;
+            list.items.push_back(record);
+            data.CheckLogicTable(list);
+            data.LoadLogicStatements(list);
+            if (!log->HasError()) {
+                std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&data);
+                DeleteNodes(trees);
+            }
+        }
+    } catch (...) {
+        log->Report(InternalErrorIndex, "编译器内部错误：SyntaxCheckStatement！", ErrorLevel);
+    }
+    const auto errors = log->GetMessages().find(ErrorLevel);
+    if (errors == log->GetMessages().end() || errors->second.items.empty()) {
+        return true;
+    }
+    result = GlobalCodeConvert->AnsiToUtf8(errors->second.items.back().ToJsonString());
+    return false;
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compiler/SyntaxTreeNode.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/Token.h"
+#include "output/FrontEnd.h"
+#include "store/Data.h"
+
+namespace {
+
+// A micro-kernel project (GBK) with these statements and no tables.
+std::string Project(const std::vector<std::pair<int, std::string>>& statements,
+                    bool debugMessages = false)
+{
+    std::string list;
+    for (const auto& [no, text] : statements) {
+        list += (list.empty() ? "" : ",") + std::string("{\"no\":") + std::to_string(no) +
+                ",\"logic\":\"" + text + "\"}";
+    }
+    return "{\"classList\":[],\"objectList\":[],\"variableList\":[],\"functionList\":[],"
+           "\"statusMachineObject\":{},\"logicList\":[" +
+           list +
+           "],\"parameterData\":{\"systemParameterDataLc\":{\"compileConfigure\":["
+           "{\"name\":\"VMFileType\",\"description\":\"4\"}" +
+           (debugMessages ? ",{\"name\":\"DebugMessage\",\"description\":\"true\"}" : "") +
+           "]}}}";
+}
+
+// A loaded project whose log keeps its messages off the console.
+class LoadedProject {
+public:
+    explicit LoadedProject(const std::string& text) : data(text)
+    {
+        data.GetLanguageDebug()->SetOutputCallback(nullptr);
+        EXPECT_FALSE(data.GetLanguageDebug()->HasError());
+    }
+
+    std::vector<CompileMessageInfo> At(int level)
+    {
+        const auto& messages = data.GetLanguageDebug()->GetMessages();
+        const auto found = messages.find(level);
+        return found == messages.end() ? std::vector<CompileMessageInfo>{} : found->second.items;
+    }
+
+    Data data;
+};
+
+std::vector<std::string> Infix(const std::vector<ISyntaxTreeNode*>& trees)
+{
+    std::vector<std::string> texts;
+    for (ISyntaxTreeNode* tree : trees) {
+        texts.push_back(SyntaxTreeVistor(nullptr).ToInfixString(tree));
+    }
+    return texts;
+}
+
+TEST(FrontEndTest, GivesOneTreePerStatementAndSkipsStatementsWithoutTokens)
+{
+    LoadedProject project(
+        Project({{1, "a==1@b=2"}, {2, "!"}, {4, "c>1@d=1:d=0"}, {9, "(e+g),k==2@h=3"}}));
+    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
+    EXPECT_EQ(Infix(trees), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
+                                                      "( e + g ) , k == 2 @ h = 3"}));
+    EXPECT_TRUE(project.At(3).empty());
+    ASSERT_EQ(trees.size(), 3u);
+    EXPECT_EQ(trees[1]->GetToken()->GetRowNo(), 4);
+    DeleteNodes(trees);
+}
+
+TEST(FrontEndTest, AStatementThatDoesNotParseEndsTheParsing)
+{
+    LoadedProject project(Project({{1, "a==1@b=2"}, {2, "c>1@d=1"}, {3, "e==1)@f=1"}, {4, "(g"}}));
+    EXPECT_TRUE(RunFrontEnd(&project.data).empty());
+    const std::vector<CompileMessageInfo> errors = project.At(3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].msgCode, 5300);
+    EXPECT_EQ(errors[0].rowNo, 3);
+    EXPECT_EQ(errors[0].pos, 4);
+    EXPECT_EQ(errors[0].text, "第{4}个字符附近有语法错误");
+}
+
+TEST(FrontEndTest, TheSyntaxCheckExaminesEveryTree)
+{
+    LoadedProject project(Project({{1, "a@b>1"}, {2, "c+d@e=1"}, {3, "f@g+h"}}));
+    EXPECT_TRUE(RunFrontEnd(&project.data).empty());
+    const std::vector<CompileMessageInfo> errors = project.At(3);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rowNo, 1);
+    EXPECT_EQ(errors[0].text, "语法检查器：运算符{>}不应出现在结果中");
+    EXPECT_EQ(errors[1].rowNo, 3);
+    EXPECT_EQ(errors[1].pos, 3);
+}
+
+TEST(FrontEndTest, AnnouncesEveryPhaseAndEveryTreeInTheDebugLog)
+{
+    LoadedProject project(Project({{1, "a==1@b=2"}}, true));
+    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
+    EXPECT_EQ(trees.size(), 1u);
+    DeleteNodes(trees);
+    const std::vector<std::string> expected = {"开始预编译!", "开始词法分析!", "开始语法分析!",
+                                               "语法分析后: a == 1 @ b = 2", "开始语法检查!"};
+    std::size_t next = 0;
+    for (const CompileMessageInfo& message : project.At(0)) {
+        if (next < expected.size() && message.text == expected[next]) {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, expected.size());
+}
+
+TEST(FrontEndTest, AnOverLongStatementIsAMessage)
+{
+    std::string statement = "a==1@b=1";
+    while (statement.size() < 100000) {
+        statement += ",b=1";
+    }
+    LoadedProject project(Project({{1, statement}}));
+    EXPECT_TRUE(RunFrontEnd(&project.data).empty());
+    const std::vector<CompileMessageInfo> errors = project.At(3);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().rowNo, 1);
+}
+
+TEST(FrontEndTest, DeleteTokenListsFreesEveryTokenAndEmptiesTheLists)
+{
+    TokenLists lists(2);
+    lists[0].push_back(new Token("a", 0, 1, 1));
+    lists[0].push_back(new Token("b", 1, 1, 1));
+    lists[1].push_back(nullptr);
+    DeleteTokenLists(lists);
+    EXPECT_TRUE(lists.empty());
+}
+
+} // namespace
