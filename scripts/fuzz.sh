@@ -31,7 +31,7 @@ done
 build=${FUZZ_BUILD_DIR:-build/fuzz}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1 -Wno-maybe-uninitialized" \
       -DRULE_SANITIZE=ON -DRULE_TESTS=OFF -DRULE_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target CompileFuzzer ProjectFuzzer SyntaxCheckFuzzer
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target CompileFuzzer ProjectFuzzer SyntaxCheckFuzzer
 # The library's console messages go to standard output; libFuzzer reports on
 # standard error.
 exec >/dev/null
