@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 // Compiles `length` bytes through the export and aborts unless the result is
-// a NUL-terminated JSON object of the reported length.
+// valid UTF-8 JSON: an object with a "log" array, of the reported length.
 void CompileAndCheck(const char* text, std::size_t length);

@@ -3,6 +3,7 @@
 // the statement text of a well-formed record, which reaches the lexer and the
 // parser.
 
+#include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -43,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string record = size > 0 && text[0] == '{' ? std::string(text, strnlen(text, size))
                                                           : StatementRecord(text, strnlen(text, size));
     char* answer = SyntaxCheck(record.c_str());
-    if (answer != nullptr && std::strncmp(answer, "{\"msgCode\":", 11) != 0) {
+    rapidjson::Document message;
+    if (answer != nullptr &&
+        (message.Parse<rapidjson::kParseValidateEncodingFlag>(answer).HasParseError() || !message.IsObject() ||
+         !message.HasMember("msgCode"))) {
         std::fprintf(stderr, "SyntaxCheck gave no message JSON: %s\n", answer);
         std::abort();
     }
