@@ -86,9 +86,9 @@ void Data::LoadTables(const std::string& projectText)
     if (m_log->HasError())
         return;
 
-    // The derived variables and functions, the table copies and the
-    // calculator are freed when the loading returns.
-    // Loading reads the function rows again; classes and objects only here.
+    // The derivation works on copies that live until the loading returns,
+    // like the derived variables and functions; the function rows are read
+    // again below, the classes and objects are not.
     ClassObjectTables copies{std::move(tables->classList), std::move(tables->objectList),
                              tables->functionList};
     DerivedTables derived;

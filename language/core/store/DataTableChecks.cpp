@@ -71,13 +71,14 @@ bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::
 
 // The first constant row of that name whose type may be stored in the row's
 // type lends the row its default value.
-void TakeDefaultFromConstant(const JsonArray<VariableInstance>& variables, VariableInstance& row)
+void TakeDefaultFromConstant(const std::vector<const VariableInstance*>& constants,
+                             VariableInstance& row)
 {
     const int32_t target = GetDataTypeByName(row.dataType);
-    for (const VariableInstance& constant : variables.items) {
-        if (constant.objectId == ConstantObjectId && constant.variableName == row.defaultValue &&
-            IsDataTypeAssignable(target, GetDataTypeByName(constant.dataType))) {
-            row.defaultValue = constant.defaultValue;
+    for (const VariableInstance* constant : constants) {
+        if (constant->variableName == row.defaultValue &&
+            IsDataTypeAssignable(target, GetDataTypeByName(constant->dataType))) {
+            row.defaultValue = constant->defaultValue;
             return;
         }
     }
@@ -231,12 +232,19 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
     // The keys become the ids when they are whole numbers 0 to n-1.
     bool keysAreIds = true;
     std::vector<int> keyNumbers;
+    // The constant rows in table order, so that a row does not scan the whole
+    // table for them.
+    std::vector<const VariableInstance*> constants;
+    for (const VariableInstance& row : variables.items) {
+        if (row.objectId == ConstantObjectId)
+            constants.push_back(&row);
+    }
     for (VariableInstance& row : variables.items) {
         if (!row.Check(m_log.get()))
             return false;
         if (row.objectId == ConstantObjectId)
             continue;
-        TakeDefaultFromConstant(variables, row);
+        TakeDefaultFromConstant(constants, row);
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
             m_log->ReportWithKeywords(10,
                                       std::string(TableNames::Variable) + "中变量{" +

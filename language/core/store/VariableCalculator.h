@@ -13,9 +13,6 @@
 #include "store/ClassObjectTables.h"
 #include "store/DerivedTables.h"
 
-class CFunction;
-class ILanguageDebug;
-
 // Derives, for every object of the object table, the variables its class
 // gives it (one per data-typed attribute, flattened through nested classes and
 // the parent chain, named by dotted paths) and its functions (named by the
@@ -44,7 +41,6 @@ public:
 
     // The objects with their class ids, by object id.
     const ObjectMap& GetObjects() const { return m_objects; }
-    ILanguageDebug* GetLanguageDebug() const { return m_log; }
 
     // The first class of that name, or null.
     const ClassData* FindClass(const std::string& className) const;

@@ -1,55 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "MsgPackDecoder.h"
 #include "model/BasicData.h"
 #include "model/MsgPackWriter.h"
 
 namespace {
-
-// Prints every object of a MessagePack file as one JSON line; a long text of
-// one repeated character as "<char>*<length>".
-const char* const DecoderScript = R"(import json, sys, msgpack
-unpacker = msgpack.Unpacker(raw=False)
-unpacker.feed(open(sys.argv[1], 'rb').read())
-for item in unpacker:
-    if isinstance(item, str) and len(item) > 32 and item == item[0] * len(item):
-        item = '%s*%d' % (item[0], len(item))
-    print(json.dumps(item))
-)";
-
-bool DecoderAvailable()
-{
-    return std::system("/usr/bin/python3 -c 'import msgpack' >/dev/null 2>&1") == 0;
-}
-
-std::string Decode(const std::vector<unsigned char>& bytes)
-{
-    const std::string base = testing::TempDir() + "msgpack_decoder_" + std::to_string(::getpid());
-    const std::string script = base + ".py";
-    const std::string data = base + ".bin";
-    std::ofstream(script) << DecoderScript;
-    std::ofstream(data, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-    std::string output;
-    if (FILE* pipe = popen(("/usr/bin/python3 " + script + " " + data).c_str(), "r")) {
-        char chunk[4096];
-        std::size_t read;
-        while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            output.append(chunk, read);
-        pclose(pipe);
-    }
-    std::remove(script.c_str());
-    std::remove(data.c_str());
-    return output;
-}
 
 void Append(std::vector<unsigned char>& bytes, const BasicData& value)
 {
@@ -61,7 +21,7 @@ void Append(std::vector<unsigned char>& bytes, const BasicData& value)
 
 TEST(MsgPackDecoder, AnIndependentDecoderReadsWhatWeWrite)
 {
-    if (!DecoderAvailable())
+    if (!msgpack_decoder::Available())
         GTEST_SKIP() << "/usr/bin/python3 with its msgpack module is not installed";
 
     std::vector<unsigned char> bytes;
@@ -118,7 +78,7 @@ TEST(MsgPackDecoder, AnIndependentDecoderReadsWhatWeWrite)
     // A nil last: it comes out as such only when every length before it was right.
     bytes.push_back(0xC0);
 
-    EXPECT_EQ(Decode(bytes),
+    EXPECT_EQ(msgpack_decoder::Decode(bytes),
               "1\n-5\n200\n-300\n40000\n-70000\n4000000000\n-1099511627776\n18446744073709551615\n"
               "1.5\n0.10000000149011612\n86399\n\"\\u8aa0\\u6dfa\\u20aca\"\n\"\\u20ac*300\"\n[1, 200, 255]\n"
               "-9223372036854775808\n-33\n-32769\n65536\n\"b*40\"\n\"b*40\"\n\"d*70000\"\n"

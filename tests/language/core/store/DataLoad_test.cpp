@@ -7,9 +7,11 @@
 
 #include "model/GlobalServices.h"
 #include "model/IBasicData.h"
+#include "model/ICFunction.h"
 #include "model/ICustomObject.h"
 #include "model/ILogic.h"
 #include "store/Data.h"
+#include "store/IMidVariable.h"
 
 namespace {
 
@@ -307,6 +309,16 @@ TEST(DataLoad, LoadsTheExampleProjectWithoutMessages)
     EXPECT_EQ(data.GetFunctions().at("livingLight.dim").size(), 2u);
     ASSERT_NE(data.GetObjectByName("hallSensor"), nullptr);
     EXPECT_EQ(data.GetObjectByName("hallSensor")->classId, 3);
+
+    // A nested class's attribute and a parent class's function.
+    IMidVariable* temperature = data.GetVariableByName("hallSensor.reading.temperature");
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->GetName(), "reading.temperature");
+    EXPECT_EQ(temperature->GetClassId(), 3);
+    EXPECT_EQ(data.GetVariableByName("frontDoor.online")->GetClassId(), 4);
+    ICFunction* reset = data.GetFunctions().at("frontDoor.reset").at(0);
+    EXPECT_EQ(reset->GetObjectId(), 4);
+    EXPECT_EQ(reset->GetClassId(), 4);
     EXPECT_EQ(data.GetStateMachineTableNumbers().size(), 2u);
 }
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-using store_test::ExpectedMessage;
-using store_test::ExpectOnlyError;
 
 struct Parameter {
     int32_t type;
@@ -92,7 +90,7 @@ TEST(MatchFunctionOverload, ChoosesTheCheapestOverloadOrReportsWhyThereIsNone)
         if (test.chosen < 0)
             ExpectOnlyError(functions.log(), test.message);
         else
-            EXPECT_TRUE(store_test::Errors(functions.log()).empty());
+            EXPECT_TRUE(MessagesAt(functions.log(), 3).empty());
     }
 }
 
@@ -169,7 +167,7 @@ TEST(CheckFunctionOverload, ChoosesTheOneCompatibleOverloadOrTheExactOne)
         if (test.chosen < 0)
             ExpectOnlyError(functions.log(), test.message);
         else
-            EXPECT_TRUE(store_test::Errors(functions.log()).empty());
+            EXPECT_TRUE(MessagesAt(functions.log(), 3).empty());
     }
 }
 
@@ -193,8 +191,8 @@ TEST(CheckFunctionOverload, NeverJudgesAVariableByTheTextOfItsName)
 
     tree::Owned nestedCall(MakeCall({{"g", TokenFunction, 4}}));
     EXPECT_EQ(OverloadStore::IdOf(ranged.store.CheckFunctionOverload("f", nestedCall.get())), 0);
-    EXPECT_TRUE(store_test::Errors(ranged.log()).empty());
-    EXPECT_TRUE(store_test::Errors(enumerated.log()).empty());
+    EXPECT_TRUE(MessagesAt(ranged.log(), 3).empty());
+    EXPECT_TRUE(MessagesAt(enumerated.log(), 3).empty());
 }
 
 TEST(CheckFunctionOverload, MapsAnEnumeratedConstantAndReportsAnUnknownName)

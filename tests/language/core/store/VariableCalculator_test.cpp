@@ -4,52 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "DerivationRun.h"
 #include "StoreTestSupport.h"
 #include "model/LanguageTables.h"
 #include "store/Data.h"
 #include "store/VariableCalculator.h"
 
 namespace {
-
-using store_test::ExpectedMessage;
-using store_test::ExpectOnlyError;
-
-// The table checks (which number the function rows), then the derivation, as
-// the loading runs them.
-class Derivation {
-public:
-    explicit Derivation(const std::string& json)
-    {
-        log().SetOutputCallback(nullptr);
-        EXPECT_TRUE(tables.FromJsonString(json));
-        const bool checked =
-            store.CheckClassTable(tables.classList) && store.CheckObjectTable(tables.objectList) &&
-            store.CheckVariableTable(tables.variableList, tables.objectList) &&
-            store.CheckFunctionTable(tables.functionList, tables.classList, tables.objectList);
-        EXPECT_TRUE(checked);
-        copies = ClassObjectTables{tables.classList, tables.objectList, tables.functionList};
-        calculator = std::make_unique<VariableCalculator>(copies, derived, &log());
-        calculator->CheckObjects();
-        if (!log().HasError())
-            calculator->Calculate();
-    }
-
-    LanguageDebug& log() { return *store.GetLanguageDebug(); }
-
-    std::vector<std::string> VariableNames() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : derived.variables)
-            names.push_back(entry.first);
-        return names;
-    }
-
-    Data store;
-    LanguageTables tables;
-    ClassObjectTables copies;
-    DerivedTables derived;
-    std::unique_ptr<VariableCalculator> calculator;
-};
 
 std::string Project(const std::string& classes, const std::string& objects,
                     const std::string& functions = "[]")
@@ -79,8 +40,8 @@ std::string Object(int id, const std::string& name, const std::string& className
 // Lamp and Point both derive from Device; Lamp nests a Point.
 TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 {
-    Derivation run(store_test::ReadFixture("derivation_project.json"));
-    ASSERT_TRUE(store_test::Errors(run.log()).empty()) << store_test::Errors(run.log())[0].text;
+    Derivation run(ReadFixture("derivation_project.json"));
+    ASSERT_TRUE(MessagesAt(run.log(), 3).empty()) << MessagesAt(run.log(), 3)[0].text;
 
     VariableCalculator::Attributes attributes;
     std::vector<std::string> visited;
@@ -110,7 +71,7 @@ TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 
 TEST(VariableCalculator, NamesFunctionsByObjectOrNestedPathWithTheirRowNumbers)
 {
-    Derivation run(store_test::ReadFixture("derivation_project.json"));
+    Derivation run(ReadFixture("derivation_project.json"));
     std::vector<std::string> names;
     for (const auto& entry : run.derived.functions) {
         for (const auto& function : entry.second)
@@ -140,7 +101,7 @@ TEST(VariableCalculator, ExpandsEachAttributeOfAClassAndSkipsADataTypeParent)
                                          Field("t", "time32")) +
                                "]",
                            "[" + Object(0, "a", "A") + "]"));
-    EXPECT_TRUE(store_test::Errors(run.log()).empty());
+    EXPECT_TRUE(MessagesAt(run.log(), 3).empty());
     EXPECT_EQ(run.VariableNames(), (std::vector<std::string>{"a.p1.x", "a.p2.x", "a.t"}));
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// An independent MessagePack decoder for tests: python3 with its msgpack
+// module. Tests skip when it is not installed.
+namespace msgpack_decoder {
+
+// Prints every object of a MessagePack file as one JSON line; a long text of
+// one repeated character as "<char>*<length>".
+inline const char* const Script = R"(import json, sys, msgpack
+unpacker = msgpack.Unpacker(raw=False)
+unpacker.feed(open(sys.argv[1], 'rb').read())
+for item in unpacker:
+    if isinstance(item, str) and len(item) > 32 and item == item[0] * len(item):
+        item = '%s*%d' % (item[0], len(item))
+    print(json.dumps(item))
+)";
+
+inline bool Available()
+{
+    return std::system("/usr/bin/python3 -c 'import msgpack' >/dev/null 2>&1") == 0;
+}
+
+// One JSON line per object of the bytes.
+inline std::string Decode(const std::vector<unsigned char>& bytes)
+{
+    const std::string base = testing::TempDir() + "msgpack_decoder_" + std::to_string(::getpid());
+    const std::string script = base + ".py";
+    const std::string data = base + ".bin";
+    std::ofstream(script) << Script;
+    std::ofstream(data, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    std::string output;
+    if (FILE* pipe = popen(("/usr/bin/python3 " + script + " " + data).c_str(), "r")) {
+        char chunk[4096];
+        std::size_t read;
+        while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+            output.append(chunk, read);
+        pclose(pipe);
+    }
+    std::remove(script.c_str());
+    std::remove(data.c_str());
+    return output;
+}
+
+}  // namespace msgpack_decoder
