@@ -27,6 +27,26 @@ bool HasError(IData* store)
     return log && log->HasError();
 }
 
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// Every numeric date, time, date-time and range of them begins with a year of
+// four digits followed by '-' or '/', or with hours of one or two digits
+// followed by ':'. Elsewhere the costly date and time alternatives cannot
+// match and are not tried.
+bool CanStartDateOrTime(const std::wstring& text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && end - at < 5 && IsDigit(text[end])) {
+        ++end;
+    }
+    const std::size_t digits = end - at;
+    if (digits == 0 || end >= text.size()) {
+        return false;
+    }
+    const wchar_t next = text[end];
+    return (next == L':' && digits <= 2) || ((next == L'-' || next == L'/') && digits == 4);
+}
+
 } // namespace
 
 Lexer::Lexer(IData* store)
@@ -34,9 +54,15 @@ Lexer::Lexer(IData* store)
       operatorAlternation(GlobalOperatorData->GetPattern()),
       fullAlternation(GlobalCommonMethod->WStringToString(NumericRangePattern()) + "|" +
                       NumericDateOrTimePattern() + "|" + operatorAlternation),
-      operatorRegex(GlobalCommonMethod->StringToWString(operatorAlternation)),
-      fullRegex(GlobalCommonMethod->StringToWString(fullAlternation))
+      fullRegex(GlobalCommonMethod->StringToWString(fullAlternation),
+                std::regex_constants::ECMAScript | std::regex_constants::nosubs)
 {
+    for (const COperator* op : GlobalOperatorData->GetOperators()) {
+        std::wstring symbol = GlobalCommonMethod->StringToWString(op->GetName());
+        if (!symbol.empty()) {
+            operatorSymbols.push_back(std::move(symbol));
+        }
+    }
 }
 
 Lexer::~Lexer() = default;
@@ -101,8 +127,8 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
 void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
                     TokenList& tokens) const
 {
-    auto add = [&](const std::string& piece, int32_t at) {
-        tokens.push_back(new Token(piece, at, rowNo, logicNo, GetTokenKind(piece)));
+    auto add = [&](const std::string& segment, int32_t at) {
+        tokens.push_back(new Token(segment, at, rowNo, logicNo, GetTokenKind(segment)));
     };
     if (operatorAlternation.empty() || fullAlternation.empty()) {
         add(text, 0);
@@ -122,41 +148,54 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     // operators alone; otherwise ranges, dates and times are tried first.
     const std::size_t firstColon = wide.find(L':');
     const bool severalColons = firstColon != std::wstring::npos && firstColon != wide.rfind(L':');
-    const std::wregex& regex = severalColons ? fullRegex : operatorRegex;
-
-    // Position of each match and its length, leftmost first; at one position
-    // the first alternative in written order wins (ECMAScript search).
+    // Matches from left to right; at one position the first alternative in
+    // written order wins. The operator symbols are compared directly, in
+    // table order, as their alternation would match them; the regex is run,
+    // anchored, only where a date or time can begin.
     std::vector<std::pair<std::size_t, std::size_t>> matches;
     std::wsmatch match;
-    std::size_t offset = 0;
-    while (offset < wide.size() &&
-           std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(offset), wide.end(), match,
-                             regex)) {
-        const std::size_t at = offset + static_cast<std::size_t>(match.position(0));
-        const std::size_t length = static_cast<std::size_t>(match.length(0));
-        if (length == 0) {
-            offset = at + 1;
-            continue;
+    for (std::size_t at = 0; at < wide.size();) {
+        std::size_t length = 0;
+        if (severalColons && CanStartDateOrTime(wide, at) &&
+            std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(at), wide.end(), match, fullRegex,
+                              std::regex_constants::match_continuous)) {
+            length = static_cast<std::size_t>(match.length(0));
+        } else {
+            length = OperatorLengthAt(wide, at);
         }
-        matches.emplace_back(at, length);
-        offset = at + length;
+        if (length > 0) {
+            matches.emplace_back(at, length);
+            at += length;
+        } else {
+            ++at;
+        }
     }
 
-    auto piece = [&](std::size_t from, std::size_t length) {
+    auto segment = [&](std::size_t from, std::size_t length) {
         return GlobalCommonMethod->WStringToString(wide.substr(from, length));
     };
     auto place = [pos](std::size_t at) { return pos != 0 ? pos : static_cast<int32_t>(at); };
     std::size_t cur = 0;
     for (const auto& [at, length] : matches) {
         if (cur < at) {
-            add(piece(cur, at - cur), place(cur));
+            add(segment(cur, at - cur), place(cur));
         }
-        add(piece(at, length), place(at));
+        add(segment(at, length), place(at));
         cur = at + length;
     }
     if (cur < wide.size()) {
-        add(piece(cur, std::wstring::npos), place(cur));
+        add(segment(cur, std::wstring::npos), place(cur));
     }
+}
+
+std::size_t Lexer::OperatorLengthAt(const std::wstring& text, std::size_t at) const
+{
+    for (const std::wstring& symbol : operatorSymbols) {
+        if (symbol[0] == text[at] && text.compare(at, symbol.size(), symbol) == 0) {
+            return symbol.size();
+        }
+    }
+    return 0;
 }
 
 int32_t Lexer::GetTokenKind(const std::string& text) const

@@ -3,6 +3,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "Export.h"
 #include "compiler/ILexer.h"
@@ -46,13 +47,18 @@ private:
     void CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
                  TokenList& tokens) const;
     void ReportException(const std::exception& error) const;
+    // Length of the first operator symbol, in table order, at that position;
+    // 0 when none starts there.
+    std::size_t OperatorLengthAt(const std::wstring& text, std::size_t at) const;
 
     IData* store;
     std::unique_ptr<MacroReplacer> macroReplacer;
     std::string operatorAlternation;
     std::string fullAlternation;
-    std::wregex operatorRegex;
+    // Ranges of dates and times, single dates and times, operator symbols.
     std::wregex fullRegex;
+    // The operator symbols in table order.
+    std::vector<std::wstring> operatorSymbols;
 };
 
 // A new lexer on the store; the caller owns it.

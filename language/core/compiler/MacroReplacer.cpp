@@ -58,11 +58,10 @@ std::string ValueText(const std::string& value, const MacroReplacer::Placeholder
     return ReplacePlaceholders(GlobalCommonMethod->FullWidthToHalfWidth(value), placeholders);
 }
 
-bool HasTokenText(const TokenList& tokens, const std::string& text, bool lexed)
+bool HasLexedText(const TokenList& tokens, const std::string& text)
 {
-    return std::any_of(tokens.begin(), tokens.end(), [&](const IToken* token) {
-        return (lexed ? token->GetLexedText() : token->GetText()) == text;
-    });
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [&](const IToken* token) { return token->GetLexedText() == text; });
 }
 
 } // namespace
@@ -139,7 +138,7 @@ std::unique_ptr<TokenList> MacroReplacer::LexValue(const std::string& text, int3
 
 void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
 {
-    if (macroTable.empty() || !store) {
+    if (macroTable.empty()) {
         return;
     }
     PendingReplacements pending;
@@ -176,7 +175,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             if (!replacement) {
                 continue;
             }
-            if (!HasTokenText(*replacement, OperatorSymbols::Condition, true) || tokens.size() == 1) {
+            if (!HasLexedText(*replacement, OperatorSymbols::Condition) || tokens.size() == 1) {
                 pending.emplace_back(i, std::move(*replacement));
                 continue;
             }
@@ -190,8 +189,9 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
                 continue;
             }
             const std::string tableName = GlobalCommonMethod->Format("子表_%s_%d", name.c_str(), tableNo);
-            call.SetText(GlobalCommonMethod->Format("%s(%s,-1,%d)", BuiltinFunctions::GoChinese,
-                                                    tableName.c_str(), lastLogicNo + 1));
+            // The number of the sub-table's first statement.
+            call.SetText(GlobalCommonMethod->Format("%s(%s,-1,%lld)", BuiltinFunctions::GoChinese,
+                                                    tableName.c_str(), static_cast<long long>(lastLogicNo) + 1));
             ExpandToSubTable(tableName, tableNo, call.GetRowNo(), values, arguments, extraLists);
         } else if (tokens.size() == 1) {
             ExpandInPlace(call, values, placeholders, i, pending, extraLists);

@@ -11,10 +11,11 @@
 
 namespace {
 
-constexpr int SyntaxErrorIndex = 106;      // 5300
-constexpr int EmptyArgumentIndex = 107;    // 5301
+constexpr int SyntaxErrorIndex = 106;        // 5300
+constexpr int EmptyArgumentIndex = 107;      // 5301
 constexpr int MissingParenthesisIndex = 108; // 5380
-constexpr int OperandCountIndex = 113;     // 5385
+constexpr int OperandCountIndex = 113;       // 5385
+constexpr int InternalErrorIndex = 179;      // 10000
 constexpr int WarningLevel = 2;
 constexpr int ErrorLevel = 3;
 constexpr int32_t PrimaryLevel = 8;
@@ -33,6 +34,11 @@ Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
 {
     refused = false;
     if (list.empty()) {
+        return {};
+    }
+    if (std::find(list.begin(), list.end(), nullptr) != list.end()) {
+        refused = true;
+        Report(InternalErrorIndex, -1, -1, "编译器内部错误：Parser::Parse！", ErrorLevel);
         return {};
     }
     tokens = list;

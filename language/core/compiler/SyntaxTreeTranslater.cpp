@@ -22,16 +22,19 @@ uint64_t Cap(uint64_t value) { return std::min(value, Saturated); }
 
 const std::string& Text(const ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
 
-// The walks of both passes leave out operands (calls, named values,
-// constants) and operators that bind tighter than the outer one, with their
-// subtrees.
+// The walks of both passes, breadth-first from the top, leave out operands
+// (calls, named values, constants) and operators that bind tighter than the
+// outer one, with their subtrees.
 class Walk {
 public:
     explicit Walk(const std::string& outer)
     {
-        if (const COperator* row = FindOperator(outer)) {
-            outerPriority = row->GetPriority();
-            hasOuterPriority = true;
+        if (const COperator* outerRow = FindOperator(outer)) {
+            for (const COperator* row : GlobalOperatorData->GetOperators()) {
+                if (row->GetPriority() > outerRow->GetPriority()) {
+                    tighter.push_back(row->GetName());
+                }
+            }
         }
     }
 
@@ -41,28 +44,54 @@ public:
         if (kind == TokenFunction || kind == TokenNamedValue || kind == TokenConstant) {
             return true;
         }
-        const COperator* row = FindOperator(node->GetToken()->GetLexedText());
-        return hasOuterPriority && row && row->GetPriority() > outerPriority;
+        const std::string& lexed = node->GetToken()->GetLexedText();
+        return std::find(tighter.begin(), tighter.end(), lexed) != tighter.end();
+    }
+
+    // The breadth-first queue of a walk from top.
+    std::deque<ISyntaxTreeNode*> Start(ISyntaxTreeNode* top) const
+    {
+        std::deque<ISyntaxTreeNode*> pending;
+        if (!Skips(top)) {
+            pending.push_back(top);
+        }
+        return pending;
+    }
+
+    // Queues the children of node that the walk examines.
+    void QueueChildren(std::deque<ISyntaxTreeNode*>& pending, ISyntaxTreeNode* node) const
+    {
+        for (ISyntaxTreeNode* child : node->GetChildren()) {
+            if (child && !Skips(child)) {
+                pending.push_back(child);
+            }
+        }
     }
 
 private:
-    int8_t outerPriority = 0;
-    bool hasOuterPriority = false;
+    // Symbols of the operators that bind tighter than the outer one.
+    std::vector<std::string> tighter;
 };
 
+bool HasOperands(ISyntaxTreeNode* node, std::size_t count)
+{
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    return children.size() == count &&
+           std::find(children.begin(), children.end(), nullptr) == children.end();
+}
+
 // X, an inner node with two operands directly below an outer node W with
-// two operands, both below the top.
+// two operands.
 bool IsDistributable(ISyntaxTreeNode* x, const std::string& inner, const std::string& outer)
 {
     ISyntaxTreeNode* w = x->GetParent();
-    return Text(x) == inner && x->GetChildren().size() == 2 && w && Text(w) == outer &&
-           w->GetChildren().size() == 2;
+    return Text(x) == inner && HasOperands(x, 2) && w && Text(w) == outer && HasOperands(w, 2);
 }
 
 // A prefix "^" with its single operand.
 bool IsCaret(ISyntaxTreeNode* node)
 {
-    return node && Text(node) == OperatorSymbols::Caret && node->GetChildren().size() == 1;
+    return node && Text(node) == OperatorSymbols::Caret && HasOperands(node, 1);
 }
 
 // The size of the subtree below top once outer is distributed over inner:
@@ -104,9 +133,9 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
         Growth growth{1, nodes};
         if (walk.Skips(current)) {
             growth = {1, plain};
-        } else if (operands.size() == 2 && Text(current) == inner) {
+        } else if (HasOperands(current, 2) && Text(current) == inner) {
             growth.terms = Cap(operands[0].terms + operands[1].terms);
-        } else if (operands.size() == 2 && Text(current) == outer) {
+        } else if (HasOperands(current, 2) && Text(current) == outer) {
             const Growth& l = operands[0];
             const Growth& r = operands[1];
             growth.terms = Cap(l.terms * r.terms);
@@ -166,15 +195,12 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
     const Walk walk(outer);
     for (bool rewritten = true; rewritten;) {
         rewritten = false;
-        std::deque<ISyntaxTreeNode*> pending{top};
+        std::deque<ISyntaxTreeNode*> pending = walk.Start(top);
         while (!pending.empty()) {
             ISyntaxTreeNode* x = pending.front();
             pending.pop_front();
-            if (walk.Skips(x)) {
-                continue;
-            }
             ISyntaxTreeNode* n = x == top ? nullptr : x->GetParent();
-            if (IsCaret(n) && (Text(x) == inner || Text(x) == outer) && x->GetChildren().size() == 2) {
+            if (IsCaret(n) && (Text(x) == inner || Text(x) == outer) && HasOperands(x, 2)) {
                 // "^" over (a op b) becomes ("^" over a) op ("^" over b).
                 ISyntaxTreeNode* p = x->CopyNode();
                 if (!Replace(n, p, top, operation)) {
@@ -206,11 +232,7 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
                 rewritten = true;
                 continue;
             }
-            for (ISyntaxTreeNode* child : x->GetChildren()) {
-                if (child) {
-                    pending.push_back(child);
-                }
-            }
+            walk.QueueChildren(pending, x);
         }
     }
     return true;
@@ -219,6 +241,11 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
 bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& inner,
                                       const std::string& outer, const char* operation)
 {
+    if (inner == outer) {
+        // An operator does not distribute over itself; the rewrite would
+        // never end.
+        return true;
+    }
     const Walk walk(outer);
     const Growth growth = EstimateGrowth(top, walk, inner, outer);
     if (growth.terms > MaxOrTerms || growth.nodes > MaxNormalFormNodes) {
@@ -229,21 +256,14 @@ bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& 
     }
     for (;;) {
         ISyntaxTreeNode* x = nullptr;
-        std::deque<ISyntaxTreeNode*> pending{top};
+        std::deque<ISyntaxTreeNode*> pending = walk.Start(top);
         while (!pending.empty() && !x) {
             ISyntaxTreeNode* node = pending.front();
             pending.pop_front();
-            if (walk.Skips(node)) {
-                continue;
-            }
             if (node != top && IsDistributable(node, inner, outer)) {
                 x = node;
-                break;
-            }
-            for (ISyntaxTreeNode* child : node->GetChildren()) {
-                if (child) {
-                    pending.push_back(child);
-                }
+            } else {
+                walk.QueueChildren(pending, node);
             }
         }
         if (!x) {

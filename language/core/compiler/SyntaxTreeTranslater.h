@@ -23,9 +23,10 @@ public:
 
     // Conditions whose normal form would have more or-terms, or more nodes,
     // than this are refused with an internal error before any rewrite: the
-    // form grows with the product of the alternatives.
-    static constexpr uint64_t MaxOrTerms = 1024;
-    static constexpr uint64_t MaxNormalFormNodes = 100000;
+    // form grows with the product of the alternatives, and every rewrite walks
+    // the tree again, so the work grows with or-terms times nodes.
+    static constexpr uint64_t MaxOrTerms = 256;
+    static constexpr uint64_t MaxNormalFormNodes = 20000;
 
 private:
     // The operation's rewrites; false after a refusal was reported.

@@ -33,7 +33,10 @@ std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, const TokenLists& list
         if (!root) {
             break;
         }
-        log->Print("语法分析后:" + visitor.ToInfixString(root), 0);
+        if (log->IsVerbose()) {
+            // Print stores only in a verbose log: spare the rendering.
+            log->Print("语法分析后:" + visitor.ToInfixString(root), 0);
+        }
         trees.push_back(root);
     }
     return trees;

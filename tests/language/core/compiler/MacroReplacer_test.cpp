@@ -197,6 +197,18 @@ TEST(StateMachineMacro, ExistingSubTableNameIsAnInternalError)
     EXPECT_EQ(store.data.GetLogics().size(), 1u);
 }
 
+TEST(StateMachineMacro, StatementNumbersThatRunOutAreAnInternalError)
+{
+    Store store;
+    store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a=1","b=1"]}])").Statement(2147483647, "S()");
+    OwnedLists out = LexAll(store);
+
+    ASSERT_EQ(store.Messages().size(), 1u);
+    EXPECT_EQ(store.Messages()[0].msgCode, 10000);
+    EXPECT_EQ(store.data.GetLogics().size(), 1u);
+    ASSERT_EQ(out.lists.size(), 1u);
+}
+
 TEST(EventFileMacro, WholeStatementTakesValueZeroAndEveryValueBecomesAStatement)
 {
     Store store;
@@ -303,3 +315,80 @@ TEST(MacroPlaceholders, LongerNamesGoFirstAndUnusedStay)
 }
 
 } // namespace
+
+// Statements related to objects of the classes Lamp and Fan.
+class MacroByClassTest : public testing::Test {
+protected:
+    MacroByClassTest()
+        : data(R"json({"classList":[
+                {"classId":0,"className":"Lamp","parentClassName":"","fieldList":[{"name":"on","className":"bool"}]},
+                {"classId":1,"className":"Fan","parentClassName":"","fieldList":[{"name":"on","className":"bool"}]}],
+              "objectList":[{"objectId":0,"objectName":"l1","className":"Lamp"},
+                            {"objectId":1,"objectName":"l2","className":"Lamp"},
+                            {"objectId":2,"objectName":"f1","className":"Fan"}],
+              "variableList":[],"functionList":[],
+              "logicList":[{"no":1,"logic":"M()"},{"no":2,"logic":"M()"},{"no":3,"logic":"M()"}],
+              "parameterData":{"systemParameterDataLc":{"compileConfigure":[
+                {"name":"VMFileType","description":"2"},{"name":"VMAppFileType","description":"0"},
+                {"name":"CompilerSysFileVersion","description":"1.0"},{"name":"CompilerAppFileVersion","description":"1.0"},
+                {"name":"VMSysFileVersion","description":"1.0"},{"name":"VMAppFileVersion","description":"1.0"},
+                {"name":"VMFileVariableRule","description":"3"}],
+                "logicObjectRelated":[{"logicNo":1,"objectList":["l1","l2"]},
+                                      {"logicNo":2,"objectList":["l1","ghost"]},
+                                      {"logicNo":3,"objectList":["l1","f1"]}],
+                "macroData":[{"key":"M","paramCount":0,"classNameList":["Lamp","Fan"],"valueList":["a=1"]},
+                             {"key":"M","paramCount":0,"classNameList":["Fan"],"valueList":["b=1"]}]}}})json")
+    {
+        data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    }
+
+    // The tokens of statement `no` after the macro replacement.
+    std::string Lex(int32_t no)
+    {
+        Lexer lexer(&data);
+        OwnedLists extra;
+        lexing::OwnedTokens out;
+        lexer.LexStatement("M()", no, no, 0, out.tokens, &extra.lists);
+        return lexing::Texts(out.tokens);
+    }
+
+    std::vector<CompileMessageInfo> Errors()
+    {
+        const CompileMessageMap& messages = data.GetLanguageDebug()->GetMessages();
+        const auto found = messages.find(3);
+        return found == messages.end() ? std::vector<CompileMessageInfo>() : found->second.items;
+    }
+
+    Data data;
+};
+
+TEST_F(MacroByClassTest, MatchedObjectsAreCountedNotTheClassesCovered)
+{
+    ASSERT_TRUE(Errors().empty());
+    EXPECT_EQ(Lex(1), "a | = | 1");
+    EXPECT_TRUE(Errors().empty());
+
+    MacroReplacer replacer(&data);
+    const Token call("M()", 0, 1, 1);
+    std::vector<std::string> matched;
+    EXPECT_EQ(replacer.MatchMacroData(call, "M", 0, matched), 0);
+    EXPECT_EQ(matched, (std::vector<std::string>{"l1", "l2"}));
+}
+
+TEST_F(MacroByClassTest, UnknownRelatedObjectIsReported)
+{
+    EXPECT_EQ(Lex(2), "M()");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].msgCode, 5452);
+    EXPECT_EQ(Errors()[0].rowNo, 2);
+    EXPECT_EQ(Errors()[0].pos, -1);
+    EXPECT_EQ(Errors()[0].text, "语句对象关联表中逻辑号{2}对应的关联对象{ghost}不存在！");
+    EXPECT_EQ(Errors()[0].keywords.items.at("logicNo"), "2");
+}
+
+TEST_F(MacroByClassTest, TwoFittingItemsForTheRelatedClassesAreReported)
+{
+    EXPECT_EQ(Lex(3), "M()");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].text, "数据{M()}存在多个宏数据与之匹配！");
+}

@@ -129,6 +129,18 @@ TEST(ParserTest, OneParserParsesListAfterList)
     EXPECT_TRUE(store.Errors().empty());
 }
 
+TEST(ParserTest, ANullTokenIsAnInternalError)
+{
+    QuietStore store;
+    TokenList list("a @ b = 1");
+    std::vector<IToken*> tokens = list.tokens;
+    tokens[2] = nullptr;
+    EXPECT_EQ(Parser(&store).Parse(tokens), nullptr);
+    ASSERT_EQ(store.Errors().size(), 1u);
+    EXPECT_EQ(store.Errors()[0].msgCode, 10000);
+    EXPECT_EQ(store.Errors()[0].text, "编译器内部错误：Parser::Parse！");
+}
+
 TEST(ParserTest, ParsesWithoutStoreAndWithoutMessages)
 {
     TokenList list("( a + b , c");

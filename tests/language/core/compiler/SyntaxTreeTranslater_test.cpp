@@ -71,7 +71,7 @@ std::string Alternatives(int pairs)
 
 TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
 {
-    // 2^11 or-terms; 40 alternatives against an and-chain of 1,500 words.
+    // 2^9 or-terms; 40 alternatives against an and-chain of 1,500 words.
     std::string chain = "c0";
     for (int i = 1; i < 1500; ++i) {
         chain += " , c" + std::to_string(i);
@@ -80,7 +80,7 @@ TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
     for (int i = 1; i < 40; ++i) {
         wide += " + a" + std::to_string(i);
     }
-    for (const std::string& condition : {Alternatives(11), "( " + wide + " ) , " + chain}) {
+    for (const std::string& condition : {Alternatives(9), "( " + wide + " ) , " + chain}) {
         QuietStore store;
         const Tree statement = Parse(&store, condition + " @ x = 1");
         ASSERT_NE(statement, nullptr);
@@ -127,6 +127,36 @@ TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
     EXPECT_EQ(Shape(twice.get()), "@(k)");
     EXPECT_EQ(twice->GetChildren()[0]->GetParent(), twice.get());
     EXPECT_TRUE(store.Errors().empty());
+}
+
+TEST(SyntaxTreeTranslaterTest, DistributesOtherOperatorsButNoneOverItself)
+{
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    const Tree statement = Parse(&store, "( a + b ) ; c @ x = 1");
+    translater.DistributeOperators(Condition(statement), "+", ";");
+    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    translater.DistributeOperators(Condition(statement), "+", "+");
+    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    EXPECT_TRUE(store.Errors().empty());
+}
+
+TEST(SyntaxTreeTranslaterTest, LeavesOperatorsWithMissingOperandsAlone)
+{
+    using namespace tree;
+    QuietStore store;
+    SyntaxTreeTranslater translater(&store);
+    Owned holder(Node("@", TokenOperator,
+                      {Op(",", Op("+", Var("a"), Var("b")), Var("c")),
+                       Node("^", TokenOperator, {Node("^", TokenOperator)})}));
+    ISyntaxTreeNode* condition = holder->GetChildren()[0];
+    ISyntaxTreeNode* sum = condition->GetChildren()[0];
+    delete condition->GetChildren()[1];
+    condition->GetChildren()[1] = nullptr;
+    translater.ToNormalForm(condition);
+    translater.DistributeOperators(holder->GetChildren()[1], "+", ",");
+    EXPECT_EQ(Shape(holder.get()), "@(,(+(a,b),null),^(^))");
+    EXPECT_EQ(condition->GetChildren()[0], sum);
 }
 
 TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
