@@ -1,0 +1,127 @@
+// Keeps the example project's structure and replaces statement texts and
+// table values with fuzz bytes, so the inputs get past loading into the
+// phases after it, which random project texts rarely reach.
+//
+// The input is a list of edits separated by NUL bytes. An edit whose first
+// byte is below 0x80 replaces the statement text with that number (modulo the
+// number of statements) by the rest of the edit. Otherwise the low seven bits
+// of the first byte and the second byte number a string or number value of
+// the project (in document order, modulo their number), which the rest of the
+// edit replaces: a string by the bytes as they are, a number by the number
+// they spell, or by a string when they spell none.
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CompileResult.h"
+#include "FuzzLimits.h"
+
+namespace {
+
+rapidjson::Document projectTemplate;
+
+struct Leaves {
+    std::vector<rapidjson::Value*> statements;
+    std::vector<rapidjson::Value*> values;
+};
+
+void Collect(rapidjson::Value& value, bool isStatement, Leaves& leaves)
+{
+    if (value.IsObject()) {
+        for (auto& member : value.GetObject())
+            Collect(member.value, std::string(member.name.GetString()) == "logic", leaves);
+    } else if (value.IsArray()) {
+        for (auto& element : value.GetArray())
+            Collect(element, false, leaves);
+    } else if (value.IsString() || value.IsNumber()) {
+        if (isStatement && value.IsString())
+            leaves.statements.push_back(&value);
+        leaves.values.push_back(&value);
+    }
+}
+
+void Replace(rapidjson::Value& value, const std::string& text, rapidjson::Document::AllocatorType& allocator)
+{
+    if (value.IsNumber() && !text.empty()) {
+        char* end = nullptr;
+        errno = 0;
+        const long long integer = std::strtoll(text.c_str(), &end, 10);
+        if (errno == 0 && *end == '\0') {
+            value.SetInt64(integer);
+            return;
+        }
+        const double real = std::strtod(text.c_str(), &end);
+        if (*end == '\0' && std::isfinite(real)) {
+            value.SetDouble(real);
+            return;
+        }
+    }
+    value.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+}
+
+void Apply(const std::string& edit, const Leaves& leaves, rapidjson::Document::AllocatorType& allocator)
+{
+    if (edit.empty())
+        return;
+    const unsigned char first = static_cast<unsigned char>(edit[0]);
+    if (first < 0x80) {
+        if (!leaves.statements.empty())
+            Replace(*leaves.statements[first % leaves.statements.size()], edit.substr(1), allocator);
+        return;
+    }
+    if (edit.size() < 2 || leaves.values.empty())
+        return;
+    const std::size_t index = (std::size_t{first & 0x7Fu} << 8) | static_cast<unsigned char>(edit[1]);
+    Replace(*leaves.values[index % leaves.values.size()], edit.substr(2), allocator);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::ifstream file(PROJECT_TEMPLATE, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (projectTemplate.Parse(text.str().c_str()).HasParseError() || !projectTemplate.IsObject()) {
+        std::fprintf(stderr, "cannot read the project template %s\n", PROJECT_TEMPLATE);
+        std::exit(1);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    if (size > MaxProjectBytes)
+        return 0;
+    rapidjson::Document project;
+    project.CopyFrom(projectTemplate, project.GetAllocator());
+    Leaves leaves;
+    Collect(project, false, leaves);
+
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    for (std::size_t start = 0; start <= input.size();) {
+        std::size_t end = input.find('\0', start);
+        if (end == std::string::npos)
+            end = input.size();
+        Apply(input.substr(start, end - start), leaves, project.GetAllocator());
+        start = end + 1;
+    }
+
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    project.Accept(writer);
+    CompileAndCheck(buffer.GetString(), buffer.GetSize());
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/Exports.h"
+#include "output/SyntaxCheck.h"
+
+// Broken and hostile projects: each gets a result JSON whose log holds a
+// message, and no crash, hang or leak (the sanitizer builds watch the latter).
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ExampleProject() { return ReadFile(std::string(FIXTURE_DIR) + "/../../examples/home.json"); }
+
+std::string CompileText(const std::string& project)
+{
+    int32_t length = -1;
+    char* result = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
+    std::string copy = result ? std::string(result, static_cast<std::size_t>(length)) : std::string();
+    ReleaseMemory(result);
+    return copy;
+}
+
+// Compiles the project and checks that the result is a JSON object with a
+// log that holds at least one coded message (or any log when `needsMessage`
+// is false); gives the result text.
+std::string ExpectMessage(const std::string& project, const std::string& what, bool needsMessage = true)
+{
+    const std::string result = CompileText(project);
+    rapidjson::Document document;
+    document.Parse(result.c_str());
+    EXPECT_TRUE(!document.HasParseError() && document.IsObject() && document.HasMember("log") &&
+                document["log"].IsArray())
+        << what << ": " << result.substr(0, 400);
+    if (document.HasParseError() || !document.IsObject() || !document.HasMember("log") || !document["log"].IsArray())
+        return result;
+    bool coded = false;
+    for (const auto& entry : document["log"].GetArray())
+        if (entry.IsObject() && entry.HasMember("message") && entry["message"].IsArray())
+            for (const auto& message : entry["message"].GetArray())
+                coded = coded || (message.IsObject() && message.HasMember("msgCode"));
+    EXPECT_TRUE(coded || !needsMessage) << what << ": " << result.substr(0, 400);
+    return result;
+}
+
+std::string Write(const rapidjson::Value& value)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return buffer.GetString();
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+TEST(BadInput, EveryFixtureGivesAMessage)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(FIXTURE_DIR) + "/bad"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files)
+        ExpectMessage(ReadFile(file.string()), file.filename().string());
+}
+
+TEST(BadInput, TruncatedExampleProjectsGiveMessages)
+{
+    const std::string project = ExampleProject();
+    ASSERT_FALSE(project.empty());
+    for (std::size_t length = 1; length < project.size(); length += 499)
+        ExpectMessage(project.substr(0, length), "first " + std::to_string(length) + " bytes");
+    // Cut inside a multi-byte character.
+    const std::size_t chinese = project.find("\xe4\xb8\xbb");
+    ASSERT_NE(chinese, std::string::npos);
+    ExpectMessage(project.substr(0, chinese + 1), "cut inside a character");
+}
+
+TEST(BadInput, AMillionNestedBracketsGiveAMessage)
+{
+    constexpr std::size_t depth = 1000000;
+    ExpectMessage(std::string(depth, '['), "nested arrays");
+    ExpectMessage("{\"classList\":" + std::string(depth, '[') + std::string(depth, ']') + "}", "nested table");
+    std::string objects;
+    for (std::size_t i = 0; i < depth; ++i)
+        objects += "{\"a\":";
+    ExpectMessage(objects, "nested objects");
+}
+
+// Tables that loading still takes for absent (or empty) when they have the
+// wrong JSON type, without a message; they get a result JSON all the same.
+const char* const TablesReadAsAbsent[] = {
+    "/variableList",
+    "/functionList",
+    "/functionList/0/paramList",
+    "/parameterData/appParameterDataVm",
+    "/parameterData/appParameterDataLc",
+    "/parameterData/systemParameterDataVm",
+    "/parameterData/systemParameterDataVm/planarTables/0/tableData",
+    "/parameterData/systemParameterDataVm/planarTables/0/tableData/0",
+    "/parameterData/systemParameterDataVm/planarTables/0/tableData/0/0",
+    "/parameterData/systemParameterDataLc/compileConfigure/0",
+    "/parameterData/systemParameterDataLc/logicObjectRelated/0/objectList",
+};
+
+bool ReadAsAbsent(const std::string& path)
+{
+    return std::find(std::begin(TablesReadAsAbsent), std::end(TablesReadAsAbsent), path) !=
+           std::end(TablesReadAsAbsent);
+}
+
+// Every table and every first row of a table, in turn, as each JSON type it is not.
+TEST(BadInput, TablesOfTheWrongJsonTypeGiveMessages)
+{
+    rapidjson::Document project;
+    ASSERT_FALSE(project.Parse(ExampleProject().c_str()).HasParseError());
+    std::vector<rapidjson::Value*> tables;
+    std::vector<std::string> paths;
+    auto collect = [&](auto& self, rapidjson::Value& value, const std::string& path) -> void {
+        if (value.IsObject()) {
+            for (auto& member : value.GetObject()) {
+                const std::string memberPath = path + "/" + member.name.GetString();
+                if (member.value.IsObject() || member.value.IsArray()) {
+                    tables.push_back(&member.value);
+                    paths.push_back(memberPath);
+                }
+                self(self, member.value, memberPath);
+            }
+        } else if (value.IsArray() && !value.Empty()) {
+            if (value[0].IsObject() || value[0].IsArray()) {
+                tables.push_back(&value[0]);
+                paths.push_back(path + "/0");
+            }
+            self(self, value[0], path + "/0");
+        }
+    };
+    collect(collect, project, "");
+    ASSERT_GT(tables.size(), 10u);
+
+    // Swapping (not assigning) keeps the tables below this one where the
+    // pointers to them point.
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        std::vector<rapidjson::Value> wrongs;
+        wrongs.emplace_back(rapidjson::kNullType);
+        wrongs.emplace_back(true);
+        wrongs.emplace_back(7);
+        wrongs.emplace_back("x");
+        wrongs.emplace_back(tables[i]->IsArray() ? rapidjson::kObjectType : rapidjson::kArrayType);
+        for (auto& wrong : wrongs) {
+            const std::string shown = Write(wrong);
+            tables[i]->Swap(wrong);
+            ExpectMessage(Write(project), paths[i] + " as " + shown, !ReadAsAbsent(paths[i]));
+            tables[i]->Swap(wrong);
+        }
+    }
+}
+
+TEST(BadInput, NumbersTooLargeForSixtyFourBitsGiveMessages)
+{
+    const std::string project = ExampleProject();
+    for (const char* number : {"18446744073709551616", "-9223372036854775809", "1e400", "123456789012345678901234567890"}) {
+        std::string changed = project;
+        ReplaceAll(changed, "\"objectId\": 1,", std::string("\"objectId\": ") + number + ",");
+        ASSERT_NE(changed, project);
+        ExpectMessage(changed, number);
+    }
+}
+
+// The example project with the first statement or the first object's name
+// replaced.
+std::string WithFirst(const char* table, const char* key, const std::string& text)
+{
+    rapidjson::Document project;
+    project.Parse(ExampleProject().c_str());
+    project[table][0][key].SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), project.GetAllocator());
+    return Write(project);
+}
+
+// Statements are not analysed by the compile yet: a long one only must not
+// hurt. A name that long is refused.
+TEST(BadInput, HundredThousandCharacterTextsGiveAResult)
+{
+    std::string valid = "hallSensor.motion==1@livingLight.switch=1";
+    while (valid.size() < 100000)
+        valid += ",livingLight.switch=1";
+    std::string chinese;
+    while (chinese.size() < 300000)
+        chinese += u8"灯";
+    for (const std::string& statement : {valid, chinese, std::string(100000, 'x')})
+        ExpectMessage(WithFirst("logicList", "logic", statement), statement.substr(0, 30), false);
+    ExpectMessage(WithFirst("objectList", "objectName", std::string(100000, 'x')), "long name", false);
+}
+
+const char* const TrailByteCharacters[] = {u8"丂", u8"園", u8"乗", u8"淺", u8"亅", u8"東"};
+
+// GBK characters whose trail byte is '@', '\' or '|' in names: they stay
+// whole characters, never split into separators.
+TEST(BadInput, GbkTrailBytesThatLookLikeSeparatorsStayPartOfTheirCharacters)
+{
+    const std::string example = ExampleProject();
+    const std::string clean = CompileText(example);
+    for (const char* character : TrailByteCharacters) {
+        std::string renamed = example;
+        ReplaceAll(renamed, "livingLight", std::string("living") + character);
+        EXPECT_EQ(CompileText(renamed), clean) << character;
+    }
+}
+
+TEST(BadInput, GbkTrailBytesThatLookLikeSeparatorsInStatements)
+{
+    for (const char* character : TrailByteCharacters) {
+        const std::string name = std::string(character) + "x" + character;
+        const std::string correct = u8R"({"no":1,"logic":")" + name + "==1@" + name + "=2\"}";
+        char* answer = SyntaxCheck(correct.c_str());
+        EXPECT_EQ(answer, nullptr) << correct << ": " << answer;
+        ReleaseMemory(answer);
+
+        // The error lies after the name; its position counts characters.
+        const std::string wrong = u8R"({"no":1,"logic":")" + name + "==1)@b=1\"}";
+        answer = SyntaxCheck(wrong.c_str());
+        ASSERT_NE(answer, nullptr) << wrong;
+        EXPECT_NE(std::string(answer).find("\"pos\":6,"), std::string::npos) << answer;
+        ReleaseMemory(answer);
+    }
+}
+
+}  // namespace
