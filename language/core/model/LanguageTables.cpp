@@ -24,4 +24,10 @@ void LanguageTables::FromJson(const GbkValue& value)
                         {"statusMachineObject", statusMachineObject},
                         {"logicList", logicList},
                         {"parameterData", parameterData}});
+    wronglyTypedMembers = MembersRefused(
+        value, {"classList", "objectList", "variableList", "functionList", "logicList"},
+        [](const GbkValue& table) { return table.IsArray(); });
+    for (std::string& key : MembersRefused(value, {"statusMachineObject", "parameterData"},
+                                           [](const GbkValue& table) { return table.IsObject(); }))
+        wronglyTypedMembers.push_back(std::move(key));
 }

@@ -13,7 +13,8 @@
 // The whole project document: "classList", "objectList", "variableList",
 // "functionList", "statusMachineObject", "logicList", "parameterData", in
 // this order. Every table starts empty; a member that is missing, null or of
-// the wrong type leaves its table empty. The parameter groups are written as
+// the wrong type leaves its table empty (and is named in wronglyTypedMembers).
+// The parameter groups are written as
 // "{}".
 class LanguageTables : public ORLIX::RapidJsonHelper::JsonBase {
 public:
@@ -25,6 +26,8 @@ public:
     ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>> statusMachineObject;
     ORLIX::RapidJsonHelper::JsonArray<LogicSrc> logicList;
     ParameterData parameterData;
+    // Members present with the wrong JSON type, whose tables stay empty.
+    std::vector<std::string> wronglyTypedMembers;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;

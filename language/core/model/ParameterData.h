@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/ParameterDataParent.h"
 
 // The member "parameterData" of the project: its four groups. Written as "{}"
@@ -10,6 +13,8 @@ public:
     ParameterDataParent appParameterDataLc;
     ParameterDataParent systemParameterDataVm;
     ParameterDataParent systemParameterDataLc;
+    // Groups present that are neither object nor array, and so stay empty.
+    std::vector<std::string> wronglyTypedGroups;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Each group key that is present and not null is read into its group; a

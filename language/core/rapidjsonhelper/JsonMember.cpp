@@ -81,6 +81,22 @@ void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> memb
     }
 }
 
+std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_list<const char*> keys,
+                                        bool (*accepts)(const GbkValue&))
+{
+    std::vector<std::string> refused;
+    if (!value.IsObject())
+        return refused;
+    for (const auto& member : value.GetObject()) {
+        const std::string name(member.name.GetString(), member.name.GetStringLength());
+        for (const char* key : keys) {
+            if (name == key && !member.value.IsNull() && !accepts(member.value))
+                refused.push_back(name);
+        }
+    }
+    return refused;
+}
+
 MemberWriter::MemberWriter(const char* name, int32_t value) : m_name(name), m_kind(Kind::Int), m_signed(value) {}
 
 MemberWriter::MemberWriter(const char* name, uint32_t value) : m_name(name), m_kind(Kind::Uint), m_unsigned(value)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "JsonBase.h"
 
@@ -55,6 +56,12 @@ private:
 // reads both). Anything but an object leaves every member unchanged.
 //     ReadMembers(value, {{"no", m_no}, {"logic", m_logic}, {"objectList", m_objectList}});
 void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> members);
+
+// The keys, in document order, of the members of `value` that are present and
+// not null but that `accepts` refuses: tables given as the wrong JSON type,
+// which reading leaves empty.
+std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_list<const char*> keys,
+                                        bool (*accepts)(const GbkValue&));
 
 // One key of a record and its value, for writing.
 class MemberWriter {

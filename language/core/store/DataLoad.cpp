@@ -28,12 +28,15 @@ constexpr int NoStatementIndex = 51;
 
 // Name under which the bytes of a parameter group given as an array are filed.
 constexpr const char* BinBytesName = "binBytes";
+// Names of the project document and of its member holding the parameter
+// groups, as messages about their members give them.
+constexpr const char* ProjectDocumentName = "项目数据";
+constexpr const char* ParameterDataName = "parameterData";
 // Table name of the statements loaded without state machine.
 constexpr const char* PlainLogicTableName = "逻辑语句表";
 
-// A member of a parameter group whose text is no JSON array (or whose
-// elements are not of the expected type) is reported rather than dropped,
-// since later stages would otherwise fail with misleading messages.
+// A table of the wrong JSON type is reported rather than dropped, since later
+// stages would otherwise fail with misleading messages or none at all.
 void ReportFieldType(LanguageDebug& log, const std::string& group, const std::string& field)
 {
     log.ReportWithKeywords(FieldTypeIndex, group + "中字段{" + field + "}数据类型错误!",
@@ -73,6 +76,12 @@ void Data::LoadTables(const std::string& projectText)
             ProjectTextIndex, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
         return;
     }
+    for (const std::string& key : tables->wronglyTypedMembers)
+        ReportFieldType(*m_log, ProjectDocumentName, key);
+    for (const std::string& key : tables->parameterData.wronglyTypedGroups)
+        ReportFieldType(*m_log, ParameterDataName, key);
+    if (m_log->HasError())
+        return;
     LoadParameterData(tables->parameterData);
     if (m_log->HasError())
         return;

@@ -113,12 +113,7 @@ TEST(BadInput, AMillionNestedBracketsGiveAMessage)
 // Tables that loading still takes for absent (or empty) when they have the
 // wrong JSON type, without a message; they get a result JSON all the same.
 const char* const TablesReadAsAbsent[] = {
-    "/variableList",
-    "/functionList",
     "/functionList/0/paramList",
-    "/parameterData/appParameterDataVm",
-    "/parameterData/appParameterDataLc",
-    "/parameterData/systemParameterDataVm",
     "/parameterData/systemParameterDataVm/planarTables/0/tableData",
     "/parameterData/systemParameterDataVm/planarTables/0/tableData/0",
     "/parameterData/systemParameterDataVm/planarTables/0/tableData/0/0",
@@ -126,10 +121,31 @@ const char* const TablesReadAsAbsent[] = {
     "/parameterData/systemParameterDataLc/logicObjectRelated/0/objectList",
 };
 
-bool ReadAsAbsent(const std::string& path)
+// Optional tables: null stands for absent, as for every member. A parameter
+// group may be an object or an array of bytes.
+const char* const OptionalTables[] = {
+    "/variableList",
+    "/functionList",
+    "/parameterData/appParameterDataVm",
+    "/parameterData/appParameterDataLc",
+    "/parameterData/systemParameterDataVm",
+};
+
+template <std::size_t N>
+bool Holds(const char* const (&paths)[N], const std::string& path)
 {
-    return std::find(std::begin(TablesReadAsAbsent), std::end(TablesReadAsAbsent), path) !=
-           std::end(TablesReadAsAbsent);
+    return std::find(std::begin(paths), std::end(paths), path) != std::end(paths);
+}
+
+// Whether the table at `path` given as `value` must give a message.
+bool NeedsMessage(const std::string& path, const rapidjson::Value& value)
+{
+    if (Holds(TablesReadAsAbsent, path))
+        return false;
+    if (Holds(OptionalTables, path) && value.IsNull())
+        return false;
+    const bool group = path.rfind("/parameterData/", 0) == 0 && path.find('/', 15) == std::string::npos;
+    return !(group && (value.IsObject() || value.IsArray()));
 }
 
 // Every table and every first row of a table, in turn, as each JSON type it is not.
@@ -171,8 +187,9 @@ TEST(BadInput, TablesOfTheWrongJsonTypeGiveMessages)
         wrongs.emplace_back(tables[i]->IsArray() ? rapidjson::kObjectType : rapidjson::kArrayType);
         for (auto& wrong : wrongs) {
             const std::string shown = Write(wrong);
+            const bool needsMessage = NeedsMessage(paths[i], wrong);
             tables[i]->Swap(wrong);
-            ExpectMessage(Write(project), paths[i] + " as " + shown, !ReadAsAbsent(paths[i]));
+            ExpectMessage(Write(project), paths[i] + " as " + shown, needsMessage);
             tables[i]->Swap(wrong);
         }
     }
