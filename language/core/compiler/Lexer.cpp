@@ -46,6 +46,12 @@ bool CanStartDateOrTime(const std::wstring& text, std::size_t at)
     return (next == L':' && digits <= 2) || ((next == L'-' || next == L'/') && digits == 4);
 }
 
+int32_t KindOfNamed(const BasicObject* named)
+{
+    const ILanguageField* field = named ? named->GetField() : nullptr;
+    return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
+}
+
 } // namespace
 
 Lexer::Lexer(IData* store)
@@ -69,6 +75,11 @@ Lexer::~Lexer() = default;
 void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
 {
     const StatementMap copy = statements;
+    IndexStoreNames();
+    struct DropIndexAtEnd {
+        Lexer* lexer;
+        ~DropIndexAtEnd() { lexer->DropNameIndex(); }
+    } dropIndexAtEnd{this};
     TokenLists extraLists;
     for (const auto& [no, logic] : copy) {
         if (!logic) {
@@ -210,21 +221,61 @@ int32_t Lexer::GetTokenKind(const std::string& text) const
     if (FindOperator(trimmed)) {
         return TokenOperator;
     }
-    if (store && store->GetFunctions().count(trimmed) != 0) {
+    if (IsFunctionName(trimmed)) {
         return TokenFunction;
     }
     if (GlobalCommonMethod->IsConstantText(trimmed)) {
         return TokenConstant;
     }
-    if (store) {
-        const IData::NamedObjectMap& named = store->GetNamedObjects();
-        const auto found = named.find(trimmed);
-        if (found != named.end()) {
-            const ILanguageField* field = found->second ? found->second->GetField() : nullptr;
-            return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
-        }
+    const int32_t named = NamedKind(trimmed);
+    return named >= 0 ? named : TokenUnknown;
+}
+
+bool Lexer::IsFunctionName(const std::string& text) const
+{
+    if (namesIndexed) {
+        return functionNames.count(text) != 0;
     }
-    return TokenUnknown;
+    return store && store->GetFunctions().count(text) != 0;
+}
+
+int32_t Lexer::NamedKind(const std::string& text) const
+{
+    if (namesIndexed) {
+        const auto found = namedKinds.find(text);
+        return found != namedKinds.end() ? found->second : -1;
+    }
+    if (!store) {
+        return -1;
+    }
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    const auto found = named.find(text);
+    return found != named.end() ? KindOfNamed(found->second) : -1;
+}
+
+void Lexer::IndexStoreNames()
+{
+    if (!store) {
+        return;
+    }
+    const IData::FunctionMap& functions = store->GetFunctions();
+    functionNames.reserve(functions.size());
+    for (const auto& entry : functions) {
+        functionNames.insert(entry.first);
+    }
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    namedKinds.reserve(named.size());
+    for (const auto& [name, object] : named) {
+        namedKinds.emplace(name, KindOfNamed(object));
+    }
+    namesIndexed = true;
+}
+
+void Lexer::DropNameIndex()
+{
+    namesIndexed = false;
+    functionNames.clear();
+    namedKinds.clear();
 }
 
 void Lexer::ReportException(const std::exception& error) const
