@@ -65,7 +65,7 @@ Lexer::Lexer(IData* store)
     for (const COperator* op : GlobalOperatorData->GetOperators()) {
         std::wstring symbol = GlobalCommonMethod->StringToWString(op->GetName());
         if (!symbol.empty()) {
-            operatorSymbols.push_back(std::move(symbol));
+            operatorSymbolsByStart[symbol[0]].push_back(std::move(symbol));
         }
     }
 }
@@ -200,8 +200,12 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
 
 std::size_t Lexer::OperatorLengthAt(const std::wstring& text, std::size_t at) const
 {
-    for (const std::wstring& symbol : operatorSymbols) {
-        if (symbol[0] == text[at] && text.compare(at, symbol.size(), symbol) == 0) {
+    const auto group = operatorSymbolsByStart.find(text[at]);
+    if (group == operatorSymbolsByStart.end()) {
+        return 0;
+    }
+    for (const std::wstring& symbol : group->second) {
+        if (text.compare(at, symbol.size(), symbol) == 0) {
             return symbol.size();
         }
     }

@@ -68,8 +68,8 @@ private:
     std::string fullAlternation;
     // Ranges of dates and times, single dates and times, operator symbols.
     std::wregex fullRegex;
-    // The operator symbols in table order.
-    std::vector<std::wstring> operatorSymbols;
+    // The operator symbols in table order, grouped by their first character.
+    std::unordered_map<wchar_t, std::vector<std::wstring>> operatorSymbolsByStart;
     bool namesIndexed = false;
     std::unordered_set<std::string_view> functionNames;
     std::unordered_map<std::string_view, int32_t> namedKinds;
