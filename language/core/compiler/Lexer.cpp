@@ -1,6 +1,7 @@
 #include "compiler/Lexer.h"
 
 #include <exception>
+#include <vector>
 
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
@@ -12,6 +13,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
+#include "rapidjsonhelper/GbkEncoding.h"
 #include "store/IData.h"
 
 namespace {
@@ -44,6 +46,38 @@ bool CanStartDateOrTime(const std::wstring& text, std::size_t at)
     }
     const wchar_t next = text[end];
     return (next == L':' && digits <= 2) || ((next == L'-' || next == L'/') && digits == 4);
+}
+
+// Byte offset in `text` of each character of `wide`, and of its end, when
+// `wide` is `text` converted character by character: every ASCII character one
+// byte, every other one a GBK lead byte and its trail. A piece of `wide` is
+// then the bytes between two offsets; otherwise (empty result) each piece is
+// converted on its own.
+std::vector<std::size_t> NarrowOffsets(const std::string& text, const std::wstring& wide)
+{
+    std::vector<std::size_t> offsets;
+    offsets.reserve(wide.size() + 1);
+    std::size_t at = 0;
+    for (const wchar_t c : wide) {
+        if (at >= text.size()) {
+            return {};
+        }
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool ascii = c < 0x80;
+        if (ascii ? byte != static_cast<unsigned char>(c)
+                  : !ORLIX::RapidJsonHelper::GbkEncoding::IsLeadByte(byte) || at + 1 >= text.size()) {
+            return {};
+        }
+        offsets.push_back(at);
+        at += ascii ? 1 : 2;
+    }
+    // Equal lengths and an exact round trip leave no room for a character
+    // that converts to fewer bytes than counted above.
+    if (at != text.size() || (wide.size() != text.size() && GlobalCommonMethod->WStringToString(wide) != text)) {
+        return {};
+    }
+    offsets.push_back(at);
+    return offsets;
 }
 
 int32_t KindOfNamed(const BasicObject* named)
@@ -181,8 +215,13 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
         }
     }
 
+    const std::vector<std::size_t> offsets = NarrowOffsets(text, wide);
     auto segment = [&](std::size_t from, std::size_t length) {
-        return GlobalCommonMethod->WStringToString(wide.substr(from, length));
+        if (offsets.empty()) {
+            return GlobalCommonMethod->WStringToString(wide.substr(from, length));
+        }
+        const std::size_t to = length == std::wstring::npos ? wide.size() : from + length;
+        return text.substr(offsets[from], offsets[to] - offsets[from]);
     };
     auto place = [pos](std::size_t at) { return pos != 0 ? pos : static_cast<int32_t>(at); };
     std::size_t cur = 0;
