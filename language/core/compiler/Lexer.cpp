@@ -270,8 +270,7 @@ int32_t Lexer::GetTokenKind(const std::string& text) const
     if (GlobalCommonMethod->IsConstantText(trimmed)) {
         return TokenConstant;
     }
-    const int32_t named = NamedKind(trimmed);
-    return named >= 0 ? named : TokenUnknown;
+    return NamedKind(trimmed);
 }
 
 bool Lexer::IsFunctionName(const std::string& text) const
@@ -286,14 +285,14 @@ int32_t Lexer::NamedKind(const std::string& text) const
 {
     if (namesIndexed) {
         const auto found = namedKinds.find(text);
-        return found != namedKinds.end() ? found->second : -1;
+        return found != namedKinds.end() ? found->second : TokenUnknown;
     }
     if (!store) {
-        return -1;
+        return TokenUnknown;
     }
     const IData::NamedObjectMap& named = store->GetNamedObjects();
     const auto found = named.find(text);
-    return found != named.end() ? KindOfNamed(found->second) : -1;
+    return found != named.end() ? KindOfNamed(found->second) : TokenUnknown;
 }
 
 void Lexer::IndexStoreNames()

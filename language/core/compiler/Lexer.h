@@ -54,7 +54,8 @@ private:
     // 0 when none starts there.
     std::size_t OperatorLengthAt(const std::wstring& text, std::size_t at) const;
     bool IsFunctionName(const std::string& text) const;
-    // TokenNamedValue or TokenUnknown for a named object, -1 for no name.
+    // TokenNamedValue for a named object without the second flag,
+    // TokenUnknown otherwise.
     int32_t NamedKind(const std::string& text) const;
     // Hash lookups over the store's function and named-object names for the
     // length of one LexAll, during which the lexer adds no names; the ordered
