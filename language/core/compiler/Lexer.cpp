@@ -1,6 +1,7 @@
 #include "compiler/Lexer.h"
 
 #include <exception>
+#include <vector>
 
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
@@ -12,6 +13,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
+#include "rapidjsonhelper/GbkEncoding.h"
 #include "store/IData.h"
 
 namespace {
@@ -46,6 +48,44 @@ bool CanStartDateOrTime(const std::wstring& text, std::size_t at)
     return (next == L':' && digits <= 2) || ((next == L'-' || next == L'/') && digits == 4);
 }
 
+// Byte offset in `text` of each character of `wide`, and of its end, when
+// `wide` is `text` converted character by character: every ASCII character one
+// byte, every other one a GBK lead byte and its trail. A piece of `wide` is
+// then the bytes between two offsets; otherwise (empty result) each piece is
+// converted on its own.
+std::vector<std::size_t> NarrowOffsets(const std::string& text, const std::wstring& wide)
+{
+    std::vector<std::size_t> offsets;
+    offsets.reserve(wide.size() + 1);
+    std::size_t at = 0;
+    for (const wchar_t c : wide) {
+        if (at >= text.size()) {
+            return {};
+        }
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const bool ascii = c < 0x80;
+        if (ascii ? byte != static_cast<unsigned char>(c)
+                  : !ORLIX::RapidJsonHelper::GbkEncoding::IsLeadByte(byte) || at + 1 >= text.size()) {
+            return {};
+        }
+        offsets.push_back(at);
+        at += ascii ? 1 : 2;
+    }
+    // Equal lengths and an exact round trip leave no room for a character
+    // that converts to fewer bytes than counted above.
+    if (at != text.size() || (wide.size() != text.size() && GlobalCommonMethod->WStringToString(wide) != text)) {
+        return {};
+    }
+    offsets.push_back(at);
+    return offsets;
+}
+
+int32_t KindOfNamed(const BasicObject* named)
+{
+    const ILanguageField* field = named ? named->GetField() : nullptr;
+    return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
+}
+
 } // namespace
 
 Lexer::Lexer(IData* store)
@@ -59,7 +99,7 @@ Lexer::Lexer(IData* store)
     for (const COperator* op : GlobalOperatorData->GetOperators()) {
         std::wstring symbol = GlobalCommonMethod->StringToWString(op->GetName());
         if (!symbol.empty()) {
-            operatorSymbols.push_back(std::move(symbol));
+            operatorSymbolsByStart[symbol[0]].push_back(std::move(symbol));
         }
     }
 }
@@ -69,6 +109,11 @@ Lexer::~Lexer() = default;
 void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
 {
     const StatementMap copy = statements;
+    IndexStoreNames();
+    struct DropIndexAtEnd {
+        Lexer* lexer;
+        ~DropIndexAtEnd() { lexer->DropNameIndex(); }
+    } dropIndexAtEnd{this};
     TokenLists extraLists;
     for (const auto& [no, logic] : copy) {
         if (!logic) {
@@ -170,8 +215,13 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
         }
     }
 
+    const std::vector<std::size_t> offsets = NarrowOffsets(text, wide);
     auto segment = [&](std::size_t from, std::size_t length) {
-        return GlobalCommonMethod->WStringToString(wide.substr(from, length));
+        if (offsets.empty()) {
+            return GlobalCommonMethod->WStringToString(wide.substr(from, length));
+        }
+        const std::size_t to = length == std::wstring::npos ? wide.size() : from + length;
+        return text.substr(offsets[from], offsets[to] - offsets[from]);
     };
     auto place = [pos](std::size_t at) { return pos != 0 ? pos : static_cast<int32_t>(at); };
     std::size_t cur = 0;
@@ -189,8 +239,12 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
 
 std::size_t Lexer::OperatorLengthAt(const std::wstring& text, std::size_t at) const
 {
-    for (const std::wstring& symbol : operatorSymbols) {
-        if (symbol[0] == text[at] && text.compare(at, symbol.size(), symbol) == 0) {
+    const auto group = operatorSymbolsByStart.find(text[at]);
+    if (group == operatorSymbolsByStart.end()) {
+        return 0;
+    }
+    for (const std::wstring& symbol : group->second) {
+        if (text.compare(at, symbol.size(), symbol) == 0) {
             return symbol.size();
         }
     }
@@ -210,21 +264,60 @@ int32_t Lexer::GetTokenKind(const std::string& text) const
     if (FindOperator(trimmed)) {
         return TokenOperator;
     }
-    if (store && store->GetFunctions().count(trimmed) != 0) {
+    if (IsFunctionName(trimmed)) {
         return TokenFunction;
     }
     if (GlobalCommonMethod->IsConstantText(trimmed)) {
         return TokenConstant;
     }
-    if (store) {
-        const IData::NamedObjectMap& named = store->GetNamedObjects();
-        const auto found = named.find(trimmed);
-        if (found != named.end()) {
-            const ILanguageField* field = found->second ? found->second->GetField() : nullptr;
-            return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
-        }
+    return NamedKind(trimmed);
+}
+
+bool Lexer::IsFunctionName(const std::string& text) const
+{
+    if (namesIndexed) {
+        return functionNames.count(text) != 0;
     }
-    return TokenUnknown;
+    return store && store->GetFunctions().count(text) != 0;
+}
+
+int32_t Lexer::NamedKind(const std::string& text) const
+{
+    if (namesIndexed) {
+        const auto found = namedKinds.find(text);
+        return found != namedKinds.end() ? found->second : TokenUnknown;
+    }
+    if (!store) {
+        return TokenUnknown;
+    }
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    const auto found = named.find(text);
+    return found != named.end() ? KindOfNamed(found->second) : TokenUnknown;
+}
+
+void Lexer::IndexStoreNames()
+{
+    if (!store) {
+        return;
+    }
+    const IData::FunctionMap& functions = store->GetFunctions();
+    functionNames.reserve(functions.size());
+    for (const auto& entry : functions) {
+        functionNames.insert(entry.first);
+    }
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    namedKinds.reserve(named.size());
+    for (const auto& [name, object] : named) {
+        namedKinds.emplace(name, KindOfNamed(object));
+    }
+    namesIndexed = true;
+}
+
+void Lexer::DropNameIndex()
+{
+    namesIndexed = false;
+    functionNames.clear();
+    namedKinds.clear();
 }
 
 void Lexer::ReportException(const std::exception& error) const

@@ -3,6 +3,9 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Export.h"
@@ -50,6 +53,15 @@ private:
     // Length of the first operator symbol, in table order, at that position;
     // 0 when none starts there.
     std::size_t OperatorLengthAt(const std::wstring& text, std::size_t at) const;
+    bool IsFunctionName(const std::string& text) const;
+    // TokenNamedValue for a named object without the second flag,
+    // TokenUnknown otherwise.
+    int32_t NamedKind(const std::string& text) const;
+    // Hash lookups over the store's function and named-object names for the
+    // length of one LexAll, during which the lexer adds no names; the ordered
+    // maps are searched directly otherwise.
+    void IndexStoreNames();
+    void DropNameIndex();
 
     IData* store;
     std::unique_ptr<MacroReplacer> macroReplacer;
@@ -57,8 +69,11 @@ private:
     std::string fullAlternation;
     // Ranges of dates and times, single dates and times, operator symbols.
     std::wregex fullRegex;
-    // The operator symbols in table order.
-    std::vector<std::wstring> operatorSymbols;
+    // The operator symbols in table order, grouped by their first character.
+    std::unordered_map<wchar_t, std::vector<std::wstring>> operatorSymbolsByStart;
+    bool namesIndexed = false;
+    std::unordered_set<std::string_view> functionNames;
+    std::unordered_map<std::string_view, int32_t> namedKinds;
 };
 
 // A new lexer on the store; the caller owns it.

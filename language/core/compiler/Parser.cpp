@@ -40,6 +40,11 @@ Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
         return {};
     }
     tokens = list;
+    operatorRows.clear();
+    operatorRows.reserve(tokens.size());
+    for (const IToken* token : tokens) {
+        operatorRows.push_back(token->GetKind() == TokenOperator ? FindOperator(token->GetText()) : nullptr);
+    }
     position = 0;
     count = static_cast<int32_t>(tokens.size());
     Subtree root = ParseLevel(0);
@@ -64,7 +69,7 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
     }
     while (position < count && tokens[position]->GetKind() == TokenOperator) {
         IToken* token = tokens[position];
-        const COperator* row = FindOperator(token->GetText());
+        const COperator* row = operatorRows[static_cast<std::size_t>(position)];
         if (!row || row->GetPriority() != level) {
             break;
         }

@@ -7,6 +7,7 @@
 #include "Export.h"
 #include "compiler/IParser.h"
 
+class COperator;
 class IData;
 
 // Operator-priority parser over the operator table: "@" binds loosest, then
@@ -68,6 +69,9 @@ private:
     int32_t count = 0;
     // The list being parsed; the tokens stay the caller's.
     std::vector<IToken*> tokens;
+    // The operator row of each operator token of the list, null elsewhere:
+    // every priority level asks for the row of the token that follows it.
+    std::vector<const COperator*> operatorRows;
     IData* data;
     // Groups and calls open around the token at the position.
     int32_t nesting = 0;

@@ -4,7 +4,6 @@
 #include <queue>
 #include <utility>
 
-#include "compiler/StrongTypeConvFlag.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/Token.h"
 #include "model/SharedConstants.h"
@@ -25,14 +24,13 @@ bool IsComparisonText(const std::string& text)
 } // namespace
 
 SyntaxTreeNode::SyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent)
-    : parent(parent), token(token ? token : new Token()), typeConvFlag(new StrongTypeConvFlag())
+    : parent(parent), token(token ? token : new Token())
 {
 }
 
 SyntaxTreeNode::~SyntaxTreeNode()
 {
     delete token;
-    delete typeConvFlag;
     for (ISyntaxTreeNode* child : children) {
         delete child;
     }
@@ -48,7 +46,7 @@ int32_t SyntaxTreeNode::GetDataType() const { return dataType; }
 
 bool SyntaxTreeNode::IsParenthesized() const { return parenthesized; }
 
-IStrongTypeConvFlag* SyntaxTreeNode::GetTypeConvFlag() const { return typeConvFlag; }
+IStrongTypeConvFlag* SyntaxTreeNode::GetTypeConvFlag() const { return &typeConvFlag; }
 
 void SyntaxTreeNode::SetParent(ISyntaxTreeNode* parent) { this->parent = parent; }
 
@@ -238,8 +236,7 @@ ISyntaxTreeNode* SyntaxTreeNode::CopyNode() const
     auto* copy = new SyntaxTreeNode(token->Clone(), nullptr);
     copy->parenthesized = parenthesized;
     copy->dataType = dataType;
-    copy->typeConvFlag->SetFlag(typeConvFlag->GetFlag());
-    copy->typeConvFlag->SetDataType(typeConvFlag->GetDataType());
+    copy->typeConvFlag = typeConvFlag;
     return copy;
 }
 

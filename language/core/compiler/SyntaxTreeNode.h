@@ -2,6 +2,7 @@
 
 #include "Export.h"
 #include "compiler/ISyntaxTreeNode.h"
+#include "compiler/StrongTypeConvFlag.h"
 
 class SyntaxTreeNode : public ISyntaxTreeNode {
 public:
@@ -51,7 +52,8 @@ private:
     std::vector<ISyntaxTreeNode*> children;
     IToken* token;
     int32_t dataType = 0;
-    IStrongTypeConvFlag* typeConvFlag;
+    // Held in the node, not on the heap: one allocation fewer per node.
+    mutable StrongTypeConvFlag typeConvFlag;
     bool parenthesized = false;
 };
 

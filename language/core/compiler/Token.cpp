@@ -8,12 +8,11 @@ Token::Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicN
     : lexedText(text), rowNo(rowNo), pos(pos), logicNo(logicNo), kind(kind)
 {
     GlobalCommonMethod->Trim(lexedText);
-    this->text = lexedText;
 }
 
 const std::string& Token::GetLexedText() const { return lexedText; }
 
-const std::string& Token::GetText() const { return text; }
+const std::string& Token::GetText() const { return textSet ? text : lexedText; }
 
 int32_t Token::GetRowNo() const { return rowNo; }
 
@@ -23,7 +22,11 @@ int32_t Token::GetPos() const { return pos; }
 
 int32_t Token::GetKind() const { return kind; }
 
-void Token::SetText(const std::string& text) { this->text = text; }
+void Token::SetText(const std::string& text)
+{
+    this->text = text;
+    textSet = true;
+}
 
 void Token::SetKind(int32_t kind) { this->kind = kind; }
 

@@ -30,6 +30,9 @@ private:
     int32_t pos = -1;
     int32_t logicNo = -1;
     int32_t kind = TokenUnknown;
+    // Set only once the text departs from the lexed text, which stands for
+    // it until then: most tokens keep one copy of their text.
+    bool textSet = false;
     std::string text;
 };
 

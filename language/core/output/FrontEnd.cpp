@@ -17,17 +17,21 @@ namespace {
 constexpr int JsonErrorIndex = 97;      // 5000
 
 // One tree per non-empty token list, up to the first that does not parse.
-std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, const TokenLists& lists)
+// Each list is deleted once parsed (the trees hold copies of its tokens), so
+// that the next statement's nodes reuse its memory.
+std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, TokenLists& lists)
 {
     LanguageDebug* log = data->GetLanguageDebug();
     Parser parser(data);
     SyntaxTreeVistor visitor(data);
     std::vector<ISyntaxTreeNode*> trees;
-    for (const TokenList& tokens : lists) {
+    for (TokenList& tokens : lists) {
         if (tokens.empty()) {
             continue;
         }
         ISyntaxTreeNode* root = parser.Parse(tokens);
+        DeleteTokens(tokens);
+        tokens.clear();
         if (!root) {
             break;
         }

@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "a=0x1F,b=1.5",
                 {{"a", 0, U}, {"=", 1, O}, {"0x1F", 2, C}, {",", 6, O}, {"b", 7, U}, {"=", 8, O},
                  {"1.5", 9, C}}},
+        // Bytes that do not convert back to themselves: each piece is
+        // converted on its own.
+        LexCase{"byte_outside_the_pairs", "开\x80==1", {{"开\x80", 0, U}, {"==", 2, O}, {"1", 4, C}}},
+        LexCase{"lone_lead_byte_at_the_end",
+                "a==1@b=\x81",
+                {{"a", 0, U}, {"==", 1, O}, {"1", 3, C}, {"@", 4, O}, {"b", 5, U}, {"=", 6, O}, {"?", 7, U}}},
         LexCase{"blanks_only", "   ", {}}, LexCase{"empty", "", {}}),
     [](const testing::TestParamInfo<LexCase>& info) { return info.param.name; });
 
