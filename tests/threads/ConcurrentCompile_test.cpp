@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "output/Exports.h"
+#include "ProjectFiles.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string CompileText(const std::string& project)
 {
@@ -34,7 +25,7 @@ class ConcurrentCompile : public testing::TestWithParam<const char*> {};
 // result equals the one of a compile on its own.
 TEST_P(ConcurrentCompile, GivesByteIdenticalResults)
 {
-    const std::string project = ReadFile(std::string(FIXTURE_DIR) + "/" + GetParam());
+    const std::string project = ReadFixtureFile(GetParam());
     ASSERT_FALSE(project.empty());
     const std::string expected = CompileText(project);
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "model/LanguageTables.h"
 #include "model/LogicObjectItem.h"
 #include "output/PlanarTableMap.h"
+#include "ProjectFiles.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ using namespace ORLIX::RapidJsonHelper;
 // break.
 std::string ReadFixture(const char* name)
 {
-    std::ifstream file(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::string utf8 = text.str();
+    std::string utf8 = ReadFixtureFile(name);
     while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r'))
         utf8.pop_back();
     EXPECT_FALSE(utf8.empty()) << name;

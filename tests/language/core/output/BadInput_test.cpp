@@ -8,28 +8,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "output/Exports.h"
 #include "output/SyntaxCheck.h"
+#include "ProjectFiles.h"
 
 // Broken and hostile projects: each gets a result JSON whose log holds a
 // message, and no crash, hang or leak (the sanitizer builds watch the latter).
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string ExampleProject() { return ReadFile(std::string(FIXTURE_DIR) + "/../../examples/home.json"); }
 
 std::string CompileText(const std::string& project)
 {

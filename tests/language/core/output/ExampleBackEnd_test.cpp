@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/GlobalServices.h"
 #include "output/BackEnd.h"
 #include "store/Data.h"
+#include "ProjectFiles.h"
 
 namespace {
 
@@ -15,9 +14,7 @@ namespace {
 // parallel actions are bracketed, without any error.
 TEST(ExampleBackEnd, RewritesCalendarWordsAndParallelActions)
 {
-    std::ifstream file(std::string(FIXTURE_DIR) + "/../../examples/home.json", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    Data data(GlobalCodeConvert->Utf8ToAnsi(text));
+    Data data(GlobalCodeConvert->Utf8ToAnsi(ExampleProject()));
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
     ASSERT_FALSE(log->HasError());

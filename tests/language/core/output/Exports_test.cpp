@@ -7,25 +7,15 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "output/Exports.h"
 #include "output/LC.h"
+#include "ProjectFiles.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string ExampleProject() { return ReadFile(std::string(FIXTURE_DIR) + "/../../examples/home.json"); }
 
 // Compiles through the C entry point and frees its buffer.
 std::string CompileText(const char* text, int32_t length)

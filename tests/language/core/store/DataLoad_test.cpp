@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "model/ILogic.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
+#include "ProjectFiles.h"
 
 namespace {
 
@@ -304,11 +303,9 @@ TEST(DataLoad, WritesDebugLinesForStateMachineRowsOnlyWhenVerbose)
 
 TEST(DataLoad, LoadsTheExampleProjectWithoutMessages)
 {
-    std::ifstream file(std::string(FIXTURE_DIR) + "/../../examples/home.json", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    ASSERT_FALSE(text.str().empty());
-    Data data(GlobalCodeConvert->Utf8ToAnsi(text.str()));
+    const std::string text = ExampleProject();
+    ASSERT_FALSE(text.empty());
+    Data data(GlobalCodeConvert->Utf8ToAnsi(text));
     EXPECT_TRUE(data.GetLanguageDebug()->GetMessages().empty());
     EXPECT_EQ(data.GetLogics().size(), 22u);
     EXPECT_EQ(data.GetVariables().size(), 13u);

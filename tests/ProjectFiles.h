@@ -1,0 +1,19 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The project files that tests read, as their bytes (UTF-8): fixtures by name
+// and the example project.
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+inline std::string ReadFixtureFile(const std::string& name) { return ReadFile(std::string(FIXTURE_DIR) + "/" + name); }
+
+inline std::string ExampleProject() { return ReadFixtureFile("../../examples/home.json"); }
