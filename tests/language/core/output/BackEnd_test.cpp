@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "../compiler/SemanticProject.h"
+#include "ProjectFiles.h"
+#include "model/GlobalServices.h"
 #include "output/BackEnd.h"
 #include "store/Data.h"
 
@@ -17,18 +19,26 @@ std::string VerboseProject()
         semantic::ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"));
 }
 
-TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
+// Runs the back end with the console quiet and expects no error from it.
+std::vector<ISyntaxTreeNode*> RunWithoutErrors(Data& data)
 {
-    Data data(VerboseProject());
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
-    ASSERT_FALSE(log->HasError());
+    EXPECT_FALSE(log->HasError());
     std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
     const auto& messages = log->GetMessages();
     const auto errors = messages.find(3);
     EXPECT_TRUE(errors == messages.end())
         << errors->second.items.front().msgCode << " " << errors->second.items.front().text;
     EXPECT_EQ(trees.size(), data.GetLogics().size());
+    return trees;
+}
+
+TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
+{
+    Data data(VerboseProject());
+    std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data);
+    const auto& messages = data.GetLanguageDebug()->GetMessages();
 
     // The phases in order, each announced once.
     const std::vector<std::string> phases = {"开始预编译!", "开始词法分析!", "开始语法分析!",
@@ -65,6 +75,26 @@ TEST(BackEnd, StopsBeforeTheAnalysisAfterAFrontEndError)
     EXPECT_TRUE(data.GetLanguageDebug()->HasError());
     for (const CompileMessageInfo& message : data.GetLanguageDebug()->GetMessages().at(0).items)
         EXPECT_NE(message.text, "开始语义分析!");
+}
+
+// The example project's calendar words become the machine's tests and its
+// parallel actions are bracketed, without any error.
+TEST(BackEnd, RewritesTheCalendarWordsAndParallelActionsOfTheExample)
+{
+    Data data(GlobalCodeConvert->Utf8ToAnsi(ExampleProject()));
+    std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data);
+
+    std::string all;
+    for (ISyntaxTreeNode* tree : trees) {
+        all += tree->ToString() + "\n";
+        delete tree;
+    }
+    for (const char* word : {"工作日", "双休日", "星期", "阴历", "阳历", "07:00:00"})
+        EXPECT_EQ(all.find(word), std::string::npos) << word;
+    for (const char* test : {"WeekDay(31)", "WeekDay(96)", "WeekDay(32)", "TimeRange(-1,-1,-1,25200,-1,-1,-1,28800)",
+                             "TimeRange(26,12,24,0,26,12,26,0)", "LunarTime(8,15)",
+                             "TimeRange(-1,1,1,0,-1,1,1,86399)", "StartParallel", "EndParallel"})
+        EXPECT_NE(all.find(test), std::string::npos) << test;
 }
 
 } // namespace
