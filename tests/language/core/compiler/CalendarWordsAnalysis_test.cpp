@@ -78,13 +78,7 @@ public:
         return tree;
     }
 
-    std::string Errors()
-    {
-        std::string texts;
-        for (const CompileMessageInfo& error : MessagesAt(*store.GetLanguageDebug(), 3))
-            texts += std::to_string(error.msgCode) + " " + error.text + "\n";
-        return texts;
-    }
+    std::string Errors() { return ErrorSummary(*store.GetLanguageDebug()); }
 
     Data store;
     SyntaxTreeVistor visitor;

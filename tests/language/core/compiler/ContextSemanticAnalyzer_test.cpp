@@ -134,13 +134,7 @@ public:
 
     std::string Text(std::size_t index) { return Render(statements[index]); }
 
-    std::string Errors()
-    {
-        std::string texts;
-        for (const CompileMessageInfo& error : MessagesAt(*store.GetLanguageDebug(), 3))
-            texts += std::to_string(error.msgCode) + " " + error.text + "\n";
-        return texts;
-    }
+    std::string Errors() { return ErrorSummary(*store.GetLanguageDebug()); }
 
     Data store;
     LanguageV3::ContextSemanticAnalyzer analyzer;

@@ -246,7 +246,7 @@ TEST(DataTables, AVariableMayNotShareItsNameWithAFunction)
 // The function rows of objects are filed as the derived functions they match.
 TEST(DataTables, FilesObjectFunctionsThatMatchTheDerivedOnes)
 {
-    Derivation run(ReadFixture("derivation_project.json"));
+    Derivation run(ReadFixtureFile("derivation_project.json"));
     run.store.CheckFunctionTypes(run.tables.functionList);
     run.store.LoadFunctionTable(run.tables.functionList, run.derived);
     ASSERT_TRUE(MessagesAt(run.log(), 3).empty()) << MessagesAt(run.log(), 3)[0].text;
@@ -270,7 +270,7 @@ TEST(DataTables, FilesObjectFunctionsThatMatchTheDerivedOnes)
 
 TEST(DataTables, RefusesObjectFunctionsThatNoDerivedOneMatches)
 {
-    const std::string project = ReadFixture("derivation_project.json");
+    const std::string project = ReadFixtureFile("derivation_project.json");
     struct Case {
         std::string from, to;
         ExpectedMessage expected;
@@ -309,7 +309,7 @@ std::string Changed(std::string text, const std::string& from, const std::string
 
 TEST(DataTables, LoadsObjectVariablesAsTheirDerivedNames)
 {
-    Data store(ReadFixture("derivation_project.json"));
+    Data store(ReadFixtureFile("derivation_project.json"));
     ASSERT_TRUE(MessagesAt(*store.GetLanguageDebug(), 3).empty())
         << MessagesAt(*store.GetLanguageDebug(), 3)[0].text;
 
@@ -331,7 +331,7 @@ TEST(DataTables, LoadsObjectVariablesAsTheirDerivedNames)
 
 TEST(DataTables, RefusesObjectVariablesThatTheClassesDoNotGive)
 {
-    const std::string project = ReadFixture("derivation_project.json");
+    const std::string project = ReadFixtureFile("derivation_project.json");
     const std::string row = R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")";
     struct Case {
         std::string changed;

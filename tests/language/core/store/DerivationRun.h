@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ProjectFiles.h"
 #include "model/LanguageTables.h"
 #include "store/Data.h"
 #include "store/VariableCalculator.h"
-
-inline std::string ReadFixture(const std::string& name)
-{
-    std::ifstream file(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // The table checks (which number the function rows), then the derivation, as
 // the loading runs them.

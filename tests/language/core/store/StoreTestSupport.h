@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,31 +45,18 @@ inline void ExpectOnlyError(const LanguageDebug& log, const ExpectedMessage& exp
     ExpectMessage(errors[0], expected);
 }
 
+// Code and text of every stored error, one per line, for failure output and
+// comparisons.
+inline std::string ErrorSummary(const LanguageDebug& log)
+{
+    std::string texts;
+    for (const CompileMessageInfo& error : MessagesAt(log, 3))
+        texts += std::to_string(error.msgCode) + " " + error.text + "\n";
+    return texts;
+}
+
 // A log that keeps its messages off the console.
 class QuietLog : public LanguageDebug {
 public:
     QuietLog() { SetOutputCallback(nullptr); }
 };
-
-namespace store_test {
-
-inline std::string ReadFixture(const std::string& name)
-{
-    std::ifstream file(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The stored error messages, in order.
-inline std::vector<CompileMessageInfo> Errors(const LanguageDebug& log)
-{
-    const auto errors = log.GetMessages().find(3);
-    if (errors == log.GetMessages().end())
-        return {};
-    return errors->second.items;
-}
-
-// The same checks as above, for the tests that name them from here.
-using ::ExpectedMessage;
-using ::ExpectOnlyError;
-
-}  // namespace store_test

@@ -40,7 +40,7 @@ std::string Object(int id, const std::string& name, const std::string& className
 // Lamp and Point both derive from Device; Lamp nests a Point.
 TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 {
-    Derivation run(ReadFixture("derivation_project.json"));
+    Derivation run(ReadFixtureFile("derivation_project.json"));
     ASSERT_TRUE(MessagesAt(run.log(), 3).empty()) << MessagesAt(run.log(), 3)[0].text;
 
     VariableCalculator::Attributes attributes;
@@ -71,7 +71,7 @@ TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 
 TEST(VariableCalculator, NamesFunctionsByObjectOrNestedPathWithTheirRowNumbers)
 {
-    Derivation run(ReadFixture("derivation_project.json"));
+    Derivation run(ReadFixtureFile("derivation_project.json"));
     std::vector<std::string> names;
     for (const auto& entry : run.derived.functions) {
         for (const auto& function : entry.second)
