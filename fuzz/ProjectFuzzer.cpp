@@ -9,6 +9,10 @@
 // the project (in document order, modulo their number), which the rest of the
 // edit replaces: a string by the bytes as they are, a number by the number
 // they spell, or by a string when they spell none.
+//
+// When the input edits statements, only those statements and their
+// state-machine rows are compiled: the time of a run goes to the fuzzed
+// texts rather than to the template's other statements.
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +40,7 @@ rapidjson::Document projectTemplate;
 struct Leaves {
     std::vector<rapidjson::Value*> statements;
     std::vector<rapidjson::Value*> values;
+    std::set<const rapidjson::Value*> editedStatements;
 };
 
 void Collect(rapidjson::Value& value, bool isStatement, Leaves& leaves)
@@ -71,20 +77,68 @@ void Replace(rapidjson::Value& value, const std::string& text, rapidjson::Docume
     value.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
 }
 
-void Apply(const std::string& edit, const Leaves& leaves, rapidjson::Document::AllocatorType& allocator)
+void Apply(const std::string& edit, Leaves& leaves, rapidjson::Document::AllocatorType& allocator)
 {
     if (edit.empty())
         return;
     const unsigned char first = static_cast<unsigned char>(edit[0]);
     if (first < 0x80) {
-        if (!leaves.statements.empty())
-            Replace(*leaves.statements[first % leaves.statements.size()], edit.substr(1), allocator);
+        if (!leaves.statements.empty()) {
+            rapidjson::Value* statement = leaves.statements[first % leaves.statements.size()];
+            Replace(*statement, edit.substr(1), allocator);
+            leaves.editedStatements.insert(statement);
+        }
         return;
     }
     if (edit.size() < 2 || leaves.values.empty())
         return;
     const std::size_t index = (std::size_t{first & 0x7Fu} << 8) | static_cast<unsigned char>(edit[1]);
     Replace(*leaves.values[index % leaves.values.size()], edit.substr(2), allocator);
+}
+
+// Keeps the elements of `array` that `keep` accepts.
+template <typename Keep>
+void Filter(rapidjson::Value& array, Keep keep, rapidjson::Document::AllocatorType& allocator)
+{
+    if (!array.IsArray())
+        return;
+    rapidjson::Value kept(rapidjson::kArrayType);
+    for (auto& element : array.GetArray()) {
+        if (keep(element))
+            kept.PushBack(element, allocator);
+    }
+    array = kept;
+}
+
+bool HasNumber(const rapidjson::Value& row)
+{
+    return row.IsObject() && row.HasMember("no") && row["no"].IsInt64();
+}
+
+// Drops the statements that no edit touched, with the state-machine rows of
+// the same numbers.
+void KeepEditedStatements(rapidjson::Document& project, const Leaves& leaves)
+{
+    auto& allocator = project.GetAllocator();
+    std::set<int64_t> keptNumbers;
+    if (project.HasMember("logicList")) {
+        Filter(project["logicList"],
+               [&](const rapidjson::Value& row) {
+                   if (!row.IsObject() || !row.HasMember("logic") || leaves.editedStatements.count(&row["logic"]) == 0)
+                       return false;
+                   if (HasNumber(row))
+                       keptNumbers.insert(row["no"].GetInt64());
+                   return true;
+               },
+               allocator);
+    }
+    if (!project.HasMember("statusMachineObject") || !project["statusMachineObject"].IsObject())
+        return;
+    for (auto& table : project["statusMachineObject"].GetObject()) {
+        Filter(table.value,
+               [&](const rapidjson::Value& row) { return HasNumber(row) && keptNumbers.count(row["no"].GetInt64()) > 0; },
+               allocator);
+    }
 }
 
 }  // namespace
@@ -118,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Apply(input.substr(start, end - start), leaves, project.GetAllocator());
         start = end + 1;
     }
+    if (!leaves.editedStatements.empty())
+        KeepEditedStatements(project, leaves);
 
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);

@@ -26,7 +26,7 @@ void CodeConvert::AnsiToUtf8Bytes(const std::string& ansi, std::vector<unsigned 
 
 std::string CodeConvert::AnsiToUtf8(const std::string& ansi) const
 {
-    return platform::WideToUtf8(platform::AnsiToWide(ansi));
+    return platform::AnsiToUtf8(ansi);
 }
 
 void CodeConvert::Utf8ToAnsiBytes(const std::string& utf8, std::vector<unsigned char>& bytes) const
@@ -36,5 +36,5 @@ void CodeConvert::Utf8ToAnsiBytes(const std::string& utf8, std::vector<unsigned 
 
 std::string CodeConvert::Utf8ToAnsi(const std::string& utf8) const
 {
-    return platform::WideToAnsi(platform::Utf8ToWide(utf8));
+    return platform::Utf8ToAnsi(utf8);
 }

@@ -89,6 +89,7 @@ TEST_F(CodeConvertTest, UnconvertibleCharactersAreReplacedOneByOne)
         {"a\xF0\x9F\x98\x80" "b", "a?b"},                   // beyond the BMP
         {"\xEA\xB0\x80\xE5\xBB\xB6", "?\xD1\xD3"},          // Hangul, then 延
         {"x\xFFy", "x?y"},                                  // invalid UTF-8
+        {"\xE5\xBB\xB6\xFF\xE5\xBB\xB6", "\xD1\xD3?\xD1\xD3"},    // invalid UTF-8 between two 延
         {"\xEE\x80\x80\xE5\xBB\xB6", "\xAA\xA1\xD1\xD3"},   // user-defined area, then 延
     };
     for (const NarrowCase& c : utf8ToAnsi) {
@@ -99,6 +100,7 @@ TEST_F(CodeConvertTest, UnconvertibleCharactersAreReplacedOneByOne)
         {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
         {"\xD1\xD3\xD1", "\xE5\xBB\xB6\xEF\xBF\xBD"},
         {"\xA3\xA0\xFE\x50", "\xEE\x97\xA5\xE2\xBA\x81"},
+        {"\xD1\xD3\xA3\xA0", "\xE5\xBB\xB6\xEE\x97\xA5"},  // 延, then a pair only code page 936 has
     };
     for (const NarrowCase& c : ansiToUtf8) {
         EXPECT_EQ(convert->AnsiToUtf8(c.from), c.to);

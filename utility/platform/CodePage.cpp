@@ -18,7 +18,17 @@ constexpr char kUtf8ReplacementCharacter[] = "\xEF\xBF\xBD";
 
 const iconv_t kInvalidDescriptor = reinterpret_cast<iconv_t>(-1);
 
-enum Codec { kAnsiToWide, kAnsiPairToWide, kUtf8ToWide, kWideToAnsi, kWideToAnsiPair, kWideToUtf8, kCodecCount };
+enum Codec {
+    kAnsiToWide,
+    kAnsiPairToWide,
+    kUtf8ToWide,
+    kWideToAnsi,
+    kWideToAnsiPair,
+    kWideToUtf8,
+    kUtf8ToAnsi,
+    kAnsiToUtf8,
+    kCodecCount
+};
 
 // Wide text goes through UTF-32 in host byte order rather than glibc's
 // "WCHAR_T", which takes five-byte UTF-8 and values beyond U+10FFFF.
@@ -35,6 +45,7 @@ static_assert(sizeof(wchar_t) == 4, "wide text is held as UTF-32 code units");
 constexpr const char* kCodecNames[kCodecCount][2] = {
     {TESSEL_WIDE_CODEC, "GBK"}, {TESSEL_WIDE_CODEC, "GB18030"}, {TESSEL_WIDE_CODEC, "UTF-8"},
     {"GBK", TESSEL_WIDE_CODEC}, {"GB18030", TESSEL_WIDE_CODEC}, {"UTF-8", TESSEL_WIDE_CODEC},
+    {"GBK", "UTF-8"},           {"UTF-8", "GBK"},
 };
 
 #undef TESSEL_WIDE_CODEC
@@ -295,6 +306,25 @@ bool ConvertAscii(const From& text, To& converted)
     return true;
 }
 
+// `codec` converts a narrow text straight to the other narrow encoding. Where
+// it stops, the character there (`pieceLength` bytes) takes the way through
+// wide text, which gives its replacement; so the result is the same as that
+// of the whole text through wide text.
+std::string ConvertNarrow(Codec codec, const std::string& text, std::size_t bytesPerByte,
+                          std::size_t (*pieceLength)(const char*, std::size_t),
+                          std::string (*throughWide)(const std::string&))
+{
+    if (std::string converted; ConvertAscii(text, converted)) {
+        return converted;
+    }
+    return Run(codec, text.c_str(), NarrowLength(text), NarrowLength(text) * bytesPerByte,
+               [pieceLength, throughWide](const char* sequence, std::size_t left, std::string& replacement) {
+                   const std::size_t length = pieceLength(sequence, left);
+                   replacement = throughWide(std::string(sequence, length));
+                   return length;
+               });
+}
+
 }  // namespace
 
 std::wstring Utf8ToWide(const std::string& utf8)
@@ -336,6 +366,18 @@ std::string WideToAnsi(const std::wstring& wide)
         return ansi;
     }
     return FromWide(kWideToAnsi, wide, 2, EncodeFallbackPair);
+}
+
+std::string Utf8ToAnsi(const std::string& utf8)
+{
+    return ConvertNarrow(kUtf8ToAnsi, utf8, 1, Utf8SubpartLength,
+                         [](const std::string& piece) { return WideToAnsi(Utf8ToWide(piece)); });
+}
+
+std::string AnsiToUtf8(const std::string& ansi)
+{
+    return ConvertNarrow(kAnsiToUtf8, ansi, 2, AnsiSequenceLength,
+                         [](const std::string& piece) { return WideToUtf8(AnsiToWide(piece)); });
 }
 
 std::size_t AnsiCharLength(const std::string& text, std::size_t pos)

@@ -14,6 +14,9 @@ std::wstring Utf8ToWide(const std::string& utf8);
 std::string WideToUtf8(const std::wstring& wide);
 std::wstring AnsiToWide(const std::string& ansi);
 std::string WideToAnsi(const std::wstring& wide);
+// The same as through wide text, in one pass where every character converts.
+std::string Utf8ToAnsi(const std::string& utf8);
+std::string AnsiToUtf8(const std::string& ansi);
 
 // Length in bytes of the GBK character that starts at text[pos] (1 or 2); a
 // lead byte at the end of the text counts as one byte.

@@ -88,21 +88,32 @@ int32_t KindOfNamed(const BasicObject* named)
 
 } // namespace
 
-Lexer::Lexer(IData* store)
-    : store(store),
-      operatorAlternation(GlobalOperatorData->GetPattern()),
-      fullAlternation(GlobalCommonMethod->WStringToString(NumericRangePattern()) + "|" +
-                      NumericDateOrTimePattern() + "|" + operatorAlternation),
-      fullRegex(GlobalCommonMethod->StringToWString(fullAlternation),
-                std::regex_constants::ECMAScript | std::regex_constants::nosubs)
+Lexer::CutPatterns::CutPatterns()
 {
+    const std::string operatorAlternation = GlobalOperatorData->GetPattern();
+    if (operatorAlternation.empty()) {
+        return;
+    }
+    fullRegex = std::wregex(NumericRangePattern() + L"|" +
+                                GlobalCommonMethod->StringToWString(NumericDateOrTimePattern() + "|" +
+                                                                    operatorAlternation),
+                            std::regex_constants::ECMAScript | std::regex_constants::nosubs);
     for (const COperator* op : GlobalOperatorData->GetOperators()) {
         std::wstring symbol = GlobalCommonMethod->StringToWString(op->GetName());
         if (!symbol.empty()) {
             operatorSymbolsByStart[symbol[0]].push_back(std::move(symbol));
         }
     }
+    usable = true;
 }
+
+const Lexer::CutPatterns& Lexer::SharedCutPatterns()
+{
+    static const CutPatterns shared;
+    return shared;
+}
+
+Lexer::Lexer(IData* store) : store(store), patterns(SharedCutPatterns()) {}
 
 Lexer::~Lexer() = default;
 
@@ -174,7 +185,7 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     auto add = [&](const std::string& segment, int32_t at) {
         tokens.push_back(new Token(segment, at, rowNo, logicNo, GetTokenKind(segment)));
     };
-    if (operatorAlternation.empty() || fullAlternation.empty()) {
+    if (!patterns.usable) {
         add(text, 0);
         return;
     }
@@ -201,7 +212,7 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     for (std::size_t at = 0; at < wide.size();) {
         std::size_t length = 0;
         if (severalColons && CanStartDateOrTime(wide, at) &&
-            std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(at), wide.end(), match, fullRegex,
+            std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(at), wide.end(), match, patterns.fullRegex,
                               std::regex_constants::match_continuous)) {
             length = static_cast<std::size_t>(match.length(0));
         } else {
@@ -239,8 +250,8 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
 
 std::size_t Lexer::OperatorLengthAt(const std::wstring& text, std::size_t at) const
 {
-    const auto group = operatorSymbolsByStart.find(text[at]);
-    if (group == operatorSymbolsByStart.end()) {
+    const auto group = patterns.operatorSymbolsByStart.find(text[at]);
+    if (group == patterns.operatorSymbolsByStart.end()) {
         return 0;
     }
     for (const std::wstring& symbol : group->second) {

@@ -63,14 +63,22 @@ private:
     void IndexStoreNames();
     void DropNameIndex();
 
+    // What the cutting needs of the operator table and the date and time
+    // patterns; both are fixed once the library is loaded, so every lexer
+    // shares one copy, built on first use.
+    struct CutPatterns {
+        CutPatterns();
+        bool usable = false;
+        // Ranges of dates and times, single dates and times, operator symbols.
+        std::wregex fullRegex;
+        // The operator symbols in table order, grouped by their first character.
+        std::unordered_map<wchar_t, std::vector<std::wstring>> operatorSymbolsByStart;
+    };
+    static const CutPatterns& SharedCutPatterns();
+
     IData* store;
     std::unique_ptr<MacroReplacer> macroReplacer;
-    std::string operatorAlternation;
-    std::string fullAlternation;
-    // Ranges of dates and times, single dates and times, operator symbols.
-    std::wregex fullRegex;
-    // The operator symbols in table order, grouped by their first character.
-    std::unordered_map<wchar_t, std::vector<std::wstring>> operatorSymbolsByStart;
+    const CutPatterns& patterns;
     bool namesIndexed = false;
     std::unordered_set<std::string_view> functionNames;
     std::unordered_map<std::string_view, int32_t> namedKinds;
