@@ -22,4 +22,5 @@ void ClassData::FromJson(const GbkValue& value)
                         {"fieldList", fieldList}});
     GlobalCommonMethod->Trim(className);
     GlobalCommonMethod->Trim(parentClassName);
+    wronglyTypedMembers = MembersRefused(value, {"fieldList"}, IsJsonArray);
 }

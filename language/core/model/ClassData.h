@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "model/ClassFieldAttr.h"
 #include "rapidjsonhelper/JsonArray.h"
@@ -20,6 +21,8 @@ public:
     std::string className;
     std::string parentClassName;  // the class whose attributes and functions this one inherits
     ORLIX::RapidJsonHelper::JsonArray<ClassFieldAttr> fieldList;
+    // Not in JSON: members present with the wrong JSON type, read as empty.
+    std::vector<std::string> wronglyTypedMembers;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Class name and parent class name are trimmed.

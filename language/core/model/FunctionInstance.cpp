@@ -36,4 +36,5 @@ void FunctionInstance::FromJson(const GbkValue& value)
                         {"paramList", paramList},
                         {"isSynchronize", isSynchronize}});
     GlobalCommonMethod->Trim(functionName);
+    wronglyTypedMembers = MembersRefused(value, {"paramList"}, IsJsonArray);
 }

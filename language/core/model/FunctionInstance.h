@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/CField.h"
 #include "rapidjsonhelper/JsonArray.h"
@@ -25,6 +26,8 @@ public:
     int32_t isSynchronize = ORLIX::RapidJsonHelper::lc_int_missing;
     // Not in JSON: the row's position in the table, set by its check.
     int32_t functionId = ORLIX::RapidJsonHelper::lc_int_missing;
+    // Not in JSON: members present with the wrong JSON type, read as empty.
+    std::vector<std::string> wronglyTypedMembers;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Only the function name is trimmed.

@@ -25,9 +25,15 @@ void LanguageTables::FromJson(const GbkValue& value)
                         {"logicList", logicList},
                         {"parameterData", parameterData}});
     wronglyTypedMembers = MembersRefused(
-        value, {"classList", "objectList", "variableList", "functionList", "logicList"},
-        [](const GbkValue& table) { return table.IsArray(); });
-    for (std::string& key : MembersRefused(value, {"statusMachineObject", "parameterData"},
-                                           [](const GbkValue& table) { return table.IsObject(); }))
+        value, {"classList", "objectList", "variableList", "functionList", "logicList"}, IsJsonArray);
+    for (std::string& key : MembersRefused(value, {"statusMachineObject", "parameterData"}, IsJsonObject))
         wronglyTypedMembers.push_back(std::move(key));
+    if (!value.IsObject())
+        return;
+    for (const auto& member : value.GetObject()) {
+        if (!IsKey(member.name, "statusMachineObject"))
+            continue;
+        for (std::string& table : MembersRefused(member.value, IsJsonArray))
+            wronglyTypedStateMachineTables.push_back(std::move(table));
+    }
 }

@@ -28,6 +28,8 @@ public:
     ParameterData parameterData;
     // Members present with the wrong JSON type, whose tables stay empty.
     std::vector<std::string> wronglyTypedMembers;
+    // The same for the tables in "statusMachineObject".
+    std::vector<std::string> wronglyTypedStateMachineTables;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;

@@ -1,5 +1,6 @@
 #include "JsonMember.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -70,10 +71,8 @@ void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> memb
     if (!value.IsObject())
         return;
     for (const auto& member : value.GetObject()) {
-        const char* name = member.name.GetString();
-        const std::size_t length = member.name.GetStringLength();
         for (const MemberReader& reader : members) {
-            if (std::strlen(reader.Name()) == length && std::memcmp(reader.Name(), name, length) == 0) {
+            if (IsKey(member.name, reader.Name())) {
                 reader.Read(member.value);
                 break;
             }
@@ -81,21 +80,49 @@ void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> memb
     }
 }
 
-std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_list<const char*> keys,
-                                        bool (*accepts)(const GbkValue&))
+namespace {
+
+std::vector<std::string> Refused(const GbkValue& value, const std::function<bool(const std::string&)>& inKeys,
+                                 bool (*accepts)(const GbkValue&))
 {
     std::vector<std::string> refused;
     if (!value.IsObject())
         return refused;
     for (const auto& member : value.GetObject()) {
-        const std::string name(member.name.GetString(), member.name.GetStringLength());
-        for (const char* key : keys) {
-            if (name == key && !member.value.IsNull() && !accepts(member.value))
-                refused.push_back(name);
-        }
+        std::string name(member.name.GetString(), member.name.GetStringLength());
+        if (inKeys(name) && !member.value.IsNull() && !accepts(member.value))
+            refused.push_back(std::move(name));
     }
     return refused;
 }
+
+}  // namespace
+
+std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_list<const char*> keys,
+                                        bool (*accepts)(const GbkValue&))
+{
+    return Refused(
+        value,
+        [keys](const std::string& name) {
+            return std::any_of(keys.begin(), keys.end(), [&name](const char* key) { return name == key; });
+        },
+        accepts);
+}
+
+std::vector<std::string> MembersRefused(const GbkValue& value, bool (*accepts)(const GbkValue&))
+{
+    return Refused(value, [](const std::string&) { return true; }, accepts);
+}
+
+bool IsKey(const GbkValue& name, const char* key)
+{
+    return name.GetStringLength() == std::strlen(key) &&
+           std::memcmp(name.GetString(), key, name.GetStringLength()) == 0;
+}
+
+bool IsJsonArray(const GbkValue& value) { return value.IsArray(); }
+
+bool IsJsonObject(const GbkValue& value) { return value.IsObject(); }
 
 MemberWriter::MemberWriter(const char* name, int32_t value) : m_name(name), m_kind(Kind::Int), m_signed(value) {}
 

@@ -62,6 +62,13 @@ void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> memb
 // which reading leaves empty.
 std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_list<const char*> keys,
                                         bool (*accepts)(const GbkValue&));
+// The same over every member of `value`.
+std::vector<std::string> MembersRefused(const GbkValue& value, bool (*accepts)(const GbkValue&));
+
+// Whether a member's name is exactly `key` (a name may hold NUL).
+bool IsKey(const GbkValue& name, const char* key);
+bool IsJsonArray(const GbkValue& value);
+bool IsJsonObject(const GbkValue& value);
 
 // One key of a record and its value, for writing.
 class MemberWriter {

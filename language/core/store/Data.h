@@ -142,6 +142,14 @@ private:
     // as an unsigned 32-bit decimal number, which goes to `value` if given.
     bool GetConfigUInt(const std::string& key, uint32_t* value = nullptr,
                        const char* defaultValue = "0");
+    // Message 5006: the field of a group or of the project is of the wrong
+    // JSON type.
+    void ReportFieldType(const std::string& group, const std::string& field);
+    // Parses a group member's text; false, after ReportFieldType, unless it
+    // is a JSON array whose every row `rowAccepts`.
+    bool ParseGroupTable(const std::string& group, const std::string& field,
+                         const std::string& text, ORLIX::RapidJsonHelper::GbkDocument& document,
+                         bool (*rowAccepts)(const ORLIX::RapidJsonHelper::GbkValue&));
     // Steps of LoadCompileConfigure; each reports its fault and returns false.
     bool ReadCompileConfigureRows(const ParameterData& parameters);
     bool CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value);

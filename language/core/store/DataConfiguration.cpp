@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "RegexLimit.h"
@@ -63,8 +64,16 @@ bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
     ORLIX::RapidJsonHelper::JsonArray<CompileConfigure> rows;
     const auto& group = parameters.systemParameterDataLc.entries;
     const auto table = group.find(ParameterKeys::CompileConfigure);
-    if (table != group.end())
-        rows.FromJsonString(table->second);
+    ORLIX::RapidJsonHelper::GbkDocument document;
+    if (table != group.end() && ORLIX::RapidJsonHelper::ParseJson(table->second, document)) {
+        // A row that is no object would file an entry under a marker name.
+        if (document.IsArray() &&
+            !std::all_of(document.Begin(), document.End(), ORLIX::RapidJsonHelper::IsJsonObject)) {
+            ReportFieldType(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure);
+            return false;
+        }
+        rows.FromJson(document);
+    }
     if (rows.items.empty()) {
         m_log->Report(NoConfigurationIndex, "请完善编译器配置表信息!", ErrorLevel);
         return false;

@@ -28,30 +28,35 @@ constexpr int NoStatementIndex = 51;
 
 // Name under which the bytes of a parameter group given as an array are filed.
 constexpr const char* BinBytesName = "binBytes";
-// Names of the project document and of its member holding the parameter
-// groups, as messages about their members give them.
+// Names of the project document and of its members holding the parameter
+// groups and the state-machine tables, as messages about their members give
+// them.
 constexpr const char* ProjectDocumentName = "项目数据";
 constexpr const char* ParameterDataName = "parameterData";
+constexpr const char* StateMachineTablesName = "statusMachineObject";
 // Table name of the statements loaded without state machine.
 constexpr const char* PlainLogicTableName = "逻辑语句表";
 
-// A table of the wrong JSON type is reported rather than dropped, since later
-// stages would otherwise fail with misleading messages or none at all.
-void ReportFieldType(LanguageDebug& log, const std::string& group, const std::string& field)
-{
-    log.ReportWithKeywords(FieldTypeIndex, group + "中字段{" + field + "}数据类型错误!",
-                           {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
-}
+// A relation row whose object list, when given, is an array. A row that is no
+// object passes: it has no valid statement number, which has its own message.
+bool IsRelationRow(const GbkValue& row) { return MembersRefused(row, {"objectList"}, IsJsonArray).empty(); }
 
-// Parses a group member's text; false, after the message, unless it is a
-// JSON array.
-bool ParseMemberArray(LanguageDebug& log, const std::string& group, const std::string& field,
-                      const std::string& text, GbkDocument& document)
+// An object whose data, when given, holds rows that are arrays of cell objects.
+bool IsPlanarTable(const GbkValue& table)
 {
-    if (ParseJson(text, document) && document.IsArray())
-        return true;
-    ReportFieldType(log, group, field);
-    return false;
+    if (!table.IsObject())
+        return false;
+    for (const auto& member : table.GetObject()) {
+        if (!IsKey(member.name, "tableData") || member.value.IsNull())
+            continue;
+        if (!member.value.IsArray())
+            return false;
+        for (const GbkValue& row : member.value.GetArray()) {
+            if (!row.IsArray() || !std::all_of(row.Begin(), row.End(), IsJsonObject))
+                return false;
+        }
+    }
+    return true;
 }
 
 std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", number); }
@@ -77,9 +82,11 @@ void Data::LoadTables(const std::string& projectText)
         return;
     }
     for (const std::string& key : tables->wronglyTypedMembers)
-        ReportFieldType(*m_log, ProjectDocumentName, key);
+        ReportFieldType(ProjectDocumentName, key);
     for (const std::string& key : tables->parameterData.wronglyTypedGroups)
-        ReportFieldType(*m_log, ParameterDataName, key);
+        ReportFieldType(ParameterDataName, key);
+    for (const std::string& key : tables->wronglyTypedStateMachineTables)
+        ReportFieldType(StateMachineTablesName, key);
     if (m_log->HasError())
         return;
     LoadParameterData(tables->parameterData);
@@ -121,6 +128,25 @@ void Data::LoadTables(const std::string& projectText)
         LoadStateMachineLogic(tables->logicList, tables->statusMachineObject);
     else
         LoadLogicStatements(tables->logicList);
+}
+
+// A table of the wrong JSON type is reported rather than dropped, since later
+// stages would otherwise fail with misleading messages or none at all.
+void Data::ReportFieldType(const std::string& group, const std::string& field)
+{
+    m_log->ReportWithKeywords(FieldTypeIndex, group + "中字段{" + field + "}数据类型错误!",
+                              {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
+}
+
+bool Data::ParseGroupTable(const std::string& group, const std::string& field,
+                           const std::string& text, GbkDocument& document,
+                           bool (*rowAccepts)(const GbkValue&))
+{
+    if (ParseJson(text, document) && document.IsArray() &&
+        std::all_of(document.Begin(), document.End(), rowAccepts))
+        return true;
+    ReportFieldType(group, field);
+    return false;
 }
 
 void Data::LoadParameterData(const ParameterData& parameters)
@@ -167,8 +193,8 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     if (member == entries.end())
         return;
     GbkDocument document;
-    if (!ParseMemberArray(*m_log, ParameterKeys::SystemParameterDataLc,
-                          ParameterKeys::LogicObjectRelated, member->second, document))
+    if (!ParseGroupTable(ParameterKeys::SystemParameterDataLc, ParameterKeys::LogicObjectRelated,
+                         member->second, document, IsRelationRow))
         return;
     JsonArray<LogicObjectItem> rows;
     rows.FromJson(document);
@@ -203,16 +229,9 @@ void Data::LoadPlanarTables()
             auto* value = dynamic_cast<IBasicObject*>(member.second);
             const std::string text = value == nullptr ? std::string() : value->GetValue()->ToString();
             GbkDocument document;
-            if (!ParseMemberArray(*m_log, ParameterKeys::SystemParameterDataVm,
-                                  ParameterKeys::PlanarTables, text, document))
+            if (!ParseGroupTable(ParameterKeys::SystemParameterDataVm, ParameterKeys::PlanarTables,
+                                 text, document, IsPlanarTable))
                 return;
-            for (const GbkValue& table : document.GetArray()) {
-                if (!table.IsObject()) {
-                    ReportFieldType(*m_log, ParameterKeys::SystemParameterDataVm,
-                                    ParameterKeys::PlanarTables);
-                    return;
-                }
-            }
             JsonArray<PlanarTable> tables;
             tables.FromJson(document);
             BuildPlanarTableMap(m_planarTables, tables);

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/CField.h"
 #include "model/ClassData.h"
@@ -61,6 +62,16 @@ bool AcceptOptionalText(ILanguageDebug* log, const std::string& table, const cha
     if (value != lc_str_invalid)
         return true;
     ReportMemberFault(log, table, key, "数据类型错误!");
+    return false;
+}
+
+// Lists read as empty because they had the wrong JSON type.
+bool RequireJsonTypes(ILanguageDebug* log, const std::string& table,
+                      const std::vector<std::string>& wronglyTypedMembers)
+{
+    if (wronglyTypedMembers.empty())
+        return true;
+    ReportMemberFault(log, table, wronglyTypedMembers.front(), "数据类型错误!");
     return false;
 }
 
@@ -166,7 +177,8 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
     const std::string table = TableNames::Class;
     if (!RequireText(log, table, "className", className) ||
         !AcceptOptionalText(log, table, "parentClassName", parentClassName) ||
-        !RequireInteger(log, table, "classId", classId))
+        !RequireInteger(log, table, "classId", classId) ||
+        !RequireJsonTypes(log, table, wronglyTypedMembers))
         return false;
     const Keywords classKeyword = {{"className", className}};
     if (!PassesNameRule(log, className, "类名称", table, operatorRegex, true, 3200, classKeyword))
@@ -257,7 +269,8 @@ bool FunctionInstance::Check(ILanguageDebug* log)
                        {"functionKey", functionKey},
                        {"className", className},
                        {"returnDataType", returnDataType}}) ||
-        !RequireIntegers(log, table, {{"objectId", objectId}, {"isSynchronize", isSynchronize}}))
+        !RequireIntegers(log, table, {{"objectId", objectId}, {"isSynchronize", isSynchronize}}) ||
+        !RequireJsonTypes(log, table, wronglyTypedMembers))
         return false;
     const Keywords keywords = {{"functionName", fullName}};
     if (objectId < -2) {

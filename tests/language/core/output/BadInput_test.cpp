@@ -99,25 +99,17 @@ TEST(BadInput, AMillionNestedBracketsGiveAMessage)
     ExpectMessage(objects, "nested objects");
 }
 
-// Tables that loading still takes for absent (or empty) when they have the
-// wrong JSON type, without a message; they get a result JSON all the same.
-const char* const TablesReadAsAbsent[] = {
-    "/functionList/0/paramList",
-    "/parameterData/systemParameterDataVm/planarTables/0/tableData",
-    "/parameterData/systemParameterDataVm/planarTables/0/tableData/0",
-    "/parameterData/systemParameterDataVm/planarTables/0/tableData/0/0",
-    "/parameterData/systemParameterDataLc/compileConfigure/0",
-    "/parameterData/systemParameterDataLc/logicObjectRelated/0/objectList",
-};
-
 // Optional tables: null stands for absent, as for every member. A parameter
 // group may be an object or an array of bytes.
 const char* const OptionalTables[] = {
     "/variableList",
     "/functionList",
+    "/functionList/0/paramList",
     "/parameterData/appParameterDataVm",
     "/parameterData/appParameterDataLc",
     "/parameterData/systemParameterDataVm",
+    "/parameterData/systemParameterDataVm/planarTables/0/tableData",
+    "/parameterData/systemParameterDataLc/logicObjectRelated/0/objectList",
 };
 
 template <std::size_t N>
@@ -129,8 +121,6 @@ bool Holds(const char* const (&paths)[N], const std::string& path)
 // Whether the table at `path` given as `value` must give a message.
 bool NeedsMessage(const std::string& path, const rapidjson::Value& value)
 {
-    if (Holds(TablesReadAsAbsent, path))
-        return false;
     if (Holds(OptionalTables, path) && value.IsNull())
         return false;
     const bool group = path.rfind("/parameterData/", 0) == 0 && path.find('/', 15) == std::string::npos;

@@ -137,6 +137,26 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          Project(OneStatement, "2", "", R"(,"appParameterDataLc":7)"),
          {5006, -1, "parameterData中字段{appParameterDataLc}数据类型错误!",
           {{"tableName", "parameterData"}, {"fieldName", "appParameterDataLc"}}}},
+        {"class field list given as text",
+         Project(R"("classList":[{"classId":0,"className":"Lamp","parentClassName":"","fieldList":"level"}],)" +
+                 std::string(OneStatement)),
+         {5006, -1, "类表中字段{fieldList}数据类型错误!", {{"tableName", "类表"}, {"fieldName", "fieldList"}}}},
+        {"parameter list given as object",
+         Project(R"("functionList":[{"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","paramList":{"dataType":"int32"},"isSynchronize":0}],)" +
+                 std::string(OneStatement)),
+         {5006, -1, "函数表中字段{paramList}数据类型错误!", {{"tableName", "函数表"}, {"fieldName", "paramList"}}}},
+        {"state-machine table given as number",
+         Project(R"("statusMachineObject":{"T":5},)" + std::string(OneStatement), "1"),
+         {5006, -1, "statusMachineObject中字段{T}数据类型错误!",
+          {{"tableName", "statusMachineObject"}, {"fieldName", "T"}}}},
+        {"configuration row given as text",
+         R"({"parameterData":{"systemParameterDataLc":{"compileConfigure":[{"name":"VMFileType","description":"2"},"VMAppFileType"]}}})",
+         {5006, -1, "systemParameterDataLc中字段{compileConfigure}数据类型错误!",
+          {{"tableName", "systemParameterDataLc"}, {"fieldName", "compileConfigure"}}}},
+        {"related objects given as text",
+         Project(OneStatement, "2", R"(,"logicObjectRelated":[{"logicNo":1,"objectList":"a"}])"),
+         {5006, -1, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
+          {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
         {"byte group with a value beyond a byte",
          Project(OneStatement, "2", "", R"(,"appParameterDataVm":[1,2,300])"),
          {5006, -1, "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
@@ -145,6 +165,30 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
     for (const auto& c : cases) {
         Data data(c.text);
         ExpectOnlyError(data, c.expected, c.what);
+    }
+}
+
+TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
+{
+    const Expected refused = {5006, -1, "systemParameterDataVm中字段{planarTables}数据类型错误!",
+                              {{"tableName", "systemParameterDataVm"}, {"fieldName", "planarTables"}}};
+    const char* const shapes[] = {
+        R"("tableData":"x")",
+        R"("tableData":[[{"key":"a","value":"1"}],"row"])",
+        R"("tableData":[[{"key":"a","value":"1"},5]])",
+        R"("tableData":[[{"key":"a","value":"1"}],null])",
+        // Every member of a name is read, so each must have the shape.
+        R"("tableData":[[{"key":"a","value":"1"}]],"tableData":[[7]])",
+    };
+    for (const char* shape : shapes) {
+        Data data(Project(OneStatement, "2", "",
+                          R"(,"systemParameterDataVm":{"planarTables":[{"tableName":"t",)" + std::string(shape) + "}]}"));
+        ExpectOnlyError(data, refused, shape);
+    }
+    for (const char* shape : {R"("tableData":null)", R"("tableData":[[],[{"key":"a","value":"1"}]])"}) {
+        Data data(Project(OneStatement, "2", "",
+                          R"(,"systemParameterDataVm":{"planarTables":[{"tableName":"t",)" + std::string(shape) + "}]}"));
+        EXPECT_TRUE(Errors(data).empty()) << shape;
     }
 }
 
