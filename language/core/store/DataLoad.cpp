@@ -37,26 +37,36 @@ constexpr const char* StateMachineTablesName = "statusMachineObject";
 // Table name of the statements loaded without state machine.
 constexpr const char* PlainLogicTableName = "逻辑语句表";
 
-// A relation row whose object list, when given, is an array. A row that is no
-// object passes: it has no valid statement number, which has its own message.
-bool IsRelationRow(const GbkValue& row) { return MembersRefused(row, {"objectList"}, IsJsonArray).empty(); }
-
-// An object whose data, when given, holds rows that are arrays of cell objects.
-bool IsPlanarTable(const GbkValue& table)
+// Whether every member `key` of the record is null or an array whose every
+// element `accepts` (reading would turn the others into empty records).
+bool ListsAccept(const GbkValue& record, const char* key, bool (*accepts)(const GbkValue&))
 {
-    if (!table.IsObject())
-        return false;
-    for (const auto& member : table.GetObject()) {
-        if (!IsKey(member.name, "tableData") || member.value.IsNull())
+    for (const auto& member : record.GetObject()) {
+        if (!IsKey(member.name, key) || member.value.IsNull())
             continue;
-        if (!member.value.IsArray())
+        const GbkValue& list = member.value;
+        if (!list.IsArray() || !std::all_of(list.Begin(), list.End(), accepts))
             return false;
-        for (const GbkValue& row : member.value.GetArray()) {
-            if (!row.IsArray() || !std::all_of(row.Begin(), row.End(), IsJsonObject))
-                return false;
-        }
     }
     return true;
+}
+
+// A relation row whose object lists are arrays (of which only the names
+// count). A row that is no object passes: it has no valid statement number,
+// which has its own message.
+bool IsRelationRow(const GbkValue& row)
+{
+    return MembersRefused(row, {"objectList"}, IsJsonArray).empty();
+}
+
+bool IsCellRow(const GbkValue& row)
+{
+    return row.IsArray() && std::all_of(row.Begin(), row.End(), IsJsonObject);
+}
+
+bool IsPlanarTable(const GbkValue& table)
+{
+    return table.IsObject() && ListsAccept(table, "tableData", IsCellRow);
 }
 
 std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", number); }

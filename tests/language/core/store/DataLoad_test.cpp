@@ -157,6 +157,7 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          Project(OneStatement, "2", R"(,"logicObjectRelated":[{"logicNo":1,"objectList":"a"}])"),
          {5006, -1, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
+
         {"byte group with a value beyond a byte",
          Project(OneStatement, "2", "", R"(,"appParameterDataVm":[1,2,300])"),
          {5006, -1, "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
