@@ -82,8 +82,8 @@ void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> memb
 
 namespace {
 
-std::vector<std::string> Refused(const GbkValue& value, const std::function<bool(const std::string&)>& inKeys,
-                                 bool (*accepts)(const GbkValue&))
+template <typename InKeys>
+std::vector<std::string> Refused(const GbkValue& value, InKeys inKeys, bool (*accepts)(const GbkValue&))
 {
     std::vector<std::string> refused;
     if (!value.IsObject())
