@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "compiler/IsJumpFunctionCall.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/TimeSemanticAnalyzer.h"
-#include "compiler/Token.h"
-#include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
+#include "model/Token.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "compiler/IToken.h"
+#include "model/IToken.h"
 
 class ILogic;
 

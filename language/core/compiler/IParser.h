@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "compiler/ISyntaxTreeNode.h"
-#include "compiler/IToken.h"
+#include "model/IToken.h"
 
 // Turns the token list of one statement into its syntax tree.
 class IParser {

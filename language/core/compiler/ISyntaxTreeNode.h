@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "compiler/IStrongTypeConvFlag.h"
-#include "compiler/IToken.h"
+#include "model/IToken.h"
 
 // One node of a statement tree. A node owns its children, its token and its
 // conversion flag; deleting a root deletes the whole statement. The root of a

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Export.h"
 #include "compiler/ISyntaxTreeNode.h"
+
+class IData;
 
 // Walks and renders statement trees without changing them. The node lists
 // point into the tree and own nothing. The slot order is a contract with the
@@ -32,3 +35,6 @@ public:
     virtual std::vector<ISyntaxTreeNode*> GetPostOrderNodes(ISyntaxTreeNode* root) const = 0;
     virtual std::vector<ISyntaxTreeNode*> GetPreOrderNodes(ISyntaxTreeNode* root) const = 0;
 };
+
+// A visitor on the store; the caller owns it.
+RULE_EXPORT ISyntaxTreeVistor* newSyntaxTreeVistor(IData* data);

@@ -5,7 +5,6 @@
 
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
-#include "compiler/Token.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
@@ -13,6 +12,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
+#include "model/Token.h"
 #include "rapidjsonhelper/GbkEncoding.h"
 #include "store/IData.h"
 

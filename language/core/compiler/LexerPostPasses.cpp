@@ -5,10 +5,10 @@
 
 #include "compiler/Lexer.h"
 #include "compiler/MacroReplacer.h"
-#include "compiler/Token.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
 #include "model/SharedConstants.h"
+#include "model/Token.h"
 #include "store/IData.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "compiler/Lexer.h"
-#include "compiler/Token.h"
 #include "model/GlobalServices.h"
 #include "model/IBasicObject.h"
 #include "model/ICustomObject.h"
 #include "model/Logic.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
+#include "model/Token.h"
 #include "store/Data.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "compiler/RelatedObjectChoice.h"
 
-#include "compiler/IToken.h"
 #include "compiler/SemanticMessages.h"
+#include "model/IToken.h"
 #include "store/Data.h"
 
 namespace Language {

@@ -1,13 +1,13 @@
 #include "compiler/SemanticAnalyzer.h"
 
+#include "compiler/IsJumpFunctionCall.h"
 #include "compiler/SemanticMessages.h"
 #include "compiler/SyntaxTreeVistor.h"
-#include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
-#include "output/PlanarTableMap.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
+#include "store/PlanarTableMap.h"
 
 using namespace SemanticMessages;
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "compiler/SyntaxTreeVistor.h"
-#include "compiler/Token.h"
 #include "model/SharedConstants.h"
+#include "model/Token.h"
 
 namespace {
 

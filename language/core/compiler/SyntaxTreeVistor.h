@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Export.h"
 #include "compiler/ISyntaxTreeVistor.h"
 
 class IData;
@@ -34,6 +33,3 @@ public:
 private:
     IData* data;
 };
-
-// A visitor on the store; the caller owns it.
-RULE_EXPORT ISyntaxTreeVistor* newSyntaxTreeVistor(IData* data);

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "compiler/IToken.h"
+#include "model/IToken.h"
 #include "rapidjsonhelper/JsonBase.h"
 
 class ILanguageDebug;

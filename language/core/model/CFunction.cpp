@@ -4,10 +4,9 @@
 #include <cstring>
 #include <utility>
 
-#include "compiler/IToken.h"
 #include "model/BasicData.h"
+#include "model/DumpPackedField.h"
 #include "model/GlobalServices.h"
-#include "output/DumpPackedField.h"
 #include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
@@ -154,35 +153,4 @@ PackedBytes* CFunction::Pack(ILanguageDebug* log) const
     packed->data = new unsigned char[packed->size];
     std::memcpy(packed->data, buffer.data(), packed->size);
     return packed;
-}
-
-CFunction* FindFunctionOverload(const IData::FunctionMap& functions, const std::string& name,
-                                const std::vector<CField>& params, const std::string& className)
-{
-    const auto entry = functions.find(name);
-    if (entry == functions.end())
-        return nullptr;
-    for (ICFunction* overload : entry->second) {
-        CFunction* function = dynamic_cast<CFunction*>(overload);
-        if (function == nullptr || function->params.size() != params.size() ||
-            function->className != className)
-            continue;
-        bool sameTypes = true;
-        for (std::size_t i = 0; i < params.size() && sameTypes; ++i)
-            sameTypes = function->params[i].dataTypeId == params[i].dataTypeId;
-        if (sameTypes)
-            return function;
-    }
-    return nullptr;
-}
-
-bool IsJumpFunctionCall(ISyntaxTreeNode* node)
-{
-    if (node == nullptr || node->GetToken() == nullptr)
-        return false;
-    const IToken* token = node->GetToken();
-    if (token->GetKind() != TokenFunction || node->GetChildren().size() != 3)
-        return false;
-    const std::string& text = token->GetLexedText();
-    return text == "Go" || text == "AsynGo" || text == "跳转" || text == "异步跳转";
 }

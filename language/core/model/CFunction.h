@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "compiler/ISyntaxTreeNode.h"
 #include "model/CField.h"
 #include "model/ICFunction.h"
 #include "model/ILanguageDebug.h"
 #include "model/PackedBytes.h"
 #include "rapidjsonhelper/JsonBase.h"
-#include "store/IData.h"
 
 // Code of a data-type id in the virtual machine's tables.
 int32_t VmDataTypeCode(int32_t dataType);
@@ -69,13 +67,3 @@ public:
     int32_t returnType = 0;
     std::vector<CField> params;
 };
-
-// The first overload filed under `name` (exactly) that has the parameters'
-// data types in order and the class name `className` (exactly); null when
-// there is none.
-CFunction* FindFunctionOverload(const IData::FunctionMap& functions, const std::string& name,
-                                const std::vector<CField>& params, const std::string& className);
-
-// A call of "Go", "AsynGo", "跳转" or "异步跳转" (by the token's lexed text,
-// token kind function name) with exactly three arguments.
-bool IsJumpFunctionCall(ISyntaxTreeNode* node);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "output/JoinWithBlank.h"
+#include "model/JoinWithBlank.h"
 #include "platform/Console.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "compiler/SyntaxChecker.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
-#include "compiler/Token.h"
 #include "model/GlobalServices.h"
 #include "model/LogicSrc.h"
 #include "model/MessageCodeTable.h"
+#include "model/Token.h"
 #include "store/Data.h"
 
 namespace {

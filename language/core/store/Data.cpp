@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/ISyntaxTreeVistor.h"
 #include "model/BasicObject.h"
 #include "model/CustomObject.h"
 #include "model/DataTypeFunctions.h"
@@ -33,7 +33,7 @@ IBasicObject* FindBasicMember(ICustomObject* object, const std::string& name)
 
 }  // namespace
 
-Data::Data() : m_visitor(std::make_unique<SyntaxTreeVistor>(this)), m_log(std::make_unique<LanguageDebug>())
+Data::Data() : m_visitor(newSyntaxTreeVistor(this)), m_log(std::make_unique<LanguageDebug>())
 {
     m_log->SetLevelEnabled(0, true);
 }

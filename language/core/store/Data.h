@@ -9,13 +9,13 @@
 #include "model/LanguageDebug.h"
 #include "model/LanguageTables.h"
 #include "model/ObjectData.h"
-#include "output/PlanarTableMap.h"
 #include "store/IData.h"
+#include "store/PlanarTableMap.h"
 
 class CFunction;
 class ParameterData;
 class ParameterDataParent;
-class SyntaxTreeVistor;
+class ISyntaxTreeVistor;
 struct DerivedTables;
 
 // The store of one compile: the registries that the project's tables fill,
@@ -166,7 +166,7 @@ private:
     LogicRelatedObjectMap m_logicRelatedObjects;
     StateMachineTableMap m_stateMachineTables;
     PlanarTableMap m_planarTables;
-    std::unique_ptr<SyntaxTreeVistor> m_visitor;
+    std::unique_ptr<ISyntaxTreeVistor> m_visitor;
     std::unique_ptr<LanguageDebug> m_log;
     int32_t m_vmFileType = 0;
 };

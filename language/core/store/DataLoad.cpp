@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/ISyntaxTreeVistor.h"
 #include "model/BasicData.h"
 #include "model/GlobalServices.h"
 #include "model/IBasicObject.h"
@@ -74,7 +74,7 @@ std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", nu
 }  // namespace
 
 Data::Data(const std::string& projectText)
-    : m_visitor(std::make_unique<SyntaxTreeVistor>(this)), m_log(std::make_unique<LanguageDebug>())
+    : m_visitor(newSyntaxTreeVistor(this)), m_log(std::make_unique<LanguageDebug>())
 {
     LoadTables(projectText);
 }

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "compiler/ISyntaxTreeNode.h"
-#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/ISyntaxTreeVistor.h"
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "store/Data.h"

@@ -8,6 +8,7 @@
 #include "store/Data.h"
 #include "store/DataLine.h"
 #include "store/DerivedTables.h"
+#include "store/FindFunctionOverload.h"
 #include "store/MidVariable.h"
 #include "store/TypeNameList.h"
 

@@ -1,8 +1,8 @@
 #include "store/MidVariable.h"
 
-#include "compiler/Token.h"
 #include "model/DataTypeFunctions.h"
 #include "model/LanguageDebug.h"
+#include "model/Token.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "compiler/Parser.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeVistor.h"
-#include "compiler/Token.h"
+#include "model/Token.h"
 #include "store/Data.h"
 
 namespace {

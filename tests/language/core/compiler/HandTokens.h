@@ -8,8 +8,8 @@
 
 #include "compiler/Parser.h"
 #include "compiler/SyntaxTreeNode.h"
-#include "compiler/Token.h"
 #include "model/OperatorData.h"
+#include "model/Token.h"
 #include "store/Data.h"
 
 // Token lists built by hand, and the trees the parser makes of them, for the

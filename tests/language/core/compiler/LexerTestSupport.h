@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "compiler/ILexer.h"
-#include "compiler/Token.h"
 #include "model/BasicData.h"
 #include "model/BasicObject.h"
 #include "model/LanguageField.h"
 #include "model/Logic.h"
 #include "model/ParameterData.h"
 #include "model/SharedConstants.h"
+#include "model/Token.h"
 #include "store/Data.h"
 
 // A store filled directly for the front-end tests: statements, functions,

@@ -7,7 +7,7 @@
 #include "compiler/Optimizer.h"
 #include "compiler/Parser.h"
 #include "compiler/SyntaxTreeVistor.h"
-#include "compiler/Token.h"
+#include "model/Token.h"
 #include "store/Data.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "compiler/SyntaxTreeNode.h"
-#include "compiler/Token.h"
 #include "model/DataTypeFunctions.h"
+#include "model/Token.h"
 
 // Builds statement trees the way the parser shapes them: lexed and current
 // texts equal, row and logic number 1.

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "compiler/Token.h"
 #include "model/CField.h"
 #include "model/DataTypeFunctions.h"
+#include "model/Token.h"
 
 namespace {
 

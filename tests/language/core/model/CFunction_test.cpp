@@ -4,25 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../compiler/TreeBuilder.h"
 #include "MsgPackDecoder.h"
+#include "ParamsOfTypes.h"
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "model/LanguageDebug.h"
 
 namespace {
-
-std::vector<CField> Params(const std::vector<int32_t>& types)
-{
-    std::vector<CField> params;
-    for (int32_t type : types) {
-        CField param;
-        param.dataTypeId = type;
-        param.dataType = GetDataTypeName(type);
-        params.push_back(param);
-    }
-    return params;
-}
 
 CFunction Function(int32_t classId, int32_t returnType, const std::vector<int32_t>& paramTypes,
                    const std::string& key, int32_t isSynchronize)
@@ -160,77 +148,6 @@ TEST(CFunction, CopiesAreDeepAndParameterTypesComeByValue)
     EXPECT_EQ(record.GetParamTypes(), (std::vector<int32_t>{DataTypeInt8, DataTypeString}));
     EXPECT_EQ(record.GetName(), "f");
     EXPECT_EQ(copy.GetParamTypes(), (std::vector<int32_t>{DataTypeDouble, DataTypeString}));
-}
-
-struct OverloadCase {
-    const char* name;
-    std::vector<int32_t> params;
-    const char* className;
-    int32_t id;  // of the match; -1 for none
-};
-
-TEST(CFunction, FindsAnOverloadByNameParameterTypesAndClass)
-{
-    auto make = [](int32_t id, std::vector<int32_t> types, const char* className) {
-        CFunction* function = new CFunction("f", id, DataTypeVoid, Params(types));
-        function->className = className;
-        return static_cast<ICFunction*>(function);
-    };
-    IData::FunctionMap functions;
-    functions["o.f"] = {make(0, {DataTypeInt32}, "A"), make(1, {DataTypeInt32}, "B"),
-                        make(2, {DataTypeInt32, DataTypeString}, "A"), make(3, {DataTypeInt32}, "A")};
-    functions["o.g"] = {make(4, {}, "A")};
-
-    const OverloadCase cases[] = {
-        {"o.f", {DataTypeInt32}, "A", 0},  // the first of two alike
-        {"o.f", {DataTypeInt32}, "B", 1},
-        {"o.f", {DataTypeInt32, DataTypeString}, "A", 2},
-        {"o.f", {DataTypeString, DataTypeInt32}, "A", -1},
-        {"o.f", {DataTypeInt32}, "a", -1},
-        {"o.f", {DataTypeInt32}, "", -1},
-        {"o.f", {}, "A", -1},
-        {"o.g", {}, "A", 4},
-        {"O.g", {}, "A", -1},
-        {"f", {DataTypeInt32}, "A", -1},
-    };
-    for (const OverloadCase& c : cases) {
-        const CFunction* found = FindFunctionOverload(functions, c.name, Params(c.params), c.className);
-        EXPECT_EQ(found == nullptr ? -1 : found->GetId(), c.id) << c.name << " " << c.className;
-    }
-    for (auto& entry : functions)
-        for (ICFunction* function : entry.second)
-            delete function;
-}
-
-struct JumpCase {
-    const char* name;
-    int32_t kind;
-    int arguments;
-    bool jump;
-};
-
-TEST(CFunction, TellsJumpCallsByNameKindAndThreeArguments)
-{
-    const JumpCase cases[] = {
-        {"Go", TokenFunction, 3, true},         {"AsynGo", TokenFunction, 3, true},
-        {"跳转", TokenFunction, 3, true},       {"异步跳转", TokenFunction, 3, true},
-        {"Go", TokenFunction, 2, false},        {"Go", TokenFunction, 4, false},
-        {"Go", TokenNamedValue, 3, false},      {"Go", TokenUnknown, 3, false},
-        {"go", TokenFunction, 3, false},        {"GoTo", TokenFunction, 3, false},
-    };
-    for (const JumpCase& c : cases) {
-        std::vector<ISyntaxTreeNode*> arguments;
-        for (int i = 0; i < c.arguments; ++i)
-            arguments.push_back(tree::Const(std::to_string(i)));
-        const tree::Owned call(tree::Node(c.name, c.kind, arguments));
-        EXPECT_EQ(IsJumpFunctionCall(call.get()), c.jump) << c.name << " " << c.kind << " " << c.arguments;
-    }
-
-    // The lexed text decides, not the current one.
-    const tree::Owned renamed(tree::Call("Go", {tree::Const("T"), tree::Const("1"), tree::Const("2")}));
-    renamed->GetToken()->SetText("Other");
-    EXPECT_TRUE(IsJumpFunctionCall(renamed.get()));
-    EXPECT_FALSE(IsJumpFunctionCall(nullptr));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "model/GlobalServices.h"
 #include "model/LanguageTables.h"
 #include "model/LogicObjectItem.h"
-#include "output/PlanarTableMap.h"
 #include "ProjectFiles.h"
+#include "store/PlanarTableMap.h"
 
 namespace {
 

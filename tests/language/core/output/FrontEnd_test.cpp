@@ -6,7 +6,7 @@
 
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
-#include "compiler/Token.h"
+#include "model/Token.h"
 #include "output/FrontEnd.h"
 #include "store/Data.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "output/PlanarTableCell.h"
 #include "rapidjsonhelper/JsonArray.h"
+#include "store/PlanarTableCell.h"
 
 // A named two-dimensional table of text cells from the project's
 // "planarTables": "tableName", "tableData" (rows of cells; rows may differ in

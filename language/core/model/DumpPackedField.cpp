@@ -1,4 +1,4 @@
-#include "output/DumpPackedField.h"
+#include "model/DumpPackedField.h"
 
 #include <vector>
 

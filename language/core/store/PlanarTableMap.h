@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "output/PlanarTable.h"
 #include "rapidjsonhelper/JsonArray.h"
 #include "rapidjsonhelper/JsonMap.h"
+#include "store/PlanarTable.h"
 
 using PlanarTableMap = ORLIX::RapidJsonHelper::JsonMap<PlanarTable>;
 

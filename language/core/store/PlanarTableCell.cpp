@@ -1,4 +1,4 @@
-#include "output/PlanarTableCell.h"
+#include "store/PlanarTableCell.h"
 
 #include "rapidjsonhelper/JsonMember.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "output/JoinWithBlank.h"
+#include "model/JoinWithBlank.h"
 
 namespace {
 

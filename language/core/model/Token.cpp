@@ -1,4 +1,4 @@
-#include "compiler/Token.h"
+#include "model/Token.h"
 
 #include "model/GlobalServices.h"
 

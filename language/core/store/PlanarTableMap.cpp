@@ -1,4 +1,4 @@
-#include "output/PlanarTableMap.h"
+#include "store/PlanarTableMap.h"
 
 using namespace ORLIX::RapidJsonHelper;
 

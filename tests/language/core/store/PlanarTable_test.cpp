@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "output/PlanarTableMap.h"
+#include "store/PlanarTableMap.h"
 
 namespace {
 

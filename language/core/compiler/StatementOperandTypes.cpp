@@ -1,4 +1,4 @@
-#include "model/StatementOperandTypes.h"
+#include "compiler/StatementOperandTypes.h"
 
 #include <string>
 

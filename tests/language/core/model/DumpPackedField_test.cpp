@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/BasicData.h"
+#include "model/DumpPackedField.h"
 #include "model/LanguageDebug.h"
 #include "model/MsgPackWriter.h"
-#include "output/DumpPackedField.h"
 
 namespace {
 

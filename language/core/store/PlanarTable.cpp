@@ -1,4 +1,4 @@
-#include "output/PlanarTable.h"
+#include "store/PlanarTable.h"
 
 #include "rapidjsonhelper/JsonMember.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "compiler/Token.h"
+#include "model/Token.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Export.h"
-#include "compiler/IToken.h"
+#include "model/IToken.h"
 
 class Token : public IToken {
 public:

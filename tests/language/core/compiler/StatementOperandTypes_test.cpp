@@ -5,9 +5,9 @@
 
 #include "../compiler/TreeBuilder.h"
 #include "../store/StoreTestSupport.h"
+#include "compiler/StatementOperandTypes.h"
 #include "model/BasicObject.h"
 #include "model/LanguageField.h"
-#include "model/StatementOperandTypes.h"
 #include "store/Data.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "output/JoinWithBlank.h"
+#include "model/JoinWithBlank.h"
 
 std::string JoinWithBlank(const std::string& name, const std::string& value) {
     std::string text;
