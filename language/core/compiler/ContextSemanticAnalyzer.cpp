@@ -13,6 +13,7 @@
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
+#include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 
@@ -160,7 +161,7 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     if (HasError()) {
         return false;
     }
-    if (std::find(generatorNames.begin(), generatorNames.end(), "TimeoutSemanticAnalyzer") !=
+    if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) !=
         generatorNames.end()) {
         RewriteTimeout(shaped, statements);
         if (HasError()) {
@@ -174,8 +175,7 @@ ISyntaxTreeNode* ContextSemanticAnalyzer::ShapeStatement(ISyntaxTreeNode* root)
 {
     const int32_t rowNo = root->GetToken()->GetRowNo();
     const int32_t logicNo = root->GetToken()->GetLogicNo();
-    const int32_t vmFileType = store != nullptr ? store->GetVmFileType() : 0;
-    const bool stateMachine = vmFileType == 0 || vmFileType == 1;
+    const bool stateMachine = store == nullptr || store->IsStateMachineFile();
 
     if (!Is(root, "@")) {
         if (!stateMachine) {
@@ -254,7 +254,7 @@ int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
     if (variable == nullptr) {
         // The store gives it the largest id in use plus one, so that it
         // never takes the id of a variable of the project.
-        if (!data->AddVariable(-2, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
+        if (!data->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
             if (!HasError()) {
                 ReportInternalError();
             }

@@ -19,7 +19,6 @@ constexpr int kEmptyKeyIndex = 96;          // 3900
 constexpr int kMacroInStatementIndex = 130; // 5451
 constexpr int kAmbiguousMacroIndex = 131;   // 5452
 constexpr int kUnknownObjectIndex = 132;    // 5452
-constexpr int32_t kStateMachineFileTypes = 1; // 0 and 1
 
 // The text of the macro table: the value of the first custom object of the
 // owner whose first member is the named value "macroData".
@@ -182,7 +181,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             DeleteTokens(*replacement);
         }
 
-        if (store->GetVmFileType() <= kStateMachineFileTypes) {
+        if (store->IsStateMachineFile()) {
             int32_t tableNo = 0;
             if (!NextNumber(lastTableNo, tableNo, call.GetRowNo())) {
                 continue;

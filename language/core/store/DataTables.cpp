@@ -5,6 +5,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/LanguageField.h"
+#include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
 #include "store/DerivedTables.h"
@@ -15,8 +16,6 @@ using ORLIX::RapidJsonHelper::JsonArray;
 
 namespace {
 
-constexpr int32_t MicroKernelFileType = 4;
-constexpr int32_t ConstantClassId = -3;
 constexpr uint32_t MicroKernelFunctionIdBase = 256;
 
 constexpr int ObjectNotFoundIndex = 3;
@@ -37,7 +36,7 @@ constexpr int MicroKernelFunctionKeyIndex = 178;
 
 bool IsGlobalFunctionRow(const FunctionInstance& row)
 {
-    return row.className == "-2" || row.className == "-1";
+    return row.className == ObjectIds::VirtualMachineText || row.className == ObjectIds::NoneText;
 }
 
 bool IsSynchronizeFlag(int32_t value) { return static_cast<uint32_t>(value) <= 1; }
@@ -53,8 +52,8 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         variable->id = row.variableId;
         variable->objectId = row.objectId;
 
-        if (m_vmFileType == MicroKernelFileType) {
-            if (row.objectId == -2) {
+        if (IsMicroKernelFile()) {
+            if (row.objectId == ObjectIds::VirtualMachine) {
                 log->Report(MicroKernelVmVariableIndex, "微内核不支持虚拟机变量{" + name + "}",
                             ErrorLevel);
                 return;
@@ -69,7 +68,8 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             variable->id = static_cast<int32_t>(key);
         }
 
-        if (row.objectId == -3 || row.objectId == -2 || row.objectId == -1) {
+        if (row.objectId == ObjectIds::Constant || row.objectId == ObjectIds::VirtualMachine ||
+            row.objectId == ObjectIds::None) {
             variable->classId = row.objectId;
             variable->name = name;
             variable->fullName = name;
@@ -116,7 +116,7 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         variable->field.valueDescription = row.valueDescription;
         variable->eventType = row.eventType;
 
-        const bool isConstant = variable->classId == ConstantClassId;
+        const bool isConstant = variable->classId == ObjectIds::Constant;
         std::string defaultValue = row.defaultValue;
         if (!variable->Check(log, defaultValue, isConstant))
             return;
@@ -249,7 +249,7 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
 bool Data::AddFunction(CFunction* function)
 {
     LanguageDebug* log = m_log.get();
-    if (m_vmFileType == MicroKernelFileType) {
+    if (IsMicroKernelFile()) {
         bool isNumber = false;
         const uint32_t key =
             GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
@@ -258,7 +258,7 @@ bool Data::AddFunction(CFunction* function)
                         "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
             return false;
         }
-        const uint32_t id = function->classId == -2 ? key : key + MicroKernelFunctionIdBase;
+        const uint32_t id = function->classId == ObjectIds::VirtualMachine ? key : key + MicroKernelFunctionIdBase;
         function->id = static_cast<int32_t>(id);
     }
 
