@@ -5,6 +5,7 @@
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/SharedConstants.h"
 #include "output/PlanarTableMap.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
@@ -37,8 +38,8 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
         }
         IToken* token = node->GetToken();
         if (token->GetKind() == TokenOperator) {
-            if (token->GetText() == "=" && node->IsInCondition())
-                token->SetText("==");
+            if (token->GetText() == OperatorSymbols::Assign && node->IsInCondition())
+                token->SetText(OperatorSymbols::Equal);
         } else if (token->GetKind() == TokenFunction) {
             CheckFunctionCall(node);
         }
