@@ -14,6 +14,7 @@
 #include "compiler/SemanticMessages.h"
 #include "compiler/SequenceSemanticAnalyzer.h"
 #include "compiler/SyntaxChecker.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/VariableSemanticAnalyzer.h"
@@ -251,23 +252,19 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     syntaxChecker->Check(root.get(), false);
     PreAnalyze(root.get());
 
-    ISyntaxTreeNode* parent = node->GetParent();
-    if (parent == nullptr) {
-        root.reset();
+    root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
+    root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
+    // The word's node, with its token, is ours once the new subtree is in
+    // its place.
+    const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, root.get());
+    if (replaced == nullptr) {
         log->ReportAt(InternalErrorIndex, token->GetLogicNo(), -1,
                       "语义分析：逻辑语句更改{" + token->GetLexedText() +
                           "}的子节点出错,不存在父节点！",
                       ErrorLevel);
         return;
     }
-    std::vector<ISyntaxTreeNode*>& siblings = parent->GetChildren();
-    const auto index = std::find(siblings.begin(), siblings.end(), node) - siblings.begin();
-    root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
-    root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
     ISyntaxTreeNode* subtree = root.release();
-    parent->InsertChild(static_cast<int32_t>(index), subtree);
-    parent->RemoveChild(node);
-    delete node;
     ++reparseDepth;
     RunGenerators(subtree, nullptr);
     --reparseDepth;
