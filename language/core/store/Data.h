@@ -133,8 +133,8 @@ public:
                            const DerivedTables& derived);
     // Files the function among the overloads of its full name (a micro-kernel
     // file first gives it its id from its key). False, after a message, when
-    // refused; the caller then deletes it.
-    bool AddFunction(CFunction* function);
+    // refused; the function is deleted then.
+    bool AddFunction(std::unique_ptr<CFunction> function);
     // A variable (not a constant) and a function of the same full name.
     void CheckFunctionVariableClash();
 

@@ -121,32 +121,32 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         if (!variable->Check(log, defaultValue, isConstant))
             return;
 
-        const MidVariable* filed = variable.get();
-        if (!isConstant) {
-            // Only a micro-kernel file, whose ids are the keys read as
-            // numbers, can give two variables one id ("7" and "07").
-            if (m_variables.count(filed->id) != 0) {
-                log->ReportWithKeywords(DuplicateApplicationKeyIndex,
-                                        "变量表中应用变量key{" + row.variableKey + "}重复!",
-                                        {{"variableKey", row.variableKey}}, ErrorLevel);
-                return;
-            }
-            m_variables.emplace(filed->id, variable.release());
+        // Only a micro-kernel file, whose ids are the keys read as numbers,
+        // can give two variables one id ("7" and "07").
+        if (!isConstant && m_variables.count(variable->id) != 0) {
+            log->ReportWithKeywords(DuplicateApplicationKeyIndex,
+                                    "变量表中应用变量key{" + row.variableKey + "}重复!",
+                                    {{"variableKey", row.variableKey}}, ErrorLevel);
+            return;
         }
-
-        auto* field = new LanguageField(filed->GetDataType());
-        field->SetSecondFlag(isConstant ? 1 : 0);
-        auto valueObject =
-            std::make_unique<BasicObject>(filed->fullName, field, filed->defaultValue.Clone());
-        valueObject->SetVariableId(filed->id);
-        if (m_namedObjects.count(filed->fullName) != 0) {
+        if (m_namedObjects.count(variable->fullName) != 0) {
             log->ReportWithKeywords(DuplicateVariableIndex,
-                                    "变量表中变量{" + filed->fullName + "}重复定义！",
+                                    "变量表中变量{" + variable->fullName + "}重复定义！",
                                     {{"variableName", name}}, ErrorLevel);
             return;
         }
-        m_namedObjects.emplace(filed->fullName, valueObject.release());
-        filed->Print(log);
+        auto* field = new LanguageField(variable->GetDataType());
+        field->SetSecondFlag(isConstant ? 1 : 0);
+        auto valueObject =
+            std::make_unique<BasicObject>(variable->fullName, field, variable->defaultValue.Clone());
+        valueObject->SetVariableId(variable->id);
+        m_namedObjects.emplace(variable->fullName, valueObject.release());
+        variable->Print(log);
+        // A constant is a named value only.
+        if (!isConstant) {
+            const int32_t id = variable->id;
+            m_variables.emplace(id, variable.release());
+        }
     }
 }
 
@@ -191,9 +191,8 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
         function->functionKey = row.functionKey;
         function->fullName = row.fullName;
         function->isSynchronize = row.isSynchronize;
-        if (!AddFunction(function.get()))
+        if (!AddFunction(std::move(function)))
             return;
-        function.release();
     }
 }
 
@@ -240,13 +239,12 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
         function->functionKey = row.functionKey;
         function->fullName = row.fullName;
         function->isSynchronize = match->isSynchronize;
-        if (!AddFunction(function.get()))
+        if (!AddFunction(std::move(function)))
             return;
-        function.release();
     }
 }
 
-bool Data::AddFunction(CFunction* function)
+bool Data::AddFunction(std::unique_ptr<CFunction> function)
 {
     LanguageDebug* log = m_log.get();
     if (IsMicroKernelFile()) {
@@ -258,7 +256,8 @@ bool Data::AddFunction(CFunction* function)
                         "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
             return false;
         }
-        const uint32_t id = function->classId == ObjectIds::VirtualMachine ? key : key + MicroKernelFunctionIdBase;
+        const uint32_t id =
+            function->classId == ObjectIds::VirtualMachine ? key : key + MicroKernelFunctionIdBase;
         function->id = static_cast<int32_t>(id);
     }
 
@@ -272,8 +271,6 @@ bool Data::AddFunction(CFunction* function)
                                 {{"functionFullName", signature}}, ErrorLevel);
         return false;
     }
-    m_functions[function->fullName].push_back(function);
-
     if (log->IsVerbose()) {
         log->AddMessage(MakeDataFieldLine("函数全名称", function->fullName));
         log->AddMessage(MakeDataFieldLine("函数key", function->functionKey));
@@ -284,6 +281,8 @@ bool Data::AddFunction(CFunction* function)
         log->AddMessage(MakeDataFieldLine("所属类型", function->className));
         log->Print("---------------------------", 0);
     }
+    std::vector<ICFunction*>& overloads = m_functions[function->fullName];
+    overloads.push_back(function.release());
     return true;
 }
 
