@@ -53,9 +53,10 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
 void SemanticAnalyzer::CheckFunctionCall(ISyntaxTreeNode* call)
 {
     const IToken* token = call->GetToken();
-    if (token->GetLexedText() == "ResetVar" || token->GetLexedText() == "变量值重置")
+    using namespace BuiltinFunctions;
+    if (token->GetLexedText() == ResetVar || token->GetLexedText() == ResetVarChinese)
         CheckResetVar(call);
-    else if (token->GetText() == "GetTableCell" || token->GetText() == "获取单元格内容")
+    else if (token->GetText() == GetTableCell || token->GetText() == GetTableCellChinese)
         CheckGetTableCell(call);
     else if (IsJumpFunctionCall(call))
         CheckJumpTarget(call);

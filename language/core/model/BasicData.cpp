@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "model/DataTypeFunctions.h"
+#include "model/DataTypeNames.h"
 #include "model/GlobalServices.h"
 #include "model/MsgPackWriter.h"
 
@@ -278,7 +279,7 @@ std::string BasicData::ToString() const
     case DataTypeArray:
         return ToJsonString();
     case DataTypeNull:
-        return "null";
+        return NullConstantText;
     default:
         return m_text;
     }
@@ -330,7 +331,7 @@ void BasicData::SetArray(const std::vector<unsigned char>& bytes)
 
 void BasicData::SetNull()
 {
-    m_text = "null";
+    m_text = NullConstantText;
     std::memset(m_scalar, 0, sizeof m_scalar);
     m_valid = true;
     m_type = DataTypeNull;
