@@ -211,7 +211,7 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntax
             ReportInternalError();
             return newRoot;
         }
-        if (logic->second->GetStatus() == -1) {
+        if (logic->second->GetStatus() == NoStatus) {
             return newRoot;
         }
     }
@@ -389,7 +389,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         ReportInternalError();
         return;
     }
-    if (row->second->GetStatus() == -1) {
+    if (row->second->GetStatus() == NoStatus) {
         return;
     }
     const int32_t status = row->second->GetStatus();

@@ -302,7 +302,7 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
         }
         const int32_t status = static_cast<int32_t>(i) + 1;
         auto logic = std::make_unique<Logic>(no, tableNo, status, i + 1 == values.size() ? 0 : status + 1,
-                                             hasFalseActions ? 0 : -1, "", "");
+                                             hasFalseActions ? 0 : NoStatus, "", "");
         logic->SetTableName(tableName);
         logic->SetLogicDes(text);
         AddGeneratedLogic(std::move(logic));

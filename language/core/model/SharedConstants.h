@@ -65,6 +65,10 @@ inline constexpr int32_t EventExecutionJson = 3;
 inline constexpr int32_t MicroKernel = 4;
 } // namespace VmFileTypes
 
+// The status of a state-machine row that stands in no state, and the next
+// status that leads into none.
+inline constexpr int32_t NoStatus = -1;
+
 // Names in the configuration entry "SemanticAnalyzer".
 namespace GeneratorNames {
 inline constexpr const char* Const = "ConstSemanticAnalyzer";
