@@ -2,6 +2,7 @@
 
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
+#include "model/DataTypeNames.h"
 #include "model/GlobalServices.h"
 #include "store/Data.h"
 
@@ -16,7 +17,7 @@ bool ConstSemanticAnalyzer::ClassifyWord(ISyntaxTreeNode* node)
 {
     IToken* token = node->GetToken();
     const std::string& text = token->GetText();
-    if (text == "null") {
+    if (text == NullConstantText) {
         token->SetKind(TokenConstant);
         node->SetDataType(DataTypeNull);
         return true;

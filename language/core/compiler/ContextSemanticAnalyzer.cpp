@@ -1,6 +1,8 @@
 #include "compiler/ContextSemanticAnalyzer.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
 #include "compiler/SyntaxTreeNode.h"
@@ -12,9 +14,12 @@
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
+#include "model/SharedConstants.h"
 #include "model/Token.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
+
+using namespace OperatorSymbols;
 
 namespace {
 
@@ -29,51 +34,53 @@ bool Is(const ISyntaxTreeNode* node, const char* text)
     return node != nullptr && node->GetToken()->GetLexedText() == text;
 }
 
-ISyntaxTreeNode* MakeNode(const std::string& text, int32_t kind, int32_t pos, int32_t rowNo, int32_t logicNo)
+std::unique_ptr<ISyntaxTreeNode> MakeNode(const std::string& text, int32_t kind, int32_t pos, int32_t rowNo,
+                                          int32_t logicNo)
 {
-    return newSyntaxTreeNode(new Token(text, pos, rowNo, logicNo, kind), nullptr);
+    return std::unique_ptr<ISyntaxTreeNode>(
+        newSyntaxTreeNode(new Token(text, pos, rowNo, logicNo, kind), nullptr));
 }
 
 // A node made beside `beside`, taking its row and logic number.
-ISyntaxTreeNode* MakeNodeBeside(const std::string& text, int32_t kind, const ISyntaxTreeNode* beside)
+std::unique_ptr<ISyntaxTreeNode> MakeNodeBeside(const std::string& text, int32_t kind,
+                                                const ISyntaxTreeNode* beside)
 {
     const IToken* token = beside->GetToken();
     return MakeNode(text, kind, 0, token->GetRowNo(), token->GetLogicNo());
 }
 
-ISyntaxTreeNode* Join(ISyntaxTreeNode* join, ISyntaxTreeNode* first, ISyntaxTreeNode* second)
+void Join(ISyntaxTreeNode* join, std::unique_ptr<ISyntaxTreeNode> first,
+          std::unique_ptr<ISyntaxTreeNode> second)
 {
-    join->AddChild(first);
-    join->AddChild(second);
-    return join;
+    AttachChild(join, std::move(first));
+    AttachChild(join, std::move(second));
 }
 
-// Puts replacement in node's place below node's parent; node is left
-// without a parent. False when node has none.
-bool Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement)
+// Puts `join` in node's place with node and `other` below it, node first when
+// `nodeFirst`. The tree stays as it is when node hangs below no parent.
+void JoinInPlace(ISyntaxTreeNode* node, std::unique_ptr<ISyntaxTreeNode> join,
+                 std::unique_ptr<ISyntaxTreeNode> other, bool nodeFirst)
 {
-    ISyntaxTreeNode* parent = node->GetParent();
-    if (parent == nullptr) {
-        return false;
+    std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, join.get());
+    if (!replaced) {
+        return;
     }
-    std::vector<ISyntaxTreeNode*>& children = parent->GetChildren();
-    const auto at = std::find(children.begin(), children.end(), node);
-    if (at == children.end()) {
-        return false;
+    ISyntaxTreeNode* joined = join.release();
+    if (nodeFirst) {
+        Join(joined, std::move(replaced), std::move(other));
+    } else {
+        Join(joined, std::move(other), std::move(replaced));
     }
-    *at = replacement;
-    replacement->SetParent(parent);
-    node->SetParent(nullptr);
-    return true;
 }
 
 // The first action of an action part joined by ";".
 ISyntaxTreeNode* FirstAction(ISyntaxTreeNode* part)
 {
-    if (part->GetChildren().size() >= 2 && Is(part, ";") && Is(part->GetChildren()[0], ";")) {
-        part = DescendSameOperator(part, ";", true);
+    if (part->GetChildren().size() >= 2 && Is(part, Simultaneous) &&
+        Is(part->GetChildren()[0], Simultaneous)) {
+        part = DescendSameOperator(part, Simultaneous, true);
     }
-    if (Is(part, ";") && !part->GetChildren().empty()) {
+    if (Is(part, Simultaneous) && !part->GetChildren().empty()) {
         part = part->GetChildren()[0];
     }
     return part;
@@ -88,7 +95,9 @@ bool ContainsTimeoutWord(const std::string& text)
 bool HasSequenceOrAssignment(const std::vector<ISyntaxTreeNode*>& nodes)
 {
     return std::any_of(nodes.begin(), nodes.end(),
-                       [](const ISyntaxTreeNode* node) { return Is(node, ";") || Is(node, "="); });
+                       [](const ISyntaxTreeNode* node) {
+                           return Is(node, Simultaneous) || Is(node, Assign);
+                       });
 }
 
 } // namespace
@@ -107,11 +116,11 @@ ISyntaxTreeNode* DescendSameOperator(ISyntaxTreeNode* node, const std::string& o
 
 bool IsConditionWrapped(ISyntaxTreeNode* root)
 {
-    if (!Is(root, "@") || root->GetChildren().empty()) {
+    if (!Is(root, Condition) || root->GetChildren().empty()) {
         return false;
     }
     ISyntaxTreeNode* condition = root->GetChildren()[0];
-    if (!Is(condition, ",") || condition->GetChildren().size() != 2) {
+    if (!Is(condition, And) || condition->GetChildren().size() != 2) {
         return false;
     }
     return condition->GetChildren()[0]->IsParenthesized() && condition->GetChildren()[1]->IsParenthesized();
@@ -144,14 +153,20 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     if (root == nullptr) {
         return true;
     }
-    ISyntaxTreeNode* shaped = ShapeStatement(root);
-    // The new root goes into the statements at once, so that the tree is
-    // owned there whatever happens next.
-    if (shaped != root && statements != nullptr) {
-        const int32_t index = translater->IndexOf(*statements, root);
-        if (index >= 0) {
-            (*statements)[index] = shaped;
+    ISyntaxTreeNode* shaped = root;
+    if (std::unique_ptr<ISyntaxTreeNode> newRoot = ShapeStatement(root)) {
+        // The new root goes into the statements at once, so that the tree is
+        // owned there whatever happens next.
+        const int32_t index = statements != nullptr ? translater->IndexOf(*statements, root) : -1;
+        if (index < 0) {
+            // Only the caller's own statements can take a new root.
+            newRoot->RemoveChild(root);
+            root->SetParent(nullptr);
+            ReportInternalError();
+            return false;
         }
+        shaped = newRoot.release();
+        (*statements)[index] = shaped;
     }
     if (HasError()) {
         return false;
@@ -160,7 +175,7 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     if (HasError()) {
         return false;
     }
-    if (std::find(generatorNames.begin(), generatorNames.end(), "TimeoutSemanticAnalyzer") !=
+    if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) !=
         generatorNames.end()) {
         RewriteTimeout(shaped, statements);
         if (HasError()) {
@@ -170,61 +185,63 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     return true;
 }
 
-ISyntaxTreeNode* ContextSemanticAnalyzer::ShapeStatement(ISyntaxTreeNode* root)
+std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntaxTreeNode* root)
 {
     const int32_t rowNo = root->GetToken()->GetRowNo();
     const int32_t logicNo = root->GetToken()->GetLogicNo();
-    const int32_t vmFileType = store != nullptr ? store->GetVmFileType() : 0;
-    const bool stateMachine = vmFileType == 0 || vmFileType == 1;
+    const bool stateMachine = store == nullptr || store->IsStateMachineFile();
 
-    if (!Is(root, "@")) {
+    std::unique_ptr<ISyntaxTreeNode> newRoot;
+    if (!Is(root, Condition)) {
         if (!stateMachine) {
-            return root;
+            return nullptr;
         }
-        ISyntaxTreeNode* always = MakeNode("1", TokenConstant, -1, rowNo, logicNo);
+        std::unique_ptr<ISyntaxTreeNode> always = MakeNode("1", TokenConstant, -1, rowNo, logicNo);
         always->SetParenthesized(true);
-        root = Join(MakeNode("@", TokenOperator, -1, rowNo, logicNo), always, root);
+        newRoot = MakeNode(Condition, TokenOperator, -1, rowNo, logicNo);
+        AttachChild(newRoot.get(), std::move(always));
+        // The caller's statement until the new root takes its place.
+        newRoot->AddChild(root);
+        root = newRoot.get();
     }
     if (stateMachine) {
         const IData::LogicMap& logics = data->GetLogics();
         const auto logic = logics.find(logicNo);
         if (logic == logics.end()) {
             ReportInternalError();
-            return root;
+            return newRoot;
         }
-        if (logic->second->GetStatus() == -1) {
-            return root;
+        if (logic->second->GetStatus() == NoStatus) {
+            return newRoot;
         }
     }
     if (IsConditionWrapped(root) || root->GetChildren().empty()) {
-        return root;
+        return newRoot;
     }
     ISyntaxTreeNode* condition = root->GetChildren()[0];
     condition->SetParenthesized(true);
-    ISyntaxTreeNode* always = MakeNode("1", TokenConstant, -1, rowNo, logicNo);
+    std::unique_ptr<ISyntaxTreeNode> always = MakeNode("1", TokenConstant, -1, rowNo, logicNo);
     always->SetParenthesized(true);
-    ISyntaxTreeNode* wrapped = MakeNode(",", TokenOperator, -1, rowNo, logicNo);
-    Replace(condition, wrapped);
-    Join(wrapped, condition, always);
-    return root;
+    JoinInPlace(condition, MakeNode(And, TokenOperator, -1, rowNo, logicNo), std::move(always), true);
+    return newRoot;
 }
 
 void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
 {
-    if (!Is(root, "@") || root->GetChildren().size() < 2) {
+    if (!Is(root, Condition) || root->GetChildren().size() < 2) {
         return;
     }
     const std::vector<ISyntaxTreeNode*> nodes = visitor->GetPostOrderNodes(root->GetChildren()[1]);
     for (ISyntaxTreeNode* chain : nodes) {
         ISyntaxTreeNode* parent = chain->GetParent();
-        if (chain->GetToken()->GetKind() != TokenOperator || !Is(chain, ",") || parent == nullptr ||
-            Is(parent, ",")) {
+        if (chain->GetToken()->GetKind() != TokenOperator || !Is(chain, And) || parent == nullptr ||
+            Is(parent, And)) {
             continue;
         }
         const IToken* token = chain->GetToken();
         ISyntaxTreeNode* innermost = chain;
-        if (chain->GetChildren().size() >= 2 && Is(chain->GetChildren()[0], ",")) {
-            innermost = DescendSameOperator(chain, ",", true);
+        if (chain->GetChildren().size() >= 2 && Is(chain->GetChildren()[0], And)) {
+            innermost = DescendSameOperator(chain, And, true);
         }
         if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) ||
             innermost->GetChildren().size() != 2) {
@@ -238,13 +255,10 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
                                                ErrorLevel);
             return;
         }
-        ISyntaxTreeNode* first = innermost->GetChildren()[0];
-        ISyntaxTreeNode* start = MakeNodeBeside(",", TokenOperator, chain);
-        Replace(first, start);
-        Join(start, MakeNodeBeside("StartParallel", TokenFunction, chain), first);
-        ISyntaxTreeNode* end = MakeNodeBeside(",", TokenOperator, chain);
-        Replace(chain, end);
-        Join(end, chain, MakeNodeBeside("EndParallel", TokenFunction, chain));
+        JoinInPlace(innermost->GetChildren()[0], MakeNodeBeside(And, TokenOperator, chain),
+                    MakeNodeBeside(BuiltinFunctions::StartParallel, TokenFunction, chain), false);
+        JoinInPlace(chain, MakeNodeBeside(And, TokenOperator, chain),
+                    MakeNodeBeside(BuiltinFunctions::EndParallel, TokenFunction, chain), true);
     }
 }
 
@@ -254,7 +268,7 @@ int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
     if (variable == nullptr) {
         // The store gives it the largest id in use plus one, so that it
         // never takes the id of a variable of the project.
-        if (!data->AddVariable(-2, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
+        if (!data->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
             if (!HasError()) {
                 ReportInternalError();
             }
@@ -305,7 +319,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         // A statement without an action part has no place for the stop call.
         if (root->GetChildren().size() >= 2) {
             ISyntaxTreeNode* actions = root->GetChildren()[1];
-            if (Is(actions, ":") && actions->GetChildren().size() == 2) {
+            if (Is(actions, Otherwise) && actions->GetChildren().size() == 2) {
                 ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
                 InsertStopTimer(FirstAction(actions->GetChildren()[0]), tableNo);
                 InsertStopTimer(FirstAction(whenFalse), tableNo);
@@ -322,20 +336,22 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
 
 void ContextSemanticAnalyzer::InsertStopTimer(ISyntaxTreeNode* action, int32_t tableNo)
 {
-    ISyntaxTreeNode* stop = MakeNodeBeside("StopTimer", TokenFunction, action);
-    stop->AddChild(MakeNodeBeside(IntToText(tableNo), TokenConstant, action));
-    ISyntaxTreeNode* sequence = MakeNodeBeside(";", TokenOperator, action);
-    Replace(action, sequence);
-    Join(sequence, stop, action);
+    std::unique_ptr<ISyntaxTreeNode> stop =
+        MakeNodeBeside(BuiltinFunctions::StopTimer, TokenFunction, action);
+    AttachChild(stop.get(), MakeNodeBeside(IntToText(tableNo), TokenConstant, action));
+    JoinInPlace(action, MakeNodeBeside(Simultaneous, TokenOperator, action), std::move(stop), false);
 }
 
-ISyntaxTreeNode* ContextSemanticAnalyzer::StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
-                                                         int32_t tableNo, int32_t variableId) const
+std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::StartTimerCall(const ISyntaxTreeNode* beside,
+                                                                         ISyntaxTreeNode* duration,
+                                                                         int32_t tableNo,
+                                                                         int32_t variableId) const
 {
-    ISyntaxTreeNode* start = MakeNodeBeside("StartTimer", TokenFunction, beside);
-    start->AddChild(MakeNodeBeside(IntToText(tableNo), TokenConstant, beside));
-    start->AddChild(MakeNodeBeside(IntToText(variableId), TokenConstant, beside));
-    start->AddChild(duration->DeepCopy());
+    std::unique_ptr<ISyntaxTreeNode> start =
+        MakeNodeBeside(BuiltinFunctions::StartTimer, TokenFunction, beside);
+    AttachChild(start.get(), MakeNodeBeside(IntToText(tableNo), TokenConstant, beside));
+    AttachChild(start.get(), MakeNodeBeside(IntToText(variableId), TokenConstant, beside));
+    AttachChild(start.get(), std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()));
     return start;
 }
 
@@ -343,21 +359,25 @@ void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTre
                                                int32_t variableId, Statements* statements)
 {
     ISyntaxTreeNode* target = part;
-    if (part->GetChildren().size() >= 2 && Is(part, ";") && Is(part->GetChildren()[1], ";")) {
-        target = DescendSameOperator(part->GetChildren()[1], ";", false);
+    if (part->GetChildren().size() >= 2 && Is(part, Simultaneous) &&
+        Is(part->GetChildren()[1], Simultaneous)) {
+        target = DescendSameOperator(part->GetChildren()[1], Simultaneous, false);
     }
-    ISyntaxTreeNode* sequence = MakeNodeBeside(";", TokenOperator, target);
-    if (!Replace(target, sequence)) {
-        // A whole statement without "@": the sequence becomes its root.
-        const int32_t index = statements != nullptr ? translater->IndexOf(*statements, target) : -1;
-        if (index < 0) {
-            delete sequence;
-            ReportInternalError();
-            return;
-        }
-        (*statements)[index] = sequence;
+    std::unique_ptr<ISyntaxTreeNode> sequence = MakeNodeBeside(Simultaneous, TokenOperator, target);
+    std::unique_ptr<ISyntaxTreeNode> start = StartTimerCall(target, duration, tableNo, variableId);
+    if (target->GetParent() != nullptr) {
+        JoinInPlace(target, std::move(sequence), std::move(start), true);
+        return;
     }
-    Join(sequence, target, StartTimerCall(target, duration, tableNo, variableId));
+    // A whole statement without "@": the sequence becomes its root.
+    const int32_t index = statements != nullptr ? translater->IndexOf(*statements, target) : -1;
+    if (index < 0) {
+        ReportInternalError();
+        return;
+    }
+    std::unique_ptr<ISyntaxTreeNode> statement(target);
+    (*statements)[index] = sequence.get();
+    Join(sequence.release(), std::move(statement), std::move(start));
 }
 
 void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration,
@@ -369,7 +389,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         ReportInternalError();
         return;
     }
-    if (row->second->GetStatus() == -1) {
+    if (row->second->GetStatus() == NoStatus) {
         return;
     }
     const int32_t status = row->second->GetStatus();
@@ -391,7 +411,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         if (other->GetTableNo() != tableNo || other->GetNo() == row->second->GetNo()) {
             continue;
         }
-        if (!Is(statement, "@")) {
+        if (!Is(statement, Condition)) {
             // Not yet shaped: the whole statement is its action part.
             if (other->GetTrueNextStatus() == status) {
                 AppendStartTimer(statement, duration, tableNo, variableId, statements);
@@ -403,7 +423,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
             continue;
         }
         ISyntaxTreeNode* actions = statement->GetChildren()[1];
-        if (Is(actions, ":") && actions->GetChildren().size() == 2) {
+        if (Is(actions, Otherwise) && actions->GetChildren().size() == 2) {
             ISyntaxTreeNode* whenTrue = actions->GetChildren()[0];
             ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
             if (other->GetTrueNextStatus() == status) {
@@ -450,15 +470,14 @@ void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, 
                                                          int32_t tableNo, int32_t variableId)
 {
     ISyntaxTreeNode* parent = jump->GetParent();
-    if (Is(parent, "@") || Is(parent, ":") || (Is(parent, ";") && parent->GetChildren()[0] == jump)) {
-        ISyntaxTreeNode* sequence = MakeNodeBeside(";", TokenOperator, jump);
-        Replace(jump, sequence);
-        Join(sequence, StartTimerCall(jump, duration, tableNo, variableId), jump);
-    } else if (Is(parent, ";") && parent->GetChildren().size() >= 2 && parent->GetChildren()[1] == jump) {
-        ISyntaxTreeNode* before = parent->GetChildren()[0];
-        ISyntaxTreeNode* sequence = MakeNodeBeside(";", TokenOperator, jump);
-        Replace(before, sequence);
-        Join(sequence, before, StartTimerCall(jump, duration, tableNo, variableId));
+    if (Is(parent, Condition) || Is(parent, Otherwise) ||
+        (Is(parent, Simultaneous) && parent->GetChildren()[0] == jump)) {
+        JoinInPlace(jump, MakeNodeBeside(Simultaneous, TokenOperator, jump),
+                    StartTimerCall(jump, duration, tableNo, variableId), false);
+    } else if (Is(parent, Simultaneous) && parent->GetChildren().size() >= 2 &&
+               parent->GetChildren()[1] == jump) {
+        JoinInPlace(parent->GetChildren()[0], MakeNodeBeside(Simultaneous, TokenOperator, jump),
+                    StartTimerCall(jump, duration, tableNo, variableId), true);
     } else {
         ReportInternalError();
     }

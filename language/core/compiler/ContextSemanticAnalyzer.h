@@ -28,15 +28,18 @@ public:
     ContextSemanticAnalyzer& operator=(const ContextSemanticAnalyzer&) = delete;
 
     // Rewrites the statement; its entry in the statements becomes the new
-    // root when the root changes. False when an error was reported.
+    // root when the root changes, which only a statement among the
+    // statements may. False when an error was reported.
     bool Generate(ISyntaxTreeNode* root, Statements* statements) override;
 
     // The names of the configured generators, trimmed.
     void SetGeneratorNames(const std::vector<std::string>& names);
 
-    // The root to use: a statement without "@" gets the condition "(1)" (file
-    // types 0 and 1), and the condition C of a statement becomes "(C),(1)".
-    ISyntaxTreeNode* ShapeStatement(ISyntaxTreeNode* root);
+    // A statement without "@" gets the condition "(1)" (state-machine files),
+    // and the condition C of a statement becomes "(C),(1)". Hands back the
+    // new root when the statement needs one, with root below it, for the
+    // caller to put in root's place; null when root stays the root.
+    std::unique_ptr<ISyntaxTreeNode> ShapeStatement(ISyntaxTreeNode* root);
     void RewriteParallel(ISyntaxTreeNode* root);
     void RewriteTimeout(ISyntaxTreeNode* root, Statements* statements);
     // Start calls after the actions of every row that leads into the timed
@@ -56,8 +59,9 @@ private:
     // The id of the table's timer variable, made on first use; -1 after a
     // reported fault.
     int32_t TimerVariableId(const std::string& timerName);
-    ISyntaxTreeNode* StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
-                                    int32_t tableNo, int32_t variableId) const;
+    // A new StartTimer call with a copy of the duration.
+    std::unique_ptr<ISyntaxTreeNode> StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
+                                                    int32_t tableNo, int32_t variableId) const;
     void ReportInternalError();
 
     IData* data;

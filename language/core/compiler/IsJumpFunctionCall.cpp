@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/SharedConstants.h"
+
 bool IsJumpFunctionCall(ISyntaxTreeNode* node)
 {
     if (node == nullptr || node->GetToken() == nullptr)
@@ -10,5 +12,6 @@ bool IsJumpFunctionCall(ISyntaxTreeNode* node)
     if (token->GetKind() != TokenFunction || node->GetChildren().size() != 3)
         return false;
     const std::string& text = token->GetLexedText();
-    return text == "Go" || text == "AsynGo" || text == "跳转" || text == "异步跳转";
+    using namespace BuiltinFunctions;
+    return text == Go || text == AsynGo || text == GoChinese || text == AsynGoChinese;
 }

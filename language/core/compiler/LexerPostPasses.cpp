@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kUnmatchedQuoteIndex = 104;   // 5200
 constexpr int kMisplacedTerminatorIndex = 105; // 5201
-constexpr char kQuote[] = "\"";
 
 ILanguageDebug* LogOf(const Lexer& lexer)
 {
@@ -65,7 +64,7 @@ bool IsQuoteAt(const TokenList& tokens, std::size_t i)
 {
     // EndsWith walks GBK characters: the trail byte of 誠 (D5 5C) is no
     // backslash.
-    return tokens[i]->GetText() == kQuote &&
+    return tokens[i]->GetText() == OperatorSymbols::Quote &&
            (i == 0 || !GlobalCommonMethod->EndsWith(tokens[i - 1]->GetText(), "\\"));
 }
 

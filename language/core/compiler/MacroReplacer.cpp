@@ -19,7 +19,6 @@ constexpr int kEmptyKeyIndex = 96;          // 3900
 constexpr int kMacroInStatementIndex = 130; // 5451
 constexpr int kAmbiguousMacroIndex = 131;   // 5452
 constexpr int kUnknownObjectIndex = 132;    // 5452
-constexpr int32_t kStateMachineFileTypes = 1; // 0 and 1
 
 // The text of the macro table: the value of the first custom object of the
 // owner whose first member is the named value "macroData".
@@ -115,10 +114,12 @@ bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo)
     return true;
 }
 
-void MacroReplacer::AddGeneratedLogic(ILogic* logic)
+void MacroReplacer::AddGeneratedLogic(std::unique_ptr<ILogic> logic)
 {
-    if (!store->GetLogics().emplace(logic->GetNo(), logic).second) {
-        delete logic;
+    IData::LogicMap& logics = store->GetLogics();
+    const int32_t no = logic->GetNo();
+    if (logics.count(no) == 0) {
+        logics.emplace(no, logic.release());
     }
 }
 
@@ -182,7 +183,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             DeleteTokens(*replacement);
         }
 
-        if (store->GetVmFileType() <= kStateMachineFileTypes) {
+        if (store->IsStateMachineFile()) {
             int32_t tableNo = 0;
             if (!NextNumber(lastTableNo, tableNo, call.GetRowNo())) {
                 continue;
@@ -300,11 +301,11 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
             hasFalseActions = hasFalseActions || (*tokens)[k]->GetText() == OperatorSymbols::Otherwise;
         }
         const int32_t status = static_cast<int32_t>(i) + 1;
-        auto* logic = new Logic(no, tableNo, status, i + 1 == values.size() ? 0 : status + 1,
-                                hasFalseActions ? 0 : -1, "", "");
+        auto logic = std::make_unique<Logic>(no, tableNo, status, i + 1 == values.size() ? 0 : status + 1,
+                                             hasFalseActions ? 0 : NoStatus, "", "");
         logic->SetTableName(tableName);
         logic->SetLogicDes(text);
-        AddGeneratedLogic(logic);
+        AddGeneratedLogic(std::move(logic));
         extraLists.push_back(std::move(*tokens));
     }
 }
@@ -332,13 +333,14 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
             return;
         }
         // The later stages look every statement up by its number.
-        auto* logic = new Logic(no, 0, ORLIX::RapidJsonHelper::lc_int_missing,
-                                ORLIX::RapidJsonHelper::lc_int_missing,
-                                ORLIX::RapidJsonHelper::lc_int_missing,
-                                ORLIX::RapidJsonHelper::lc_str_null, ORLIX::RapidJsonHelper::lc_str_null);
+        auto logic = std::make_unique<Logic>(no, 0, ORLIX::RapidJsonHelper::lc_int_missing,
+                                             ORLIX::RapidJsonHelper::lc_int_missing,
+                                             ORLIX::RapidJsonHelper::lc_int_missing,
+                                             ORLIX::RapidJsonHelper::lc_str_null,
+                                             ORLIX::RapidJsonHelper::lc_str_null);
         logic->SetTableName(TableNames::Logic);
         logic->SetLogicDes(text);
-        AddGeneratedLogic(logic);
+        AddGeneratedLogic(std::move(logic));
         extraLists.push_back(std::move(*tokens));
     }
 }

@@ -61,8 +61,9 @@ private:
     bool HasError() const;
     // Raises the counter into `number`; false, reported, when it is exhausted.
     bool NextNumber(int32_t& counter, int32_t& number, int32_t rowNo);
-    // Files a generated statement in the store, which owns it from then on.
-    void AddGeneratedLogic(ILogic* logic);
+    // Files a generated statement in the store, which owns it from then on;
+    // one whose number is taken is dropped.
+    void AddGeneratedLogic(std::unique_ptr<ILogic> logic);
 
     std::map<std::string, std::vector<MacroItem>> macroTable;
     int32_t lastTableNo = -1;

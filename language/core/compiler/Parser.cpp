@@ -1,6 +1,8 @@
 #include "compiler/Parser.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
@@ -18,7 +20,10 @@ constexpr int MissingParenthesisIndex = 108; // 5380
 constexpr int OperandCountIndex = 113;       // 5385
 constexpr int32_t PrimaryLevel = 8;
 
-ISyntaxTreeNode* MakeNode(const IToken* token) { return newSyntaxTreeNode(token->Clone(), nullptr); }
+std::unique_ptr<ISyntaxTreeNode> MakeNode(const IToken* token)
+{
+    return std::unique_ptr<ISyntaxTreeNode>(newSyntaxTreeNode(token->Clone(), nullptr));
+}
 
 } // namespace
 
@@ -26,7 +31,10 @@ Parser::Parser(IData* data) : data(data) {}
 
 Parser::Parser(IData* data, int32_t nesting) : data(data), nesting(nesting) {}
 
-ISyntaxTreeNode* Parser::Parse(const std::vector<IToken*>& list) { return ParseTokens(list).node; }
+ISyntaxTreeNode* Parser::Parse(const std::vector<IToken*>& list)
+{
+    return ParseTokens(list).node.release();
+}
 
 Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
 {
@@ -49,12 +57,10 @@ Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
     count = static_cast<int32_t>(tokens.size());
     Subtree root = ParseLevel(0);
     if (HasError()) {
-        delete root.node;
         return {};
     }
     if (position < count) {
         ReportSyntaxError(tokens[position]);
-        delete root.node;
         return {};
     }
     return root;
@@ -64,7 +70,6 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
 {
     Subtree left = level < PrimaryLevel ? ParseLevel(level + 1) : ParsePrimary();
     if (HasError()) {
-        delete left.node;
         return {};
     }
     while (position < count && tokens[position]->GetKind() == TokenOperator) {
@@ -73,34 +78,33 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
         if (!row || row->GetPriority() != level) {
             break;
         }
-        ISyntaxTreeNode* node = MakeNode(token);
+        std::unique_ptr<ISyntaxTreeNode> node = MakeNode(token);
         ++position;
+        int32_t height = 0;
         if (row->GetOperandCount() == 2) {
             // A missing operand leaves the node short of a child; the syntax
             // check reports it.
-            node->AddChild(left.node);
-            const Subtree right = ParseLevel(level + 1);
-            node->AddChild(right.node);
-            left = {node, 1 + std::max(left.height, right.height)};
+            AttachChild(node.get(), std::move(left.node));
+            Subtree right = ParseLevel(level + 1);
+            AttachChild(node.get(), std::move(right.node));
+            height = 1 + std::max(left.height, right.height);
         } else if (row->GetOperandCount() == 1) {
-            delete left.node;
-            const Subtree operand = ParseCall();
-            node->AddChild(operand.node);
-            left = {node, 1 + operand.height};
+            // A prefix operator: what stood before it is dropped.
+            Subtree operand = ParseCall();
+            AttachChild(node.get(), std::move(operand.node));
+            height = 1 + operand.height;
         } else {
             Report(OperandCountIndex, token->GetRowNo(), token->GetPos(), "目数配置不合理！",
                    WarningLevel);
-            delete node;
             break;
         }
+        left = {std::move(node), height};
         if (HasError()) {
             // What follows a failed operand would only be misread.
-            delete left.node;
             return {};
         }
         if (left.height > MaxTreeHeight) {
             ReportSyntaxError(token);
-            delete left.node;
             return {};
         }
     }
@@ -113,7 +117,6 @@ Parser::Subtree Parser::ParsePrimary()
     if (!found.node) {
         found = ParseGroup();
         if (HasError()) {
-            delete found.node;
             return {};
         }
     }
@@ -123,7 +126,6 @@ Parser::Subtree Parser::ParsePrimary()
     if (!found.node) {
         found = ParseCall();
         if (HasError()) {
-            delete found.node;
             return {};
         }
     }
@@ -135,9 +137,9 @@ Parser::Subtree Parser::ParsePrimary()
 
 Parser::Subtree Parser::TakeLeaf()
 {
-    ISyntaxTreeNode* leaf = MakeNode(tokens[position]);
+    Subtree leaf{MakeNode(tokens[position]), 1};
     ++position;
-    return {leaf, 1};
+    return leaf;
 }
 
 Parser::Subtree Parser::ParseOther()
@@ -162,7 +164,6 @@ Parser::Subtree Parser::ParseGroup()
     Subtree inner = ParseLevel(0);
     --nesting;
     if (HasError()) {
-        delete inner.node;
         return {};
     }
     if (inner.node && IsOperatorAt(position, OperatorSymbols::RightParenthesis)) {
@@ -210,15 +211,14 @@ Parser::Subtree Parser::ParseCall()
     Subtree call{MakeNode(name), 1};
     for (const std::vector<IToken*>& argument : arguments) {
         Parser argumentParser(data, nesting + 1);
-        const Subtree parsed = argumentParser.ParseTokens(argument);
-        call.node->AddChild(parsed.node);
+        Subtree parsed = argumentParser.ParseTokens(argument);
+        AttachChild(call.node.get(), std::move(parsed.node));
         call.height = std::max(call.height, 1 + parsed.height);
         if (HasError() || argumentParser.refused || call.height > MaxTreeHeight) {
             if (call.height > MaxTreeHeight) {
                 ReportSyntaxError(name);
             }
             refused = refused || argumentParser.refused;
-            delete call.node;
             return {};
         }
     }

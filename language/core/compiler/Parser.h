@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,10 @@ public:
     static constexpr int32_t MaxTreeHeight = 2048;
 
 private:
-    // A parsed node with the height of its subtree (a leaf has height 1).
+    // A parsed node, owned until it hangs below its parent, with the height
+    // of its subtree (a leaf has height 1).
     struct Subtree {
-        ISyntaxTreeNode* node = nullptr;
+        std::unique_ptr<ISyntaxTreeNode> node;
         int32_t height = 0;
     };
 

@@ -14,6 +14,7 @@
 #include "compiler/SemanticMessages.h"
 #include "compiler/SequenceSemanticAnalyzer.h"
 #include "compiler/SyntaxChecker.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/VariableSemanticAnalyzer.h"
@@ -27,8 +28,6 @@
 using namespace SemanticMessages;
 
 namespace {
-
-constexpr int MicroKernelFileType = 4;
 
 // Deletes the tokens of a list however the scope is left.
 class TokenListGuard {
@@ -55,7 +54,7 @@ SemanticAnalyzer::SemanticAnalyzer(Data* store)
       syntaxChecker(std::make_unique<SyntaxChecker>(store))
 {
     lexer->logTokens = false;
-    const std::string library = store->GetConfigValue("LibSemanticAnalyzer");
+    const std::string library = store->GetConfigValue(ConfigKeys::LibSemanticAnalyzer);
     store->GetLanguageDebug()->Print("LibSemanticAnalyzer:" + library, 0);
     if (library.empty())
         return;
@@ -123,26 +122,26 @@ void SemanticAnalyzer::FinishAnalyze(Statements& statements)
 
 void SemanticAnalyzer::CreateGenerators()
 {
-    names = GlobalCommonMethod->Split(store->GetConfigValue("SemanticAnalyzer"), ",", -1);
+    names = GlobalCommonMethod->Split(store->GetConfigValue(ConfigKeys::SemanticAnalyzer), ",", -1);
     for (std::string& name : names) {
         GlobalCommonMethod->Trim(name);
-        if (name == "ConstSemanticAnalyzer") {
+        if (name == GeneratorNames::Const) {
             generators.push_back(new Language::ConstSemanticAnalyzer(store));
-        } else if (name == "FunctionSemanticAnalyzer") {
+        } else if (name == GeneratorNames::Function) {
             generators.push_back(new Language::FunctionSemanticAnalyzer(store));
-        } else if (name == "VariableSemanticAnalyzer") {
+        } else if (name == GeneratorNames::Variable) {
             generators.push_back(new Language::VariableSemanticAnalyzer(store));
-        } else if (store->GetVmFileType() == MicroKernelFileType) {
+        } else if (store->IsMicroKernelFile()) {
             // The micro-kernel file supports none of the generators below.
             store->GetLanguageDebug()->ReportAtWithKeywords(
                 MicroKernelAnalyzerIndex, -1, -1, "微内核不支持的语义分析器的语义分析器：" + name,
                 {{"semanticAnalyzer", name}}, ErrorLevel);
             return;
-        } else if (name == "WorkingDaySemanticAnalyzer") {
+        } else if (name == GeneratorNames::WorkingDay) {
             generators.push_back(new LanguageV3::WorkingDaySemanticAnalyzer(store));
-        } else if (name == "TimeSemanticAnalyzer") {
+        } else if (name == GeneratorNames::Time) {
             generators.push_back(new LanguageV3::TimeSemanticAnalyzer(store));
-        } else if (name == "LunarCalendarSemanticAnalyzer") {
+        } else if (name == GeneratorNames::LunarCalendar) {
             generators.push_back(new LanguageV3::LunarCalendarSemanticAnalyzer(store));
         }
     }
@@ -253,23 +252,19 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     syntaxChecker->Check(root.get(), false);
     PreAnalyze(root.get());
 
-    ISyntaxTreeNode* parent = node->GetParent();
-    if (parent == nullptr) {
-        root.reset();
+    root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
+    root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
+    // The word's node, with its token, is ours once the new subtree is in
+    // its place.
+    const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, root.get());
+    if (replaced == nullptr) {
         log->ReportAt(InternalErrorIndex, token->GetLogicNo(), -1,
                       "语义分析：逻辑语句更改{" + token->GetLexedText() +
                           "}的子节点出错,不存在父节点！",
                       ErrorLevel);
         return;
     }
-    std::vector<ISyntaxTreeNode*>& siblings = parent->GetChildren();
-    const auto index = std::find(siblings.begin(), siblings.end(), node) - siblings.begin();
-    root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
-    root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
     ISyntaxTreeNode* subtree = root.release();
-    parent->InsertChild(static_cast<int32_t>(index), subtree);
-    parent->RemoveChild(node);
-    delete node;
     ++reparseDepth;
     RunGenerators(subtree, nullptr);
     --reparseDepth;

@@ -5,6 +5,7 @@
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 #include "store/PlanarTableMap.h"
@@ -37,8 +38,8 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
         }
         IToken* token = node->GetToken();
         if (token->GetKind() == TokenOperator) {
-            if (token->GetText() == "=" && node->IsInCondition())
-                token->SetText("==");
+            if (token->GetText() == OperatorSymbols::Assign && node->IsInCondition())
+                token->SetText(OperatorSymbols::Equal);
         } else if (token->GetKind() == TokenFunction) {
             CheckFunctionCall(node);
         }
@@ -52,9 +53,10 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
 void SemanticAnalyzer::CheckFunctionCall(ISyntaxTreeNode* call)
 {
     const IToken* token = call->GetToken();
-    if (token->GetLexedText() == "ResetVar" || token->GetLexedText() == "变量值重置")
+    using namespace BuiltinFunctions;
+    if (token->GetLexedText() == ResetVar || token->GetLexedText() == ResetVarChinese)
         CheckResetVar(call);
-    else if (token->GetText() == "GetTableCell" || token->GetText() == "获取单元格内容")
+    else if (token->GetText() == GetTableCell || token->GetText() == GetTableCellChinese)
         CheckGetTableCell(call);
     else if (IsJumpFunctionCall(call))
         CheckJumpTarget(call);

@@ -4,6 +4,7 @@
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
 #include "model/ILogic.h"
+#include "model/SharedConstants.h"
 #include "store/IData.h"
 
 namespace LanguageV3 {
@@ -25,7 +26,7 @@ bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         log->ReportAt(InternalErrorIndex, -1, -1, InternalErrorText, ErrorLevel);
         return false;
     }
-    if (logic->second->GetStatus() != -1)
+    if (logic->second->GetStatus() != NoStatus)
         return false;
 
     const std::string& text = token->GetText();

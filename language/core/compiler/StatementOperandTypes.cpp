@@ -7,6 +7,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/ILanguageDebug.h"
 #include "model/OperatorData.h"
+#include "model/SharedConstants.h"
 #include "store/IData.h"
 
 namespace {
@@ -117,9 +118,9 @@ int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store)
     const bool isOperator = parent != nullptr && KindOf(parent) == TokenOperator;
     const std::string symbol = isOperator ? TextOf(parent) : std::string();
     const bool inCondition = constant->IsInCondition();
-    if (isOperator && symbol == "=" && !inCondition)
+    if (isOperator && symbol == OperatorSymbols::Assign && !inCondition)
         return CheckAssignment(constant, parent, store);
-    if (isOperator && inCondition && (symbol == "=" || IsRelationalOperator(symbol)))
+    if (isOperator && inCondition && (symbol == OperatorSymbols::Assign || IsRelationalOperator(symbol)))
         return CheckComparison(constant, parent, store);
     if (constant->GetDataType() == DataTypeString)
         return DataTypeString;

@@ -242,6 +242,32 @@ ISyntaxTreeNode* SyntaxTreeNode::CopyNode() const
 
 std::string SyntaxTreeNode::ToString() { return SyntaxTreeVistor(nullptr).ToInfixString(this); }
 
+std::unique_ptr<ISyntaxTreeNode> ReplaceNode(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement)
+{
+    ISyntaxTreeNode* parent = node->GetParent();
+    if (!parent) {
+        return nullptr;
+    }
+    std::vector<ISyntaxTreeNode*>& siblings = parent->GetChildren();
+    const auto at = std::find(siblings.begin(), siblings.end(), node);
+    if (at == siblings.end() ||
+        !parent->InsertChild(static_cast<int32_t>(at - siblings.begin()), replacement)) {
+        return nullptr;
+    }
+    parent->RemoveChild(node);
+    node->SetParent(nullptr);
+    return std::unique_ptr<ISyntaxTreeNode>(node);
+}
+
+bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child)
+{
+    if (!parent->AddChild(child.get())) {
+        return false;
+    }
+    child.release();
+    return true;
+}
+
 bool RemoveStatement(std::vector<ISyntaxTreeNode*>& statements, ISyntaxTreeNode* statement)
 {
     auto found = std::find(statements.begin(), statements.end(), statement);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Export.h"
 #include "compiler/ISyntaxTreeNode.h"
 #include "compiler/StrongTypeConvFlag.h"
@@ -56,6 +58,16 @@ private:
     mutable StrongTypeConvFlag typeConvFlag;
     bool parenthesized = false;
 };
+
+// Puts `replacement` in node's place among the children of node's parent,
+// taking it out of its own parent first, and hands node back without a
+// parent: the caller owns it now. Null, and nothing changed, when node is no
+// child of a parent or the parent refuses the replacement (see AddChild).
+std::unique_ptr<ISyntaxTreeNode> ReplaceNode(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement);
+
+// Appends the subtree to the parent's children; the parent owns it then. A
+// subtree that the parent refuses (see AddChild) is deleted; false then.
+bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child);
 
 // Removes the first occurrence of statement from statements without deleting
 // it; false when it is null or absent.

@@ -1,10 +1,12 @@
 #include "compiler/SyntaxTreeTranslater.h"
 
 #include <algorithm>
+#include <memory>
 #include <deque>
 #include <unordered_map>
 #include <utility>
 
+#include "compiler/SyntaxTreeNode.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
@@ -170,22 +172,21 @@ void SyntaxTreeTranslater::ToNormalForm(ISyntaxTreeNode* top)
     }
 }
 
-bool SyntaxTreeTranslater::Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
-                                   ISyntaxTreeNode*& top, const char* operation)
+std::unique_ptr<ISyntaxTreeNode> SyntaxTreeTranslater::Replace(ISyntaxTreeNode* node,
+                                                               ISyntaxTreeNode* replacement,
+                                                               ISyntaxTreeNode*& top,
+                                                               const char* operation)
 {
-    ISyntaxTreeNode* parent = node->GetParent();
-    if (!parent) {
+    std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, replacement);
+    if (!replaced) {
         // The caller could not see the new top.
         ReportInternalError(top, std::string("编译器内部错误：") + operation + "！");
-        return false;
+        return nullptr;
     }
-    const int32_t index = IndexOf(parent->GetChildren(), node);
-    parent->RemoveChild(node);
-    parent->InsertChild(index, replacement);
     if (node == top) {
         top = replacement;
     }
-    return true;
+    return replaced;
 }
 
 bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& inner,
@@ -200,34 +201,33 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
             pending.pop_front();
             ISyntaxTreeNode* n = x == top ? nullptr : x->GetParent();
             if (IsCaret(n) && (Text(x) == inner || Text(x) == outer) && HasOperands(x, 2)) {
-                // "^" over (a op b) becomes ("^" over a) op ("^" over b).
-                ISyntaxTreeNode* p = x->CopyNode();
-                if (!Replace(n, p, top, operation)) {
-                    delete p;
+                // "^" over (a op b) becomes ("^" over a) op ("^" over b); the
+                // old "^" goes with x, both emptied.
+                std::unique_ptr<ISyntaxTreeNode> p(x->CopyNode());
+                const std::unique_ptr<ISyntaxTreeNode> caret = Replace(n, p.get(), top, operation);
+                if (!caret) {
                     return false;
                 }
+                ISyntaxTreeNode* op = p.release();
                 ISyntaxTreeNode* a = x->GetChildren()[0];
                 ISyntaxTreeNode* b = x->GetChildren()[1];
-                ISyntaxTreeNode* first = n->CopyNode();
-                ISyntaxTreeNode* second = n->CopyNode();
-                p->AddChild(first);
-                p->AddChild(second);
+                std::unique_ptr<ISyntaxTreeNode> first(n->CopyNode());
+                std::unique_ptr<ISyntaxTreeNode> second(n->CopyNode());
                 first->AddChild(a);
                 second->AddChild(b);
-                n->GetChildren().clear();
-                delete n;
-                delete x;
+                AttachChild(op, std::move(first));
+                AttachChild(op, std::move(second));
                 rewritten = true;
                 break;
             }
             if (IsCaret(n) && IsCaret(x)) {
-                // "^" over "^" over k becomes k; the walk goes on.
-                if (!Replace(n, x->GetChildren()[0], top, operation)) {
+                // "^" over "^" over k becomes k; the walk goes on, and both
+                // "^" go, emptied.
+                const std::unique_ptr<ISyntaxTreeNode> carets =
+                    Replace(n, x->GetChildren()[0], top, operation);
+                if (!carets) {
                     return false;
                 }
-                n->GetChildren().clear();
-                delete n;
-                delete x;
                 rewritten = true;
                 continue;
             }
@@ -274,34 +274,30 @@ bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& 
         ISyntaxTreeNode* w = x->GetParent();
         ISyntaxTreeNode* l = w->GetChildren()[0];
         ISyntaxTreeNode* r = w->GetChildren()[1];
-        ISyntaxTreeNode* b = x->CopyNode();
-        if (!Replace(w, b, top, operation)) {
-            delete b;
+        std::unique_ptr<ISyntaxTreeNode> b(x->CopyNode());
+        // w goes with x below it once the operands have moved out of both.
+        const std::unique_ptr<ISyntaxTreeNode> replaced = Replace(w, b.get(), top, operation);
+        if (!replaced) {
             return false;
         }
-        ISyntaxTreeNode* f = w->CopyNode();
-        ISyntaxTreeNode* g = w->CopyNode();
-        b->AddChild(f);
-        b->AddChild(g);
+        ISyntaxTreeNode* join = b.release();
+        std::unique_ptr<ISyntaxTreeNode> f(w->CopyNode());
+        std::unique_ptr<ISyntaxTreeNode> g(w->CopyNode());
         ISyntaxTreeNode* a1 = x->GetChildren()[0];
         ISyntaxTreeNode* a2 = x->GetChildren()[1];
         if (x == l) {
             f->AddChild(a1);
             f->AddChild(r);
             g->AddChild(a2);
-            g->AddChild(r->DeepCopy());
+            AttachChild(g.get(), std::unique_ptr<ISyntaxTreeNode>(r->DeepCopy()));
         } else {
             f->AddChild(l);
             f->AddChild(a1);
-            g->AddChild(l->DeepCopy());
+            AttachChild(g.get(), std::unique_ptr<ISyntaxTreeNode>(l->DeepCopy()));
             g->AddChild(a2);
         }
-        // w still holds x; emptying both leaves the moved operands to their
-        // new parents.
-        w->GetChildren().clear();
-        x->GetChildren().clear();
-        delete w;
-        delete x;
+        AttachChild(join, std::move(f));
+        AttachChild(join, std::move(g));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Export.h"
 #include "compiler/ISyntaxTreeTranslater.h"
 
@@ -34,10 +36,11 @@ private:
                     const char* operation);
     bool Distribute(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
                     const char* operation);
-    // Puts replacement in node's place below node's parent; false, with the
-    // internal error reported, when node is the top and has no parent.
-    bool Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement, ISyntaxTreeNode*& top,
-                 const char* operation);
+    // Puts replacement in node's place below node's parent (see ReplaceNode)
+    // and hands node back, owned; null, with the internal error reported,
+    // when node is the top and has no parent.
+    std::unique_ptr<ISyntaxTreeNode> Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
+                                             ISyntaxTreeNode*& top, const char* operation);
     void ReportInternalError(const ISyntaxTreeNode* top, const std::string& text);
 
     IData* data;

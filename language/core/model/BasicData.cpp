@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "model/DataTypeFunctions.h"
+#include "model/DataTypeNames.h"
 #include "model/GlobalServices.h"
 #include "model/MsgPackWriter.h"
 
@@ -12,24 +14,6 @@ using ORLIX::RapidJsonHelper::GbkValue;
 using ORLIX::RapidJsonHelper::GbkWriter;
 
 namespace {
-
-enum TypeId : int32_t {
-    Bool = 2,
-    Int8,
-    UInt8,
-    Int16,
-    UInt16,
-    Int32,
-    UInt32,
-    Int64,
-    UInt64,
-    Float,
-    Double,
-    Time32,
-    String,
-    Array,
-    Null
-};
 
 // The bound of float's range that JSON numbers are held to; a little below
 // the largest float.
@@ -61,7 +45,7 @@ std::string StreamText(Number value)
 
 }  // namespace
 
-BasicData::BasicData(const std::string& text) : m_valid(true), m_type(String), m_text(text) {}
+BasicData::BasicData(const std::string& text) : m_valid(true), m_type(DataTypeString), m_text(text) {}
 
 BasicData BasicData::Unset(int32_t type)
 {
@@ -93,46 +77,46 @@ void BasicData::ToJson(GbkWriter& writer) const
         return;
     }
     switch (m_type) {
-    case Bool:
+    case DataTypeBool:
         writer.Int(GetBool() ? 1 : 0);
         break;
-    case Int8:
+    case DataTypeInt8:
         writer.Int(GetInt8());
         break;
-    case Int16:
+    case DataTypeInt16:
         writer.Int(GetInt16());
         break;
-    case Int32:
+    case DataTypeInt32:
         writer.Int(GetInt32());
         break;
-    case UInt8:
+    case DataTypeUInt8:
         writer.Uint(GetUInt8());
         break;
-    case UInt16:
+    case DataTypeUInt16:
         writer.Uint(GetUInt16());
         break;
-    case UInt32:
+    case DataTypeUInt32:
         writer.Uint(GetUInt32());
         break;
-    case Time32:
+    case DataTypeTime32:
         writer.Uint(GetTime32());
         break;
-    case Int64:
+    case DataTypeInt64:
         writer.Int64(GetInt64());
         break;
-    case UInt64:
+    case DataTypeUInt64:
         writer.Uint64(GetUInt64());
         break;
-    case Float:
+    case DataTypeFloat:
         WriteReal(writer, GetFloat());
         break;
-    case Double:
+    case DataTypeDouble:
         WriteReal(writer, GetDouble());
         break;
-    case String:
+    case DataTypeString:
         writer.String(m_text.c_str());
         break;
-    case Array:
+    case DataTypeArray:
         writer.StartArray();
         for (unsigned char byte : m_bytes)
             writer.Uint(byte);
@@ -176,7 +160,7 @@ void BasicData::FromJson(const GbkValue& value)
         SetString(value.GetString());
     } else if (value.IsArray()) {
         m_valid = true;
-        m_type = Array;
+        m_type = DataTypeArray;
         for (const GbkValue& element : value.GetArray()) {
             if (element.IsInt())
                 m_bytes.push_back(static_cast<unsigned char>(element.GetInt()));
@@ -194,10 +178,10 @@ PackedBytes* BasicData::ToBytes() const
 
     std::string utf8;
     std::size_t bufferSize = 9;  // the largest scalar
-    if (m_type == String) {
+    if (m_type == DataTypeString) {
         utf8 = GlobalCodeConvert->AnsiToUtf8(m_text);
         bufferSize = MsgPackWriter::StringSize(static_cast<uint32_t>(utf8.size()), false);
-    } else if (m_type == Array) {
+    } else if (m_type == DataTypeArray) {
         bufferSize = MsgPackWriter::ArraySizeSize(static_cast<uint32_t>(m_bytes.size()));
         for (unsigned char byte : m_bytes)
             bufferSize += MsgPackWriter::UnsignedSize(byte);
@@ -206,46 +190,46 @@ PackedBytes* BasicData::ToBytes() const
     std::vector<unsigned char> buffer(bufferSize);
     MsgPackWriter writer = MsgPackWriter::Over(buffer.data(), buffer.size());
     switch (m_type) {
-    case Bool:
+    case DataTypeBool:
         writer.PackSigned(GetBool() ? 1 : 0);
         break;
-    case Int8:
+    case DataTypeInt8:
         writer.PackSigned(GetInt8());
         break;
-    case Int16:
+    case DataTypeInt16:
         writer.PackSigned(GetInt16());
         break;
-    case Int32:
+    case DataTypeInt32:
         writer.PackSigned(GetInt32());
         break;
-    case Int64:
+    case DataTypeInt64:
         writer.PackSigned(GetInt64());
         break;
-    case UInt8:
+    case DataTypeUInt8:
         writer.PackUnsigned(GetUInt8());
         break;
-    case UInt16:
+    case DataTypeUInt16:
         writer.PackUnsigned(GetUInt16());
         break;
-    case UInt32:
+    case DataTypeUInt32:
         writer.PackUnsigned(GetUInt32());
         break;
-    case UInt64:
+    case DataTypeUInt64:
         writer.PackUnsigned(GetUInt64());
         break;
-    case Time32:
+    case DataTypeTime32:
         writer.PackUnsigned(GetTime32());
         break;
-    case Float:
+    case DataTypeFloat:
         writer.PackFloat(GetFloat());
         break;
-    case Double:
+    case DataTypeDouble:
         writer.PackFloat(ToSingle(GetDouble()));
         break;
-    case String:
+    case DataTypeString:
         writer.PackString(utf8.data(), static_cast<uint32_t>(utf8.size()));
         break;
-    case Array:
+    case DataTypeArray:
         writer.PackArraySize(static_cast<uint32_t>(m_bytes.size()));
         for (unsigned char byte : m_bytes)
             writer.PackUnsigned(byte);
@@ -268,34 +252,34 @@ int32_t BasicData::GetType() const { return m_type; }
 std::string BasicData::ToString() const
 {
     switch (m_type) {
-    case Bool:
+    case DataTypeBool:
         return GetBool() ? "1" : "0";
-    case Int8:
+    case DataTypeInt8:
         return GlobalCommonMethod->Format("%d", GetInt8());
-    case UInt8:
+    case DataTypeUInt8:
         return GlobalCommonMethod->Format("%d", GetUInt8());
-    case Int16:
+    case DataTypeInt16:
         return StreamText(GetInt16());
-    case UInt16:
+    case DataTypeUInt16:
         return StreamText(GetUInt16());
-    case Int32:
+    case DataTypeInt32:
         return StreamText(GetInt32());
-    case UInt32:
+    case DataTypeUInt32:
         return StreamText(GetUInt32());
-    case Int64:
+    case DataTypeInt64:
         return StreamText(GetInt64());
-    case UInt64:
+    case DataTypeUInt64:
         return StreamText(GetUInt64());
-    case Float:
+    case DataTypeFloat:
         return GlobalTypeConvert->DoubleToString(GetFloat());
-    case Double:
+    case DataTypeDouble:
         return GlobalTypeConvert->DoubleToString(GetDouble());
-    case Time32:
+    case DataTypeTime32:
         return GlobalTypeConvert->DoubleToString(GetTime32());
-    case Array:
+    case DataTypeArray:
         return ToJsonString();
-    case Null:
-        return "null";
+    case DataTypeNull:
+        return NullConstantText;
     default:
         return m_text;
     }
@@ -318,39 +302,39 @@ uint32_t BasicData::GetTime32() const { return ReadScalar<uint32_t>(); }
 const std::string& BasicData::GetString() const { return m_text; }
 std::vector<unsigned char> BasicData::GetArray() const { return m_bytes; }
 
-void BasicData::SetBool(bool value) { WriteScalar<uint8_t>(value ? 1 : 0, Bool); }
-void BasicData::SetInt8(int8_t value) { WriteScalar(value, Int8); }
-void BasicData::SetUInt8(uint8_t value) { WriteScalar(value, UInt8); }
-void BasicData::SetInt16(int16_t value) { WriteScalar(value, Int16); }
-void BasicData::SetUInt16(uint16_t value) { WriteScalar(value, UInt16); }
-void BasicData::SetInt32(int32_t value) { WriteScalar(value, Int32); }
-void BasicData::SetUInt32(uint32_t value) { WriteScalar(value, UInt32); }
-void BasicData::SetInt64(int64_t value) { WriteScalar(value, Int64); }
-void BasicData::SetUInt64(uint64_t value) { WriteScalar(value, UInt64); }
-void BasicData::SetFloat(float value) { WriteScalar(value, Float); }
-void BasicData::SetDouble(double value) { WriteScalar(value, Double); }
-void BasicData::SetTime32(uint32_t value) { WriteScalar(value, Time32); }
+void BasicData::SetBool(bool value) { WriteScalar<uint8_t>(value ? 1 : 0, DataTypeBool); }
+void BasicData::SetInt8(int8_t value) { WriteScalar(value, DataTypeInt8); }
+void BasicData::SetUInt8(uint8_t value) { WriteScalar(value, DataTypeUInt8); }
+void BasicData::SetInt16(int16_t value) { WriteScalar(value, DataTypeInt16); }
+void BasicData::SetUInt16(uint16_t value) { WriteScalar(value, DataTypeUInt16); }
+void BasicData::SetInt32(int32_t value) { WriteScalar(value, DataTypeInt32); }
+void BasicData::SetUInt32(uint32_t value) { WriteScalar(value, DataTypeUInt32); }
+void BasicData::SetInt64(int64_t value) { WriteScalar(value, DataTypeInt64); }
+void BasicData::SetUInt64(uint64_t value) { WriteScalar(value, DataTypeUInt64); }
+void BasicData::SetFloat(float value) { WriteScalar(value, DataTypeFloat); }
+void BasicData::SetDouble(double value) { WriteScalar(value, DataTypeDouble); }
+void BasicData::SetTime32(uint32_t value) { WriteScalar(value, DataTypeTime32); }
 
 void BasicData::SetString(const std::string& text)
 {
     m_text = text;
     m_valid = true;
-    m_type = String;
+    m_type = DataTypeString;
 }
 
 void BasicData::SetArray(const std::vector<unsigned char>& bytes)
 {
     m_bytes = bytes;
     m_valid = true;
-    m_type = Array;
+    m_type = DataTypeArray;
 }
 
 void BasicData::SetNull()
 {
-    m_text = "null";
+    m_text = NullConstantText;
     std::memset(m_scalar, 0, sizeof m_scalar);
     m_valid = true;
-    m_type = Null;
+    m_type = DataTypeNull;
 }
 
 IBasicData* newBasicData() { return new BasicData(); }

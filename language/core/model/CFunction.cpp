@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/BasicData.h"
+#include "model/DataTypeFunctions.h"
 #include "model/DumpPackedField.h"
 #include "model/GlobalServices.h"
 #include "rapidjsonhelper/JsonMember.h"
@@ -34,26 +35,26 @@ BasicData Int32Value(int32_t number)
 int32_t VmDataTypeCode(int32_t dataType)
 {
     switch (dataType) {
-    case 2:  // bool
-    case 3:  // int8
+    case DataTypeBool:
+    case DataTypeInt8:
         return 0;
-    case 4:  // uint8
-    case 5:  // int16
+    case DataTypeUInt8:
+    case DataTypeInt16:
         return 32;
-    case 6:  // uint16
-    case 7:  // int32
-    case 8:  // uint32
-    case 9:  // int64
-    case 10:  // uint64
+    case DataTypeUInt16:
+    case DataTypeInt32:
+    case DataTypeUInt32:
+    case DataTypeInt64:
+    case DataTypeUInt64:
         return 64;
-    case 11:  // float
-    case 12:  // double
+    case DataTypeFloat:
+    case DataTypeDouble:
         return 96;
-    case 13:  // time32
+    case DataTypeTime32:
         return 7;
-    case 14:  // string
+    case DataTypeString:
         return 160;
-    case 16:  // the constant null
+    case DataTypeNull:
         return 8;
     default:
         return 6;

@@ -8,6 +8,7 @@
 #include "model/ICFunction.h"
 #include "model/ILanguageDebug.h"
 #include "model/PackedBytes.h"
+#include "model/SharedConstants.h"
 #include "rapidjsonhelper/JsonBase.h"
 
 // Code of a data-type id in the virtual machine's tables.
@@ -49,18 +50,22 @@ public:
     const std::string& GetClassName() const override { return className; }
     const std::string& GetKey() const override { return functionKey; }
 
-    // -2 for a global function of the virtual machine (classId -2), else -1.
-    int32_t ComputeFunctionType() const { return classId == -2 ? -2 : -1; }
+    // The virtual machine's id for a global function of the virtual machine,
+    // else the id of no object.
+    int32_t ComputeFunctionType() const
+    {
+        return classId == ObjectIds::VirtualMachine ? ObjectIds::VirtualMachine : ObjectIds::None;
+    }
     // The virtual-machine codes of the parameters' types, joined by ",".
     std::string ParamCodeList() const;
 
     std::string name;
     std::string className;
     int32_t id = 0;
-    int32_t objectId = -1;
-    int32_t classId = -1;
+    int32_t objectId = ObjectIds::None;
+    int32_t classId = ObjectIds::None;
     // Recomputed each time the record is written or packed.
-    mutable int32_t functionType = -1;
+    mutable int32_t functionType = ObjectIds::None;
     std::string functionKey;
     std::string fullName;
     int32_t isSynchronize = 0;

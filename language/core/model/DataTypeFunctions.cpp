@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char* NullText = "null";
-
 constexpr uint32_t Types(std::initializer_list<int32_t> types)
 {
     uint32_t mask = 0;
@@ -99,7 +97,7 @@ BasicData ParseValue(const std::string& text)
 {
     const ICommonMethod& common = *GlobalCommonMethod;
     BasicData value;
-    if (text == NullText) {
+    if (text == NullConstantText) {
         value.SetNull();
     } else if (!common.IsNumber(text)) {
         if (common.IsBoolText(text)) {
@@ -224,7 +222,7 @@ BasicData ConvertTextToBasicData(const std::string& text, int32_t type, bool* ok
         converted = true;
         break;
     case DataTypeNull:
-        if (text == NullText) {
+        if (text == NullConstantText) {
             value.SetNull();
             converted = true;
         }

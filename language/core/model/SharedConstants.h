@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "DataTypeNames.h"
 
 // Words that several modules must spell identically. All are constant-
@@ -42,11 +44,30 @@ inline constexpr const char* MacroData = "macroData";
 inline constexpr const char* PlanarTables = "planarTables";
 } // namespace ParameterKeys
 
-// Class-name texts that mark a function row as a global function.
-namespace GlobalFunctionClass {
-inline constexpr const char* VirtualMachine = "-2";
-inline constexpr const char* None = "-1";
-} // namespace GlobalFunctionClass
+// Object ids of the variables and functions that belong to no object of the
+// project, which are also their class ids; the "className" of a global
+// function row spells its id as text.
+namespace ObjectIds {
+inline constexpr int32_t None = -1;
+inline constexpr int32_t VirtualMachine = -2;
+inline constexpr int32_t Constant = -3;
+inline constexpr const char* NoneText = "-1";
+inline constexpr const char* VirtualMachineText = "-2";
+} // namespace ObjectIds
+
+// Kinds of the file that a compile makes ("VMFileType"). The JSON flavour of
+// a file holds its tables as UTF-8 JSON text.
+namespace VmFileTypes {
+inline constexpr int32_t StateMachine = 0;
+inline constexpr int32_t StateMachineJson = 1;
+inline constexpr int32_t EventExecution = 2;
+inline constexpr int32_t EventExecutionJson = 3;
+inline constexpr int32_t MicroKernel = 4;
+} // namespace VmFileTypes
+
+// The status of a state-machine row that stands in no state, and the next
+// status that leads into none.
+inline constexpr int32_t NoStatus = -1;
 
 // Names in the configuration entry "SemanticAnalyzer".
 namespace GeneratorNames {
@@ -105,7 +126,8 @@ inline constexpr const char* StartTimer = "StartTimer";
 inline constexpr const char* StopTimer = "StopTimer";
 } // namespace BuiltinFunctions
 
-// Operator and punctuation symbols of statements.
+// Operator and punctuation symbols of statements; the operator rows are
+// written with these.
 namespace OperatorSymbols {
 inline constexpr const char* Condition = "@";        // condition "@" actions
 inline constexpr const char* Otherwise = ":";        // true actions ":" false actions
@@ -121,6 +143,7 @@ inline constexpr const char* Less = "<";
 inline constexpr const char* LeftParenthesis = "(";
 inline constexpr const char* RightParenthesis = ")";
 inline constexpr const char* Simultaneous = ";";     // alias "同时"
+inline constexpr const char* Quote = "\"";
 inline constexpr const char* Terminator = "!";       // alias "结束符"
 inline constexpr const char* Caret = "^";            // prefix operator of the condition rewriting
 } // namespace OperatorSymbols

@@ -3,6 +3,7 @@
 #include "compiler/Optimizer.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeNode.h"
+#include "model/SharedConstants.h"
 #include "output/FrontEnd.h"
 #include "store/Data.h"
 
@@ -25,7 +26,7 @@ std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
         return trees;
     }
     // File version "2.0" gets its statements optimised instead of compiled.
-    if (data->GetConfigValue("CompilerSysFileVersion") == "2.0") {
+    if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == "2.0") {
         log->ReportText("开始优化代码!", DebugLevel);
         Optimizer optimizer(data);
         optimizer.Optimize(trees);

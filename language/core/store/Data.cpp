@@ -12,6 +12,7 @@
 #include "model/ILogic.h"
 #include "model/LanguageField.h"
 #include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
 #include "store/MidVariable.h"
 
 namespace {
@@ -128,7 +129,7 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
                        int eventType, int dataType, const std::string& valueDescription,
                        std::string defaultValue)
 {
-    if (objectId != -1 && objectId != -2)
+    if (objectId != ObjectIds::None && objectId != ObjectIds::VirtualMachine)
         return false;
     // Ids are positive; the largest one decides the next.
     int32_t largest = 0;
@@ -199,6 +200,25 @@ std::string Data::GetConfigValue(const std::string& key) const
 }
 
 int32_t Data::GetVmFileType() const { return m_vmFileType; }
+
+bool Data::IsStateMachineFile() const
+{
+    return m_vmFileType == VmFileTypes::StateMachine || m_vmFileType == VmFileTypes::StateMachineJson;
+}
+
+bool Data::IsEventExecutionFile() const
+{
+    return m_vmFileType == VmFileTypes::EventExecution ||
+           m_vmFileType == VmFileTypes::EventExecutionJson;
+}
+
+bool Data::IsMicroKernelFile() const { return m_vmFileType == VmFileTypes::MicroKernel; }
+
+bool Data::IsJsonFlavour() const
+{
+    return m_vmFileType == VmFileTypes::StateMachineJson ||
+           m_vmFileType == VmFileTypes::EventExecutionJson;
+}
 
 const std::vector<std::string>* Data::GetLogicRelatedObjects(int32_t logicNo) const
 {

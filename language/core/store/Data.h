@@ -64,6 +64,13 @@ public:
     std::string GetConfigValue(const std::string& key) const;
     // "VMFileType" once it passed its check; 0 before.
     int32_t GetVmFileType() const;
+    // The kind of file the compile makes, by that file type: a state-machine
+    // file (0, 1), an event-execution file (2, 3) or a micro-kernel file (4);
+    // the JSON flavour is 1 or 3.
+    bool IsStateMachineFile() const;
+    bool IsEventExecutionFile() const;
+    bool IsMicroKernelFile() const;
+    bool IsJsonFlavour() const;
     // Object names related to the statement; null when it has none.
     const std::vector<std::string>* GetLogicRelatedObjects(int32_t logicNo) const;
     const ObjectData* GetObjectById(int32_t objectId) const;
@@ -126,8 +133,8 @@ public:
                            const DerivedTables& derived);
     // Files the function among the overloads of its full name (a micro-kernel
     // file first gives it its id from its key). False, after a message, when
-    // refused; the caller then deletes it.
-    bool AddFunction(CFunction* function);
+    // refused; the function is deleted then.
+    bool AddFunction(std::unique_ptr<CFunction> function);
     // A variable (not a constant) and a function of the same full name.
     void CheckFunctionVariableClash();
 

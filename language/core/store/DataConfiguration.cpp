@@ -25,7 +25,6 @@ struct Data::ConfigNumberRule {
 namespace {
 
 constexpr int NoConfigurationIndex = 94;
-constexpr int32_t MicroKernelFileType = 4;
 constexpr uint32_t KeyEncryption = 2;
 
 bool AnyNumber(uint32_t) { return true; }
@@ -153,7 +152,8 @@ void Data::LoadCompileConfigure(const ParameterData& parameters)
 {
     static const ConfigNumberRule fileType = {
         ConfigKeys::VMFileType, nullptr, 84, "请填写编译器配置——虚拟机文件类型!", 85,
-        "不支持的虚拟机文件类型!", [](uint32_t value) { return value <= 4; }};
+        "不支持的虚拟机文件类型!",
+        [](uint32_t value) { return value <= static_cast<uint32_t>(VmFileTypes::MicroKernel); }};
     static const ConfigNumberRule appFileType = {
         ConfigKeys::VMAppFileType, nullptr, 86, "请填写编译器配置——虚拟机应用文件的文件类型!", 87,
         "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= 1; }};
@@ -186,7 +186,7 @@ void Data::LoadCompileConfigure(const ParameterData& parameters)
         return;
     m_vmFileType = static_cast<int32_t>(value);
     // A micro-kernel file uses none of the entries below.
-    if (m_vmFileType == MicroKernelFileType)
+    if (IsMicroKernelFile())
         return;
     if (!CheckConfigNumber(appFileType, value) || !CheckConfigNumber(encryptionType, value))
         return;

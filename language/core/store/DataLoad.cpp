@@ -134,7 +134,7 @@ void Data::LoadTables(const std::string& projectText)
         CheckFunctionVariableClash();
     if (m_log->HasError())
         return;
-    if (m_vmFileType == 0 || m_vmFileType == 1)
+    if (IsStateMachineFile())
         LoadStateMachineLogic(tables->logicList, tables->statusMachineObject);
     else
         LoadLogicStatements(tables->logicList);

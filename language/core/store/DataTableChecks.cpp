@@ -20,11 +20,8 @@ namespace {
 using ORLIX::RapidJsonHelper::JsonArray;
 using ORLIX::RapidJsonHelper::JsonMap;
 
-constexpr int32_t MicroKernelFileType = 4;
 // A micro-kernel file numbers application functions after the VM's own.
 constexpr uint32_t ApplicationFunctionIdOffset = 256;
-constexpr int32_t ConstantObjectId = -3;
-constexpr int32_t VmObjectId = -2;
 
 // The keys seen so far of one variable table.
 struct VariableKeySpaces {
@@ -41,7 +38,7 @@ struct FunctionKeySpaces {
     std::set<uint32_t> microKernelIds;
 };
 
-std::set<int32_t> ObjectIds(const JsonArray<ObjectData>& objects)
+std::set<int32_t> CollectObjectIds(const JsonArray<ObjectData>& objects)
 {
     std::set<int32_t> ids;
     for (const ObjectData& object : objects.items)
@@ -57,7 +54,7 @@ bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::
                                 {{"variableName", name}}, ErrorLevel);
         return false;
     }
-    const bool vm = objectId == VmObjectId;
+    const bool vm = objectId == ObjectIds::VirtualMachine;
     if (!(vm ? keys.vm : keys.application).insert(key).second) {
         log->ReportWithKeywords(vm ? 7 : 8,
                                 std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") +
@@ -119,7 +116,7 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
                                 {{"functionFullName", fullName}}, ErrorLevel);
         return false;
     }
-    const bool vm = className == GlobalFunctionClass::VirtualMachine;
+    const bool vm = className == ObjectIds::VirtualMachineText;
     if (vm) {
         bool ok = false;
         const uint32_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
@@ -144,7 +141,7 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
 
 bool IsKnownClassName(const std::string& className, const JsonArray<ClassData>& classes)
 {
-    if (className == GlobalFunctionClass::VirtualMachine || className == GlobalFunctionClass::None)
+    if (className == ObjectIds::VirtualMachineText || className == ObjectIds::NoneText)
         return true;
     for (const ClassData& row : classes.items) {
         if (row.className == className)
@@ -226,7 +223,7 @@ bool Data::CheckObjectTable(JsonArray<ObjectData>& objects)
 bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
                               const JsonArray<ObjectData>& objects)
 {
-    const std::set<int32_t> objectIds = ObjectIds(objects);
+    const std::set<int32_t> objectIds = CollectObjectIds(objects);
     VariableKeySpaces keys;
     // The keys become the ids when they are whole numbers 0 to n-1.
     bool keysAreIds = true;
@@ -235,13 +232,13 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
     // table for them.
     std::vector<const VariableInstance*> constants;
     for (const VariableInstance& row : variables.items) {
-        if (row.objectId == ConstantObjectId)
+        if (row.objectId == ObjectIds::Constant)
             constants.push_back(&row);
     }
     for (VariableInstance& row : variables.items) {
         if (!row.Check(m_log.get()))
             return false;
-        if (row.objectId == ConstantObjectId)
+        if (row.objectId == ObjectIds::Constant)
             continue;
         TakeDefaultFromConstant(constants, row);
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
@@ -266,7 +263,7 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
     keysAreIds = keysAreIds && GlobalCommonMethod->IsSequenceFromZero(keyNumbers);
     int32_t position = 0;
     for (VariableInstance& row : variables.items) {
-        if (row.objectId == ConstantObjectId)
+        if (row.objectId == ObjectIds::Constant)
             continue;
         row.variableId = keysAreIds ? keyNumbers[position] : position;
         ++position;
@@ -278,9 +275,9 @@ bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
                               const JsonArray<ClassData>& classes,
                               const JsonArray<ObjectData>& objects)
 {
-    const std::set<int32_t> objectIds = ObjectIds(objects);
+    const std::set<int32_t> objectIds = CollectObjectIds(objects);
     FunctionKeySpaces keys;
-    keys.microKernel = m_vmFileType == MicroKernelFileType;
+    keys.microKernel = IsMicroKernelFile();
     int32_t position = 0;
     for (FunctionInstance& row : functions.items) {
         if (!row.Check(m_log.get()))

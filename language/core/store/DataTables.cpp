@@ -5,6 +5,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/LanguageField.h"
+#include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
 #include "store/DerivedTables.h"
@@ -16,8 +17,6 @@ using ORLIX::RapidJsonHelper::JsonArray;
 
 namespace {
 
-constexpr int32_t MicroKernelFileType = 4;
-constexpr int32_t ConstantClassId = -3;
 constexpr uint32_t MicroKernelFunctionIdBase = 256;
 
 constexpr int ObjectNotFoundIndex = 3;
@@ -38,7 +37,7 @@ constexpr int MicroKernelFunctionKeyIndex = 178;
 
 bool IsGlobalFunctionRow(const FunctionInstance& row)
 {
-    return row.className == "-2" || row.className == "-1";
+    return row.className == ObjectIds::VirtualMachineText || row.className == ObjectIds::NoneText;
 }
 
 bool IsSynchronizeFlag(int32_t value) { return static_cast<uint32_t>(value) <= 1; }
@@ -54,8 +53,8 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         variable->id = row.variableId;
         variable->objectId = row.objectId;
 
-        if (m_vmFileType == MicroKernelFileType) {
-            if (row.objectId == -2) {
+        if (IsMicroKernelFile()) {
+            if (row.objectId == ObjectIds::VirtualMachine) {
                 log->Report(MicroKernelVmVariableIndex, "微内核不支持虚拟机变量{" + name + "}",
                             ErrorLevel);
                 return;
@@ -70,7 +69,8 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             variable->id = static_cast<int32_t>(key);
         }
 
-        if (row.objectId == -3 || row.objectId == -2 || row.objectId == -1) {
+        if (row.objectId == ObjectIds::Constant || row.objectId == ObjectIds::VirtualMachine ||
+            row.objectId == ObjectIds::None) {
             variable->classId = row.objectId;
             variable->name = name;
             variable->fullName = name;
@@ -117,37 +117,37 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         variable->field.valueDescription = row.valueDescription;
         variable->eventType = row.eventType;
 
-        const bool isConstant = variable->classId == ConstantClassId;
+        const bool isConstant = variable->classId == ObjectIds::Constant;
         std::string defaultValue = row.defaultValue;
         if (!variable->Check(log, defaultValue, isConstant))
             return;
 
-        const MidVariable* filed = variable.get();
-        if (!isConstant) {
-            // Only a micro-kernel file, whose ids are the keys read as
-            // numbers, can give two variables one id ("7" and "07").
-            if (m_variables.count(filed->id) != 0) {
-                log->ReportWithKeywords(DuplicateApplicationKeyIndex,
-                                        "变量表中应用变量key{" + row.variableKey + "}重复!",
-                                        {{"variableKey", row.variableKey}}, ErrorLevel);
-                return;
-            }
-            m_variables.emplace(filed->id, variable.release());
+        // Only a micro-kernel file, whose ids are the keys read as numbers,
+        // can give two variables one id ("7" and "07").
+        if (!isConstant && m_variables.count(variable->id) != 0) {
+            log->ReportWithKeywords(DuplicateApplicationKeyIndex,
+                                    "变量表中应用变量key{" + row.variableKey + "}重复!",
+                                    {{"variableKey", row.variableKey}}, ErrorLevel);
+            return;
         }
-
-        auto* field = new LanguageField(filed->GetDataType());
-        field->SetSecondFlag(isConstant ? 1 : 0);
-        auto valueObject =
-            std::make_unique<BasicObject>(filed->fullName, field, filed->defaultValue.Clone());
-        valueObject->SetVariableId(filed->id);
-        if (m_namedObjects.count(filed->fullName) != 0) {
+        if (m_namedObjects.count(variable->fullName) != 0) {
             log->ReportWithKeywords(DuplicateVariableIndex,
-                                    "变量表中变量{" + filed->fullName + "}重复定义！",
+                                    "变量表中变量{" + variable->fullName + "}重复定义！",
                                     {{"variableName", name}}, ErrorLevel);
             return;
         }
-        m_namedObjects.emplace(filed->fullName, valueObject.release());
-        filed->Print(log);
+        auto* field = new LanguageField(variable->GetDataType());
+        field->SetSecondFlag(isConstant ? 1 : 0);
+        auto valueObject =
+            std::make_unique<BasicObject>(variable->fullName, field, variable->defaultValue.Clone());
+        valueObject->SetVariableId(variable->id);
+        m_namedObjects.emplace(variable->fullName, valueObject.release());
+        variable->Print(log);
+        // A constant is a named value only.
+        if (!isConstant) {
+            const int32_t id = variable->id;
+            m_variables.emplace(id, variable.release());
+        }
     }
 }
 
@@ -192,9 +192,8 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
         function->functionKey = row.functionKey;
         function->fullName = row.fullName;
         function->isSynchronize = row.isSynchronize;
-        if (!AddFunction(function.get()))
+        if (!AddFunction(std::move(function)))
             return;
-        function.release();
     }
 }
 
@@ -241,16 +240,15 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
         function->functionKey = row.functionKey;
         function->fullName = row.fullName;
         function->isSynchronize = match->isSynchronize;
-        if (!AddFunction(function.get()))
+        if (!AddFunction(std::move(function)))
             return;
-        function.release();
     }
 }
 
-bool Data::AddFunction(CFunction* function)
+bool Data::AddFunction(std::unique_ptr<CFunction> function)
 {
     LanguageDebug* log = m_log.get();
-    if (m_vmFileType == MicroKernelFileType) {
+    if (IsMicroKernelFile()) {
         bool isNumber = false;
         const uint32_t key =
             GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
@@ -259,7 +257,8 @@ bool Data::AddFunction(CFunction* function)
                         "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
             return false;
         }
-        const uint32_t id = function->classId == -2 ? key : key + MicroKernelFunctionIdBase;
+        const uint32_t id =
+            function->classId == ObjectIds::VirtualMachine ? key : key + MicroKernelFunctionIdBase;
         function->id = static_cast<int32_t>(id);
     }
 
@@ -273,8 +272,6 @@ bool Data::AddFunction(CFunction* function)
                                 {{"functionFullName", signature}}, ErrorLevel);
         return false;
     }
-    m_functions[function->fullName].push_back(function);
-
     if (log->IsVerbose()) {
         log->AddMessage(MakeDataFieldLine("函数全名称", function->fullName));
         log->AddMessage(MakeDataFieldLine("函数key", function->functionKey));
@@ -285,6 +282,8 @@ bool Data::AddFunction(CFunction* function)
         log->AddMessage(MakeDataFieldLine("所属类型", function->className));
         log->Print("---------------------------", 0);
     }
+    std::vector<ICFunction*>& overloads = m_functions[function->fullName];
+    overloads.push_back(function.release());
     return true;
 }
 

@@ -233,7 +233,7 @@ bool VariableInstance::Check(ILanguageDebug* log)
         !RequireText(log, table, "defaultValue", defaultValue) ||
         !RequireIntegers(log, table, {{"objectId", objectId}, {"eventType", eventType}}))
         return false;
-    if (objectId < -3) {
+    if (objectId < ObjectIds::Constant) {
         log->ReportWithKeywords(3,
                                 table + "中变量{" + variableName +
                                     "}的对象ID不合法, 只允许是不小于-3的整数!",
@@ -273,7 +273,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         !RequireJsonTypes(log, table, wronglyTypedMembers))
         return false;
     const Keywords keywords = {{"functionName", fullName}};
-    if (objectId < -2) {
+    if (objectId < ObjectIds::VirtualMachine) {
         log->ReportWithKeywords(22,
                                 table + "中函数{" + fullName +
                                     "}的对象ID不合法，只允许是不小于-2的整数!",

@@ -99,6 +99,56 @@ TEST(SyntaxTreeNodeTest, AdoptingANodeThatOnlyPointsAtItsParent)
     EXPECT_EQ(parent->GetChildren(), std::vector<ISyntaxTreeNode*>{child});
 }
 
+// The replaced node comes back owned and without a parent; the sanitizers
+// catch a node deleted twice or never.
+TEST(SyntaxTreeNodeTest, ReplaceNodeHandsBackTheNodeItReplaced)
+{
+    Owned root(Op(",", Var("a"), Op("==", Var("b"), Const("1"))));
+    ISyntaxTreeNode* comparison = root->GetChildren()[1];
+    ISyntaxTreeNode* b = comparison->GetChildren()[0];
+
+    Owned fresh(Var("f"));
+    const std::unique_ptr<ISyntaxTreeNode> a = ReplaceNode(root->GetChildren()[0], fresh.get());
+    ASSERT_NE(a, nullptr);
+    ISyntaxTreeNode* f = fresh.release();
+    EXPECT_EQ(a->GetToken()->GetText(), "a");
+    EXPECT_EQ(a->GetParent(), nullptr);
+    EXPECT_EQ(f->GetParent(), root.get());
+    EXPECT_EQ(Texts(root->GetChildren()), "f ==");
+
+    // A replacement that hangs elsewhere moves, here from below the node.
+    const std::unique_ptr<ISyntaxTreeNode> old = ReplaceNode(comparison, b);
+    EXPECT_EQ(old.get(), comparison);
+    EXPECT_EQ(Texts(root->GetChildren()), "f b");
+    EXPECT_EQ(b->GetParent(), root.get());
+    EXPECT_EQ(Texts(comparison->GetChildren()), "1");
+}
+
+TEST(SyntaxTreeNodeTest, ReplaceNodeRefusesARootAndWhatTheParentRefuses)
+{
+    Owned root(Op(",", Var("a"), Var("b")));
+    ISyntaxTreeNode* a = root->GetChildren()[0];
+    const std::string before = root->ToString();
+    Owned other(Var("o"));
+    EXPECT_EQ(ReplaceNode(root.get(), other.get()), nullptr);
+    EXPECT_EQ(ReplaceNode(a, root.get()), nullptr);
+    EXPECT_EQ(ReplaceNode(a, root->GetChildren()[1]), nullptr);
+    EXPECT_EQ(ReplaceNode(a, nullptr), nullptr);
+    EXPECT_EQ(root->ToString(), before);
+    EXPECT_EQ(a->GetParent(), root.get());
+    EXPECT_EQ(other->GetParent(), nullptr);
+}
+
+TEST(SyntaxTreeNodeTest, AttachChildGivesTheSubtreeToTheParent)
+{
+    Owned root(Var("p"));
+    EXPECT_TRUE(
+        AttachChild(root.get(), std::unique_ptr<ISyntaxTreeNode>(Op(",", Var("a"), Var("b")))));
+    EXPECT_FALSE(AttachChild(root.get(), nullptr));
+    EXPECT_EQ(Texts(root->GetChildren()), ",");
+    EXPECT_EQ(root->GetChildren()[0]->GetParent(), root.get());
+}
+
 struct InsertCase {
     const char* name;
     int32_t index;

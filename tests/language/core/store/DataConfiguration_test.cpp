@@ -180,6 +180,33 @@ TEST(CompileConfigure, AMicroKernelFileChecksNothingAfterTheFileType)
     EXPECT_EQ(data->GetConfigValue("VirtualMachineType"), "");
 }
 
+TEST(CompileConfigure, TheFileTypeTellsWhichFileIsMade)
+{
+    const struct {
+        const char* vmFileType;
+        bool stateMachine;
+        bool eventExecution;
+        bool microKernel;
+        bool json;
+    } cases[] = {
+        {"0", true, false, false, false},
+        {"1", true, false, false, true},
+        {"2", false, true, false, false},
+        {"3", false, true, false, true},
+        {"4", false, false, true, false},
+        // A refused file type leaves the type of a store without one.
+        {"5", true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vmFileType);
+        const auto data = Configure(Changed({{"VMFileType", c.vmFileType}}));
+        EXPECT_EQ(data->IsStateMachineFile(), c.stateMachine);
+        EXPECT_EQ(data->IsEventExecutionFile(), c.eventExecution);
+        EXPECT_EQ(data->IsMicroKernelFile(), c.microKernel);
+        EXPECT_EQ(data->IsJsonFlavour(), c.json);
+    }
+}
+
 TEST(CompileConfigure, StopsAtTheFirstFaultWithoutWritingLaterDefaults)
 {
     const auto data = Configure(Changed({{"VMAppFileType", "2"}, {"VirtualMachineType", "7"}}));
