@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"
 #include "compiler/SemanticAnalyzer.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
 #include "TreeBuilder.h"
 #include "store/Data.h"
 

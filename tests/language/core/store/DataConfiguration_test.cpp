@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/ParameterData.h"
 #include "store/Data.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../compiler/TreeBuilder.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "store/Data.h"

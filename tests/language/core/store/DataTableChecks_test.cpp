@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/LanguageTables.h"
 #include "store/Data.h"
 

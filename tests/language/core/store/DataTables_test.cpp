@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DerivationRun.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/BasicObject.h"
 #include "model/CFunction.h"
 #include "model/ParameterData.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/DataTypeFunctions.h"
 #include "store/MidVariable.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
 #include "store/NameRule.h"

@@ -10,7 +10,7 @@
 #include "model/ObjectData.h"
 #include "model/OperatorData.h"
 #include "model/VariableInstance.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
 
 namespace {
 

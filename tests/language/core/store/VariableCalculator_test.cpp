@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DerivationRun.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/LanguageTables.h"
 #include "store/Data.h"
 #include "store/VariableCalculator.h"
