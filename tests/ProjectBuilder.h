@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ namespace project {
 // they were first set.
 class Json {
 public:
+    // A number, or a text in quotes.
     Json(int number) : kind(Kind::Written), text(std::to_string(number)) {}
     Json(const char* text) : Json(std::string(text)) {}
     Json(const std::string& text) : kind(Kind::Written), text("\"" + text + "\"") {}
@@ -34,9 +36,9 @@ public:
     // Sets an object's member, in its place when it is already there.
     Json& Set(const std::string& key, Json value)
     {
-        const auto at = std::find(keys.begin(), keys.end(), key);
-        if (at != keys.end()) {
-            values[static_cast<std::size_t>(at - keys.begin())] = std::move(value);
+        const std::size_t at = IndexOf(key);
+        if (at != Missing) {
+            values[at] = std::move(value);
         } else {
             keys.push_back(key);
             values.push_back(std::move(value));
@@ -47,10 +49,10 @@ public:
     Json& Without(std::initializer_list<const char*> dropped)
     {
         for (const char* key : dropped) {
-            const auto at = std::find(keys.begin(), keys.end(), key);
-            if (at != keys.end()) {
-                values.erase(values.begin() + (at - keys.begin()));
-                keys.erase(at);
+            const std::size_t at = IndexOf(key);
+            if (at != Missing) {
+                keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(at));
+                values.erase(values.begin() + static_cast<std::ptrdiff_t>(at));
             }
         }
         return *this;
@@ -59,20 +61,20 @@ public:
     // An object's member; null when missing.
     const Json* Get(const std::string& key) const
     {
-        const auto at = std::find(keys.begin(), keys.end(), key);
-        return at == keys.end() ? nullptr : &values[static_cast<std::size_t>(at - keys.begin())];
+        const std::size_t at = IndexOf(key);
+        return at == Missing ? nullptr : &values[at];
     }
 
     // An object's member, appended as `made` when missing.
     Json& Member(const std::string& key, Json made = EmptyObject())
     {
-        if (!Get(key))
+        if (IndexOf(key) == Missing)
             Set(key, std::move(made));
-        return const_cast<Json&>(*Get(key));
+        return values[IndexOf(key)];
     }
 
-    // The first item of a list whose member `key` holds `value`; null when
-    // none does.
+    // The first object of a list whose member `key` holds `value`; null
+    // when none does.
     Json* Find(const std::string& key, const Json& value)
     {
         for (Json& item : values) {
@@ -109,7 +111,15 @@ public:
 private:
     enum class Kind { Written, Object, Array };
 
+    static constexpr std::size_t Missing = static_cast<std::size_t>(-1);
+
     Json(Kind kind, std::string text) : kind(kind), text(std::move(text)) {}
+
+    std::size_t IndexOf(const std::string& key) const
+    {
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        return at == keys.end() ? Missing : static_cast<std::size_t>(at - keys.begin());
+    }
 
     Kind kind;
     std::string text;
@@ -275,6 +285,7 @@ public:
         return *this;
     }
 
+    // Appends the statement.
     ProjectBuilder& Statement(int no, const std::string& text)
     {
         document.Member("logicList", Json::List()).Append(StatementRow(no, text));

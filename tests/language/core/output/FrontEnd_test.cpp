@@ -51,7 +51,7 @@ TEST(FrontEndTest, GivesOneTreePerStatementAndSkipsStatementsWithoutTokens)
         Project({{1, "a==1@b=2"}, {2, "!"}, {4, "c>1@d=1:d=0"}, {9, "(e+g),k==2@h=3"}}));
     std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
     EXPECT_EQ(InfixTexts(trees), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
-                                                      "( e + g ) , k == 2 @ h = 3"}));
+                                                           "( e + g ) , k == 2 @ h = 3"}));
     EXPECT_TRUE(project.At(ErrorLevel).empty());
     ASSERT_EQ(trees.size(), 3u);
     EXPECT_EQ(trees[1]->GetToken()->GetRowNo(), 4);
