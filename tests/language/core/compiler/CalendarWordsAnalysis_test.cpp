@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
+#include "ProjectBuilder.h"
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"
 #include "compiler/SemanticAnalyzer.h"
@@ -17,37 +18,26 @@ namespace {
 // and lunar tests, analysed with the word generators.
 std::string ProjectText(const std::vector<std::string>& statements)
 {
-    std::string logics;
-    int number = 1;
-    for (const std::string& statement : statements)
-        logics += std::string(logics.empty() ? "" : ",") + R"({"no":)" + std::to_string(number++) +
-                  R"(,"logic":")" + statement + "\"}";
-    std::string functions;
-    int key = 1;
+    using namespace project;
+    std::vector<Json> functions;
     const std::pair<const char*, int> calls[] = {{"WeekDay", 1}, {"Calendar", 3}, {"TimeRange", 8}, {"LunarTime", 2}};
     for (const auto& [name, count] : calls) {
-        std::string params;
-        for (int i = 0; i < count; ++i)
-            params += std::string(i == 0 ? "" : ",") + R"({"dataType":"int32","valueDescription":""})";
-        functions += std::string(functions.empty() ? "" : ",") + R"({"objectId":-2,"fullName":")" + name +
-                     R"(","functionName":")" + name + R"(","functionKey":")" + std::to_string(key++) +
-                     R"(","className":"-2","returnDataType":"bool","paramList":[)" + params +
-                     R"(],"isSynchronize":0})";
+        const std::vector<Json> params(static_cast<std::size_t>(count), ParamRow("int32"));
+        functions.push_back(FunctionRow(-2, "-2", name, std::to_string(functions.size() + 1), "bool", params));
     }
-    return R"({"classList":[],"objectList":[],"variableList":[)"
-           R"({"objectId":-1,"variableName":"a","variableKey":"ka","eventType":0,"dataType":"int32","valueDescription":"","defaultValue":"0"},)"
-           R"({"objectId":-2,"variableName":"TimeValue","variableKey":"kt","eventType":0,"dataType":"int32","valueDescription":"","defaultValue":"0"}],)"
-           R"("functionList":[)" + functions + R"(],"logicList":[)" + logics +
-           R"(],"parameterData":{"systemParameterDataLc":{"compileConfigure":[)"
-           R"({"name":"VMFileType","description":"2"},)"
-           R"({"name":"VMAppFileType","description":"0"},)"
-           R"({"name":"CompilerSysFileVersion","description":"1.0"},)"
-           R"({"name":"CompilerAppFileVersion","description":"1.0"},)"
-           R"({"name":"VMSysFileVersion","description":"1.0"},)"
-           R"({"name":"VMAppFileVersion","description":"1.0"},)"
-           R"({"name":"VMFileVariableRule","description":"3"},)"
-           R"({"name":"SemanticAnalyzer","description":"ConstSemanticAnalyzer,FunctionSemanticAnalyzer,)"
-           R"(VariableSemanticAnalyzer,WorkingDaySemanticAnalyzer,TimeSemanticAnalyzer,LunarCalendarSemanticAnalyzer"}]}}})";
+    ProjectBuilder builder;
+    builder.Classes({})
+        .Objects({})
+        .Variables({VariableRow(-1, "a", "ka"), VariableRow(-2, "TimeValue", "kt")})
+        .Functions(functions)
+        .Statements()
+        .Configure(BasicConfiguration("2"))
+        .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
+                                       "WorkingDaySemanticAnalyzer,TimeSemanticAnalyzer,LunarCalendarSemanticAnalyzer");
+    int number = 1;
+    for (const std::string& statement : statements)
+        builder.Statement(number++, statement);
+    return builder.Text();
 }
 
 class Analysis {

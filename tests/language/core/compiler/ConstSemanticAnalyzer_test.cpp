@@ -2,7 +2,7 @@
 
 #include "compiler/ConstSemanticAnalyzer.h"
 #include "SemanticProject.h"
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
 
 namespace {
 

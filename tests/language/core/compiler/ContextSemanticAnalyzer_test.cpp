@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
+#include "ProjectBuilder.h"
+#include "TreeText.h"
 #include "compiler/ContextSemanticAnalyzer.h"
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"
@@ -15,26 +17,6 @@
 #include "store/MidVariable.h"
 
 namespace {
-
-// Every operator node as "[left op right]", a parenthesised node inside
-// "(" and ")", a call as "name(arguments)".
-std::string Render(ISyntaxTreeNode* node)
-{
-    const IToken* token = node->GetToken();
-    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
-    std::string text;
-    if (token->GetKind() == TokenOperator && children.size() == 2) {
-        text = "[" + Render(children[0]) + token->GetText() + Render(children[1]) + "]";
-    } else if (token->GetKind() == TokenFunction) {
-        text = token->GetText() + "(";
-        for (std::size_t i = 0; i < children.size(); ++i)
-            text += (i == 0 ? "" : ",") + Render(children[i]);
-        text += ")";
-    } else {
-        text = token->GetText();
-    }
-    return node->IsParenthesized() ? "(" + text + ")" : text;
-}
 
 // A project of the given file type with the variables a, b, x, y, the
 // functions 开灯, 开窗, 关门 and Go, and the statements as state-machine
@@ -51,46 +33,24 @@ struct Row {
 
 std::string ProjectText(const std::vector<Row>& rows, int vmFileType)
 {
-    std::string logics;
-    std::string tables;
-    std::string lastTable;
+    using namespace project;
+    const std::vector<Json> goParams = {ParamRow("string"), ParamRow("int32"), ParamRow("int32")};
+    ProjectBuilder builder;
+    builder.Classes({})
+        .Objects({})
+        .Variables({VariableRow(-1, "a", "1"), VariableRow(-1, "b", "2"), VariableRow(-1, "x", "3"),
+                    VariableRow(-1, "y", "4")})
+        .Functions({FunctionRow(-1, "-1", "开灯", "5"), FunctionRow(-1, "-1", "开窗", "6"),
+                    FunctionRow(-1, "-1", "关门", "7"), FunctionRow(-2, "-2", "Go", "30", "void", goParams)})
+        .Configure(BasicConfiguration(std::to_string(vmFileType)));
     for (const Row& row : rows) {
-        logics += std::string(logics.empty() ? "" : ",") + R"({"no":)" + std::to_string(row.no) +
-                  R"(,"logic":")" + row.logic + "\"}";
-        if (row.table != lastTable)
-            tables += std::string(tables.empty() ? "\"" : "],\"") + row.table + "\":[";
-        else
-            tables += ",";
-        lastTable = row.table;
-        tables += R"({"no":)" + std::to_string(row.no) + R"(,"tableNo":)" + std::to_string(row.tableNo) +
-                  R"(,"status":)" + std::to_string(row.status) + R"(,"trueNextStatus":)" +
-                  std::to_string(row.trueNext) + R"(,"falseNextStatus":)" + std::to_string(row.falseNext) +
-                  R"(,"trueSequence":"","falseSequence":""})";
+        builder.Statement(row.no, row.logic);
+        if (vmFileType < 2)
+            builder.StateTable(row.table, {StateRow(row.no, row.tableNo, row.status, row.trueNext, row.falseNext)
+                                               .Set("trueSequence", "")
+                                               .Set("falseSequence", "")});
     }
-    std::string variables;
-    int key = 1;
-    for (const char* name : {"a", "b", "x", "y"})
-        variables += std::string(variables.empty() ? "" : ",") + R"({"objectId":-1,"variableName":")" + name +
-                     R"(","variableKey":")" + std::to_string(key++) +
-                     R"(","eventType":0,"dataType":"int32","valueDescription":"","defaultValue":"0"})";
-    std::string functions;
-    for (const char* name : {"开灯", "开窗", "关门"})
-        functions += std::string(R"({"objectId":-1,"fullName":")") + name + R"(","functionName":")" + name +
-                     R"(","functionKey":")" + std::to_string(key++) +
-                     R"(","className":"-1","returnDataType":"void","paramList":[],"isSynchronize":0},)";
-    functions += R"({"objectId":-2,"fullName":"Go","functionName":"Go","functionKey":"30","className":"-2","returnDataType":"void","paramList":[{"dataType":"string","valueDescription":""},{"dataType":"int32","valueDescription":""},{"dataType":"int32","valueDescription":""}],"isSynchronize":0})";
-    const bool stateMachine = vmFileType < 2;
-    return R"({"classList":[],"objectList":[],"variableList":[)" + variables + R"(],"functionList":[)" +
-           functions + "]," + (stateMachine ? R"("statusMachineObject":{)" + tables + "]}," : "") +
-           R"("logicList":[)" + logics +
-           R"(],"parameterData":{"systemParameterDataLc":{"compileConfigure":[)"
-           R"({"name":"VMFileType","description":")" + std::to_string(vmFileType) + R"("},)"
-           R"({"name":"VMAppFileType","description":"0"},)"
-           R"({"name":"CompilerSysFileVersion","description":"1.0"},)"
-           R"({"name":"CompilerAppFileVersion","description":"1.0"},)"
-           R"({"name":"VMSysFileVersion","description":"1.0"},)"
-           R"({"name":"VMAppFileVersion","description":"1.0"},)"
-           R"({"name":"VMFileVariableRule","description":"3"}]}}})";
+    return builder.Text();
 }
 
 // The rows parsed and run through the context analysis one after another,
@@ -132,7 +92,7 @@ public:
         return true;
     }
 
-    std::string Text(std::size_t index) { return Render(statements[index]); }
+    std::string Text(std::size_t index) { return TreeText(statements[index]); }
 
     std::string Errors() { return ErrorSummary(*store.GetLanguageDebug()); }
 
@@ -309,7 +269,7 @@ TEST(ContextSemanticAnalyzer, KeepsTheNewRootWhenALaterStepFails)
     EXPECT_FALSE(context.Run());
     EXPECT_EQ(context.statements[0]->GetToken()->GetText(), "@");
     EXPECT_EQ(context.statements[0]->GetChildren()[1], written);
-    EXPECT_EQ(MessagesAt(*context.store.GetLanguageDebug(), 3).at(0).msgCode, 5470);
+    EXPECT_EQ(MessagesAt(*context.store.GetLanguageDebug(), ErrorLevel).at(0).msgCode, 5470);
 }
 
 } // namespace

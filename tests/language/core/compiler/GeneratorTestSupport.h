@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
 #include "TreeBuilder.h"
 #include "store/Data.h"
 
@@ -21,7 +21,7 @@ struct OfferedWord {
 
     ISyntaxTreeNode* Leaf() const { return root->GetChildren()[0]; }
     std::string Text() const { return Leaf()->GetToken()->GetText(); }
-    std::vector<CompileMessageInfo> Errors() { return MessagesAt(*data.GetLanguageDebug(), 3); }
+    const std::vector<CompileMessageInfo>& Errors() { return MessagesAt(*data.GetLanguageDebug(), ErrorLevel); }
 
     Data data;
     tree::Owned root;

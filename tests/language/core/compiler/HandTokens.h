@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Messages.h"
 #include "compiler/Parser.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/OperatorData.h"
@@ -86,36 +87,12 @@ inline Tree Parse(IData* store, const std::string& spaced)
     return Tree(parser.Parse(list.tokens));
 }
 
-// operator(children) form: "@(==(a,1),=(b,2))"; a parenthesised node
-// stands in brackets, a null child as "null".
-inline std::string Shape(ISyntaxTreeNode* node)
-{
-    if (!node) {
-        return "null";
-    }
-    std::string shape = node->GetToken()->GetText();
-    if (!node->GetChildren().empty()) {
-        shape += "(";
-        for (std::size_t i = 0; i < node->GetChildren().size(); ++i) {
-            shape += (i ? "," : "") + Shape(node->GetChildren()[i]);
-        }
-        shape += ")";
-    }
-    return node->IsParenthesized() ? "[" + shape + "]" : shape;
-}
-
 // A store whose log keeps its messages off the console.
 class QuietStore : public Data {
 public:
     QuietStore() { GetLanguageDebug()->SetOutputCallback(nullptr); }
 
-    const std::vector<CompileMessageInfo>& Errors()
-    {
-        static const std::vector<CompileMessageInfo> none;
-        const auto& messages = GetLanguageDebug()->GetMessages();
-        const auto found = messages.find(3);
-        return found == messages.end() ? none : found->second.items;
-    }
+    const std::vector<CompileMessageInfo>& Errors() { return MessagesAt(*GetLanguageDebug(), ErrorLevel); }
 };
 
 } // namespace hand

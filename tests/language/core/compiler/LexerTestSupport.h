@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Messages.h"
+#include "ProjectBuilder.h"
 #include "compiler/ILexer.h"
 #include "model/BasicData.h"
 #include "model/BasicObject.h"
@@ -60,22 +62,14 @@ struct Store {
     {
         ParameterData parameters;
         parameters.systemParameterDataLc.entries[ParameterKeys::CompileConfigure] =
-            "[{\"name\":\"VMFileType\",\"description\":\"" + std::to_string(type) +
-            "\"},{\"name\":\"VMAppFileType\",\"description\":\"0\"},"
-            "{\"name\":\"CompilerSysFileVersion\",\"description\":\"1.0\"},"
-            "{\"name\":\"CompilerAppFileVersion\",\"description\":\"1.0\"},"
-            "{\"name\":\"VMSysFileVersion\",\"description\":\"1.0\"},"
-            "{\"name\":\"VMAppFileVersion\",\"description\":\"1.0\"},"
-            "{\"name\":\"VMFileVariableRule\",\"description\":\"0\"}]";
+            project::Configuration(project::BasicConfiguration(std::to_string(type), "0")).Text();
         data.LoadCompileConfigure(parameters);
         return *this;
     }
 
-    std::vector<CompileMessageInfo> Messages(int32_t level = 3)
+    const std::vector<CompileMessageInfo>& Messages(int32_t level = ErrorLevel)
     {
-        const CompileMessageMap& messages = data.GetLanguageDebug()->GetMessages();
-        const auto found = messages.find(level);
-        return found == messages.end() ? std::vector<CompileMessageInfo>() : found->second.items;
+        return MessagesAt(*data.GetLanguageDebug(), level);
     }
 };
 

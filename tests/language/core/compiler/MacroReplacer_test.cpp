@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LexerTestSupport.h"
+#include "ProjectBuilder.h"
 #include "compiler/Lexer.h"
 #include "compiler/MacroReplacer.h"
 
@@ -319,27 +320,26 @@ TEST(MacroPlaceholders, LongerNamesGoFirstAndUnusedStay)
 // Statements related to objects of the classes Lamp and Fan.
 class MacroByClassTest : public testing::Test {
 protected:
-    MacroByClassTest()
-        : data(R"json({"classList":[
-                {"classId":0,"className":"Lamp","parentClassName":"","fieldList":[{"name":"on","className":"bool"}]},
-                {"classId":1,"className":"Fan","parentClassName":"","fieldList":[{"name":"on","className":"bool"}]}],
-              "objectList":[{"objectId":0,"objectName":"l1","className":"Lamp"},
-                            {"objectId":1,"objectName":"l2","className":"Lamp"},
-                            {"objectId":2,"objectName":"f1","className":"Fan"}],
-              "variableList":[],"functionList":[],
-              "logicList":[{"no":1,"logic":"M()"},{"no":2,"logic":"M()"},{"no":3,"logic":"M()"}],
-              "parameterData":{"systemParameterDataLc":{"compileConfigure":[
-                {"name":"VMFileType","description":"2"},{"name":"VMAppFileType","description":"0"},
-                {"name":"CompilerSysFileVersion","description":"1.0"},{"name":"CompilerAppFileVersion","description":"1.0"},
-                {"name":"VMSysFileVersion","description":"1.0"},{"name":"VMAppFileVersion","description":"1.0"},
-                {"name":"VMFileVariableRule","description":"3"}],
-                "logicObjectRelated":[{"logicNo":1,"objectList":["l1","l2"]},
-                                      {"logicNo":2,"objectList":["l1","ghost"]},
-                                      {"logicNo":3,"objectList":["l1","f1"]}],
-                "macroData":[{"key":"M","paramCount":0,"classNameList":["Lamp","Fan"],"valueList":["a=1"]},
-                             {"key":"M","paramCount":0,"classNameList":["Fan"],"valueList":["b=1"]}]}}})json")
+    MacroByClassTest() : data(Project())
     {
         data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    }
+
+    static std::string Project()
+    {
+        using namespace project;
+        return ProjectBuilder()
+            .Classes({ClassRow(0, "Lamp", "", {FieldRow("on", "bool")}), ClassRow(1, "Fan", "", {FieldRow("on", "bool")})})
+            .Objects({ObjectRow(0, "l1", "Lamp"), ObjectRow(1, "l2", "Lamp"), ObjectRow(2, "f1", "Fan")})
+            .Variables({})
+            .Functions({})
+            .Statements({{1, "M()"}, {2, "M()"}, {3, "M()"}})
+            .Configure(BasicConfiguration("2"))
+            .Relate(1, {"l1", "l2"})
+            .Relate(2, {"l1", "ghost"})
+            .Relate(3, {"l1", "f1"})
+            .Macros({MacroRow("M", 0, {"a=1"}, {"Lamp", "Fan"}), MacroRow("M", 0, {"b=1"}, {"Fan"})})
+            .Text();
     }
 
     // The tokens of statement `no` after the macro replacement.
@@ -352,12 +352,7 @@ protected:
         return lexing::Texts(out.tokens);
     }
 
-    std::vector<CompileMessageInfo> Errors()
-    {
-        const CompileMessageMap& messages = data.GetLanguageDebug()->GetMessages();
-        const auto found = messages.find(3);
-        return found == messages.end() ? std::vector<CompileMessageInfo>() : found->second.items;
-    }
+    const std::vector<CompileMessageInfo>& Errors() { return MessagesAt(*data.GetLanguageDebug(), ErrorLevel); }
 
     Data data;
 };

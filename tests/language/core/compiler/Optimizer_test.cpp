@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Messages.h"
+#include "TreeText.h"
 #include "compiler/Lexer.h"
 #include "compiler/Optimizer.h"
 #include "compiler/Parser.h"
@@ -45,11 +47,10 @@ public:
     // statement's new number.
     std::vector<std::string> Texts()
     {
-        std::vector<std::string> texts;
+        const std::vector<std::string> texts = InfixTexts(trees);
         for (std::size_t i = 0; i < trees.size(); ++i) {
-            texts.push_back(visitor.ToInfixString(trees[i]));
             for (ISyntaxTreeNode* node : visitor.BreadthFirstNodes(trees[i]))
-                EXPECT_EQ(node->GetToken()->GetLogicNo(), static_cast<int32_t>(i)) << texts.back();
+                EXPECT_EQ(node->GetToken()->GetLogicNo(), static_cast<int32_t>(i)) << texts[i];
         }
         return texts;
     }
@@ -59,14 +60,7 @@ public:
     std::vector<ISyntaxTreeNode*> trees;
 };
 
-std::vector<std::string> Infix(const std::vector<std::string>& texts)
-{
-    Statements expected(texts);
-    std::vector<std::string> infix;
-    for (ISyntaxTreeNode* tree : expected.trees)
-        infix.push_back(expected.visitor.ToInfixString(tree));
-    return infix;
-}
+std::vector<std::string> Infix(const std::vector<std::string>& texts) { return InfixTexts(Statements(texts).trees); }
 
 TEST(Optimizer, SplitsEveryStatementIntoItsOrTerms)
 {
@@ -99,13 +93,10 @@ TEST(Optimizer, WritesEachStatementToAVerboseLog)
     Statements statements({"a==1+b==2@x=1"});
     statements.store.GetLanguageDebug()->SetVerbose(true);
     statements.Optimize();
-    const auto& messages = statements.store.GetLanguageDebug()->GetMessages();
-    ASSERT_EQ(messages.count(0), 1u);
-    std::vector<std::string> lines;
-    for (const CompileMessageInfo& message : messages.at(0).items)
-        lines.push_back(message.text);
+    const LanguageDebug& log = *statements.store.GetLanguageDebug();
+    ASSERT_EQ(log.GetMessages().count(DebugLevel), 1u);
     const std::vector<std::string> texts = statements.Texts();
-    EXPECT_EQ(lines, (std::vector<std::string>{"优化代码:" + texts[0], "优化代码:" + texts[1]}));
+    EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{"优化代码:" + texts[0], "优化代码:" + texts[1]}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HandTokens.h"
+#include "TreeText.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/DataTypeFunctions.h"
 
@@ -19,27 +20,27 @@ TEST_P(ParserShapeTest, BuildsTheTreeWithoutMessage)
 {
     QuietStore store;
     const Tree root = Parse(&store, GetParam().statement);
-    EXPECT_EQ(Shape(root.get()), GetParam().shape);
+    EXPECT_EQ(TreeText(root.get()), GetParam().shape);
     EXPECT_TRUE(store.Errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, ParserShapeTest,
-    testing::Values(ShapeCase{"a == 1 @ b = 2", "@(==(a,1),=(b,2))"},
-                    ShapeCase{"a == 1 @ b = 2 : b = 3", "@(==(a,1),:(=(b,2),=(b,3)))"},
+    testing::Values(ShapeCase{"a == 1 @ b = 2", "[[a==1]@[b=2]]"},
+                    ShapeCase{"a == 1 @ b = 2 : b = 3", "[[a==1]@[[b=2]:[b=3]]]"},
                     ShapeCase{"a == 1 , b == 2 + c == 3 @ x = 1",
-                              "@(+(,(==(a,1),==(b,2)),==(c,3)),=(x,1))"},
-                    ShapeCase{"a ; b , c", ";(a,,(b,c))"},
-                    ShapeCase{"a == b == c", "==(==(a,b),c)"},
-                    ShapeCase{"a , b , c", ",(,(a,b),c)"},
-                    ShapeCase{"a >= 1 == b < 2", "==(>=(a,1),<(b,2))"},
-                    ShapeCase{"( a + b ) , c", ",([+(a,b)],c)"},
-                    ShapeCase{"( ( a ) )", "[a]"},
+                              "[[[[a==1],[b==2]]+[c==3]]@[x=1]]"},
+                    ShapeCase{"a ; b , c", "[a;[b,c]]"},
+                    ShapeCase{"a == b == c", "[[a==b]==c]"},
+                    ShapeCase{"a , b , c", "[[a,b],c]"},
+                    ShapeCase{"a >= 1 == b < 2", "[[a>=1]==[b<2]]"},
+                    ShapeCase{"( a + b ) , c", "[([a+b]),c]"},
+                    ShapeCase{"( ( a ) )", "(a)"},
                     ShapeCase{"f ( 1 , g ( 2 , 3 ) )", "f(1,g(2,3))"},
-                    ShapeCase{"f ( )", "f"},
-                    ShapeCase{"f ( a , ( b , c ) ) > 1", ">(f(a,[,(b,c)]),1)"},
-                    ShapeCase{"f ( ( a + b ) ) , g ( x )", ",(f([+(a,b)]),g(x))"},
-                    ShapeCase{"?周一 @ x = 1", "@(周一,=(x,1))"},
+                    ShapeCase{"f ( )", "f()"},
+                    ShapeCase{"f ( a , ( b , c ) ) > 1", "[f(a,([b,c]))>1]"},
+                    ShapeCase{"f ( ( a + b ) ) , g ( x )", "[f(([a+b])),g(x)]"},
+                    ShapeCase{"?周一 @ x = 1", "[周一@[x=1]]"},
                     ShapeCase{"== 1", "==(1)"},
                     ShapeCase{"a @", "@(a)"}));
 
@@ -89,7 +90,7 @@ TEST(ParserTest, ConstantLeavesCarryTheirDataType)
 {
     QuietStore store;
     const Tree root = Parse(&store, "x = 1.5 , y = \"t\" , z = 7");
-    ASSERT_EQ(Shape(root.get()), ",(,(=(x,1.5),=(y,\"t\")),=(z,7))");
+    ASSERT_EQ(TreeText(root.get()), "[[[x=1.5],[y=\"t\"]],[z=7]]");
     ISyntaxTreeNode* first = root->GetChildren()[0];
     EXPECT_EQ(first->GetChildren()[0]->GetChildren()[1]->GetDataType(),
               GetConstantDataType("1.5"));
@@ -146,7 +147,7 @@ TEST(ParserTest, ParsesWithoutStoreAndWithoutMessages)
     TokenList list("( a + b , c");
     Parser parser(nullptr);
     const Tree root(parser.Parse(list.tokens));
-    EXPECT_EQ(Shape(root.get()), "+(a,,(b,c))");
+    EXPECT_EQ(TreeText(root.get()), "[a+[b,c]]");
 }
 
 // Spaced text of `count` items joined by `separator`.

@@ -3,22 +3,21 @@
 #include <algorithm>
 
 #include "SemanticProject.h"
+#include "TreeText.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/ICustomObject.h"
 
 namespace {
 
-using semantic::ConfigRow;
+const std::pair<std::string, std::string> WithPlugin = {"LibSemanticAnalyzer", "SemanticTestPlugin.dll"};
 
-const std::string WithPlugin = ConfigRow("LibSemanticAnalyzer", "SemanticTestPlugin.dll");
-
-// The project with a verbose log, the statements to analyse, and what the
-// analysis left.
+// The project with these configuration entries and a verbose log, the
+// statements to analyse, and what the analysis left.
 class Analysis {
 public:
-    explicit Analysis(const std::string& configuration, const std::string& vmFileType = "0")
-        : project(configuration + ConfigRow("DebugMessage", "true"), vmFileType)
+    explicit Analysis(const project::Entries& configuration)
+        : project(semantic::Builder().Configure(configuration).Configure("DebugMessage", "true"))
     {
     }
     ~Analysis()
@@ -42,25 +41,15 @@ public:
         analyzer.Analyze(statements);
     }
 
-    std::vector<std::string> Rendered() const
-    {
-        std::vector<std::string> texts;
-        for (ISyntaxTreeNode* statement : statements)
-            texts.push_back(statement->ToString());
-        return texts;
-    }
+    std::vector<std::string> Rendered() const { return InfixTexts(statements); }
 
     // The debug lines that start with the prefix, without it.
     std::vector<std::string> Lines(const std::string& prefix) const
     {
         std::vector<std::string> lines;
-        const CompileMessageMap& messages = project.store->GetLanguageDebug()->GetMessages();
-        const auto debug = messages.find(0);
-        if (debug == messages.end())
-            return lines;
-        for (const CompileMessageInfo& message : debug->second.items) {
-            if (message.text.compare(0, prefix.size(), prefix) == 0)
-                lines.push_back(message.text.substr(prefix.size()));
+        for (const std::string& text : TextsAt(*project.store->GetLanguageDebug(), DebugLevel)) {
+            if (text.compare(0, prefix.size(), prefix) == 0)
+                lines.push_back(text.substr(prefix.size()));
         }
         return lines;
     }
@@ -73,8 +62,7 @@ public:
 // execution sequence 5 has its exit value taken by the sequence generator.
 TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
 {
-    Analysis analysis(WithPlugin +
-                      ConfigRow("SemanticAnalyzer", "VariableSemanticAnalyzer,ConstSemanticAnalyzer"));
+    Analysis analysis({WithPlugin, {"SemanticAnalyzer", "VariableSemanticAnalyzer,ConstSemanticAnalyzer"}});
     analysis.Add("sensor.motion==1@notify(PLUGCALL),notify([int32]5),notify(level)", 1);
     analysis.Add("3@counter=3", 5);
     analysis.Run();
@@ -119,7 +107,7 @@ TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
 
 TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
 {
-    Analysis analysis(WithPlugin + ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer"));
+    Analysis analysis({WithPlugin, {"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer"}});
     analysis.Add("PLUGOR@counter=1", 2);
     analysis.Add("(PLUGCALL)=true@notify([uint8]MAX),dim(3)", 2);
     analysis.Run();
@@ -163,7 +151,7 @@ TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
 
 TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
 {
-    Analysis analysis(WithPlugin);
+    Analysis analysis({WithPlugin});
     analysis.Add("sensor.motion==1@notify(PLUGLOOP)", 1);
     analysis.Run();
     const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
@@ -182,7 +170,7 @@ TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
 TEST(SemanticAnalyzer, TurnsExceptionsOfThePluginIntoAnInternalError)
 {
     for (const char* word : {"PLUGTHROW", "PLUGPRE"}) {
-        Analysis analysis(WithPlugin);
+        Analysis analysis({WithPlugin});
         analysis.Add(std::string("sensor.motion==1@notify(") + word + ")", 1);
         analysis.Add("sensor.motion==1@notify(PLUGCALL)", 2);
         analysis.Run();
@@ -207,8 +195,7 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
         {"../SemanticTestPlugin.dll", "CreateObject: ../SemanticTestPlugin.dll; Load DLL Error or DLL not exist"},
     };
     for (const auto& c : cases) {
-        Analysis analysis(ConfigRow("LibSemanticAnalyzer", c.library) +
-                          ConfigRow("SemanticAnalyzer", "VariableSemanticAnalyzer"));
+        Analysis analysis(project::Entries{{"LibSemanticAnalyzer", c.library}, {"SemanticAnalyzer", "VariableSemanticAnalyzer"}});
         analysis.Add("sensor.motion==1@notify(level)", 1);
         analysis.Run();
         const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
@@ -222,7 +209,7 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
 
 TEST(SemanticAnalyzer, RunsWithoutPluginAndSkipsUnknownGeneratorNames)
 {
-    Analysis analysis(ConfigRow("SemanticAnalyzer", " VariableSemanticAnalyzer , Strange,ConstSemanticAnalyzer"));
+    Analysis analysis(project::Entries{{"SemanticAnalyzer", " VariableSemanticAnalyzer , Strange,ConstSemanticAnalyzer"}});
     analysis.Add("sensor.motion==TRUE,level==1@counter=MAX", 1);
     analysis.Run();
     EXPECT_TRUE(analysis.project.Errors().empty());
@@ -232,7 +219,9 @@ TEST(SemanticAnalyzer, RunsWithoutPluginAndSkipsUnknownGeneratorNames)
 
 TEST(SemanticAnalyzer, RegistersThePluginsGeneratorsEvenAfterAMicroKernelRefusal)
 {
-    Analysis analysis(WithPlugin + ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,DelaySemanticAnalyzer,VariableSemanticAnalyzer"), "4");
+    Analysis analysis({{"VMFileType", "4"},
+                       WithPlugin,
+                       {"SemanticAnalyzer", "ConstSemanticAnalyzer,DelaySemanticAnalyzer,VariableSemanticAnalyzer"}});
     ASSERT_TRUE(analysis.project.Errors().empty()) << analysis.project.Errors()[0].text;
     analysis.Add("sensor.motion==1@notify(level)", 1);
     analysis.Run();
@@ -248,7 +237,7 @@ TEST(SemanticAnalyzer, RegistersThePluginsGeneratorsEvenAfterAMicroKernelRefusal
 
 TEST(SemanticAnalyzer, DoesNothingForNoStatements)
 {
-    Analysis analysis(WithPlugin);
+    Analysis analysis({WithPlugin});
     analysis.Run();
     EXPECT_EQ(analysis.Lines("plugin: "), (std::vector<std::string>{"analyzer deleted"}));
     EXPECT_EQ(analysis.project.store->GetCustomObjects().count("appParameterDataLc"), 1u);
@@ -256,7 +245,7 @@ TEST(SemanticAnalyzer, DoesNothingForNoStatements)
 
 TEST(SemanticAnalyzer, StopsAfterTheFirstStatementWithAnError)
 {
-    Analysis analysis(WithPlugin + ConfigRow("SemanticAnalyzer", "VariableSemanticAnalyzer"));
+    Analysis analysis({WithPlugin, {"SemanticAnalyzer", "VariableSemanticAnalyzer"}});
     analysis.Add("sensor.motion==1@Go(T9,-1,-1)", 1);
     analysis.Add("sensor.motion==1@notify(level)", 2);
     analysis.Run();
@@ -271,7 +260,7 @@ TEST(SemanticAnalyzer, StopsAfterTheFirstStatementWithAnError)
 
 TEST(SemanticAnalyzer, DropsTheParameterGroupsAfterASuccessfulAnalysis)
 {
-    Analysis analysis("");
+    Analysis analysis({});
     analysis.Add("sensor.motion==1@counter=1", 1);
     analysis.Run();
     const IData::CustomObjectMap& groups = analysis.project.store->GetCustomObjects();
@@ -318,7 +307,7 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
         {"sensor.motion==1@Go(T9,-1,-1)", "", 5800, "跳转至未知的表名{T9}", 17},
     };
     for (const auto& c : cases) {
-        Analysis analysis("");
+        Analysis analysis({});
         analysis.Add(c.statement, 1);
         analysis.Run();
         const std::vector<CompileMessageInfo> errors = analysis.project.Errors();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../compiler/TreeBuilder.h"
-#include "../store/StoreTestSupport.h"
+#include "Messages.h"
 #include "compiler/StatementOperandTypes.h"
 #include "model/BasicObject.h"
 #include "model/LanguageField.h"

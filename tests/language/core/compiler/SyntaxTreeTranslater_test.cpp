@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HandTokens.h"
+#include "TreeText.h"
 #include "TreeBuilder.h"
 #include "compiler/SyntaxTreeTranslater.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 using hand::Parse;
 using hand::QuietStore;
-using hand::Shape;
 using hand::Tree;
 
 ISyntaxTreeNode* Condition(const Tree& statement) { return statement->GetChildren()[0]; }
@@ -26,8 +26,8 @@ TEST_P(NormalFormTest, DistributesAndOverOr)
     const Tree statement = Parse(&store, std::string(GetParam().condition) + " @ x = 1");
     ASSERT_NE(statement, nullptr);
     SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
-    EXPECT_EQ(Shape(Condition(statement)), GetParam().normalForm);
-    EXPECT_EQ(Shape(statement->GetChildren()[1]), "=(x,1)");
+    EXPECT_EQ(TreeText(Condition(statement)), GetParam().normalForm);
+    EXPECT_EQ(TreeText(statement->GetChildren()[1]), "[x=1]");
     EXPECT_EQ(Condition(statement)->GetParent(), statement.get());
     EXPECT_TRUE(store.Errors().empty());
 }
@@ -35,15 +35,15 @@ TEST_P(NormalFormTest, DistributesAndOverOr)
 INSTANTIATE_TEST_SUITE_P(
     Conditions, NormalFormTest,
     testing::Values(
-        NormalFormCase{"a , b + c", "+(,(a,b),c)"},
-        NormalFormCase{"( a + b ) , c", "[+(,(a,c),,(b,c))]"},
-        NormalFormCase{"c , ( a + b )", "[+(,(c,a),,(c,b))]"},
-        NormalFormCase{"( a + b ) , ( c + d )", "[+([+(,(a,c),,(a,d))],[+(,(b,c),,(b,d))])]"},
-        NormalFormCase{"( a + b ) , c , d", "[+(,(,(a,c),d),,(,(b,c),d))]"},
-        NormalFormCase{"a , ( b + c ) , d", "[+(,(,(a,b),d),,(,(a,c),d))]"},
+        NormalFormCase{"a , b + c", "[[a,b]+c]"},
+        NormalFormCase{"( a + b ) , c", "([[a,c]+[b,c]])"},
+        NormalFormCase{"c , ( a + b )", "([[c,a]+[c,b]])"},
+        NormalFormCase{"( a + b ) , ( c + d )", "([([[a,c]+[a,d]])+([[b,c]+[b,d]])])"},
+        NormalFormCase{"( a + b ) , c , d", "([[[a,c],d]+[[b,c],d]])"},
+        NormalFormCase{"a , ( b + c ) , d", "([[[a,b],d]+[[a,c],d]])"},
         // Operands of calls and comparisons are not rewritten.
-        NormalFormCase{"f ( a + b ) , c", ",(f(+(a,b)),c)"},
-        NormalFormCase{"( a + b ) == 1 , c", ",(==([+(a,b)],1),c)"}));
+        NormalFormCase{"f ( a + b ) , c", "[f([a+b]),c]"},
+        NormalFormCase{"( a + b ) == 1 , c", "[[([a+b])==1],c]"}));
 
 TEST(SyntaxTreeTranslaterTest, CopiesTheSharedOperandForTheSecondTerm)
 {
@@ -51,7 +51,7 @@ TEST(SyntaxTreeTranslaterTest, CopiesTheSharedOperandForTheSecondTerm)
     const Tree statement = Parse(&store, "( a + b ) , f ( c ) @ x = 1");
     SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
     ISyntaxTreeNode* normal = Condition(statement);
-    ASSERT_EQ(Shape(normal), "[+(,(a,f(c)),,(b,f(c)))]");
+    ASSERT_EQ(TreeText(normal), "([[a,f(c)]+[b,f(c)]])");
     ISyntaxTreeNode* first = normal->GetChildren()[0]->GetChildren()[1];
     ISyntaxTreeNode* second = normal->GetChildren()[1]->GetChildren()[1];
     EXPECT_NE(first, second);
@@ -107,7 +107,7 @@ TEST(SyntaxTreeTranslaterTest, ATopWithoutParentIsNotReplaced)
     SyntaxTreeTranslater(&store).ToNormalForm(condition.get());
     ASSERT_EQ(store.Errors().size(), 1u);
     EXPECT_EQ(store.Errors()[0].text, "编译器内部错误：ToNormalForm！");
-    EXPECT_EQ(Shape(condition.get()), ",([+(a,b)],c)");
+    EXPECT_EQ(TreeText(condition.get()), "[([a+b]),c]");
 }
 
 TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
@@ -119,12 +119,12 @@ TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
     Owned holder(Node("@", TokenOperator,
                       {Op(",", Node("^", TokenOperator, {Op("+", Var("a"), Var("b"))}), Var("c"))}));
     translater.DistributeOperators(holder->GetChildren()[0], "+", ",");
-    EXPECT_EQ(Shape(holder->GetChildren()[0]), "+(,(^(a),c),,(^(b),c))");
+    EXPECT_EQ(TreeText(holder->GetChildren()[0]), "[[^(a),c]+[^(b),c]]");
     // A double caret disappears.
     Owned twice(Node("@", TokenOperator,
                      {Node("^", TokenOperator, {Node("^", TokenOperator, {Var("k")})})}));
     translater.DistributeOperators(twice->GetChildren()[0], "+", ",");
-    EXPECT_EQ(Shape(twice.get()), "@(k)");
+    EXPECT_EQ(TreeText(twice.get()), "@(k)");
     EXPECT_EQ(twice->GetChildren()[0]->GetParent(), twice.get());
     EXPECT_TRUE(store.Errors().empty());
 }
@@ -135,9 +135,9 @@ TEST(SyntaxTreeTranslaterTest, DistributesOtherOperatorsButNoneOverItself)
     SyntaxTreeTranslater translater(&store);
     const Tree statement = Parse(&store, "( a + b ) ; c @ x = 1");
     translater.DistributeOperators(Condition(statement), "+", ";");
-    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    EXPECT_EQ(TreeText(Condition(statement)), "([[a;c]+[b;c]])");
     translater.DistributeOperators(Condition(statement), "+", "+");
-    EXPECT_EQ(Shape(Condition(statement)), "[+(;(a,c),;(b,c))]");
+    EXPECT_EQ(TreeText(Condition(statement)), "([[a;c]+[b;c]])");
     EXPECT_TRUE(store.Errors().empty());
 }
 
@@ -155,7 +155,7 @@ TEST(SyntaxTreeTranslaterTest, LeavesOperatorsWithMissingOperandsAlone)
     condition->GetChildren()[1] = nullptr;
     translater.ToNormalForm(condition);
     translater.DistributeOperators(holder->GetChildren()[1], "+", ",");
-    EXPECT_EQ(Shape(holder.get()), "@(,(+(a,b),null),^(^))");
+    EXPECT_EQ(TreeText(holder.get()), "[[[a+b],null]@^(^)]");
     EXPECT_EQ(condition->GetChildren()[0], sum);
 }
 
@@ -168,10 +168,10 @@ TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
     std::vector<ISyntaxTreeNode*> split = translater.SplitStatement(statement.get());
     std::vector<std::string> shapes;
     for (ISyntaxTreeNode* one : split) {
-        shapes.push_back(Shape(one));
+        shapes.push_back(TreeText(one));
     }
-    EXPECT_EQ(shapes, (std::vector<std::string>{"@(,(c,d),:(=(x,1),=(y,2)))", "@(a,:(=(x,1),=(y,2)))",
-                                                "@(b,:(=(x,1),=(y,2)))"}));
+    EXPECT_EQ(shapes, (std::vector<std::string>{"[[c,d]@[[x=1]:[y=2]]]", "[a@[[x=1]:[y=2]]]",
+                                                "[b@[[x=1]:[y=2]]]"}));
     ASSERT_EQ(split.size(), 3u);
     EXPECT_NE(split[0]->GetChildren()[1], split[1]->GetChildren()[1]);
     EXPECT_EQ(split[0]->GetParent(), nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Messages.h"
 #include "MsgPackDecoder.h"
 #include "ParamsOfTypes.h"
 #include "model/CFunction.h"
@@ -126,7 +127,7 @@ TEST(CFunction, TracesEachPackedItemToAVerboseLog)
     log.SetVerbose(true);
     Packed(function, &log);
     ASSERT_EQ(log.GetMessages().size(), 1u);
-    const auto& lines = log.GetMessages().at(0).items;
+    const std::vector<CompileMessageInfo>& lines = MessagesAt(log, DebugLevel);
     const char* const labels[] = {"  是否线程同步 1，", "  反参类型 160，", "  参数列表 32,64，", "  函数类型 -2，",
                                   "  函数key k，"};
     ASSERT_EQ(lines.size(), 5u);

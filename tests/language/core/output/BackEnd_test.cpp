@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../compiler/SemanticProject.h"
+#include "Messages.h"
 #include "ProjectFiles.h"
 #include "model/GlobalServices.h"
 #include "output/BackEnd.h"
@@ -12,11 +13,11 @@
 namespace {
 
 // The analysis project with a verbose log and the word generators.
-std::string VerboseProject()
+project::ProjectBuilder VerboseProject()
 {
-    return semantic::ProjectText(
-        semantic::ConfigRow("DebugMessage", "true") +
-        semantic::ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"));
+    return semantic::Builder()
+        .Configure("DebugMessage", "true")
+        .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer");
 }
 
 // Runs the back end with the console quiet and expects no error from it.
@@ -26,19 +27,15 @@ std::vector<ISyntaxTreeNode*> RunWithoutErrors(Data& data)
     log->SetOutputCallback(nullptr);
     EXPECT_FALSE(log->HasError());
     std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
-    const auto& messages = log->GetMessages();
-    const auto errors = messages.find(3);
-    EXPECT_TRUE(errors == messages.end())
-        << errors->second.items.front().msgCode << " " << errors->second.items.front().text;
+    EXPECT_EQ(ErrorSummary(*log), "");
     EXPECT_EQ(trees.size(), data.GetLogics().size());
     return trees;
 }
 
 TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
 {
-    Data data(VerboseProject());
+    Data data(VerboseProject().Text());
     std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data);
-    const auto& messages = data.GetLanguageDebug()->GetMessages();
 
     // The phases in order, each announced once.
     const std::vector<std::string> phases = {"开始预编译!", "开始词法分析!", "开始语法分析!",
@@ -46,12 +43,12 @@ TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
                                              "开始语义分析!", "语义分析结束!"};
     std::vector<std::string> seen;
     std::size_t listed = 0;
-    for (const CompileMessageInfo& message : messages.at(0).items) {
+    for (const std::string& text : TextsAt(*data.GetLanguageDebug(), DebugLevel)) {
         for (const std::string& phase : phases) {
-            if (message.text == phase)
+            if (text == phase)
                 seen.push_back(phase);
         }
-        if (message.text.rfind("语义分析后: 表名=", 0) == 0)
+        if (text.rfind("语义分析后: 表名=", 0) == 0)
             ++listed;
     }
     EXPECT_EQ(seen, phases);
@@ -65,16 +62,15 @@ TEST(BackEnd, AnalysesTheStatementsAfterTheFrontEnd)
 
 TEST(BackEnd, StopsBeforeTheAnalysisAfterAFrontEndError)
 {
-    std::string project = VerboseProject();
-    const std::string statement = "counter==1@counter=2";
-    project.replace(project.find(statement), statement.size(), "counter==1@@x");
-    Data data(project);
+    Data data(VerboseProject().Restate(4, "counter==1@@x").Text());
     data.GetLanguageDebug()->SetOutputCallback(nullptr);
     ASSERT_FALSE(data.GetLanguageDebug()->HasError());
     EXPECT_TRUE(RunBackEnd(&data).empty());
     EXPECT_TRUE(data.GetLanguageDebug()->HasError());
-    for (const CompileMessageInfo& message : data.GetLanguageDebug()->GetMessages().at(0).items)
-        EXPECT_NE(message.text, "开始语义分析!");
+    const std::vector<std::string> texts = TextsAt(*data.GetLanguageDebug(), DebugLevel);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+        EXPECT_NE(text, "开始语义分析!");
 }
 
 // The example project's calendar words become the machine's tests and its

@@ -13,6 +13,7 @@
 
 #include "output/Exports.h"
 #include "output/SyntaxCheck.h"
+#include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 
 // Broken and hostile projects: each gets a result JSON whose log holds a
@@ -229,13 +230,13 @@ TEST(BadInput, GbkTrailBytesThatLookLikeSeparatorsInStatements)
 {
     for (const char* character : TrailByteCharacters) {
         const std::string name = std::string(character) + "x" + character;
-        const std::string correct = u8R"({"no":1,"logic":")" + name + "==1@" + name + "=2\"}";
+        const std::string correct = project::StatementRow(1, name + "==1@" + name + "=2").Text();
         char* answer = SyntaxCheck(correct.c_str());
         EXPECT_EQ(answer, nullptr) << correct << ": " << answer;
         ReleaseMemory(answer);
 
         // The error lies after the name; its position counts characters.
-        const std::string wrong = u8R"({"no":1,"logic":")" + name + "==1)@b=1\"}";
+        const std::string wrong = project::StatementRow(1, name + "==1)@b=1").Text();
         answer = SyntaxCheck(wrong.c_str());
         ASSERT_NE(answer, nullptr) << wrong;
         EXPECT_NE(std::string(answer).find("\"pos\":6,"), std::string::npos) << answer;

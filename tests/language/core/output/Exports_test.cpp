@@ -13,6 +13,7 @@
 
 #include "output/Exports.h"
 #include "output/LC.h"
+#include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 
 namespace {
@@ -36,13 +37,11 @@ const char* const EmptyProjectResult =
     u8R"("text":"导入内容为空!","codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}}]}]})";
 
 // A project with one faulty table and "DebugMessage" on.
-const char* const VerboseFaultyProject =
-    u8R"({"classList":[{"classId":0,"className":"Int32","parentClassName":"","fieldList":[]}],)"
-    u8R"("parameterData":{"systemParameterDataLc":{"compileConfigure":[)"
-    u8R"({"name":"DebugMessage","description":"true"},{"name":"VMFileType","description":"2"},)"
-    u8R"({"name":"VMAppFileType","description":"0"},{"name":"CompilerSysFileVersion","description":"1.0"},)"
-    u8R"({"name":"CompilerAppFileVersion","description":"1.0"},{"name":"VMSysFileVersion","description":"1.0"},)"
-    u8R"({"name":"VMAppFileVersion","description":"1.0"},{"name":"VMFileVariableRule","description":"3"}]}}})";
+const std::string VerboseFaultyProject = project::ProjectBuilder()
+                                             .Classes({project::ClassRow(0, "Int32")})
+                                             .Configure("DebugMessage", "true")
+                                             .Configure(project::BasicConfiguration("2"))
+                                             .Text();
 
 TEST(Exports, CompileGivesTheResultOfTheExampleProject)
 {
@@ -74,7 +73,7 @@ TEST(Exports, CompileReadsNullTextsAndNegativeLengthsAsTheEmptyProject)
 
 TEST(Exports, CompileReturnsEveryMessageByLevelWhenVerbose)
 {
-    const std::string result = CompileText(VerboseFaultyProject, static_cast<int32_t>(std::strlen(VerboseFaultyProject)));
+    const std::string result = CompileText(VerboseFaultyProject.data(), static_cast<int32_t>(VerboseFaultyProject.size()));
     rapidjson::Document document;
     ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
     EXPECT_STREQ(document["binBase64File"].GetString(), "");

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "Messages.h"
+#include "ProjectBuilder.h"
+#include "TreeText.h"
 #include "compiler/SyntaxTreeNode.h"
-#include "compiler/SyntaxTreeVistor.h"
 #include "model/Token.h"
 #include "output/FrontEnd.h"
 #include "store/Data.h"
@@ -16,18 +18,17 @@ namespace {
 std::string Project(const std::vector<std::pair<int, std::string>>& statements,
                     bool debugMessages = false)
 {
-    std::string list;
-    for (const auto& [no, text] : statements) {
-        list += (list.empty() ? "" : ",") + std::string("{\"no\":") + std::to_string(no) +
-                ",\"logic\":\"" + text + "\"}";
-    }
-    return "{\"classList\":[],\"objectList\":[],\"variableList\":[],\"functionList\":[],"
-           "\"statusMachineObject\":{},\"logicList\":[" +
-           list +
-           "],\"parameterData\":{\"systemParameterDataLc\":{\"compileConfigure\":["
-           "{\"name\":\"VMFileType\",\"description\":\"4\"}" +
-           (debugMessages ? ",{\"name\":\"DebugMessage\",\"description\":\"true\"}" : "") +
-           "]}}}";
+    project::ProjectBuilder builder;
+    builder.Classes({})
+        .Objects({})
+        .Variables({})
+        .Functions({})
+        .Set("statusMachineObject", project::Json::EmptyObject())
+        .Statements(statements)
+        .Configure("VMFileType", "4");
+    if (debugMessages)
+        builder.Configure("DebugMessage", "true");
+    return builder.Text();
 }
 
 // A loaded project whose log keeps its messages off the console.
@@ -39,33 +40,19 @@ public:
         EXPECT_FALSE(data.GetLanguageDebug()->HasError());
     }
 
-    std::vector<CompileMessageInfo> At(int level)
-    {
-        const auto& messages = data.GetLanguageDebug()->GetMessages();
-        const auto found = messages.find(level);
-        return found == messages.end() ? std::vector<CompileMessageInfo>{} : found->second.items;
-    }
+    const std::vector<CompileMessageInfo>& At(int level) { return MessagesAt(*data.GetLanguageDebug(), level); }
 
     Data data;
 };
-
-std::vector<std::string> Infix(const std::vector<ISyntaxTreeNode*>& trees)
-{
-    std::vector<std::string> texts;
-    for (ISyntaxTreeNode* tree : trees) {
-        texts.push_back(SyntaxTreeVistor(nullptr).ToInfixString(tree));
-    }
-    return texts;
-}
 
 TEST(FrontEndTest, GivesOneTreePerStatementAndSkipsStatementsWithoutTokens)
 {
     LoadedProject project(
         Project({{1, "a==1@b=2"}, {2, "!"}, {4, "c>1@d=1:d=0"}, {9, "(e+g),k==2@h=3"}}));
     std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
-    EXPECT_EQ(Infix(trees), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
-                                                      "( e + g ) , k == 2 @ h = 3"}));
-    EXPECT_TRUE(project.At(3).empty());
+    EXPECT_EQ(InfixTexts(trees), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
+                                                           "( e + g ) , k == 2 @ h = 3"}));
+    EXPECT_TRUE(project.At(ErrorLevel).empty());
     ASSERT_EQ(trees.size(), 3u);
     EXPECT_EQ(trees[1]->GetToken()->GetRowNo(), 4);
     DeleteNodes(trees);
@@ -75,7 +62,7 @@ TEST(FrontEndTest, AStatementThatDoesNotParseEndsTheParsing)
 {
     LoadedProject project(Project({{1, "a==1@b=2"}, {2, "c>1@d=1"}, {3, "e==1)@f=1"}, {4, "(g"}}));
     EXPECT_TRUE(RunFrontEnd(&project.data).empty());
-    const std::vector<CompileMessageInfo> errors = project.At(3);
+    const std::vector<CompileMessageInfo> errors = project.At(ErrorLevel);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].msgCode, 5300);
     EXPECT_EQ(errors[0].rowNo, 3);
@@ -87,7 +74,7 @@ TEST(FrontEndTest, TheSyntaxCheckExaminesEveryTree)
 {
     LoadedProject project(Project({{1, "a@b>1"}, {2, "c+d@e=1"}, {3, "f@g+h"}}));
     EXPECT_TRUE(RunFrontEnd(&project.data).empty());
-    const std::vector<CompileMessageInfo> errors = project.At(3);
+    const std::vector<CompileMessageInfo> errors = project.At(ErrorLevel);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rowNo, 1);
     EXPECT_EQ(errors[0].text, "语法检查器：运算符{>}不应出现在结果中");
@@ -104,7 +91,7 @@ TEST(FrontEndTest, AnnouncesEveryPhaseAndEveryTreeInTheDebugLog)
     const std::vector<std::string> expected = {"开始预编译!", "开始词法分析!", "开始语法分析!",
                                                "语法分析后: a == 1 @ b = 2", "开始语法检查!"};
     std::size_t next = 0;
-    for (const CompileMessageInfo& message : project.At(0)) {
+    for (const CompileMessageInfo& message : project.At(DebugLevel)) {
         if (next < expected.size() && message.text == expected[next]) {
             ++next;
         }
@@ -120,7 +107,7 @@ TEST(FrontEndTest, AnOverLongStatementIsAMessage)
     }
     LoadedProject project(Project({{1, statement}}));
     EXPECT_TRUE(RunFrontEnd(&project.data).empty());
-    const std::vector<CompileMessageInfo> errors = project.At(3);
+    const std::vector<CompileMessageInfo> errors = project.At(ErrorLevel);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back().rowNo, 1);
 }

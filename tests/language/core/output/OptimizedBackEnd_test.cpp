@@ -1,30 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../compiler/SemanticProject.h"
+#include "Messages.h"
 #include "output/BackEnd.h"
 #include "store/Data.h"
 
 namespace {
 
-void Replace(std::string& text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-}
-
 // The analysis project with a verbose log, file version "2.0" and a
 // statement of two or-terms.
 std::string OptimizedProject()
 {
-    std::string text = semantic::ProjectText(semantic::ConfigRow("DebugMessage", "true") +
-                                             semantic::ConfigRow("SemanticAnalyzer", "ConstSemanticAnalyzer"));
-    Replace(text, R"("CompilerSysFileVersion","description":"1.0")", R"("CompilerSysFileVersion","description":"2.0")");
-    Replace(text, "sensor.motion==0@lamp1.on=0", "sensor.motion==0+counter==5@lamp1.on=0");
-    return text;
+    return semantic::Builder()
+        .Configure("CompilerSysFileVersion", "2.0")
+        .Configure("DebugMessage", "true")
+        .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer")
+        .Restate(3, "sensor.motion==0+counter==5@lamp1.on=0")
+        .Text();
 }
 
 bool HasOr(ISyntaxTreeNode* node)
@@ -54,10 +50,8 @@ TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
     }
     EXPECT_EQ(trees[2]->ToString(), " sensor.motion == 0 ,( 1 ) @ lamp1.on = 0");
     EXPECT_EQ(trees[3]->ToString(), " counter == 5 ,( 1 ) @ lamp1.on = 0");
-    bool announced = false;
-    for (const CompileMessageInfo& message : log->GetMessages().at(0).items)
-        announced = announced || message.text == "开始优化代码!";
-    EXPECT_TRUE(announced);
+    const std::vector<std::string> texts = TextsAt(*log, DebugLevel);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "开始优化代码!"), texts.end());
     for (ISyntaxTreeNode* tree : trees)
         delete tree;
 }

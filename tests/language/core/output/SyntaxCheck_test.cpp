@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ProjectBuilder.h"
 #include "output/Exports.h"
 #include "output/SyntaxCheck.h"
 
@@ -74,9 +75,8 @@ TEST(SyntaxCheckExportTest, AHundredThousandCharacterStatementGivesAMessage)
 
 TEST(SyntaxCheckExportTest, ADeeplyNestedStatementGivesASyntaxError)
 {
-    const std::string statement = u8R"({"no":1,"logic":")" + std::string(600, '(') + "a" +
-                                  std::string(600, ')') + "@b=1\"}";
-    const std::string answer = Check(statement.c_str());
+    const std::string statement = std::string(600, '(') + "a" + std::string(600, ')') + "@b=1";
+    const std::string answer = Check(project::StatementRow(1, statement).Text().c_str());
     EXPECT_EQ(answer.rfind("{\"msgCode\":5300,\"rowNo\":1,\"pos\":256,", 0), 0u) << answer;
 }
 

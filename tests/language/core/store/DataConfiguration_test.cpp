@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
+#include "ProjectBuilder.h"
 #include "model/ParameterData.h"
 #include "store/Data.h"
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using project::Entries;
 
 // A configuration that passes every check.
 const Entries Sound = {
@@ -24,16 +25,6 @@ const Entries Sound = {
     {"VMAppFileVersion", "255.255"},
     {"VMFileVariableRule", "0"},
 };
-
-std::string Rows(const Entries& entries)
-{
-    std::string rows = "[";
-    for (const auto& [name, value] : entries)
-        rows += R"({"name":")" + name + R"(","description":")" + value + "\"},";
-    if (rows.size() > 1)
-        rows.pop_back();
-    return rows + "]";
-}
 
 // The sound configuration without the removed entries, with the changes in
 // place of entries of their names, appended.
@@ -66,7 +57,7 @@ std::unique_ptr<Data> Configure(const std::string* compileConfigure)
 
 std::unique_ptr<Data> Configure(const Entries& entries)
 {
-    const std::string rows = Rows(entries);
+    const std::string rows = project::Configuration(entries).Text();
     return Configure(&rows);
 }
 
@@ -124,7 +115,7 @@ TEST(CompileConfigure, ReportsTheFirstInvalidEntry)
         {Changed({{"BytesPerFile", "abc"}}), 3722, "请填写有效的配置\"文件大小上限\"!"},
     };
     for (const ConfigCase& c : cases) {
-        SCOPED_TRACE(Rows(c.entries));
+        SCOPED_TRACE(project::Configuration(c.entries).Text());
         const auto data = Configure(c.entries);
         ExpectOnlyError(*data->GetLanguageDebug(), {c.code, c.text, {}});
     }
@@ -153,7 +144,7 @@ TEST(CompileConfigure, AcceptsSoundEntriesAndWritesTheDefaults)
         Changed({{"VMFileVariableRule", "7"}, {"BytesPerFile", "4294967295"}}),
     };
     for (const Entries& entries : accepted) {
-        SCOPED_TRACE(Rows(entries));
+        SCOPED_TRACE(project::Configuration(entries).Text());
         EXPECT_TRUE(Configure(entries)->GetLanguageDebug()->GetMessages().empty());
     }
 
@@ -233,7 +224,7 @@ TEST(CompileConfigure, TheLastDebugMessageRowSetsTheVerboseSwitchAndTheFirstRowK
     for (const auto& c : cases) {
         Entries entries = c.debugRows;
         entries.insert(entries.end(), Sound.begin(), Sound.end());
-        SCOPED_TRACE(Rows(entries));
+        SCOPED_TRACE(project::Configuration(entries).Text());
         const auto data = Configure(entries);
         EXPECT_EQ(data->GetLanguageDebug()->IsVerbose(), c.verbose);
         EXPECT_EQ(data->GetConfigValue("DebugMessage"), c.stored);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../compiler/TreeBuilder.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "store/Data.h"
@@ -90,7 +90,7 @@ TEST(MatchFunctionOverload, ChoosesTheCheapestOverloadOrReportsWhyThereIsNone)
         if (test.chosen < 0)
             ExpectOnlyError(functions.log(), test.message);
         else
-            EXPECT_TRUE(MessagesAt(functions.log(), 3).empty());
+            EXPECT_TRUE(MessagesAt(functions.log(), ErrorLevel).empty());
     }
 }
 
@@ -167,7 +167,7 @@ TEST(CheckFunctionOverload, ChoosesTheOneCompatibleOverloadOrTheExactOne)
         if (test.chosen < 0)
             ExpectOnlyError(functions.log(), test.message);
         else
-            EXPECT_TRUE(MessagesAt(functions.log(), 3).empty());
+            EXPECT_TRUE(MessagesAt(functions.log(), ErrorLevel).empty());
     }
 }
 
@@ -191,8 +191,8 @@ TEST(CheckFunctionOverload, NeverJudgesAVariableByTheTextOfItsName)
 
     tree::Owned nestedCall(MakeCall({{"g", TokenFunction, 4}}));
     EXPECT_EQ(OverloadStore::IdOf(ranged.store.CheckFunctionOverload("f", nestedCall.get())), 0);
-    EXPECT_TRUE(MessagesAt(ranged.log(), 3).empty());
-    EXPECT_TRUE(MessagesAt(enumerated.log(), 3).empty());
+    EXPECT_TRUE(MessagesAt(ranged.log(), ErrorLevel).empty());
+    EXPECT_TRUE(MessagesAt(enumerated.log(), ErrorLevel).empty());
 }
 
 TEST(CheckFunctionOverload, MapsAnEnumeratedConstantAndReportsAnUnknownName)

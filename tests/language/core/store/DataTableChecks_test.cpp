@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
+#include "ProjectBuilder.h"
 #include "model/LanguageTables.h"
 #include "store/Data.h"
 
@@ -11,64 +12,40 @@ namespace {
 
 using Keywords = ILanguageDebug::KeywordMap;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string ClassRow(int id, const std::string& name)
+// The rows as these checks read them: a class without parent and fields, an
+// object of class A unless named, a variable without description, a function
+// whose short name is given, a state-machine row in state 0 that stays there.
+project::Json ClassRow(int id, const std::string& name)
 {
-    return R"({"classId":)" + std::to_string(id) + R"(,"className":)" + Quoted(name) + "}";
+    return project::ClassRow(id, name).Without({"parentClassName", "fieldList"});
 }
 
-std::string ObjectRow(int id, const std::string& name, const std::string& className = "A")
+project::Json ObjectRow(int id, const std::string& name, const std::string& className = "A")
 {
-    return R"({"objectId":)" + std::to_string(id) + R"(,"objectName":)" + Quoted(name) +
-           R"(,"className":)" + Quoted(className) + "}";
+    return project::ObjectRow(id, name, className);
 }
 
-std::string VariableRow(int objectId, const std::string& name, const std::string& key,
-                        const std::string& dataType = "int32", const std::string& defaultValue = "0")
+project::Json VariableRow(int objectId, const std::string& name, const std::string& key,
+                          const std::string& dataType = "int32", const std::string& defaultValue = "0")
 {
-    return R"({"objectId":)" + std::to_string(objectId) + R"(,"variableName":)" + Quoted(name) +
-           R"(,"variableKey":)" + Quoted(key) + R"(,"eventType":0,"dataType":)" + Quoted(dataType) +
-           R"(,"defaultValue":)" + Quoted(defaultValue) + "}";
+    return project::VariableRow(objectId, name, key, dataType, defaultValue).Without({"valueDescription"});
 }
 
-std::string FunctionRow(int objectId, const std::string& fullName, const std::string& name,
-                        const std::string& key, const std::string& className)
+project::Json FunctionRow(int objectId, const std::string& fullName, const std::string& name,
+                          const std::string& key, const std::string& className)
 {
-    return R"({"objectId":)" + std::to_string(objectId) + R"(,"fullName":)" + Quoted(fullName) +
-           R"(,"functionName":)" + Quoted(name) + R"(,"functionKey":)" + Quoted(key) +
-           R"(,"className":)" + Quoted(className) +
-           R"(,"returnDataType":"void","paramList":[],"isSynchronize":0})";
+    return project::FunctionRow(objectId, className, fullName, key).Set("functionName", name);
 }
 
-std::string MachineRow(int no, int tableNo)
-{
-    return R"({"no":)" + std::to_string(no) + R"(,"tableNo":)" + std::to_string(tableNo) +
-           R"(,"status":0,"trueNextStatus":0,"falseNextStatus":0})";
-}
+project::Json MachineRow(int no, int tableNo) { return project::StateRow(no, tableNo, 0, 0, 0); }
 
-std::string List(const std::string& name, const std::vector<std::string>& rows)
+// A project document of tables; one statement unless the test gives the
+// statement list.
+project::ProjectBuilder Tables()
 {
-    std::string list = Quoted(name) + ":[";
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        list += (i == 0 ? "" : ",") + rows[i];
-    return list + "]";
-}
-
-// A project document from its tables; one statement unless the fragment
-// brings its own list.
-std::string Project(const std::vector<std::string>& tables)
-{
-    std::string text = "{";
-    bool hasLogicList = false;
-    for (const std::string& table : tables) {
-        text += table + ",";
-        hasLogicList = hasLogicList || table.rfind("\"logicList\"", 0) == 0;
-    }
-    if (!hasLogicList)
-        text += R"("logicList":[{"no":0,"logic":"a=1"}],)";
-    text.back() = '}';
-    return text;
+    project::ProjectBuilder tables;
+    tables.Statements({{0, "a=1"}});
+    return tables;
 }
 
 // A store with the document read from a project text.
@@ -77,10 +54,10 @@ struct Checked {
     LanguageTables tables;
     bool passed = false;
 
-    explicit Checked(const std::string& project, int vmFileType = 0)
+    explicit Checked(const project::ProjectBuilder& project, int vmFileType = 0)
     {
         GetLog().SetOutputCallback(nullptr);
-        EXPECT_TRUE(tables.FromJsonString(project)) << project;
+        EXPECT_TRUE(tables.FromJsonString(project.Text())) << project.Text();
         if (vmFileType != 0)
             SetFileType(vmFileType);
         passed = RunInLoadingOrder();
@@ -104,7 +81,7 @@ private:
     {
         ParameterData parameters;
         parameters.systemParameterDataLc.entries["compileConfigure"] =
-            R"([{"name":"VMFileType","description":")" + std::to_string(vmFileType) + R"("}])";
+            project::Configuration({{"VMFileType", std::to_string(vmFileType)}}).Text();
         data.LoadCompileConfigure(parameters);
         ASSERT_EQ(data.GetVmFileType(), vmFileType);
     }
@@ -112,31 +89,31 @@ private:
 
 struct TableCase {
     const char* what;
-    std::vector<std::string> tables;
+    project::ProjectBuilder tables;
     ExpectedMessage expected;
 };
 
 void ExpectFirstFault(const TableCase& c, int vmFileType = 0)
 {
     SCOPED_TRACE(c.what);
-    Checked checked(Project(c.tables), vmFileType);
+    Checked checked(c.tables, vmFileType);
     EXPECT_FALSE(checked.passed);
     ExpectOnlyError(checked.GetLog(), c.expected);
 }
 
-const std::string ClassA = List("classList", {ClassRow(0, "A")});
-const std::string ObjectA = List("objectList", {ObjectRow(0, "a")});
+const std::vector<project::Json> ClassA = {ClassRow(0, "A")};
+const std::vector<project::Json> ObjectA = {ObjectRow(0, "a")};
 
 TEST(ClassTableCheck, RefusesRepeatedIdsThenRepeatedNames)
 {
     const TableCase cases[] = {
         {"same id and name: the id is reported",
-         {List("classList", {ClassRow(1, "A"), ClassRow(1, "A")})},
+         Tables().Classes({ClassRow(1, "A"), ClassRow(1, "A")}),
          {3250, "类表中的{A}类型的类型ID{1}重复使用!", {{"classId", "1"}}}},
-        {"same name", {List("classList", {ClassRow(1, "A"), ClassRow(2, "A")})},
+        {"same name", Tables().Classes({ClassRow(1, "A"), ClassRow(2, "A")}),
          {3260, "类表中类型名称{A}重复使用!", {{"className", "A"}}}},
         {"a faulty object table after a faulty class table",
-         {List("classList", {ClassRow(-1, "A")}), List("objectList", {ObjectRow(-1, "a")})},
+         Tables().Classes({ClassRow(-1, "A")}).Objects({ObjectRow(-1, "a")}),
          {3220, "类表中类{A}的类ID只允许是非负整数!", {{"className", "A"}}}},
     };
     for (const TableCase& c : cases)
@@ -146,11 +123,11 @@ TEST(ClassTableCheck, RefusesRepeatedIdsThenRepeatedNames)
 TEST(ObjectTableCheck, RefusesRepeatedIdsThenRepeatedNames)
 {
     const TableCase cases[] = {
-        {"same id", {ClassA, List("objectList", {ObjectRow(1, "a"), ObjectRow(1, "b")})},
+        {"same id", Tables().Classes(ClassA).Objects({ObjectRow(1, "a"), ObjectRow(1, "b")}),
          {3350, "对象表中对象{b}的ID{1}重复使用!", {{"objectId", "1"}}}},
-        {"same name", {ClassA, List("objectList", {ObjectRow(1, "a"), ObjectRow(2, "a")})},
+        {"same name", Tables().Classes(ClassA).Objects({ObjectRow(1, "a"), ObjectRow(2, "a")}),
          {3360, "对象表中的对象名称{a}重复使用!", {{"objectName", "a"}}}},
-        {"row check", {ClassA, List("objectList", {ObjectRow(1, "")})},
+        {"row check", Tables().Classes(ClassA).Objects({ObjectRow(1, "")}),
          {3300, "对象表中的对象名称不能为空!", {{"objectName", ""}}}},
     };
     for (const TableCase& c : cases)
@@ -161,17 +138,17 @@ TEST(VariableTableCheck, RefusesUnknownObjectsAndEmptyOrRepeatedKeys)
 {
     const TableCase cases[] = {
         {"object 5 is not in the object table",
-         {ClassA, ObjectA, List("variableList", {VariableRow(5, "a.x", "0")})},
+         Tables().Classes(ClassA).Objects(ObjectA).Variables({VariableRow(5, "a.x", "0")}),
          {3081, "变量表中变量{a.x}的对象ID{5}未能找到对应的对象", {}}},
-        {"empty key", {List("variableList", {VariableRow(-1, "v", "")})},
+        {"empty key", Tables().Variables({VariableRow(-1, "v", "")}),
          {3001, "变量表中变量{v}变量key为空!", {{"variableName", "v"}}}},
         {"two application variables with key 7",
-         {ClassA, ObjectA, List("variableList", {VariableRow(-1, "v", "7"), VariableRow(0, "a.x", "7")})},
+         Tables().Classes(ClassA).Objects(ObjectA).Variables({VariableRow(-1, "v", "7"), VariableRow(0, "a.x", "7")}),
          {3062, "变量表中应用变量key{7}重复!", {{"variableKey", "7"}}}},
         {"two VM variables with key 7",
-         {List("variableList", {VariableRow(-2, "v", "7"), VariableRow(-2, "w", "7")})},
+         Tables().Variables({VariableRow(-2, "v", "7"), VariableRow(-2, "w", "7")}),
          {3061, "变量表中虚拟机变量key{7}重复!", {{"variableKey", "7"}}}},
-        {"row check", {List("variableList", {VariableRow(-1, "int8", "7")})},
+        {"row check", Tables().Variables({VariableRow(-1, "int8", "7")}),
          {3010, "变量表中的变量名{int8}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!",
           {{"variableName", "int8"}}}},
     };
@@ -191,7 +168,7 @@ TEST(VariableTableCheck, NumbersTheVariablesByTheirKeysOnlyWhenTheyAreExactlyZer
 {
     constexpr int None = ORLIX::RapidJsonHelper::lc_int_missing;
     const struct {
-        std::vector<std::string> rows;
+        std::vector<project::Json> rows;
         std::vector<int> ids;
     } cases[] = {
         {{VariableRow(-1, "a", "2"), VariableRow(-1, "b", "0"), VariableRow(-1, "c", "1")}, {2, 0, 1}},
@@ -209,8 +186,8 @@ TEST(VariableTableCheck, NumbersTheVariablesByTheirKeysOnlyWhenTheyAreExactlyZer
         {{VariableRow(-1, "a", "1F"), VariableRow(-1, "b", "0")}, {0, 1}},
     };
     for (const auto& c : cases) {
-        const std::string project = Project({List("variableList", c.rows)});
-        SCOPED_TRACE(project);
+        const project::ProjectBuilder project = Tables().Variables(c.rows);
+        SCOPED_TRACE(project.Text());
         Checked checked(project);
         EXPECT_TRUE(checked.passed);
         EXPECT_EQ(VariableIds(checked), c.ids);
@@ -219,9 +196,9 @@ TEST(VariableTableCheck, NumbersTheVariablesByTheirKeysOnlyWhenTheyAreExactlyZer
 
 TEST(VariableTableCheck, TakesTheDefaultValueOfAnAssignableConstant)
 {
-    Checked checked(Project({List(
-        "variableList", {VariableRow(-1, "v", "0", "int32", "limit"), VariableRow(-1, "b", "1", "bool", "limit"),
-                         VariableRow(-3, "limit", "", "int8", "5")})}));
+    Checked checked(Tables().Variables({VariableRow(-1, "v", "0", "int32", "limit"),
+                                        VariableRow(-1, "b", "1", "bool", "limit"),
+                                        VariableRow(-3, "limit", "", "int8", "5")}));
     ASSERT_TRUE(checked.passed);
     EXPECT_EQ(checked.tables.variableList.items[0].defaultValue, "5");
     EXPECT_EQ(checked.tables.variableList.items[1].defaultValue, "limit");
@@ -230,33 +207,33 @@ TEST(VariableTableCheck, TakesTheDefaultValueOfAnAssignableConstant)
 
 TEST(FunctionTableCheck, RefusesBadNamesUnknownObjectsAndClassesAndBadKeys)
 {
-    const std::string classes = List("classList", {ClassRow(0, "Lamp")});
-    const std::string objects = List("objectList", {ObjectRow(0, "lamp", "Lamp")});
+    const std::vector<project::Json> classes = {ClassRow(0, "Lamp")};
+    const std::vector<project::Json> objects = {ObjectRow(0, "lamp", "Lamp")};
     const Keywords fullF = {{"functionFullName", "f"}};
     const TableCase cases[] = {
-        {"empty short name", {List("functionList", {FunctionRow(-1, "f", "", "1", "-1")})},
+        {"empty short name", Tables().Functions({FunctionRow(-1, "f", "", "1", "-1")}),
          {3100, "函数表中的函数名不能为空!", fullF}},
-        {"number as short name", {List("functionList", {FunctionRow(-1, "f", "12", "1", "-1")})},
+        {"number as short name", Tables().Functions({FunctionRow(-1, "f", "12", "1", "-1")}),
          {3110, "函数表中的函数名{12}为纯数字!", fullF}},
-        {"full name with an operator", {List("functionList", {FunctionRow(-1, "f>g", "f", "1", "-1")})},
+        {"full name with an operator", Tables().Functions({FunctionRow(-1, "f>g", "f", "1", "-1")}),
          {3111, "函数表中的函数全名{f>g}包含用户语言操作符!", {{"functionFullName", "f>g"}}}},
         {"object 5 is not in the object table",
-         {classes, objects, List("functionList", {FunctionRow(5, "x.on", "on", "1", "Lamp")})},
+         Tables().Classes(classes).Objects(objects).Functions({FunctionRow(5, "x.on", "on", "1", "Lamp")}),
          {3181, "函数表中函数{on}的对象ID{5}未能找到对应的对象", {{"functionFullName", "x.on"}}}},
         {"unknown class",
-         {classes, objects, List("functionList", {FunctionRow(0, "lamp.on", "on", "1", "Door")})},
+         Tables().Classes(classes).Objects(objects).Functions({FunctionRow(0, "lamp.on", "on", "1", "Door")}),
          {3182, "函数表中函数{lamp.on}的类型名称{Door}未能找到对应的类声明", {{"functionFullName", "lamp.on"}}}},
-        {"empty key", {List("functionList", {FunctionRow(-1, "f", "f", "", "-1")})},
+        {"empty key", Tables().Functions({FunctionRow(-1, "f", "f", "", "-1")}),
          {3102, "函数表中函数{f}函数key为空!", fullF}},
-        {"VM key that is no number", {List("functionList", {FunctionRow(-2, "f", "f", "x", "-2")})},
+        {"VM key that is no number", Tables().Functions({FunctionRow(-2, "f", "f", "x", "-2")}),
          {3113, "函数表中虚拟机全局函数key{x}不是非负整型数据!", {{"functionKey", "x"}}}},
-        {"VM key of 2^31", {List("functionList", {FunctionRow(-2, "f", "f", "2147483648", "-2")})},
+        {"VM key of 2^31", Tables().Functions({FunctionRow(-2, "f", "f", "2147483648", "-2")}),
          {3113, "函数表中虚拟机全局函数key{2147483648}不是非负整型数据!", {{"functionKey", "2147483648"}}}},
         {"VM keys 1 and 01 are one number",
-         {List("functionList", {FunctionRow(-2, "f", "f", "1", "-2"), FunctionRow(-2, "g", "g", "01", "-2")})},
+         Tables().Functions({FunctionRow(-2, "f", "f", "1", "-2"), FunctionRow(-2, "g", "g", "01", "-2")}),
          {3161, "函数表中虚拟机全局函数key{01}重复!", {{"functionKey", "01"}}}},
         {"application keys repeated",
-         {List("functionList", {FunctionRow(-1, "f", "f", "k", "-1"), FunctionRow(-1, "g", "g", "k", "-1")})},
+         Tables().Functions({FunctionRow(-1, "f", "f", "k", "-1"), FunctionRow(-1, "g", "g", "k", "-1")}),
          {3162, "函数表中应用函数key{k}重复!", {{"functionKey", "k"}}}},
     };
     for (const TableCase& c : cases)
@@ -265,9 +242,8 @@ TEST(FunctionTableCheck, RefusesBadNamesUnknownObjectsAndClassesAndBadKeys)
 
 TEST(FunctionTableCheck, NumbersTheRowsAndComparesApplicationKeysAsTexts)
 {
-    Checked checked(Project({List("functionList", {FunctionRow(-1, "f", "f", "1", "-1"),
-                                                   FunctionRow(-1, "g", "g", "01", "-1"),
-                                                   FunctionRow(-2, "h", "h", "1", "-2")})}));
+    Checked checked(Tables().Functions({FunctionRow(-1, "f", "f", "1", "-1"), FunctionRow(-1, "g", "g", "01", "-1"),
+                                        FunctionRow(-2, "h", "h", "1", "-2")}));
     ASSERT_TRUE(checked.passed);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(checked.tables.functionList.items[i].functionId, i);
@@ -278,72 +254,60 @@ TEST(FunctionTableCheck, RefusesKeysWhoseMicroKernelIdsCollideOrOverflow)
     constexpr int MicroKernel = 4;
     const TableCase cases[] = {
         {"VM key 261 beside application key 5, which becomes 261",
-         {List("functionList", {FunctionRow(-1, "f", "f", "5", "-1"), FunctionRow(-2, "g", "g", "261", "-2")})},
+         Tables().Functions({FunctionRow(-1, "f", "f", "5", "-1"), FunctionRow(-2, "g", "g", "261", "-2")}),
          {3161, "函数表中虚拟机全局函数key{261}重复!", {{"functionKey", "261"}}}},
         {"application key 5 after VM key 261",
-         {List("functionList", {FunctionRow(-2, "g", "g", "261", "-2"), FunctionRow(-1, "f", "f", "5", "-1")})},
+         Tables().Functions({FunctionRow(-2, "g", "g", "261", "-2"), FunctionRow(-1, "f", "f", "5", "-1")}),
          {3162, "函数表中应用函数key{5}重复!", {{"functionKey", "5"}}}},
         {"application key whose id passes 2^31 - 1",
-         {List("functionList", {FunctionRow(-1, "f", "f", "2147483392", "-1")})},
+         Tables().Functions({FunctionRow(-1, "f", "f", "2147483392", "-1")}),
          {5903, "微内核函数key为非正整数{2147483392}", {{"functionKey", "2147483392"}}}},
     };
     for (const TableCase& c : cases)
         ExpectFirstFault(c, MicroKernel);
 
     // The same keys outside a micro-kernel file.
-    Checked checked(Project({List("functionList", {FunctionRow(-1, "f", "f", "5", "-1"),
-                                                   FunctionRow(-2, "g", "g", "261", "-2")})}));
+    Checked checked(Tables().Functions({FunctionRow(-1, "f", "f", "5", "-1"), FunctionRow(-2, "g", "g", "261", "-2")}));
     EXPECT_TRUE(checked.passed);
     // The largest application key that still fits.
-    Checked largest(Project({List("functionList", {FunctionRow(-1, "f", "f", "2147483391", "-1")})}),
-                    MicroKernel);
+    Checked largest(Tables().Functions({FunctionRow(-1, "f", "f", "2147483391", "-1")}), MicroKernel);
     EXPECT_TRUE(largest.passed);
 }
 
 TEST(LogicTableCheck, RefusesRepeatedNumbersAndReportsAnEmptyList)
 {
     ExpectFirstFault({"repeated number",
-                      {R"("logicList":[{"no":4,"logic":"a=1"},{"no":4,"logic":"b=1"}])"},
+                      Tables().Set("logicList", project::Json::List({project::StatementRow(4, "a=1"),
+                                                                     project::StatementRow(4, "b=1")})),
                       {3580, "逻辑编号不唯一！", {{"logicNo", "4"}}, 4, -1}});
 
     // An empty list is reported yet passes, so the state-machine tables are
     // checked too.
-    Checked checked(Project({R"("logicList":[])",
-                             R"("statusMachineObject":{"T":[)" + MachineRow(0, 1) + "]}"}));
+    Checked checked(Tables().Set("logicList", project::Json::List()).StateTable("T", {MachineRow(0, 1)}));
     EXPECT_FALSE(checked.passed);
-    const std::vector<CompileMessageInfo> errors = MessagesAt(checked.GetLog(), 3);
+    const std::vector<CompileMessageInfo> errors = MessagesAt(checked.GetLog(), ErrorLevel);
     ASSERT_EQ(errors.size(), 2u);
     ExpectMessage(errors[0], {3401, "没有解析到逻辑语句！", {}});
     ExpectMessage(errors[1], {3583, "表号必须从0开始且连续编号！", {}});
-}
-
-std::string Machines(const std::string& tables)
-{
-    return R"("statusMachineObject":{)" + tables + "}";
-}
-
-std::string Machine(const std::string& name, const std::vector<std::string>& rows)
-{
-    return List(name, rows);
 }
 
 TEST(StatusMachineTableCheck, RefusesRepeatedNumbersAndTableNumbersNotCountingFromZero)
 {
     const TableCase cases[] = {
         {"tables numbered 0 and 2",
-         {Machines(Machine("S", {MachineRow(1, 0)}) + "," + Machine("T", {MachineRow(2, 2)}))},
+         Tables().StateTable("S", {MachineRow(1, 0)}).StateTable("T", {MachineRow(2, 2)}),
          {3583, "表号必须从0开始且连续编号！", {}}},
         {"a logic number in two tables",
-         {Machines(Machine("S", {MachineRow(1, 0)}) + "," + Machine("T", {MachineRow(1, 1)}))},
+         Tables().StateTable("S", {MachineRow(1, 0)}).StateTable("T", {MachineRow(1, 1)}),
          {3580, "逻辑编号不唯一！", {{"logicNo", "1"}}, 1, -1}},
         {"two table numbers in one table",
-         {Machines(Machine("S", {MachineRow(1, 0), MachineRow(2, 1)}))},
+         Tables().StateTable("S", {MachineRow(1, 0), MachineRow(2, 1)}),
          {3581, "表名{S}中逻辑语句的表号不唯一！", {{"statusMachineTable", "S"}}}},
         {"two tables with one number",
-         {Machines(Machine("S", {MachineRow(1, 0)}) + "," + Machine("T", {MachineRow(2, 0)}))},
+         Tables().StateTable("S", {MachineRow(1, 0)}).StateTable("T", {MachineRow(2, 0)}),
          {3582, "表号{0}不唯一！", {{"statusMachineTableId", "0"}}}},
         {"row check names the table",
-         {Machines(Machine("S", {MachineRow(1, -1)}))},
+         Tables().StateTable("S", {MachineRow(1, -1)}),
          {3521, "状态机数据表的表号不能为负数！", {{"statusMachineTable", "S"}, {"logicNo", "1"}}, 1, -1}},
     };
     for (const TableCase& c : cases)
@@ -352,12 +316,14 @@ TEST(StatusMachineTableCheck, RefusesRepeatedNumbersAndTableNumbersNotCountingFr
 
 TEST(StatusMachineTableCheck, PassesTablesNumberedInAnyOrderAndIgnoresEmptyTables)
 {
-    Checked checked(Project({Machines(Machine("A", {}) + "," + Machine("S", {MachineRow(1, 1)}) + "," +
-                                      Machine("T", {MachineRow(2, 0), MachineRow(3, 0)}))}));
+    Checked checked(Tables()
+                        .StateTable("A")
+                        .StateTable("S", {MachineRow(1, 1)})
+                        .StateTable("T", {MachineRow(2, 0), MachineRow(3, 0)}));
     EXPECT_TRUE(checked.passed);
     EXPECT_TRUE(checked.GetLog().GetMessages().empty());
 
-    Checked none(Project({}));
+    Checked none(Tables());
     EXPECT_TRUE(none.passed);
 }
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "DerivationRun.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
+#include "ProjectBuilder.h"
 #include "model/BasicObject.h"
 #include "model/CFunction.h"
 #include "model/ParameterData.h"
@@ -16,31 +17,17 @@ namespace {
 
 using ORLIX::RapidJsonHelper::JsonArray;
 
-std::string VariableRow(int objectId, const std::string& name, const std::string& key,
-                        const std::string& type, const std::string& defaultValue)
-{
-    return R"({"objectId":)" + std::to_string(objectId) + R"(,"variableName":")" + name +
-           R"(","variableKey":")" + key + R"(","eventType":0,"dataType":")" + type +
-           R"(","valueDescription":"","defaultValue":")" + defaultValue + R"("})";
-}
+using project::VariableRow;
 
-std::string FunctionRow(const std::string& className, const std::string& name,
-                        const std::string& key, const std::string& returnType,
-                        const std::string& paramType, int isSynchronize = 0)
+// A global function row of one parameter (none when its type is empty), given
+// without description.
+project::Json GlobalFunction(const std::string& className, const std::string& name, const std::string& key,
+                             const std::string& returnType, const std::string& paramType, int isSynchronize = 0)
 {
-    const std::string params = paramType.empty() ? "" : R"({"dataType":")" + paramType + R"("})";
-    return R"({"objectId":-1,"fullName":")" + name + R"(","functionName":")" + name +
-           R"(","functionKey":")" + key + R"(","className":")" + className +
-           R"(","returnDataType":")" + returnType + R"(","paramList":[)" + params +
-           R"(],"isSynchronize":)" + std::to_string(isSynchronize) + "}";
-}
-
-std::string Rows(const std::vector<std::string>& rows)
-{
-    std::string text = "[";
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        text += (i == 0 ? "" : ",") + rows[i];
-    return text + "]";
+    std::vector<project::Json> params;
+    if (!paramType.empty())
+        params.push_back(project::ParamRow(paramType).Without({"valueDescription"}));
+    return project::FunctionRow(-1, className, name, key, returnType, params).Set("isSynchronize", isSynchronize);
 }
 
 // A store without objects, for the tables' rows of no object.
@@ -54,23 +41,23 @@ public:
             return;
         ParameterData parameters;
         parameters.systemParameterDataLc.entries["compileConfigure"] =
-            R"([{"name":"VMFileType","description":"4"}])";
+            project::Configuration({{"VMFileType", "4"}}).Text();
         store.LoadCompileConfigure(parameters);
     }
 
     // Numbered by the variable-table check, as the loading does.
-    void LoadVariables(const std::vector<std::string>& rows)
+    void LoadVariables(const std::vector<project::Json>& rows)
     {
         JsonArray<VariableInstance> variables;
-        ASSERT_TRUE(variables.FromJsonString(Rows(rows)));
+        ASSERT_TRUE(variables.FromJsonString(project::Json::List(rows).Text()));
         ASSERT_TRUE(store.CheckVariableTable(variables, JsonArray<ObjectData>()));
         store.LoadVariableTable(variables, DerivedTables());
     }
 
-    void LoadGlobalFunctions(const std::vector<std::string>& rows)
+    void LoadGlobalFunctions(const std::vector<project::Json>& rows)
     {
         JsonArray<FunctionInstance> functions;
-        ASSERT_TRUE(functions.FromJsonString(Rows(rows)));
+        ASSERT_TRUE(functions.FromJsonString(project::Json::List(rows).Text()));
         for (std::size_t i = 0; i < functions.items.size(); ++i)
             functions.items[i].functionId = static_cast<int32_t>(i);
         store.CheckFunctionTypes(functions);
@@ -95,7 +82,7 @@ TEST(DataTables, FilesGlobalVariablesAndKeepsConstantsAsValuesOnly)
     tables.LoadVariables({VariableRow(-1, "x", "k1", "int32", "5"),
                           VariableRow(-3, "K", "", "uint8", "7"),
                           VariableRow(-2, "vm", "k2", "bool", "true")});
-    EXPECT_TRUE(MessagesAt(tables.log(), 3).empty());
+    EXPECT_TRUE(MessagesAt(tables.log(), ErrorLevel).empty());
 
     ASSERT_EQ(tables.store.GetVariables().size(), 2u);
     const IMidVariable* x = tables.store.GetVariableByName("x");
@@ -128,7 +115,7 @@ TEST(DataTables, StopsAtTheFirstFaultyVariableRow)
     TableStore missingObject;
     missingObject.LoadVariables({VariableRow(-1, "a", "k0", "int32", "")});
     JsonArray<VariableInstance> rows;
-    ASSERT_TRUE(rows.FromJsonString(Rows({VariableRow(5, "o.x", "k1", "int32", "")})));
+    ASSERT_TRUE(rows.FromJsonString(project::Json::List({VariableRow(5, "o.x", "k1", "int32", "")}).Text()));
     missingObject.store.LoadVariableTable(rows, DerivedTables());
     ExpectOnlyError(missingObject.log(), {3020, "变量表中变量{o.x}的对象ID{5}不存在", {}});
 }
@@ -137,7 +124,7 @@ TEST(DataTables, MicroKernelVariablesTakeTheirKeysAsIds)
 {
     TableStore numbered(true);
     numbered.LoadVariables({VariableRow(-1, "a", "7", "int32", ""), VariableRow(-1, "b", "12", "int32", "")});
-    EXPECT_TRUE(MessagesAt(numbered.log(), 3).empty());
+    EXPECT_TRUE(MessagesAt(numbered.log(), ErrorLevel).empty());
     EXPECT_EQ(numbered.store.GetVariableById(7)->GetName(), "a");
     EXPECT_EQ(numbered.store.GetVariableById(12)->GetName(), "b");
 
@@ -165,10 +152,10 @@ TEST(DataTables, MicroKernelVariablesTakeTheirKeysAsIds)
 TEST(DataTables, FilesGlobalFunctionsAsOverloadsOfTheirFullName)
 {
     TableStore tables;
-    tables.LoadGlobalFunctions({FunctionRow("-1", "f", "a", "void", "int32"),
-                                FunctionRow("-1", "f", "b", "bool", "uint32"),
-                                FunctionRow("-2", "g", "3", "void", "")});
-    EXPECT_TRUE(MessagesAt(tables.log(), 3).empty());
+    tables.LoadGlobalFunctions({GlobalFunction("-1", "f", "a", "void", "int32"),
+                                GlobalFunction("-1", "f", "b", "bool", "uint32"),
+                                GlobalFunction("-2", "g", "3", "void", "")});
+    EXPECT_TRUE(MessagesAt(tables.log(), ErrorLevel).empty());
     EXPECT_EQ(tables.FunctionIds("f"), (std::vector<int32_t>{0, 1}));
     const ICFunction* g = tables.store.GetFunctions()["g"].front();
     EXPECT_EQ(g->GetClassId(), -2);
@@ -177,8 +164,8 @@ TEST(DataTables, FilesGlobalFunctionsAsOverloadsOfTheirFullName)
     EXPECT_EQ(g->GetKey(), "3");
 
     TableStore conflict;
-    conflict.LoadGlobalFunctions({FunctionRow("-1", "f", "a", "void", "int32"),
-                                  FunctionRow("-1", "f", "b", "bool", "int32")});
+    conflict.LoadGlobalFunctions({GlobalFunction("-1", "f", "a", "void", "int32"),
+                                  GlobalFunction("-1", "f", "b", "bool", "int32")});
     ExpectOnlyError(conflict.log(), {3160, "冲突的函数声明：当前函数bool f(int32)已存在",
                                      {{"functionFullName", "bool f(int32)"}}});
     EXPECT_EQ(conflict.FunctionIds("f"), (std::vector<int32_t>{0}));
@@ -187,15 +174,15 @@ TEST(DataTables, FilesGlobalFunctionsAsOverloadsOfTheirFullName)
 TEST(DataTables, RefusesGlobalFunctionsWithBadTypesOrFlags)
 {
     struct Case {
-        std::string row;
+        project::Json row;
         ExpectedMessage expected;
     };
     const Case cases[] = {
-        {FunctionRow("-1", "g", "a", "void", "int32", 2),
+        {GlobalFunction("-1", "g", "a", "void", "int32", 2),
          {3180, "函数表中{g}函数是否同步字段的值只能是0或1", {{"functionName", "g"}}}},
-        {FunctionRow("-1", "g", "a", "int", "int32"),
+        {GlobalFunction("-1", "g", "a", "int", "int32"),
          {3183, "函数表中{g}函数使用未知的返回类型{int}", {{"functionName", "g"}}}},
-        {FunctionRow("-1", "g", "a", "void", "void"),
+        {GlobalFunction("-1", "g", "a", "void", "void"),
          {3183, "函数表中{g}函数使用非法的参数类型{void}", {{"functionName", "g"}}}},
     };
     for (const Case& test : cases) {
@@ -209,14 +196,14 @@ TEST(DataTables, RefusesGlobalFunctionsWithBadTypesOrFlags)
 TEST(DataTables, MicroKernelFunctionsTakeTheirKeysAsIds)
 {
     TableStore tables(true);
-    tables.LoadGlobalFunctions({FunctionRow("-2", "vm", "5", "void", ""),
-                                FunctionRow("-1", "app", "5", "void", "")});
-    EXPECT_TRUE(MessagesAt(tables.log(), 3).empty());
+    tables.LoadGlobalFunctions({GlobalFunction("-2", "vm", "5", "void", ""),
+                                GlobalFunction("-1", "app", "5", "void", "")});
+    EXPECT_TRUE(MessagesAt(tables.log(), ErrorLevel).empty());
     EXPECT_EQ(tables.FunctionIds("vm"), (std::vector<int32_t>{5}));
     EXPECT_EQ(tables.FunctionIds("app"), (std::vector<int32_t>{261}));
 
     TableStore negative(true);
-    negative.LoadGlobalFunctions({FunctionRow("-1", "app", "-1", "void", "")});
+    negative.LoadGlobalFunctions({GlobalFunction("-1", "app", "-1", "void", "")});
     ExpectOnlyError(negative.log(), {5903, "微内核函数key为非正整数{-1}", {}});
 }
 
@@ -224,21 +211,18 @@ TEST(DataTables, ListsEachFiledFunctionToAVerboseLog)
 {
     TableStore tables;
     tables.log().SetVerbose(true);
-    tables.LoadGlobalFunctions({FunctionRow("-1", "f", "a", "bool", "int32")});
-    std::vector<std::string> lines;
-    for (const CompileMessageInfo& line : MessagesAt(tables.log(), 0))
-        lines.push_back(line.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "数据层：函数全名称:f", "数据层：函数key:a", "数据层：函数序号:0",
-                         "数据层：是否线程同步:0", "数据层：返回值:bool", "数据层：参数列表:int32",
-                         "数据层：所属类型:-1", "---------------------------"}));
+    tables.LoadGlobalFunctions({GlobalFunction("-1", "f", "a", "bool", "int32")});
+    EXPECT_EQ(TextsAt(tables.log(), DebugLevel),
+              (std::vector<std::string>{"数据层：函数全名称:f", "数据层：函数key:a", "数据层：函数序号:0",
+                                        "数据层：是否线程同步:0", "数据层：返回值:bool", "数据层：参数列表:int32",
+                                        "数据层：所属类型:-1", "---------------------------"}));
 }
 
 TEST(DataTables, AVariableMayNotShareItsNameWithAFunction)
 {
     TableStore clash;
     clash.LoadVariables({VariableRow(-3, "K", "", "int32", "1"), VariableRow(-1, "go", "k", "bool", "false")});
-    clash.LoadGlobalFunctions({FunctionRow("-1", "K", "a", "void", ""), FunctionRow("-1", "go", "b", "void", "")});
+    clash.LoadGlobalFunctions({GlobalFunction("-1", "K", "a", "void", ""), GlobalFunction("-1", "go", "b", "void", "")});
     clash.store.CheckFunctionVariableClash();
     ExpectOnlyError(clash.log(), {5002, "函数{go}与变量{go}重名！", {{"functionName", "go"}}});
 }
@@ -249,7 +233,7 @@ TEST(DataTables, FilesObjectFunctionsThatMatchTheDerivedOnes)
     Derivation run(ReadFixtureFile("derivation_project.json"));
     run.store.CheckFunctionTypes(run.tables.functionList);
     run.store.LoadFunctionTable(run.tables.functionList, run.derived);
-    ASSERT_TRUE(MessagesAt(run.log(), 3).empty()) << MessagesAt(run.log(), 3)[0].text;
+    ASSERT_EQ(ErrorSummary(run.log()), "");
 
     std::vector<std::string> names;
     for (const auto& entry : run.store.GetFunctions())
@@ -310,8 +294,7 @@ std::string Changed(std::string text, const std::string& from, const std::string
 TEST(DataTables, LoadsObjectVariablesAsTheirDerivedNames)
 {
     Data store(ReadFixtureFile("derivation_project.json"));
-    ASSERT_TRUE(MessagesAt(*store.GetLanguageDebug(), 3).empty())
-        << MessagesAt(*store.GetLanguageDebug(), 3)[0].text;
+    ASSERT_EQ(ErrorSummary(*store.GetLanguageDebug()), "");
 
     const IMidVariable* x = store.GetVariableByName("lamp1.pos.x");
     ASSERT_NE(x, nullptr);

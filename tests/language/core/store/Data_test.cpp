@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/BasicData.h"
 #include "model/BasicObject.h"
 #include "model/CFunction.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/DataTypeFunctions.h"
 #include "store/MidVariable.h"
 
@@ -101,13 +101,10 @@ TEST(MidVariable, PrintsItsListingOnlyToAVerboseLog)
 
     log.SetVerbose(true);
     variable.Print(&log);
-    std::vector<std::string> lines;
-    for (const CompileMessageInfo& line : MessagesAt(log, 0))
-        lines.push_back(line.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"变量ID:3", "变量名称:v", "变量全名称:o.v", "变量key:7",
-                                               "对象ID:0", "类型ID:2", "数据类型:int32",
-                                               "值描述:[0,10]", "默认值:4", "事件类型:1",
-                                               "---------------------------"}));
+    EXPECT_EQ(TextsAt(log, DebugLevel),
+              (std::vector<std::string>{"变量ID:3", "变量名称:v", "变量全名称:o.v", "变量key:7", "对象ID:0",
+                                        "类型ID:2", "数据类型:int32", "值描述:[0,10]", "默认值:4", "事件类型:1",
+                                        "---------------------------"}));
 }
 
 TEST(MidVariable, StartsEmpty)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "StoreTestSupport.h"
+#include "Messages.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
 #include "store/NameRule.h"
@@ -77,7 +77,7 @@ TEST(NameRule, WarnsAboutAPointOnlyWhenAskedAndGoesOn)
 
     EXPECT_EQ(CheckNameRule("a.b", "对象名称", "对象表", message, log, GetOperatorRegex(), true),
               NameRulePassed);
-    const std::vector<CompileMessageInfo> warnings = MessagesAt(log, 2);
+    const std::vector<CompileMessageInfo> warnings = MessagesAt(log, WarningLevel);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].text, "对象表中的对象名称{a.b}包含“.”字符!");
 }

@@ -10,7 +10,7 @@
 #include "model/ObjectData.h"
 #include "model/OperatorData.h"
 #include "model/VariableInstance.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
 
 namespace {
 
@@ -260,10 +260,10 @@ TEST(RecordChecks, WarnAboutAPointInObjectNamesButNotInVariableNames)
     EXPECT_TRUE(ReadAndCheck<VariableInstance>(
         R"({"objectId":-1,"variableName":"a.b","variableKey":"1","eventType":0,"dataType":"int32","defaultValue":"0"})",
         log));
-    const std::vector<CompileMessageInfo> warnings = MessagesAt(log, 2);
+    const std::vector<CompileMessageInfo> warnings = MessagesAt(log, WarningLevel);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].text, "对象表中的对象名称{a.b}包含“.”字符!");
-    EXPECT_TRUE(MessagesAt(log, 3).empty());
+    EXPECT_TRUE(MessagesAt(log, ErrorLevel).empty());
 }
 
 }  // namespace

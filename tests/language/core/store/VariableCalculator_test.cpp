@@ -5,43 +5,26 @@
 #include <vector>
 
 #include "DerivationRun.h"
-#include "StoreTestSupport.h"
+#include "Messages.h"
+#include "ProjectBuilder.h"
 #include "model/LanguageTables.h"
 #include "store/Data.h"
 #include "store/VariableCalculator.h"
 
 namespace {
 
-std::string Project(const std::string& classes, const std::string& objects,
-                    const std::string& functions = "[]")
-{
-    return R"({"classList":)" + classes + R"(,"objectList":)" + objects +
-           R"(,"functionList":)" + functions + "}";
-}
+using namespace project;
 
-std::string Class(int id, const std::string& name, const std::string& parent,
-                  const std::string& fields)
+std::string Project(std::vector<Json> classes, std::vector<Json> objects, std::vector<Json> functions = {})
 {
-    return R"({"classId":)" + std::to_string(id) + R"(,"className":")" + name +
-           R"(","parentClassName":")" + parent + R"(","fieldList":[)" + fields + "]}";
-}
-
-std::string Field(const std::string& name, const std::string& type)
-{
-    return R"({"name":")" + name + R"(","className":")" + type + R"("})";
-}
-
-std::string Object(int id, const std::string& name, const std::string& className)
-{
-    return R"({"objectId":)" + std::to_string(id) + R"(,"objectName":")" + name +
-           R"(","className":")" + className + R"("})";
+    return ProjectBuilder().Classes(std::move(classes)).Objects(std::move(objects)).Functions(std::move(functions)).Text();
 }
 
 // Lamp and Point both derive from Device; Lamp nests a Point.
 TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
 {
     Derivation run(ReadFixtureFile("derivation_project.json"));
-    ASSERT_TRUE(MessagesAt(run.log(), 3).empty()) << MessagesAt(run.log(), 3)[0].text;
+    ASSERT_EQ(ErrorSummary(run.log()), "");
 
     VariableCalculator::Attributes attributes;
     std::vector<std::string> visited;
@@ -95,13 +78,10 @@ TEST(VariableCalculator, NamesFunctionsByObjectOrNestedPathWithTheirRowNumbers)
 
 TEST(VariableCalculator, ExpandsEachAttributeOfAClassAndSkipsADataTypeParent)
 {
-    Derivation run(Project("[" + Class(0, "P", "", Field("x", "int32")) + "," +
-                               Class(1, "A", "int32",
-                                     Field("p1", "P") + "," + Field("p2", "P") + "," +
-                                         Field("t", "time32")) +
-                               "]",
-                           "[" + Object(0, "a", "A") + "]"));
-    EXPECT_TRUE(MessagesAt(run.log(), 3).empty());
+    Derivation run(Project({ClassRow(0, "P", "", {FieldRow("x", "int32")}),
+                            ClassRow(1, "A", "int32", {FieldRow("p1", "P"), FieldRow("p2", "P"), FieldRow("t", "time32")})},
+                           {ObjectRow(0, "a", "A")}));
+    EXPECT_TRUE(MessagesAt(run.log(), ErrorLevel).empty());
     EXPECT_EQ(run.VariableNames(), (std::vector<std::string>{"a.p1.x", "a.p2.x", "a.t"}));
 }
 
@@ -115,44 +95,38 @@ const char* const SameType = "中属性的类型与所属类型（包含父类�
 
 std::vector<FaultCase> FaultCases()
 {
-    const std::string oneA = "[" + Object(0, "a", "A") + "]";
-    const std::string lampClasses = "[" + Class(0, "Point", "", Field("x", "int32")) + "," +
-                                    Class(1, "Lamp", "", Field("pos", "Point")) + "]";
-    const std::string lamp1 = "[" + Object(0, "lamp1", "Lamp") + "]";
+    const std::vector<Json> oneA = {ObjectRow(0, "a", "A")};
+    const std::vector<Json> lampClasses = {ClassRow(0, "Point", "", {FieldRow("x", "int32")}),
+                                           ClassRow(1, "Lamp", "", {FieldRow("pos", "Point")})};
+    const std::vector<Json> lamp1 = {ObjectRow(0, "lamp1", "Lamp")};
     return {
-        {"own parent", Project("[" + Class(0, "A", "A", Field("x", "int32")) + "]", oneA),
+        {"own parent", Project({ClassRow(0, "A", "A", {FieldRow("x", "int32")})}, oneA),
          {5003, std::string("类型A继承于自身类型，或类型A") + SameType, {{"className", "A"}}}},
         {"mutual parents",
-         Project("[" + Class(0, "A", "B", "") + "," + Class(1, "B", "A", "") + "]", oneA),
+         Project({ClassRow(0, "A", "B"), ClassRow(1, "B", "A")}, oneA),
          {5003, std::string("类型A继承于自身类型，或类型A") + SameType, {{"className", "A"}}}},
-        {"attribute of its own type", Project("[" + Class(0, "A", "", Field("me", "A")) + "]", oneA),
+        {"attribute of its own type", Project({ClassRow(0, "A", "", {FieldRow("me", "A")})}, oneA),
          {5003, std::string("A") + SameType, {{"className", "A"}}}},
         {"attribute of its parent's type",
-         Project("[" + Class(0, "Base", "", Field("on", "bool")) + "," +
-                     Class(1, "A", "Base", Field("b", "Base")) + "]",
+         Project({ClassRow(0, "Base", "", {FieldRow("on", "bool")}), ClassRow(1, "A", "Base", {FieldRow("b", "Base")})},
                  oneA),
          {5003, std::string("A") + SameType, {{"className", "Base"}}}},
-        {"unknown type", Project("[" + Class(0, "A", "", Field("f", "Foo")) + "]", oneA),
+        {"unknown type", Project({ClassRow(0, "A", "", {FieldRow("f", "Foo")})}, oneA),
          {3280, "类表中，使用了未知的类型名{Foo}", {{"className", "Foo"}}}},
-        {"unknown parent", Project("[" + Class(0, "A", "Nope", "") + "]", oneA),
+        {"unknown parent", Project({ClassRow(0, "A", "Nope")}, oneA),
          {3280, "类表中，使用了未知的类型名{Nope}", {{"className", "Nope"}}}},
         {"attribute in class and parent",
-         Project("[" + Class(0, "Base", "", Field("x", "int32")) + "," +
-                     Class(1, "A", "Base", Field("x", "int8")) + "]",
+         Project({ClassRow(0, "Base", "", {FieldRow("x", "int32")}), ClassRow(1, "A", "Base", {FieldRow("x", "int8")})},
                  oneA),
          {3060, "变量表中变量{a.x}重复定义！", {{"variableName", "a.x"}}}},
-        {"object of no class", Project("[" + Class(0, "A", "", "") + "]", "[" + Object(0, "o", "Nope") + "]"),
+        {"object of no class", Project({ClassRow(0, "A")}, {ObjectRow(0, "o", "Nope")}),
          {3380, "对象<o>未能找到对应的类型声明<Nope>", {{"objectName", "o"}, {"className", "Nope"}}}},
         {"synchronize flag 2 on a nested class",
-         Project(lampClasses, lamp1,
-                 R"([{"objectId":0,"fullName":"p.move","functionName":"move","functionKey":"f",)"
-                 R"("className":"Point","returnDataType":"void","paramList":[],"isSynchronize":2}])"),
+         Project(lampClasses, lamp1, {FunctionRow(0, "Point", "p.move", "f").Set("isSynchronize", 2)}),
          {3180, "函数表中{p.move}函数是否同步字段的值只能是0或1",
           {{"functionFullName", "lamp1.pos.move"}}}},
         {"unknown return type",
-         Project(lampClasses, lamp1,
-                 R"([{"objectId":0,"fullName":"lamp1.go","functionName":"go","functionKey":"f",)"
-                 R"("className":"Lamp","returnDataType":"int","paramList":[],"isSynchronize":0}])"),
+         Project(lampClasses, lamp1, {FunctionRow(0, "Lamp", "lamp1.go", "f", "int")}),
          {3183, "函数表中{lamp1.go}函数使用未知的返回类型{int}", {{"functionFullName", "lamp1.go"}}}},
     };
 }
@@ -170,20 +144,19 @@ TEST(VariableCalculator, ReportsTheFirstFaultOfTheClassesAndObjects)
 // twenty levels are refused before they exhaust the stack or the memory.
 TEST(VariableCalculator, RefusesExpansionsBeyondItsLimits)
 {
-    std::string deep = "[";
+    std::vector<Json> deep;
     for (int i = 0; i <= 1000; ++i)
-        deep += (i == 0 ? "" : ",") + Class(i, "C" + std::to_string(i), "",
-                                            Field("n", i == 1000 ? "int32" : "C" + std::to_string(i + 1)));
-    Derivation nested(Project(deep + "]", "[" + Object(0, "o", "C0") + "]"));
+        deep.push_back(ClassRow(i, "C" + std::to_string(i), "",
+                                {FieldRow("n", i == 1000 ? "int32" : "C" + std::to_string(i + 1))}));
+    Derivation nested(Project(deep, {ObjectRow(0, "o", "C0")}));
     ExpectOnlyError(nested.log(), {10000, "类{C0}的嵌套与继承层次超过1000层！", {}});
 
-    std::string wide = "[";
+    std::vector<Json> wide;
     for (int i = 0; i < 20; ++i) {
         const std::string type = i == 19 ? "int32" : "W" + std::to_string(i + 1);
-        wide += (i == 0 ? "" : ",") +
-                Class(i, "W" + std::to_string(i), "", Field("a", type) + "," + Field("b", type));
+        wide.push_back(ClassRow(i, "W" + std::to_string(i), "", {FieldRow("a", type), FieldRow("b", type)}));
     }
-    Derivation doubled(Project(wide + "]", "[" + Object(0, "o", "W0") + "]"));
+    Derivation doubled(Project(wide, {ObjectRow(0, "o", "W0")}));
     ExpectOnlyError(doubled.log(), {10000, "类{W0}展开后的属性超过100000个！", {}});
 }
 

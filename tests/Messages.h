@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,21 @@ struct ExpectedMessage {
 };
 
 // The messages stored at a level, in order; none when the level holds none.
-inline std::vector<CompileMessageInfo> MessagesAt(const LanguageDebug& log, int level)
+inline const std::vector<CompileMessageInfo>& MessagesAt(const LanguageDebug& log, int level)
 {
+    static const std::vector<CompileMessageInfo> none;
     const auto& messages = log.GetMessages();
     const auto entry = messages.find(level);
-    return entry == messages.end() ? std::vector<CompileMessageInfo>{} : entry->second.items;
+    return entry == messages.end() ? none : entry->second.items;
+}
+
+// The texts of the messages stored at a level, in order.
+inline std::vector<std::string> TextsAt(const LanguageDebug& log, int level)
+{
+    std::vector<std::string> texts;
+    for (const CompileMessageInfo& message : MessagesAt(log, level))
+        texts.push_back(message.text);
+    return texts;
 }
 
 inline void ExpectMessage(const CompileMessageInfo& actual, const ExpectedMessage& expected)
@@ -37,7 +46,7 @@ inline void ExpectMessage(const CompileMessageInfo& actual, const ExpectedMessag
 // The log holds exactly this one error.
 inline void ExpectOnlyError(const LanguageDebug& log, const ExpectedMessage& expected)
 {
-    const std::vector<CompileMessageInfo> errors = MessagesAt(log, 3);
+    const std::vector<CompileMessageInfo>& errors = MessagesAt(log, ErrorLevel);
     std::string texts;
     for (const CompileMessageInfo& error : errors)
         texts += error.text + "\n";
@@ -50,7 +59,7 @@ inline void ExpectOnlyError(const LanguageDebug& log, const ExpectedMessage& exp
 inline std::string ErrorSummary(const LanguageDebug& log)
 {
     std::string texts;
-    for (const CompileMessageInfo& error : MessagesAt(log, 3))
+    for (const CompileMessageInfo& error : MessagesAt(log, ErrorLevel))
         texts += std::to_string(error.msgCode) + " " + error.text + "\n";
     return texts;
 }
