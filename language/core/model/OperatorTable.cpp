@@ -5,7 +5,7 @@
 namespace {
 
 // One row's text, put together while compiling from the symbol's name and
-// the other five fields.
+// the other five fields; a row too long for it fails the build.
 struct RowText {
     char text[40] = {};
 };
@@ -19,6 +19,7 @@ constexpr RowText Row(const char* symbol, const char* fields)
     row.text[at++] = ' ';
     for (; *fields != '\0'; ++fields)
         row.text[at++] = *fields;
+    row.text[at] = '\0';
     return row;
 }
 
