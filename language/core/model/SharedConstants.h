@@ -14,6 +14,12 @@ inline constexpr const char* LogLevelNames[4] = {"debug", "message", "warning", 
 inline constexpr const char* LogicTypeNames[5] = {
     "", "状态逻辑类型", "动作逻辑类型", "条件逻辑类型", "序列逻辑类型",
 };
+namespace LogicTypes {
+inline constexpr int32_t State = 1;
+inline constexpr int32_t Action = 2;
+inline constexpr int32_t Condition = 3;
+inline constexpr int32_t Sequence = 4;
+} // namespace LogicTypes
 
 // Built-in AES key used when "EncryptionType" is 1: 16 bytes as hex digits.
 inline constexpr const char* DefaultEncryptionKey = "a41d7e0c93f2b85e6d1c0f47a9e23b58";
@@ -63,6 +69,8 @@ inline constexpr int32_t StateMachineJson = 1;
 inline constexpr int32_t EventExecution = 2;
 inline constexpr int32_t EventExecutionJson = 3;
 inline constexpr int32_t MicroKernel = 4;
+// Types 0 and 1 make the state-machine file.
+constexpr bool IsStateMachine(int32_t type) { return type == StateMachine || type == StateMachineJson; }
 } // namespace VmFileTypes
 
 // The status of a state-machine row that stands in no state, and the next

@@ -203,7 +203,7 @@ int32_t Data::GetVmFileType() const { return m_vmFileType; }
 
 bool Data::IsStateMachineFile() const
 {
-    return m_vmFileType == VmFileTypes::StateMachine || m_vmFileType == VmFileTypes::StateMachineJson;
+    return VmFileTypes::IsStateMachine(m_vmFileType);
 }
 
 bool Data::IsEventExecutionFile() const

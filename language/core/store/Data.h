@@ -157,6 +157,9 @@ private:
     bool ParseGroupTable(const std::string& group, const std::string& field,
                          const std::string& text, ORLIX::RapidJsonHelper::GbkDocument& document,
                          bool (*rowAccepts)(const ORLIX::RapidJsonHelper::GbkValue&));
+    // Message 5006 for the first planar table whose name an earlier table of
+    // the list has; whether there was one.
+    bool ReportDuplicatePlanarTable(const ORLIX::RapidJsonHelper::JsonArray<PlanarTable>& tables);
     // Steps of LoadCompileConfigure; each reports its fault and returns false.
     bool ReadCompileConfigureRows(const ParameterData& parameters);
     bool CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value);

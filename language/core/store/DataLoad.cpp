@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "compiler/ISyntaxTreeVistor.h"
@@ -59,9 +60,22 @@ bool IsRelationRow(const GbkValue& row)
     return MembersRefused(row, {"objectList"}, IsJsonArray).empty();
 }
 
+// A cell whose every "value" is a text: any other value would reach the
+// controller's file as a marker text in place of the cell.
+bool IsCell(const GbkValue& cell)
+{
+    if (!cell.IsObject())
+        return false;
+    for (const auto& member : cell.GetObject()) {
+        if (IsKey(member.name, "value") && !member.value.IsString())
+            return false;
+    }
+    return true;
+}
+
 bool IsCellRow(const GbkValue& row)
 {
-    return row.IsArray() && std::all_of(row.Begin(), row.End(), IsJsonObject);
+    return row.IsArray() && std::all_of(row.Begin(), row.End(), IsCell);
 }
 
 bool IsPlanarTable(const GbkValue& table)
@@ -244,10 +258,30 @@ void Data::LoadPlanarTables()
                 return;
             JsonArray<PlanarTable> tables;
             tables.FromJson(document);
+            if (ReportDuplicatePlanarTable(tables))
+                return;
             BuildPlanarTableMap(m_planarTables, tables);
             return;
         }
     }
+}
+
+// Statements name a planar table by its name, so a second table of a name
+// could never be read.
+bool Data::ReportDuplicatePlanarTable(const JsonArray<PlanarTable>& tables)
+{
+    std::set<std::string> names;
+    for (const PlanarTable& table : tables.items) {
+        if (names.insert(table.tableName).second)
+            continue;
+        const std::string group = ParameterKeys::SystemParameterDataVm;
+        const std::string field = ParameterKeys::PlanarTables;
+        m_log->ReportWithKeywords(FieldTypeIndex,
+                                  group + "中字段{" + field + "}的二维表名{" + table.tableName + "}重复!",
+                                  {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
+        return true;
+    }
+    return false;
 }
 
 void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "model/ILanguageDebug.h"
+#include "model/PackedBytes.h"
 #include "rapidjsonhelper/JsonArray.h"
 #include "store/PlanarTableCell.h"
 
@@ -12,9 +15,20 @@
 class PlanarTable : public ORLIX::RapidJsonHelper::JsonBase {
 public:
     std::string tableName;
-    // Not in JSON: the table's position in the project's list.
+    // Not in JSON: the number by which compiled statements name the table,
+    // its position among the packed tables (BuildPlanarTableMap); -1 for a
+    // table without cells, which is not packed.
     int32_t tableIndex = 0;
     ORLIX::RapidJsonHelper::JsonArray<ORLIX::RapidJsonHelper::JsonArray<PlanarTableCell>> tableData;
 
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& json) override;
+
+    bool HasCells() const;
+    // The first size of the packing buffer: the packed-string estimate of
+    // every cell value.
+    std::size_t GetPackedSize() const;
+    // An array of rows, each an array of its cells' values as UTF-8 strings;
+    // a table without cells packs to no bytes at all. Null after message 5686
+    // when a cell cannot be written. The caller frees the result.
+    PackedBytes* Pack(ILanguageDebug* log) const;
 };

@@ -1,10 +1,27 @@
 #include "store/PlanarTableCell.h"
 
+#include "model/GlobalServices.h"
+#include "model/RowPacker.h"
+#include "model/VmTableNames.h"
 #include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
+namespace {
+
+constexpr int PlanarTablePackFailedIndex = 162;  // code 5686
+constexpr int CellIndent = 2;
+
+}  // namespace
+
 void PlanarTableCell::FromJson(const GbkValue& json)
 {
     ReadMembers(json, {{"key", key}, {"value", value}});
+}
+
+PackedBytes* PlanarTableCell::Pack(ILanguageDebug* log) const
+{
+    RowPacker packer(log, GlobalCommonMethod->GetPackedStringSize(value), CellIndent);
+    packer.String("单元格的值", value);
+    return packer.Finish(PlanarTablePackFailedIndex, PackFailedText(VmTableNames::PlanarTable));
 }

@@ -2,13 +2,13 @@
 
 using namespace ORLIX::RapidJsonHelper;
 
-void BuildPlanarTableMap(PlanarTableMap& map, JsonArray<PlanarTable>& tables)
+void BuildPlanarTableMap(PlanarTableMap& map, const JsonArray<PlanarTable>& tables)
 {
-    int32_t index = 0;
-    for (PlanarTable& table : tables.items) {
-        table.tableIndex = index++;
+    for (const PlanarTable& table : tables.items)
         map.items.emplace(table.tableName, table);
-    }
+    int32_t packed = 0;
+    for (auto& entry : map.items)
+        entry.second.tableIndex = entry.second.HasCells() ? packed++ : -1;
 }
 
 bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName, uint64_t row,
@@ -20,6 +20,12 @@ bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName,
         return false;
     }
     const PlanarTable& table = found->second;
+    // Without a row and a column to test, a table without cells must still
+    // fail: it is not in the controller's file, so it has no number.
+    if (!checkCell && !table.HasCells()) {
+        message = "二维表{" + tableName + "}不存在数据";
+        return false;
+    }
     if (checkCell) {
         const auto& rows = table.tableData.items;
         if (row >= rows.size()) {

@@ -324,4 +324,47 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
     }
 }
 
+// A compiled call names a planar table by its place among the tables packed
+// into the controller's file: in name order, without the tables that hold no
+// cells.
+TEST(SemanticAnalyzer, NamesPlanarTablesByTheirPlaceInThePackedFile)
+{
+    using namespace project;
+    const ProjectBuilder builder = semantic::Builder().PlanarTables(
+        {PlanarTableRow("zone", {{{"a", "1"}}}), Json::EmptyObject().Set("tableName", "empty"),
+         PlanarTableRow("grid", {{{"a", "1"}, {"b", "2"}}})});
+    const struct {
+        const char* statement;
+        const char* result;   // rendered afterwards, when no error
+        const char* message;  // else the one error
+    } cases[] = {
+        {"sensor.motion==1@counter=GetTableCell(zone,0,0)",
+         "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 1, 0, 0)", ""},
+        {"sensor.motion==1@counter=GetTableCell(grid,counter,1)",
+         "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, counter, 1)", ""},
+        {"sensor.motion==1@counter=GetTableCell(empty,counter,1)", "",
+         "获取二维表单元错误：二维表{empty}不存在数据！"},
+        {"sensor.motion==1@counter=GetTableCell(empty,0,0)", "",
+         "获取二维表单元错误：二维表{empty}不存在第{0}行数据！"},
+    };
+    for (const auto& c : cases) {
+        semantic::Project loaded(builder);
+        std::vector<ISyntaxTreeNode*> statements = {loaded.Parse(c.statement, 1)};
+        ASSERT_NE(statements[0], nullptr) << c.statement;
+        SemanticAnalyzer(loaded.store.get()).Analyze(statements);
+        const std::vector<std::string> rendered = InfixTexts(statements);
+        for (ISyntaxTreeNode* statement : statements)
+            delete statement;
+        const std::vector<CompileMessageInfo> errors = loaded.Errors();
+        if (std::string(c.message).empty()) {
+            EXPECT_TRUE(errors.empty()) << c.statement;
+            EXPECT_EQ(rendered[0], c.result);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.statement;
+        EXPECT_EQ(errors[0].msgCode, 5831) << c.statement;
+        EXPECT_EQ(errors[0].text, c.message) << c.statement;
+    }
+}
+
 } // namespace

@@ -162,13 +162,18 @@ TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
         R"("tableData":[[{"key":"a","value":"1"}],null])",
         // Every member of a name is read, so each must have the shape.
         R"("tableData":[[{"key":"a","value":"1"}]],"tableData":[[7]])",
+        // A cell value that is no text would reach the file as a marker text.
+        R"("tableData":[[{"key":"a","value":null}]])",
+        R"("tableData":[[{"key":"a","value":1}]])",
+        R"("tableData":[[{"key":"a","value":"1","value":["1"]}]])",
     };
     for (const char* shape : shapes) {
         SCOPED_TRACE(shape);
         Data data(withTableData(shape));
         ExpectOnlyError(*data.GetLanguageDebug(), refused);
     }
-    for (const char* shape : {R"("tableData":null)", R"("tableData":[[],[{"key":"a","value":"1"}]])"}) {
+    for (const char* shape : {R"("tableData":null)", R"("tableData":[[],[{"key":"a","value":"1"}]])",
+                              R"("tableData":[[{"key":7}]])"}) {
         Data data(withTableData(shape));
         EXPECT_TRUE(Errors(data).empty()) << shape;
     }
@@ -291,6 +296,19 @@ TEST(DataLoad, FilesParameterGroupsAsCustomObjects)
     EXPECT_EQ(data.GetCustomObjects().count("systemParameterDataVm"), 0u);
 }
 
+TEST(DataLoad, RefusesPlanarTablesNamedAlike)
+{
+    Data data(Project()
+                  .Statements({OneStatement})
+                  .PlanarTables({PlanarTableRow("p", {{{"1", "x"}}}), PlanarTableRow("q", {{{"1", "y"}}}),
+                                 Json::EmptyObject().Set("tableName", "p")})
+                  .Text());
+    ExpectOnlyError(*data.GetLanguageDebug(),
+                    {5006, "systemParameterDataVm中字段{planarTables}的二维表名{p}重复!",
+                     {{"tableName", "systemParameterDataVm"}, {"fieldName", "planarTables"}}});
+    EXPECT_TRUE(data.GetPlanarTables().items.empty());
+}
+
 TEST(DataLoad, LoadsRelationsAndPlanarTables)
 {
     Data data(Project()
@@ -298,8 +316,7 @@ TEST(DataLoad, LoadsRelationsAndPlanarTables)
                   .Parameter("systemParameterDataLc", "logicObjectRelated",
                              Json::Written(R"([{"logicNo":1,"objectList":[" a ","a","",7,"b"]},{"logicNo":1,"objectList":["c"]},)"
                                            R"({"logicNo":-4,"objectList":["d"]}])"))
-                  .PlanarTables({PlanarTableRow("p", {{{"1", "x"}}}), Json::EmptyObject().Set("tableName", "q"),
-                                 Json::EmptyObject().Set("tableName", "p")})
+                  .PlanarTables({Json::EmptyObject().Set("tableName", "q"), PlanarTableRow("p", {{{"1", "x"}}})})
                   .Text());
     ASSERT_TRUE(Errors(data).empty());
     ASSERT_NE(data.GetLogicRelatedObjects(1), nullptr);
@@ -309,8 +326,9 @@ TEST(DataLoad, LoadsRelationsAndPlanarTables)
 
     const PlanarTableMap& tables = data.GetPlanarTables();
     ASSERT_EQ(tables.items.size(), 2u);
+    // Numbered as packed: by name, and only tables with cells.
     EXPECT_EQ(tables.items.at("p").tableIndex, 0);
-    EXPECT_EQ(tables.items.at("q").tableIndex, 1);
+    EXPECT_EQ(tables.items.at("q").tableIndex, -1);
     ASSERT_EQ(tables.items.at("p").tableData.items.size(), 1u);
     EXPECT_EQ(tables.items.at("p").tableData.items[0].items[0].value, "x");
 }

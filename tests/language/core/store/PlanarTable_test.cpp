@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/PlanarTableMap.h"
@@ -106,23 +107,28 @@ protected:
     PlanarTableMap map;
 };
 
-TEST_F(PlanarTableLookUp, NumbersTablesByListPositionAndKeepsTheFirstOfAName)
+TEST_F(PlanarTableLookUp, NumbersTablesAsTheyArePackedAndKeepsTheFirstOfAName)
 {
-    ASSERT_EQ(tables.items.size(), 4u);
-    for (int32_t i = 0; i < 4; ++i)
-        EXPECT_EQ(tables.items[i].tableIndex, i);
     ASSERT_EQ(map.items.size(), 3u);
     EXPECT_EQ(map.items.at("二").tableIndex, 0);
     EXPECT_EQ(map.items.at("二").tableData.items.size(), 2u);
-    EXPECT_EQ(map.items.at("一").tableIndex, 1);
-    EXPECT_EQ(map.items.at("三").tableIndex, 3);
+    // Without cells a table is not packed and has no number.
+    EXPECT_EQ(map.items.at("一").tableIndex, -1);
+    EXPECT_EQ(map.items.at("三").tableIndex, -1);
 
-    // A second list adds only names the map does not hold yet.
+    // The numbers follow the names' bytes (ASCII first, then GBK 二 B6FE,
+    // 三 C8FD, 一 D2BB), not the list, and count only tables with cells; a
+    // second list adds only names the map does not hold yet.
     JsonArray<PlanarTable> more;
-    ASSERT_TRUE(more.FromJsonString(R"([{"tableName":"四"},{"tableName":"一","tableData":[[{},{}]]}])"));
+    ASSERT_TRUE(more.FromJsonString(R"([{"tableName":"c","tableData":[[{"value":"1"}]]},)"
+                                    R"({"tableName":"a","tableData":[[],[]]},)"
+                                    R"({"tableName":"b","tableData":[[],[{}]]},)"
+                                    R"({"tableName":"一","tableData":[[{},{}]]}])"));
     BuildPlanarTableMap(map, more);
-    EXPECT_EQ(map.items.at("四").tableIndex, 0);
-    EXPECT_EQ(map.items.at("一").tableIndex, 1);
+    const std::pair<const char*, int32_t> numbers[] = {{"a", -1}, {"b", 0}, {"c", 1}, {"二", 2}, {"三", -1}, {"一", -1}};
+    ASSERT_EQ(map.items.size(), 6u);
+    for (const auto& number : numbers)
+        EXPECT_EQ(map.items.at(number.first).tableIndex, number.second) << number.first;
     EXPECT_EQ(map.items.at("一").tableData.items[0].items.size(), 0u);
 }
 
@@ -142,7 +148,8 @@ TEST_F(PlanarTableLookUp, FindsCellsByRowAndColumn)
         {"二", 0, 0, true, true, 0, ""},
         {"二", 0, 1, true, true, 0, ""},
         {"二", 1, 0, true, true, 0, ""},
-        {"三", 9, 9, false, true, 3, ""},
+        {"三", 9, 9, false, false, 0, "二维表{三}不存在数据"},
+        {"一", 0, 0, false, false, 0, "二维表{一}不存在数据"},
         {"二", UINT64_MAX, UINT64_MAX, false, true, 0, ""},
         {"二", 1, 1, true, false, 0, "二维表{二}不存在第{1}行第{1}列数据"},
         {"二", 2, 0, true, false, 0, "二维表{二}不存在第{2}行数据"},

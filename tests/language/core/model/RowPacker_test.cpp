@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Messages.h"
+#include "model/RowPacker.h"
+
+namespace {
+
+std::vector<unsigned char> Bytes(PackedBytes* packed)
+{
+    const OwnedPackedBytes owned(packed);
+    EXPECT_NE(owned, nullptr);
+    return owned == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(owned->data, owned->data + owned->size);
+}
+
+TEST(RowPacker, WritesEachValueInItsSmallestFormAndGrowsPastItsEstimate)
+{
+    QuietLog log;
+    RowPacker packer(&log, 0, 1);
+    packer.Unsigned32("a", -1);
+    packer.Unsigned64("b", -1);
+    packer.Signed("c", -33, -33);
+    packer.ArraySize("d", 16);
+    packer.String("e", "中");
+    EXPECT_TRUE(packer.Value("f", BasicData("x")));
+    EXPECT_FALSE(packer.Value("g", BasicData()));
+    const PackedBytes nested{new unsigned char[2]{0x91, 0x01}, 2};
+    packer.Insert(&nested);
+    delete[] nested.data;
+    EXPECT_FALSE(packer.Failed());
+    EXPECT_EQ(Bytes(packer.Finish(179, "x")),
+              (std::vector<unsigned char>{0xce, 0xff, 0xff, 0xff, 0xff, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                          0xff, 0xff, 0xff, 0xd0, 0xdf, 0xdc, 0x00, 0x10, 0xa3, 0xe4, 0xb8,
+                                          0xad, 0xa1, 'x', 0x91, 0x01}));
+    EXPECT_FALSE(log.HasError());
+}
+
+TEST(RowPacker, ARowWithAFailedPartIsReportedNeverCutShort)
+{
+    const PackedBytes empty{new unsigned char[0], 0};
+    for (const PackedBytes* nested : {static_cast<const PackedBytes*>(nullptr), &empty}) {
+        QuietLog log;
+        log.SetVerbose(true);
+        RowPacker packer(&log, 16, 0);
+        packer.Unsigned64("前", 1);
+        packer.Insert(nested);
+        packer.Unsigned64("后", 2);
+        EXPECT_TRUE(packer.Failed());
+        EXPECT_EQ(packer.Finish(161, "逻辑数据表打包失败！"), nullptr);
+        ExpectOnlyError(log, {5685, "逻辑数据表打包失败！", {}});
+        // The field after the failure is neither written nor traced.
+        EXPECT_EQ(TextsAt(log, DebugLevel),
+                  (std::vector<std::string>{"前 1，字节流-小端模式，小端编码0x01，大端编码0x01"}));
+    }
+    delete[] empty.data;
+}
+
+TEST(RowPacker, TracesEachFieldWithTheValueTheRowHolds)
+{
+    QuietLog log;
+    log.SetVerbose(true);
+    RowPacker packer(&log, 4, 2);
+    packer.Signed("次态", -1, 0);
+    packer.String("键", "k");
+    packer.ArraySize("数", 1);
+    EXPECT_TRUE(packer.Value("值", BasicData("v")));
+    Bytes(packer.Finish(179, "x"));
+    EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{
+                                            "    次态 0，字节流-小端模式，小端编码0xFF，大端编码0xFF",
+                                            "    键 k，字节流-小端模式，小端编码0xA1 6B，大端编码0x6B A1",
+                                            "    数 1，字节流-小端模式，小端编码0x91，大端编码0x91",
+                                            "    值 v，字节流-小端模式，小端编码0xA1 76，大端编码0x76 A1",
+                                        }));
+}
+
+TEST(RowPacker, EstimatesValuesByTheirKind)
+{
+    EXPECT_EQ(PackedValueSize(BasicData("abc")), 11u);
+    BasicData array;
+    array.SetArray({1, 2, 3});
+    EXPECT_EQ(PackedValueSize(array), 8u);
+    BasicData number;
+    number.SetInt64(-1);
+    EXPECT_EQ(PackedValueSize(number), 8u);
+    EXPECT_EQ(PackedValueSize(BasicData()), 8u);
+}
+
+}  // namespace
