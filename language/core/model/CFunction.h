@@ -22,6 +22,9 @@ public:
     // The creating code fills the owner, key, full name, class name and
     // isSynchronize.
     CFunction(std::string name, int32_t id, int32_t returnType, std::vector<CField> params);
+    // An unnamed overload without parameters, as a list of records makes one
+    // for each element it reads.
+    CFunction() = default;
     CFunction(const CFunction& other) = default;
     CFunction& operator=(const CFunction& other) = default;
     ~CFunction() override = default;

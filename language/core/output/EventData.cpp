@@ -1,0 +1,37 @@
+#include "output/EventData.h"
+
+#include "model/RowPacker.h"
+#include "model/VmTableNames.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace {
+
+constexpr int EventTablePackFailedIndex = 158;  // code 5682
+constexpr int EventIndent = 1;
+
+}  // namespace
+
+void EventData::ToJson(GbkWriter& writer) const
+{
+    WriteObject(writer, {{"variableId", variableId}, {"itemList", itemList}});
+}
+
+void EventData::FromJson(const GbkValue& json)
+{
+    ReadMembers(json, {{"variableId", variableId}, {"itemList", itemList}});
+}
+
+// | field      | encoding                                          |
+// |------------|---------------------------------------------------|
+// | variableId | unsigned, sign-extended to 64 bits                |
+// | count      | array header, the number of items                 |
+// | items      | each item's packed bytes (EventItem::Pack), in order |
+PackedBytes* EventData::Pack(ILanguageDebug* log) const
+{
+    RowPacker packer(log, 4 + EventItem::PackedSize * itemList.items.size(), EventIndent);
+    packer.Unsigned64("变量ID", variableId);
+    packer.ArraySize("变量ID对应的条目数", itemList.items.size());
+    packer.InsertEach(itemList.items);
+    return packer.Finish(EventTablePackFailedIndex, PackFailedText(VmTableNames::Event));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "output/EventData.h"
+#include "output/RowTable.h"
+
+struct EventTableDescription {
+    using Row = EventData;
+    static constexpr const char* JsonKey = "eventIndexList";
+    static constexpr const char* Name = VmTableNames::Event;
+    static constexpr int PackFailedIndex = 158;  // code 5682
+    static int32_t SortKey(const EventData& row) { return row.variableId; }
+};
+
+// Per event variable the statements its change triggers, by variable id.
+using EventTable = RowTable<EventTableDescription>;

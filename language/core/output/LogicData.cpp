@@ -1,0 +1,51 @@
+#include "output/LogicData.h"
+
+#include "model/GlobalServices.h"
+#include "model/RowPacker.h"
+#include "model/VmTableNames.h"
+#include "model/SharedConstants.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace {
+
+constexpr int LogicDataPackFailedIndex = 161;  // code 5685
+constexpr int TokenIndent = 2;
+
+// The name of a logic type, the empty text for any number that is none.
+const char* LogicTypeName(int32_t logicType)
+{
+    constexpr int32_t count = sizeof LogicTypeNames / sizeof LogicTypeNames[0];
+    return logicType >= 0 && logicType < count ? LogicTypeNames[logicType] : "";
+}
+
+}  // namespace
+
+void LogicData::ToJson(GbkWriter& writer) const
+{
+    id = VmFileTypes::IsStateMachine(vmFileType)
+             ? GlobalCommonMethod->Format("%d,%d,%d", tableNo, logicNo, logicType)
+             : GlobalCommonMethod->Format("%d,%d", logicNo, logicType);
+    WriteObject(writer, {{"id", id}, {"tokens", tokens}});
+}
+
+std::size_t LogicData::GetPackedSize() const
+{
+    std::size_t size = 5;
+    for (const TokenVM& token : tokens.items)
+        size += token.GetPackedSize();
+    return size;
+}
+
+// | field  | encoding                                          |
+// |--------|---------------------------------------------------|
+// | count  | array header, the number of tokens                |
+// | tokens | each token's packed bytes (TokenVM::Pack), in order |
+PackedBytes* LogicData::Pack(ILanguageDebug* log) const
+{
+    log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
+    RowPacker packer(log, GetPackedSize(), TokenIndent);
+    packer.ArraySize("token数组长度", tokens.items.size());
+    packer.InsertEach(tokens.items);
+    return packer.Finish(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/ILanguageDebug.h"
+#include "model/PackedBytes.h"
+#include "output/TokenVM.h"
+#include "rapidjsonhelper/JsonArray.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+// The token list of one compiled part of a statement: a state condition,
+// an action, a condition or an execution sequence (LogicTypes).
+class LogicData : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    // "id", "tokens". Sets id first: tableNo,logicNo,logicType for the
+    // state-machine files (VM file types 0 and 1), else logicNo,logicType.
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Reads nothing: the tables are never read back.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue&) override {}
+
+    // The tokens as an array of their packed bytes; null after message 5685
+    // when a token cannot be packed. The caller frees the result.
+    PackedBytes* Pack(ILanguageDebug* log) const;
+    // The first size of the packing buffer.
+    std::size_t GetPackedSize() const;
+
+    // -2147483648 in the event-execution file, which has no tables.
+    int32_t tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
+    int32_t logicNo = ORLIX::RapidJsonHelper::lc_int_missing;
+    int32_t logicType = ORLIX::RapidJsonHelper::lc_int_missing;
+    mutable std::string id;
+    ORLIX::RapidJsonHelper::JsonArray<TokenVM> tokens;
+    int32_t vmFileType = ORLIX::RapidJsonHelper::lc_int_missing;
+};

@@ -1,0 +1,44 @@
+#include "output/LogicDataTable.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "output/PackTableRows.h"
+#include "rapidjsonhelper/JsonMember.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace {
+
+constexpr int LogicDataPackFailedIndex = 161;  // code 5685
+constexpr int StatementTooLongIndex = 146;     // code 5601
+
+}  // namespace
+
+void LogicDataTable::ToJson(GbkWriter& writer) const { WriteObject(writer, {{"logicList", rows}}); }
+
+bool LogicDataTable::Pack(ILanguageDebug* log, uint32_t limit, std::vector<unsigned char>& bytes,
+                          LogicIndexMap& entries) const
+{
+    return PackTableRows(
+        log, VmTableNames::LogicData, rows.items, LogicDataPackFailedIndex, bytes,
+        [&entries](const LogicData& row, int32_t offset) {
+            entries[row.logicType].push_back({row.tableNo, row.logicNo, offset});
+        },
+        [log, limit](const LogicData& row, uint32_t length) {
+            if (limit == 0 || length <= limit)
+                return true;
+            log->Report(StatementTooLongIndex,
+                        GlobalCommonMethod->Format("逻辑数据id:%d,%d,%d长度%u超出配置限制最长语句长度{%u}",
+                                                   row.tableNo, row.logicNo, row.logicType, length, limit),
+                        ErrorLevel);
+            return false;
+        });
+}
+
+void LogicDataTable::Sort()
+{
+    std::stable_sort(rows.items.begin(), rows.items.end(), [](const LogicData& a, const LogicData& b) {
+        return std::tie(a.logicType, a.tableNo, a.logicNo) < std::tie(b.logicType, b.tableNo, b.logicNo);
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/BasicData.h"
+#include "store/IData.h"
+
+class Data;
+
+// What the makers of the virtual machine's files share: the project store
+// and its log.
+class MakeFileCommon {
+public:
+    // The store is a Data.
+    explicit MakeFileCommon(IData* data);
+    virtual ~MakeFileCommon() = default;
+    MakeFileCommon(const MakeFileCommon&) = delete;
+    MakeFileCommon& operator=(const MakeFileCommon&) = delete;
+
+    // A debug line to the store's log, at indent 0.
+    void WriteLog(const std::string& text);
+    // The debug text of one field of the file: the label, the value (unset
+    // when null) and the field's bytes in big-endian form.
+    std::string GetFieldDebugText(const std::string& label, const BasicData* value,
+                                  std::vector<unsigned char> bytes) const;
+
+protected:
+    Data* m_data;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "output/StatusInfo.h"
+#include "output/RowTable.h"
+
+struct StatusInfoTableDescription {
+    using Row = StatusInfo;
+    static constexpr const char* JsonKey = "statusInfoList";
+    static constexpr const char* Name = VmTableNames::StatusInfo;
+    static constexpr int PackFailedIndex = 159;  // code 5683
+    static int32_t SortKey(const StatusInfo& row) { return row.statusId; }
+};
+
+// One row per state machine, by table number.
+using StatusInfoTable = RowTable<StatusInfoTableDescription>;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "output/StatusElement.h"
+#include "output/TokenVM.h"
+#include "rapidjsonhelper/JsonBase.h"
+
+// The work record in which the state-machine file maker collects one
+// transfer table: its rows and the compiled code of its parts, numbered as
+// the table is built.
+class StatusTransferTable : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    using TokenList = std::vector<TokenVM>;
+
+    // {"no": tableNo}.
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // "no".
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& json) override;
+
+    // From the first row of the table met.
+    std::string name;
+    int32_t tableNo = -1;
+    // 1 when no jump names this table.
+    int32_t isMain = 0;
+    int32_t beginStatus = -1;
+    int32_t endStatus = -1;
+    // Transfer rows in order of row index.
+    std::vector<StatusElement> elements;
+    // State to the code of its state condition.
+    std::map<int32_t, TokenList> stateLogics;
+    // Action id to the code of the action.
+    std::map<int32_t, TokenList> actionLogics;
+    // Row index to the code of the row's condition.
+    std::map<int32_t, TokenList> conditionLogics;
+    // Exit id to the code of the execution sequence.
+    std::map<int32_t, TokenList> sequenceLogics;
+    // Logic number + 1 to the row's true action id.
+    std::map<int32_t, int32_t> trueActionIds;
+    // -(logic number + 1) to the row's false action id.
+    std::map<int32_t, int32_t> falseActionIds;
+    // Logic number + 1 to the row index.
+    std::map<int32_t, int32_t> rowIndexes;
+};

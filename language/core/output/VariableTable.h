@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "output/VariableOut.h"
+#include "output/RowTable.h"
+
+struct VariableTableDescription {
+    using Row = VariableOut;
+    static constexpr const char* JsonKey = "variableList";
+    static constexpr const char* Name = VmTableNames::Variable;
+    static constexpr int PackFailedIndex = 156;  // code 5680
+    static int32_t SortKey(const VariableOut& row) { return row.variableId; }
+};
+
+// The virtual machine's variables, by variable id.
+using VariableTable = RowTable<VariableTableDescription>;

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Messages.h"
+#include "output/MakeFileCommon.h"
+#include "store/Data.h"
+
+namespace {
+
+TEST(MakeFileCommon, WritesDebugLinesAndBigEndianFieldTexts)
+{
+    Data data;
+    data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    data.GetLanguageDebug()->SetVerbose(true);
+    MakeFileCommon common(&data);
+    common.WriteLog("文件头");
+    EXPECT_EQ(TextsAt(*data.GetLanguageDebug(), DebugLevel), (std::vector<std::string>{"文件头"}));
+
+    BasicData value;
+    value.SetUInt16(258);
+    EXPECT_EQ(common.GetFieldDebugText("长度", &value, {0x01, 0x02}), "长度 258，字节流-大端模式大端编码0x02 01");
+    EXPECT_EQ(common.GetFieldDebugText("空", nullptr, {}), "空 ，字节流-大端模式大端编码");
+}
+
+}  // namespace
