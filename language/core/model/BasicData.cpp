@@ -238,7 +238,8 @@ PackedBytes* BasicData::ToBytes() const
         break;
     }
 
-    packed->size = static_cast<uint32_t>(writer.Written());
+    // A value cut short is no value: the packers refuse a value without bytes.
+    packed->size = writer.returnCode == 0 ? static_cast<uint32_t>(writer.Written()) : 0;
     packed->data = new unsigned char[packed->size];
     if (packed->size > 0)
         std::memcpy(packed->data, buffer.data(), packed->size);

@@ -44,7 +44,9 @@ PackedBytes* TokenVM::Pack(ILanguageDebug* log) const
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.Unsigned64("token类型", tokenType);
     packer.Unsigned32("数据类型", VmDataTypeCode(value.GetType()));
-    if (value.GetType() != DataTypeNull)
-        packer.Value("token值", value);
+    // A token whose value has no bytes would leave the virtual machine
+    // reading the next token as its value.
+    if (value.GetType() != DataTypeNull && !packer.Value("token值", value))
+        packer.Fail();
     return packer.Finish(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData));
 }

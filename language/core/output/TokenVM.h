@@ -19,8 +19,9 @@ public:
     // "tokenType", and "value" when it is not null.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& json) override;
 
-    // The token's packed bytes; never null, since every write fits. The
-    // caller frees the result.
+    // The token's packed bytes; null after message 5685 when its value, but
+    // for the constant null, has no bytes (it is unset). The caller frees the
+    // result.
     PackedBytes* Pack(ILanguageDebug* log) const;
     // The first size of a packing buffer for the token.
     std::size_t GetPackedSize() const;

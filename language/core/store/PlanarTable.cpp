@@ -38,6 +38,11 @@ std::size_t PlanarTable::GetPackedSize() const
     return size;
 }
 
+// | field | encoding                                                    |
+// |-------|-------------------------------------------------------------|
+// | rows  | array header, the number of rows                            |
+// | row   | per row: array header, the number of its cells, then each   |
+// |       | cell's packed bytes (PlanarTableCell::Pack)                 |
 PackedBytes* PlanarTable::Pack(ILanguageDebug* log) const
 {
     if (!HasCells())

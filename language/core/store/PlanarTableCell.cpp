@@ -19,6 +19,9 @@ void PlanarTableCell::FromJson(const GbkValue& json)
     ReadMembers(json, {{"key", key}, {"value", value}});
 }
 
+// | field | encoding       |
+// |-------|----------------|
+// | value | string, UTF-8  |
 PackedBytes* PlanarTableCell::Pack(ILanguageDebug* log) const
 {
     RowPacker packer(log, GlobalCommonMethod->GetPackedStringSize(value), CellIndent);

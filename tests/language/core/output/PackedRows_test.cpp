@@ -194,6 +194,17 @@ TEST(PackedRows, AVariableWithoutDefaultValueIsRefused)
     }
 }
 
+// The virtual machine would read the next token as the missing value.
+TEST(PackedRows, ATokenWhoseValueHasNoBytesFailsItsLogic)
+{
+    for (const BasicData& unset : {BasicData(), BasicData::Unset(DataTypeUInt16)}) {
+        QuietLog log;
+        EXPECT_EQ(Logic({VariableToken(1), Token(2, unset), OperatorToken(70)}).Pack(&log), nullptr);
+        // From the token and from its logic.
+        EXPECT_EQ(ErrorSummary(log), "5685 逻辑数据表打包失败！\n5685 逻辑数据表打包失败！\n");
+    }
+}
+
 // A byte array of 1000 bytes of 255 needs twice its estimate: every row that
 // carries it is packed whole.
 TEST(PackedRows, LongByteArraysArePackedWhole)
