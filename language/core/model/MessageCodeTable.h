@@ -243,11 +243,11 @@ enum : int {
 
 static_assert(MessageRow::InternalError + 1 == MessageCodeCount, "one name per row");
 
-// The row of code 10000, a fault of the compiler itself.
-constexpr int InternalErrorIndex = MessageRow::InternalError;
-
 // The index of a message of no row: code -1 and no description.
 inline constexpr int NoMessageRow = -1;
+
+// The text of an internal error that names no operation.
+inline constexpr const char* InternalErrorText = "编译器内部错误！";
 
 // Indexed by MessageRow. Rows 131 and 132 share code 5452.
 extern const MessageCode MessageCodeTable[MessageCodeCount];
