@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
+#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -23,10 +24,7 @@ using namespace OperatorSymbols;
 
 namespace {
 
-constexpr int ParallelErrorIndex = 134;     // 5470
-constexpr int NoPredecessorIndex = 135;     // 5471
 constexpr int TimerEventType = 2;
-const char* const InternalErrorText = "编译器内部错误！";
 const char* const TimeoutWord = "超时";
 
 bool Is(const ISyntaxTreeNode* node, const char* text)
@@ -145,7 +143,7 @@ bool ContextSemanticAnalyzer::HasError() const { return data->GetLanguageDebug()
 
 void ContextSemanticAnalyzer::ReportInternalError()
 {
-    data->GetLanguageDebug()->Report(InternalErrorIndex, InternalErrorText, ErrorLevel);
+    StageLog(data).ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
 }
 
 bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statements)
@@ -245,14 +243,14 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
         }
         if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) ||
             innermost->GetChildren().size() != 2) {
-            data->GetLanguageDebug()->ReportAt(ParallelErrorIndex, token->GetLogicNo(), token->GetPos(),
-                                               "语义分析：并行执行语法错误！", ErrorLevel);
+            StageLog(data).ReportAt(MessageRow::BadParallel, token->GetLogicNo(), token->GetPos(),
+                                    "语义分析：并行执行语法错误！");
             return;
         }
         const int32_t index = translater->IndexOf(parent->GetChildren(), chain);
         if (index < 0 || index >= static_cast<int32_t>(parent->GetChildren().size())) {
-            data->GetLanguageDebug()->ReportAt(InternalErrorIndex, token->GetRowNo(), -1, InternalErrorText,
-                                               ErrorLevel);
+            StageLog(data).ReportAt(MessageRow::InternalError, token->GetRowNo(), -1,
+                                    InternalErrorText);
             return;
         }
         JoinInPlace(innermost->GetChildren()[0], MakeNodeBeside(And, TokenOperator, chain),
@@ -460,9 +458,8 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         }
     }
     if (!jumped) {
-        const IToken* token = root->GetToken();
-        data->GetLanguageDebug()->ReportAt(NoPredecessorIndex, token->GetRowNo(), token->GetPos(),
-                                           "超时没有前置语句！", ErrorLevel);
+        StageLog(data).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(),
+                                "超时没有前置语句！");
     }
 }
 

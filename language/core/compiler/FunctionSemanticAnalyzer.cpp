@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "compiler/RelatedObjectChoice.h"
-#include "compiler/SemanticMessages.h"
 #include "model/GlobalServices.h"
 #include "model/ICFunction.h"
+#include "model/MessageCodeTable.h"
 #include "store/Data.h"
 
 namespace Language {
@@ -48,7 +48,7 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         for (const ICFunction* candidate : candidates)
             objectIds.push_back(candidate->GetObjectId());
         const int32_t index = ChooseRelatedCandidate(
-            store, token, objectIds, SemanticMessages::AmbiguousFunctionIndex,
+            store, token, objectIds, MessageRow::AmbiguousFunction,
             "语句中{" + text + "}存在多个成员函数与之匹配！", "找到多个成员函数与{" + text + "}相匹配");
         if (index < 0)
             return false;

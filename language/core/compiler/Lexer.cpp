@@ -18,16 +18,6 @@
 
 namespace {
 
-constexpr int kSyntaxErrorIndex = 106;     // 5300
-
-ILanguageDebug* LogOf(IData* store) { return store ? store->GetLanguageDebug() : nullptr; }
-
-bool HasError(IData* store)
-{
-    ILanguageDebug* log = LogOf(store);
-    return log && log->HasError();
-}
-
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // Every numeric date, time, date-time and range of them begins with a year of
@@ -113,7 +103,7 @@ const Lexer::CutPatterns& Lexer::SharedCutPatterns()
     return shared;
 }
 
-Lexer::Lexer(IData* store) : store(store), patterns(SharedCutPatterns()) {}
+Lexer::Lexer(IData* store) : store(store), log(store), patterns(SharedCutPatterns()) {}
 
 Lexer::~Lexer() = default;
 
@@ -133,7 +123,7 @@ void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
         TokenList tokens;
         LexStatement(logic->GetLogicDes(), no, no, 0, tokens, &extraLists);
         lists.push_back(std::move(tokens));
-        if (HasError(store)) {
+        if (log.HasError()) {
             for (const TokenList& extra : extraLists) {
                 DeleteTokens(extra);
             }
@@ -169,13 +159,13 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
     PostProcess(own, extraLists);
     tokens.insert(tokens.end(), own.begin(), own.end());
 
-    ILanguageDebug* log = LogOf(store);
-    if (log && !log->HasError() && logTokens) {
+    ILanguageDebug* debug = log.Get();
+    if (debug && !debug->HasError() && logTokens) {
         std::string line = "词法分析：";
         for (std::size_t i = 0; i < own.size(); ++i) {
             line += (i == 0 ? "" : "  ") + own[i]->GetText();
         }
-        log->Print(line, 0);
+        debug->Print(line, 0);
     }
 }
 
@@ -191,12 +181,9 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     }
     const std::wstring wide = GlobalCommonMethod->StringToWString(text);
     if (IsRegexInputTooLong(wide.size())) {
-        if (ILanguageDebug* log = LogOf(store)) {
-            log->ReportAt(kSyntaxErrorIndex, rowNo, pos,
-                          GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！",
-                                                     wide.size(), kMaxRegexInputLength),
-                          ErrorLevel);
-        }
+        log.ReportAt(MessageRow::SyntaxError, rowNo, pos,
+                     GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！",
+                                                wide.size(), kMaxRegexInputLength));
         return;
     }
     // A time holds two ':', so a text with at most one is cut at the
@@ -333,9 +320,7 @@ void Lexer::DropNameIndex()
 
 void Lexer::ReportException(const std::exception& error) const
 {
-    if (ILanguageDebug* log = LogOf(store)) {
-        log->Report(InternalErrorIndex, error.what(), ErrorLevel);
-    }
+    log.ReportAt(MessageRow::InternalError, -1, -1, error.what());
 }
 
 ILexer* newLexer(IData* store) { return new Lexer(store); }

@@ -10,6 +10,7 @@
 
 #include "Export.h"
 #include "compiler/ILexer.h"
+#include "compiler/StageLog.h"
 
 class IData;
 class MacroReplacer;
@@ -40,7 +41,8 @@ public:
     // The post-passes over one statement's list (see LexerPostPasses.h).
     void PostProcess(TokenList& tokens, TokenLists* extraLists);
 
-    IData* GetStore() const { return store; }
+    // Where the lexer and its post-passes report.
+    const StageLog& Log() const { return log; }
 
     // Write the "词法分析：" debug line after each statement.
     bool logTokens = true;
@@ -77,6 +79,7 @@ private:
     static const CutPatterns& SharedCutPatterns();
 
     IData* store;
+    StageLog log;
     std::unique_ptr<MacroReplacer> macroReplacer;
     const CutPatterns& patterns;
     bool namesIndexed = false;

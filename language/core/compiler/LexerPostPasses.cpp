@@ -6,21 +6,12 @@
 #include "compiler/Lexer.h"
 #include "compiler/MacroReplacer.h"
 #include "model/GlobalServices.h"
-#include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "model/Token.h"
 #include "store/IData.h"
 
 namespace {
-
-constexpr int kUnmatchedQuoteIndex = 104;   // 5200
-constexpr int kMisplacedTerminatorIndex = 105; // 5201
-
-ILanguageDebug* LogOf(const Lexer& lexer)
-{
-    IData* store = lexer.GetStore();
-    return store ? store->GetLanguageDebug() : nullptr;
-}
 
 // Deletes and takes out every token for which `drop` holds.
 template <typename Predicate>
@@ -85,12 +76,9 @@ void MergeQuotedStrings(Lexer& lexer, TokenList& tokens)
             continue;
         }
         if (i + 1 < tokens.size()) {
-            if (ILanguageDebug* log = LogOf(lexer)) {
-                const int32_t pos = tokens[i]->GetPos();
-                log->ReportAt(kUnmatchedQuoteIndex, tokens[i]->GetLogicNo(), pos,
-                              GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos),
-                              ErrorLevel);
-            }
+            const int32_t pos = tokens[i]->GetPos();
+            lexer.Log().ReportAt(MessageRow::UnmatchedQuote, tokens[i]->GetLogicNo(), pos,
+                                 GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos));
             return;
         }
         break;
@@ -148,11 +136,9 @@ void CheckTerminators(Lexer& lexer, TokenList& tokens)
 {
     for (const IToken* token : tokens) {
         if (token->GetLexedText() == OperatorSymbols::Terminator) {
-            if (ILanguageDebug* log = LogOf(lexer)) {
-                const int32_t pos = token->GetPos();
-                log->ReportAt(kMisplacedTerminatorIndex, token->GetRowNo(), pos,
-                              GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", pos), ErrorLevel);
-            }
+            lexer.Log().ReportAt(MessageRow::IllegalOperator, *token,
+                                 GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}",
+                                                            token->GetPos()));
             return;
         }
     }

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kEmptyKeyIndex = 96;          // 3900
-constexpr int kMacroInStatementIndex = 130; // 5451
-constexpr int kAmbiguousMacroIndex = 131;   // 5452
-constexpr int kUnknownObjectIndex = 132;    // 5452
-
 // The text of the macro table: the value of the first custom object of the
 // owner whose first member is the named value "macroData".
 std::string MacroTableText(Data& store)
@@ -74,7 +69,7 @@ std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placehold
 }
 
 MacroReplacer::MacroReplacer(IData* store)
-    : lexer(std::make_unique<Lexer>(store)), store(dynamic_cast<Data*>(store))
+    : lexer(std::make_unique<Lexer>(store)), store(dynamic_cast<Data*>(store)), log(store)
 {
     lexer->logTokens = false;
     if (!this->store) {
@@ -91,8 +86,8 @@ MacroReplacer::MacroReplacer(IData* store)
     items.FromJsonString(MacroTableText(*this->store));
     for (MacroItem& item : items.items) {
         if (item.key.empty()) {
-            this->store->GetLanguageDebug()->Report(
-                kEmptyKeyIndex, std::string(TableNames::Macro) + "中，key字段不能为空！", ErrorLevel);
+            log.ReportAt(MessageRow::EmptyKey, -1, -1,
+                         std::string(TableNames::Macro) + "中，key字段不能为空！");
             break;
         }
         macroTable[item.key].push_back(std::move(item));
@@ -101,13 +96,12 @@ MacroReplacer::MacroReplacer(IData* store)
 
 MacroReplacer::~MacroReplacer() = default;
 
-bool MacroReplacer::HasError() const { return store->GetLanguageDebug()->HasError(); }
+bool MacroReplacer::HasError() const { return log.HasError(); }
 
 bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo)
 {
     if (counter == std::numeric_limits<int32_t>::max()) {
-        store->GetLanguageDebug()->ReportAt(InternalErrorIndex, rowNo, -1,
-                                            "宏替换：语句号或表号已用尽！", ErrorLevel);
+        log.ReportAt(MessageRow::InternalError, rowNo, -1, "宏替换：语句号或表号已用尽！");
         return false;
     }
     number = ++counter;
@@ -196,9 +190,8 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         } else if (tokens.size() == 1) {
             ExpandInPlace(call, values, placeholders, i, pending, extraLists);
         } else {
-            store->GetLanguageDebug()->ReportAt(
-                kMacroInStatementIndex, call.GetRowNo(), -1,
-                GlobalCommonMethod->Format("节点{%s}与术语内容无法处理！", text.c_str()), ErrorLevel);
+            log.ReportAt(MessageRow::BadMacro, call.GetRowNo(), -1,
+                         GlobalCommonMethod->Format("节点{%s}与术语内容无法处理！", text.c_str()));
         }
     }
 
@@ -218,7 +211,6 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
         return -1;
     }
     const std::vector<MacroItem>& items = entry->second;
-    ILanguageDebug* log = store->GetLanguageDebug();
     const std::string& text = token.GetText();
     const int32_t rowNo = token.GetRowNo();
     const std::vector<std::string>* related = store->GetLogicRelatedObjects(rowNo);
@@ -239,11 +231,10 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
             for (const std::string& objectName : *related) {
                 const ObjectData* object = store->GetObjectByName(objectName);
                 if (!object) {
-                    log->ReportAtWithKeywords(
-                        kUnknownObjectIndex, rowNo, -1,
-                        std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) +
-                            "}对应的关联对象{" + objectName + "}不存在！",
-                        {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}}, ErrorLevel);
+                    log.ReportAt(MessageRow::UnknownRelatedObject, rowNo, -1,
+                                 std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) +
+                                     "}对应的关联对象{" + objectName + "}不存在！",
+                                 {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}});
                     return -1;
                 }
                 const bool ofClass = std::find(classNames.begin(), classNames.end(), object->className) !=
@@ -257,9 +248,8 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
             }
         }
         if (found >= 0) {
-            log->ReportAtWithKeywords(kAmbiguousMacroIndex, rowNo, token.GetPos(),
-                                      "数据{" + text + "}存在多个宏数据与之匹配！",
-                                      {{"tokenValue", text}}, ErrorLevel);
+            log.ReportAt(MessageRow::AmbiguousMacro, token,
+                         "数据{" + text + "}存在多个宏数据与之匹配！", {{"tokenValue", text}});
             return -1;
         }
         found = static_cast<int32_t>(i);
@@ -273,10 +263,9 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
                                      const std::vector<std::string>& arguments, TokenLists& extraLists)
 {
     if (!store->AddStateMachineTable(tableName, tableNo)) {
-        store->GetLanguageDebug()->ReportAt(
-            InternalErrorIndex, rowNo, -1,
-            GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()),
-            ErrorLevel);
+        log.ReportAt(
+            MessageRow::InternalError, rowNo, -1,
+            GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()));
         return;
     }
     const Placeholders placeholders = MakePlaceholders(arguments);

@@ -10,6 +10,7 @@
 
 #include "compiler/ILexer.h"
 #include "compiler/MacroItem.h"
+#include "compiler/StageLog.h"
 
 class Data;
 class IData;
@@ -70,6 +71,7 @@ private:
     int32_t lastLogicNo = -1;
     std::unique_ptr<Lexer> lexer;
     Data* store;
+    StageLog log;
 };
 
 // The value text with every placeholder replaced by its argument, longer

@@ -4,20 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
-#include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
-#include "store/IData.h"
 
 namespace {
 
-constexpr int SyntaxErrorIndex = 106;        // 5300
-constexpr int EmptyArgumentIndex = 107;      // 5301
-constexpr int MissingParenthesisIndex = 108; // 5380
-constexpr int OperandCountIndex = 113;       // 5385
 constexpr int32_t PrimaryLevel = 8;
 
 std::unique_ptr<ISyntaxTreeNode> MakeNode(const IToken* token)
@@ -44,7 +39,7 @@ Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
     }
     if (std::find(list.begin(), list.end(), nullptr) != list.end()) {
         refused = true;
-        Report(InternalErrorIndex, -1, -1, "编译器内部错误：Parser::Parse！", ErrorLevel);
+        Report(MessageRow::InternalError, -1, -1, "编译器内部错误：Parser::Parse！", ErrorLevel);
         return {};
     }
     tokens = list;
@@ -94,8 +89,8 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
             AttachChild(node.get(), std::move(operand.node));
             height = 1 + operand.height;
         } else {
-            Report(OperandCountIndex, token->GetRowNo(), token->GetPos(), "目数配置不合理！",
-                   WarningLevel);
+            Report(MessageRow::WrongOperandCount, token->GetRowNo(), token->GetPos(),
+                   "目数配置不合理！", WarningLevel);
             break;
         }
         left = {std::move(node), height};
@@ -172,7 +167,7 @@ Parser::Subtree Parser::ParseGroup()
         return inner;
     }
     const IToken* at = tokens[std::min(position, count - 1)];
-    Report(MissingParenthesisIndex, at->GetRowNo(), -1, "缺少右括号", ErrorLevel);
+    Report(MessageRow::MissingRightParenthesis, at->GetRowNo(), -1, "缺少右括号", ErrorLevel);
     return inner;
 }
 
@@ -204,8 +199,8 @@ Parser::Subtree Parser::ParseCall()
     if (!SplitArguments(arguments, error)) {
         // The token where the split stopped; at the end, the "(" left open.
         const IToken* at = position < count ? tokens[position] : open;
-        Report(EmptyArgumentIndex, tokens[std::min(position, count) - 1]->GetRowNo(), at->GetPos(),
-               error, ErrorLevel);
+        Report(MessageRow::EmptyArgument, tokens[std::min(position, count) - 1]->GetRowNo(),
+               at->GetPos(), error, ErrorLevel);
         return {};
     }
     Subtree call{MakeNode(name), 1};
@@ -278,24 +273,19 @@ bool Parser::IsOperatorAt(int32_t index, const char* text) const
 
 bool Parser::HasError() const
 {
-    if (refused) {
-        return true;
-    }
-    ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr;
-    return log && log->HasError();
+    return refused || StageLog(data).HasError();
 }
 
-void Parser::Report(int index, int32_t row, int32_t pos, const std::string& text, int level) const
+void Parser::Report(int messageRow, int32_t row, int32_t pos, const std::string& text,
+                    int level) const
 {
-    if (ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr) {
-        log->ReportAt(index, row, pos, text, level);
-    }
+    StageLog(data).ReportAt(messageRow, row, pos, text, {}, level);
 }
 
 void Parser::ReportSyntaxError(const IToken* token)
 {
     refused = true;
-    Report(SyntaxErrorIndex, token->GetRowNo(), token->GetPos(),
+    Report(MessageRow::SyntaxError, token->GetRowNo(), token->GetPos(),
            "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误", ErrorLevel);
 }
 

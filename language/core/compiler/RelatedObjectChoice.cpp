@@ -1,29 +1,27 @@
 #include "compiler/RelatedObjectChoice.h"
 
-#include "compiler/SemanticMessages.h"
+#include "compiler/StageLog.h"
 #include "model/IToken.h"
+#include "model/MessageCodeTable.h"
 #include "store/Data.h"
 
 namespace Language {
 
-using namespace SemanticMessages;
-
 int32_t ChooseRelatedCandidate(Data* store, const IToken* word,
-                               const std::vector<int32_t>& objectIds, int messageIndex,
+                               const std::vector<int32_t>& objectIds, int messageRow,
                                const std::string& noRelationText, const std::string& twiceText)
 {
-    LanguageDebug* log = store->GetLanguageDebug();
+    const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", word->GetText()}};
     const std::vector<std::string>* related = store->GetLogicRelatedObjects(word->GetRowNo());
     if (related == nullptr) {
-        log->ReportAtWithKeywords(messageIndex, word->GetRowNo(), word->GetPos(), noRelationText,
-                                  keywords, ErrorLevel);
+        log.ReportAt(messageRow, *word, noRelationText, keywords);
         return -1;
     }
     for (std::size_t index = 0; index < objectIds.size(); ++index) {
         const ObjectData* object = store->GetObjectById(objectIds[index]);
         if (object == nullptr) {
-            log->ReportAt(InternalErrorIndex, -1, -1, InternalErrorText, ErrorLevel);
+            log.ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
             return -1;
         }
         int matches = 0;
@@ -32,8 +30,7 @@ int32_t ChooseRelatedCandidate(Data* store, const IToken* word,
                 ++matches;
         }
         if (matches > 1) {
-            log->ReportAtWithKeywords(messageIndex, word->GetRowNo(), word->GetPos(), twiceText,
-                                      keywords, ErrorLevel);
+            log.ReportAt(messageRow, *word, twiceText, keywords);
             return -1;
         }
         if (matches == 1)

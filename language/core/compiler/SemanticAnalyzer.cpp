@@ -11,8 +11,8 @@
 #include "compiler/Lexer.h"
 #include "compiler/LunarCalendarSemanticAnalyzer.h"
 #include "compiler/Parser.h"
-#include "compiler/SemanticMessages.h"
 #include "compiler/SequenceSemanticAnalyzer.h"
+#include "compiler/StageLog.h"
 #include "compiler/SyntaxChecker.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -22,10 +22,9 @@
 #include "model/GlobalServices.h"
 #include "model/ICustomObject.h"
 #include "model/ILogic.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
-
-using namespace SemanticMessages;
 
 namespace {
 
@@ -70,7 +69,7 @@ SemanticAnalyzer::SemanticAnalyzer(Data* store)
     if (plugin == nullptr) {
         if (error.empty())
             error = "CreateObject: " + library + "; createObject returned no object";
-        store->GetLanguageDebug()->ReportAt(PluginLoadIndex, -1, -1, error, ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::PluginLoadFailed, -1, -1, error);
     }
 }
 
@@ -98,8 +97,8 @@ bool SemanticAnalyzer::HasError() const { return store->GetLanguageDebug()->HasE
 
 void SemanticAnalyzer::ReportInternalError(const std::string& operation)
 {
-    store->GetLanguageDebug()->ReportAt(InternalErrorIndex, -1, -1,
-                                        "编译器内部错误：" + operation + "！", ErrorLevel);
+    StageLog(store).ReportAt(MessageRow::InternalError, -1, -1,
+                             "编译器内部错误：" + operation + "！");
 }
 
 void SemanticAnalyzer::PreAnalyze(ISyntaxTreeNode* root)
@@ -133,9 +132,9 @@ void SemanticAnalyzer::CreateGenerators()
             generators.push_back(new Language::VariableSemanticAnalyzer(store));
         } else if (store->IsMicroKernelFile()) {
             // The micro-kernel file supports none of the generators below.
-            store->GetLanguageDebug()->ReportAtWithKeywords(
-                MicroKernelAnalyzerIndex, -1, -1, "微内核不支持的语义分析器的语义分析器：" + name,
-                {{"semanticAnalyzer", name}}, ErrorLevel);
+            StageLog(store).ReportAt(MessageRow::UnsupportedMicroKernelAnalyzer, -1, -1,
+                                     "微内核不支持的语义分析器的语义分析器：" + name,
+                                     {{"semanticAnalyzer", name}});
             return;
         } else if (name == GeneratorNames::WorkingDay) {
             generators.push_back(new LanguageV3::WorkingDaySemanticAnalyzer(store));
@@ -225,11 +224,10 @@ void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statemen
 void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
 {
     IToken* token = node->GetToken();
-    LanguageDebug* log = store->GetLanguageDebug();
+    const StageLog log(store);
     if (reparseDepth >= MaxReparseDepth) {
-        log->ReportAt(InternalErrorIndex, token->GetLogicNo(), token->GetPos(),
-                      "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套过深！",
-                      ErrorLevel);
+        log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), token->GetPos(),
+                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套过深！");
         return;
     }
     // The new subtree stays owned here until it is spliced in: the plug-in's
@@ -244,8 +242,8 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
         root.reset(parser->Parse(tokens));
     }
     if (root == nullptr) {
-        log->ReportAt(SyntaxErrorIndex, token->GetLogicNo(), token->GetPos(),
-                      "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点出错！", ErrorLevel);
+        log.ReportAt(MessageRow::SyntaxError, token->GetLogicNo(), token->GetPos(),
+                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点出错！");
         return;
     }
     root->SetParenthesized(node->IsParenthesized());
@@ -258,10 +256,9 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     // its place.
     const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, root.get());
     if (replaced == nullptr) {
-        log->ReportAt(InternalErrorIndex, token->GetLogicNo(), -1,
-                      "语义分析：逻辑语句更改{" + token->GetLexedText() +
-                          "}的子节点出错,不存在父节点！",
-                      ErrorLevel);
+        log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), -1,
+                     "语义分析：逻辑语句更改{" + token->GetLexedText() +
+                         "}的子节点出错,不存在父节点！");
         return;
     }
     ISyntaxTreeNode* subtree = root.release();

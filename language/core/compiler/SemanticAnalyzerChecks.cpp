@@ -1,16 +1,15 @@
 #include "compiler/SemanticAnalyzer.h"
 
 #include "compiler/IsJumpFunctionCall.h"
-#include "compiler/SemanticMessages.h"
+#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 #include "store/PlanarTableMap.h"
-
-using namespace SemanticMessages;
 
 namespace {
 
@@ -32,8 +31,7 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
 {
     for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(root)) {
         if (node == nullptr || node->GetToken() == nullptr) {
-            store->GetLanguageDebug()->ReportAt(InternalErrorIndex, -1, -1, "编译器内部异常！",
-                                                ErrorLevel);
+            StageLog(store).ReportAt(MessageRow::InternalError, -1, -1, "编译器内部异常！");
             return;
         }
         IToken* token = node->GetToken();
@@ -72,11 +70,10 @@ void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
     std::string name = first->GetText();
     GlobalCommonMethod->Unquote(name);
     const IMidVariable* variable = store->GetVariableByName(name);
-    LanguageDebug* log = store->GetLanguageDebug();
+    const StageLog log(store);
     if (variable == nullptr) {
-        log->ReportAt(ResetVariableIndex, first->GetRowNo(), first->GetPos(),
-                      "语义分析器：函数{" + function + "}第1个参数变量{" + name + "}不存在！",
-                      ErrorLevel);
+        log.ReportAt(MessageRow::UnknownResetVariable, *first,
+                     "语义分析器：函数{" + function + "}第1个参数变量{" + name + "}不存在！");
         return;
     }
     first->SetText(std::to_string(variable->GetId()));
@@ -89,11 +86,10 @@ void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
     bool ok = false;
     ConvertTextToBasicData(value, variable->GetDataType(), &ok);
     if (!ok) {
-        log->ReportAt(ResetValueIndex, first->GetRowNo(), first->GetPos(),
-                      "语义分析器：函数{" + function + "}第2个参数的值{" + value +
-                          "}与第1个参数对应的变量类型{" +
-                          GetDataTypeName(variable->GetDataType()) + "}不匹配！",
-                      ErrorLevel);
+        log.ReportAt(MessageRow::ResetValueMismatch, *first,
+                     "语义分析器：函数{" + function + "}第2个参数的值{" + value +
+                         "}与第1个参数对应的变量类型{" +
+                         GetDataTypeName(variable->GetDataType()) + "}不匹配！");
     }
 }
 
@@ -112,10 +108,9 @@ void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
     // as row or column 0.
     const bool rowValid = !constantRow || ReadCellIndex(arguments[1]->GetToken(), row);
     const bool columnValid = !constantColumn || ReadCellIndex(arguments[2]->GetToken(), column);
-    LanguageDebug* log = store->GetLanguageDebug();
+    const StageLog log(store);
     if (!rowValid || !columnValid) {
-        log->ReportAt(TableCellArgumentIndex, token->GetRowNo(), token->GetPos(),
-                      "获取二维表单元函数参数错误！", ErrorLevel);
+        log.ReportAt(MessageRow::BadTableCellCall, *token, "获取二维表单元函数参数错误！");
         return;
     }
     std::string error;
@@ -127,12 +122,10 @@ void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
         table->SetKind(TokenConstant);
         return;
     }
-    log->ReportAtWithKeywords(TableCellLookupIndex, token->GetRowNo(), token->GetPos(),
-                              "获取二维表单元错误：" + error + "！",
-                              {{"planarTableName", table->GetText()},
-                               {"row", std::to_string(row)},
-                               {"col", std::to_string(column)}},
-                              ErrorLevel);
+    log.ReportAt(MessageRow::TableCellNotFound, *token, "获取二维表单元错误：" + error + "！",
+                 {{"planarTableName", table->GetText()},
+                  {"row", std::to_string(row)},
+                  {"col", std::to_string(column)}});
 }
 
 void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)
@@ -144,11 +137,8 @@ void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)
     const Data::StateMachineTableMap& tables = store->GetStateMachineTableNumbers();
     const auto table = tables.find(target->GetText());
     if (table == tables.end()) {
-        const IToken* token = call->GetToken();
-        store->GetLanguageDebug()->ReportAt(UnknownJumpTableIndex, token->GetRowNo(),
-                                            token->GetPos(),
-                                            "跳转至未知的表名{" + target->GetText() + "}",
-                                            ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::UnknownJumpTable, *call->GetToken(),
+                                 "跳转至未知的表名{" + target->GetText() + "}");
         return;
     }
     target->SetText(std::to_string(table->second));

@@ -1,15 +1,13 @@
 #include "compiler/SequenceSemanticAnalyzer.h"
 
-#include "compiler/SemanticMessages.h"
+#include "compiler/StageLog.h"
 #include "model/GlobalServices.h"
-#include "model/ILanguageDebug.h"
 #include "model/ILogic.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
 
 namespace LanguageV3 {
-
-using namespace SemanticMessages;
 
 SequenceSemanticAnalyzer::SequenceSemanticAnalyzer(IData* store) : store(store) {}
 
@@ -19,11 +17,11 @@ bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         node->GetParent() != node->GetRoot())
         return false;
     IToken* token = node->GetToken();
-    ILanguageDebug* log = store->GetLanguageDebug();
+    const StageLog log(store);
     const IData::LogicMap& logics = store->GetLogics();
     const auto logic = logics.find(token->GetLogicNo());
     if (logic == logics.end() || logic->second == nullptr) {
-        log->ReportAt(InternalErrorIndex, -1, -1, InternalErrorText, ErrorLevel);
+        log.ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
         return false;
     }
     if (logic->second->GetStatus() != NoStatus)
@@ -44,9 +42,9 @@ bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         token->SetKind(TokenConstant);
         return true;
     }
-    log->ReportAtWithKeywords(SequenceConditionIndex, -1, -1,
-                              "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
-                              {{"logicNo", std::to_string(token->GetRowNo())}}, ErrorLevel);
+    log.ReportAt(MessageRow::UnprocessableSequenceCondition, -1, -1,
+                 "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
+                 {{"logicNo", std::to_string(token->GetRowNo())}});
     return false;
 }
 

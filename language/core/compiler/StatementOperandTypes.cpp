@@ -3,19 +3,15 @@
 #include <string>
 
 #include "compiler/ISyntaxTreeNode.h"
+#include "compiler/StageLog.h"
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
-#include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
 
 namespace {
-
-constexpr int UndeclaredVariableIndex = 116;
-constexpr int IncomparableIndex = 138;
-constexpr int AssignToNonVariableIndex = 139;
-constexpr int IncompatibleAssignmentIndex = 140;
 
 const std::string& TextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
 
@@ -36,14 +32,6 @@ bool ConvertsTo(const std::string& text, int32_t type)
     return ok;
 }
 
-void ReportAt(IData* store, ISyntaxTreeNode* constant, int index, const std::string& text,
-              const ILanguageDebug::KeywordMap& keywords)
-{
-    const IToken* token = constant->GetToken();
-    store->GetLanguageDebug()->ReportAtWithKeywords(index, token->GetRowNo(), token->GetPos(), text,
-                                                    keywords, ErrorLevel);
-}
-
 int32_t CheckAssignment(ISyntaxTreeNode* constant, ISyntaxTreeNode* assignment, IData* store)
 {
     ISyntaxTreeNode* target = assignment->GetChildren().front();
@@ -51,25 +39,27 @@ int32_t CheckAssignment(ISyntaxTreeNode* constant, ISyntaxTreeNode* assignment, 
     const IData::NamedObjectMap& namedObjects = store->GetNamedObjects();
     const auto named = namedObjects.find(TextOf(target));
     if (named == namedObjects.end()) {
-        ReportAt(store, constant, UndeclaredVariableIndex,
-                 "变量表中未能找到变量{" + targetName + "}！", {{"tokenValue", targetName}});
+        StageLog(store).ReportAt(MessageRow::UndeclaredVariable, *constant->GetToken(),
+                                 "变量表中未能找到变量{" + targetName + "}！",
+                                 {{"tokenValue", targetName}});
         return DataTypeUnknow;
     }
     const ILanguageField* field = named->second->GetField();
     if (field->GetSecondFlag() == 1) {
-        ReportAt(store, constant, AssignToNonVariableIndex,
-                 "赋值运算符{" + LexedTextOf(assignment) + "}左侧的{" + targetName +
-                     "}不可以为常量！",
-                 {{"tokenValue", targetName}});
+        StageLog(store).ReportAt(MessageRow::AssignToNonVariable, *constant->GetToken(),
+                                 "赋值运算符{" + LexedTextOf(assignment) + "}左侧的{" +
+                                     targetName + "}不可以为常量！",
+                                 {{"tokenValue", targetName}});
         return DataTypeUnknow;
     }
     const int32_t type = field->GetDataType();
     if (!ConvertsTo(TextOf(constant), type)) {
         const std::string& variableName = named->second->GetName();
-        ReportAt(store, constant, IncompatibleAssignmentIndex,
-                 "常量{" + TextOf(constant) + "}不能转换为变量{" + variableName +
-                     "}对应的类型{" + GetDataTypeName(type) + "}",
-                 {{"tokenValueLeft", variableName}, {"tokenValueRight", TextOf(constant)}});
+        StageLog(store).ReportAt(
+            MessageRow::IncompatibleAssignment, *constant->GetToken(),
+            "常量{" + TextOf(constant) + "}不能转换为变量{" + variableName + "}对应的类型{" +
+                GetDataTypeName(type) + "}",
+            {{"tokenValueLeft", variableName}, {"tokenValueRight", TextOf(constant)}});
     }
     return type;
 }
@@ -98,12 +88,12 @@ int32_t CheckComparison(ISyntaxTreeNode* constant, ISyntaxTreeNode* comparison, 
     const std::vector<ISyntaxTreeNode*>& sides = comparison->GetChildren();
     ISyntaxTreeNode* compared = other == sides[0] ? sides[1] : sides[0];
     if (!ConvertsTo(TextOf(compared), DataTypeBool)) {
-        ReportAt(store, constant, IncomparableIndex,
-                 "条件中常量{" + TextOf(compared) + "}不能转换为变量/函数{" + LexedTextOf(other) +
-                     "}对应的类型{bool}",
-                 {{"operator", TextOf(comparison)},
-                  {"tokenValueLeft", TextOf(sides[0])},
-                  {"tokenValueRight", TextOf(sides[1])}});
+        StageLog(store).ReportAt(MessageRow::Incomparable, *constant->GetToken(),
+                                 "条件中常量{" + TextOf(compared) + "}不能转换为变量/函数{" +
+                                     LexedTextOf(other) + "}对应的类型{bool}",
+                                 {{"operator", TextOf(comparison)},
+                                  {"tokenValueLeft", TextOf(sides[0])},
+                                  {"tokenValueRight", TextOf(sides[1])}});
     }
     return DataTypeBool;
 }

@@ -3,16 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/ILanguageDebug.h"
+#include "compiler/StageLog.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
-#include "store/IData.h"
 
 namespace {
-
-constexpr int PositionIndex = 112;      // 5384
-constexpr int OperandCountIndex = 113;  // 5385
 
 bool IsOperatorNode(const ISyntaxTreeNode* node)
 {
@@ -37,8 +33,7 @@ bool SyntaxChecker::Check(ISyntaxTreeNode* root, bool partial)
             CheckSubtree(root);
         }
     }
-    ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr;
-    return !failed && !(log && log->HasError());
+    return !failed && !StageLog(data).HasError();
 }
 
 void SyntaxChecker::CheckSubtree(ISyntaxTreeNode* root)
@@ -69,31 +64,31 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
     const IToken* token = node->GetToken();
     const std::string& text = token->GetText();
     if (text == OperatorSymbols::Condition && node->GetParent()) {
-        Report(PositionIndex, token, "@运算符在语句中位置错误！");
+        Report(MessageRow::MisplacedOperator, token, "@运算符在语句中位置错误！");
         return false;
     }
     if (!partial && text == OperatorSymbols::Otherwise) {
         for (ISyntaxTreeNode* child : node->GetChildren()) {
             if (child && child->GetToken()->GetText() == OperatorSymbols::Otherwise) {
-                Report(PositionIndex, token, ":运算符在语句中位置错误！");
+                Report(MessageRow::MisplacedOperator, token, ":运算符在语句中位置错误！");
                 return false;
             }
         }
     }
     const COperator* row = FindOperator(text);
     if (!row) {
-        Report(InternalErrorIndex, token, text + "运算符在运算符表里找不到！");
+        Report(MessageRow::InternalError, token, text + "运算符在运算符表里找不到！");
         return false;
     }
     if (node->GetChildren().size() != row->GetOperandCount()) {
-        Report(OperandCountIndex, token, "运算符{" + text + "}目数不正确！");
+        Report(MessageRow::WrongOperandCount, token, "运算符{" + text + "}目数不正确！");
         return false;
     }
     if (node->GetRoot()->GetToken()->GetText() == OperatorSymbols::Condition &&
         text != OperatorSymbols::Assign && text != OperatorSymbols::And) {
         const bool inCondition = node->IsInCondition();
         if (inCondition != row->GetConditionFlag()) {
-            Report(PositionIndex, token,
+            Report(MessageRow::MisplacedOperator, token,
                    "语法检查器：运算符{" + text + "}不应出现在" +
                        (inCondition ? "条件中" : "结果中"));
             return false;
@@ -102,10 +97,8 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
     return true;
 }
 
-void SyntaxChecker::Report(int index, const IToken* token, const std::string& text)
+void SyntaxChecker::Report(int messageRow, const IToken* token, const std::string& text)
 {
     failed = true;
-    if (ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr) {
-        log->ReportAt(index, token->GetRowNo(), token->GetPos(), text, ErrorLevel);
-    }
+    StageLog(data).ReportAt(messageRow, *token, text);
 }

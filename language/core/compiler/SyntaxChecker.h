@@ -22,7 +22,7 @@ private:
     bool CheckOperator(ISyntaxTreeNode* node, bool partial);
     // Every operator node of the subtree, post-order.
     void CheckSubtree(ISyntaxTreeNode* root);
-    void Report(int index, const IToken* token, const std::string& text);
+    void Report(int messageRow, const IToken* token, const std::string& text);
 
     IData* data;
     // A rule failed since the check began, whether or not a log holds it.

@@ -6,12 +6,12 @@
 #include <unordered_map>
 #include <utility>
 
+#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
-#include "store/IData.h"
 
 namespace {
 
@@ -393,9 +393,7 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeTranslater::SplitTerms(ISyntaxTreeNode* 
 
 void SyntaxTreeTranslater::ReportInternalError(const ISyntaxTreeNode* top, const std::string& text)
 {
-    if (ILanguageDebug* log = data ? data->GetLanguageDebug() : nullptr) {
-        log->ReportAt(InternalErrorIndex, top->GetToken()->GetRowNo(), -1, text, ErrorLevel);
-    }
+    StageLog(data).ReportAt(MessageRow::InternalError, top->GetToken()->GetRowNo(), -1, text);
 }
 
 ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* data) { return new SyntaxTreeTranslater(data); }

@@ -4,18 +4,15 @@
 #include <cstdint>
 #include <cwctype>
 
+#include "compiler/StageLog.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/PatternTexts.h"
-#include "store/IData.h"
 
 namespace {
 
-constexpr int CountErrorIndex = 120;       // 5430
-constexpr int YearOutOfRangeIndex = 126;   // 5436
-constexpr int StartAfterEndIndex = 127;    // 5437
 constexpr int FirstYear = 2000;
 constexpr int LastYear = 2100;
 constexpr int LastSecondOfDay = 86399;
@@ -117,6 +114,27 @@ std::wstring Trimmed(const std::wstring& text)
         --last;
     }
     return text.substr(first, last - first);
+}
+
+// The message row of a date error code; an internal error for any other code.
+int DateErrorRow(int code)
+{
+    switch (code) {
+    case DateBadMonth:
+        return MessageRow::BadMonth;
+    case DateLeapFebruary:
+        return MessageRow::LeapFebruaryDay;
+    case DateFebruary:
+        return MessageRow::FebruaryDay;
+    case DateShortMonth:
+        return MessageRow::ShortMonthDay;
+    case DateLongMonth:
+        return MessageRow::LongMonthDay;
+    case DateYearOutOfRange:
+        return MessageRow::YearOutOfRange;
+    default:
+        return MessageRow::InternalError;
+    }
 }
 
 } // namespace
@@ -244,7 +262,7 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
     rest = GlobalCommonMethod->ReplaceAll(rest, "日", "");
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(rest, "月", -1);
     if (pieces.size() < 2) {
-        ReportDateError(node, -1, "编译器内部错误！");
+        ReportDateError(node, -1, InternalErrorText);
         return false;
     }
     const int month = GlobalTypeConvert->StringToInt32(pieces[0], nullptr, 10);
@@ -286,11 +304,10 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
                 fields = {values[0], values[1], values[2], values[3], values[4], values[5]};
             }
             if (fields[0] < FirstYear || fields[0] > LastYear) {
-                data->GetLanguageDebug()->ReportAtWithKeywords(
-                    YearOutOfRangeIndex, token->GetRowNo(), -1,
-                    "错误：第" + IntToText(token->GetRowNo()) + "行时间" + Narrow(end) +
-                        "超出2000年~2100年范围！",
-                    {{"tokenValue", Narrow(end)}}, ErrorLevel);
+                StageLog(data).ReportAt(MessageRow::YearOutOfRange, token->GetRowNo(), -1,
+                                        "错误：第" + IntToText(token->GetRowNo()) + "行时间" +
+                                            Narrow(end) + "超出2000年~2100年范围！",
+                                        {{"tokenValue", Narrow(end)}});
                 return false;
             }
             pieces.push_back(Piece(fields[0] - FirstYear, fields[1], fields[2],
@@ -326,38 +343,33 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
         const DateTimeFields& start = dates[0];
         const DateTimeFields& end = dates[1];
         if (start[0] > end[0] || IsLaterInSameYear(start, end)) {
-            data->GetLanguageDebug()->ReportAtWithKeywords(
-                StartAfterEndIndex, token->GetRowNo(), token->GetPos(),
-                "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间晚于终止时间！", keywords,
-                ErrorLevel);
+            StageLog(data).ReportAt(
+                MessageRow::StartAfterEnd, *token,
+                "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间晚于终止时间！", keywords);
             return false;
         }
         output = RangeText(pieces[0], pieces[1]);
         return true;
     }
-    data->GetLanguageDebug()->ReportAtWithKeywords(
-        CountErrorIndex, token->GetRowNo(), token->GetPos(),
-        "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords,
-        ErrorLevel);
+    StageLog(data).ReportAt(
+        MessageRow::BadTimeRange, *token,
+        "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords);
     return false;
 }
 
 void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error)
 {
     const IToken* token = node->GetToken();
-    const int index = code >= DateBadMonth && code <= DateYearOutOfRange ? CountErrorIndex + code
-                                                                         : InternalErrorIndex;
-    data->GetLanguageDebug()->ReportAtWithKeywords(index, token->GetRowNo(), token->GetPos(), error,
-                                                   {{"tokenValue", token->GetText()}}, ErrorLevel);
+    StageLog(data).ReportAt(DateErrorRow(code), *token, error, {{"tokenValue", token->GetText()}});
 }
 
 void TimeSemanticAnalyzer::ReportCount(ISyntaxTreeNode* node, const std::string& word)
 {
     const IToken* token = node->GetToken();
-    data->GetLanguageDebug()->ReportAtWithKeywords(
-        CountErrorIndex, token->GetRowNo(), token->GetPos(),
+    StageLog(data).ReportAt(
+        MessageRow::BadTimeRange, *token,
         "错误：行号" + IntToText(token->GetRowNo()) + "描述" + word + "的时间段个数不正确！",
-        {{"tokenValue", word}}, ErrorLevel);
+        {{"tokenValue", word}});
 }
 
 } // namespace LanguageV3

@@ -36,7 +36,7 @@ private:
 
 } // namespace LanguageV3
 
-// Date error codes; each is reported with message index 120 + code.
+// Date error codes; each is reported with a message row of its own.
 enum DateErrorCode {
     DateValid = 0,
     DateBadMonth = 1,

@@ -1,7 +1,7 @@
 #include "compiler/VariableSemanticAnalyzer.h"
 
 #include "compiler/RelatedObjectChoice.h"
-#include "compiler/SemanticMessages.h"
+#include "model/MessageCodeTable.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 
@@ -30,7 +30,7 @@ bool VariableSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
             objectIds.push_back(candidate->GetObjectId());
         const std::string ambiguous = "语句中{" + text + "}存在多个变量与之匹配！";
         const int32_t index = ChooseRelatedCandidate(
-            store, token, objectIds, SemanticMessages::AmbiguousVariableIndex, ambiguous, ambiguous);
+            store, token, objectIds, MessageRow::AmbiguousVariable, ambiguous, ambiguous);
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);

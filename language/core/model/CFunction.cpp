@@ -8,19 +8,20 @@
 #include "model/DataTypeFunctions.h"
 #include "model/DumpPackedField.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int FunctionTablePackFailedIndex = 157;  // code 5681
 constexpr int TraceIndent = 1;
 
 void ReportPackFailure(ILanguageDebug* log, const std::string& fullName)
 {
     if (log != nullptr)
-        log->Report(FunctionTablePackFailedIndex, "函数{" + fullName + "}打包失败", ErrorLevel);
+        log->Report(MessageRow::FunctionTablePackFailed, "函数{" + fullName + "}打包失败",
+                    ErrorLevel);
 }
 
 BasicData Int32Value(int32_t number)

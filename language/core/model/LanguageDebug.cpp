@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/JoinWithBlank.h"
+#include "model/MessageCodeTable.h"
 #include "platform/Console.h"
 
 namespace {
@@ -70,7 +71,7 @@ void LanguageDebug::Print(const std::string& text, int indent)
         return;
     std::string line(indent > 0 ? static_cast<std::size_t>(indent) * 2 : 0, ' ');
     line += text;
-    AddMessage(CompileMessage::FromIndex(-1, line, 0));
+    AddMessage(CompileMessage::FromIndex(NoMessageRow, line, 0));
 }
 
 void LanguageDebug::ReportWithCode(int code, int row, int pos, const std::string& text,
@@ -104,7 +105,7 @@ void LanguageDebug::Report(int index, const std::string& text, int level)
 
 void LanguageDebug::ReportText(const std::string& text, int level)
 {
-    AddMessage(CompileMessage::FromIndex(-1, text, level));
+    AddMessage(CompileMessage::FromIndex(NoMessageRow, text, level));
 }
 
 void LanguageDebug::AddMessage(CompileMessage message)

@@ -221,3 +221,13 @@ const MessageCode MessageCodeTable[MessageCodeCount] = {
     // Internal
     {10000, "编译器内部错误"},  // 179
 };
+
+std::vector<int> MessageRowsOfCode(int32_t code)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < MessageCodeCount; ++row) {
+        if (MessageCodeTable[row].msgCode == code)
+            rows.push_back(row);
+    }
+    return rows;
+}

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int JsonErrorIndex = 97;      // 5000
-
 // One tree per non-empty token list, up to the first that does not parse.
 // Each list is deleted once parsed (the trees hold copies of its tokens), so
 // that the next statement's nodes reuse its memory.
@@ -98,7 +96,8 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
     try {
         LogicSrc record;
         if (!record.FromJsonString(GlobalCodeConvert->Utf8ToAnsi(statement))) {
-            log->Report(JsonErrorIndex, "输入的json存在问题, 程序解析失败", ErrorLevel);
+            log->Report(MessageRow::BadProjectJson, "输入的json存在问题, 程序解析失败",
+                        ErrorLevel);
         } else {
             ORLIX::RapidJsonHelper::JsonArray<LogicSrc> list;
             list.items.push_back(record);
@@ -110,7 +109,8 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
             }
         }
     } catch (...) {
-        log->Report(InternalErrorIndex, "编译器内部错误：SyntaxCheckStatement！", ErrorLevel);
+        log->Report(MessageRow::InternalError, "编译器内部错误：SyntaxCheckStatement！",
+                    ErrorLevel);
     }
     const auto errors = log->GetMessages().find(ErrorLevel);
     if (errors == log->GetMessages().end() || errors->second.items.empty()) {

@@ -38,8 +38,8 @@ bool LC::Compile(const std::string& project, std::string& result)
         try {
             if (data == nullptr)
                 data = std::make_unique<Data>();
-            data->GetLanguageDebug()->Report(InternalErrorIndex, "编译器内部错误：LC::Compile！",
-                                             ErrorLevel);
+            data->GetLanguageDebug()->Report(MessageRow::InternalError,
+                                             "编译器内部错误：LC::Compile！", ErrorLevel);
         } catch (...) {
             data.reset();
         }

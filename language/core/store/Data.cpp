@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int DuplicateVariableIndex = 6;
-
 // The value object of a variable or of a custom object's only member.
 BasicObject* MakeValueObject(const std::string& name, int32_t dataType, IBasicData* value)
 {
@@ -136,7 +134,8 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     if (!m_variables.empty())
         largest = std::max(largest, m_variables.rbegin()->first);
     if (largest == std::numeric_limits<int32_t>::max()) {
-        m_log->Report(InternalErrorIndex, "变量ID已用尽，无法添加变量{" + name + "}！", ErrorLevel);
+        m_log->Report(MessageRow::InternalError, "变量ID已用尽，无法添加变量{" + name + "}！",
+                      ErrorLevel);
         return false;
     }
 
@@ -155,7 +154,7 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
         return false;
 
     if (m_namedObjects.count(variable->fullName) != 0) {
-        m_log->ReportWithKeywords(DuplicateVariableIndex,
+        m_log->ReportWithKeywords(MessageRow::DuplicateVariable,
                                   "变量表中变量{" + variable->fullName + "}重复定义！",
                                   {{"variableName", variable->fullName}}, ErrorLevel);
         return false;

@@ -4,6 +4,7 @@
 #include "RegexLimit.h"
 #include "model/CompileConfigure.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/ParameterData.h"
 #include "model/PatternTexts.h"
 #include "model/SharedConstants.h"
@@ -15,16 +16,16 @@ struct Data::ConfigNumberRule {
     const char* key;
     // Written when the entry is missing; null when the entry is required.
     const char* defaultValue;
-    int missingIndex;
-    const char* missingText;
-    int invalidIndex;
+    int invalidRow;
     const char* invalidText;
     bool (*accepts)(uint32_t value);
+    // Reported when a required entry is missing; none for an entry with a default.
+    int missingRow = NoMessageRow;
+    const char* missingText = nullptr;
 };
 
 namespace {
 
-constexpr int NoConfigurationIndex = 94;
 constexpr uint32_t KeyEncryption = 2;
 
 bool AnyNumber(uint32_t) { return true; }
@@ -74,7 +75,7 @@ bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
         rows.FromJson(document);
     }
     if (rows.items.empty()) {
-        m_log->Report(NoConfigurationIndex, "请完善编译器配置表信息!", ErrorLevel);
+        m_log->Report(MessageRow::NoConfiguration, "请完善编译器配置表信息!", ErrorLevel);
         return false;
     }
     for (const CompileConfigure& row : rows.items) {
@@ -91,11 +92,11 @@ bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
 bool Data::CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value)
 {
     if (rule.defaultValue == nullptr && IsConfigMissing(rule.key)) {
-        m_log->Report(rule.missingIndex, rule.missingText, ErrorLevel);
+        m_log->Report(rule.missingRow, rule.missingText, ErrorLevel);
         return false;
     }
     if (!GetConfigUInt(rule.key, &value, rule.defaultValue) || !rule.accepts(value)) {
-        m_log->Report(rule.invalidIndex, rule.invalidText, ErrorLevel);
+        m_log->Report(rule.invalidRow, rule.invalidText, ErrorLevel);
         return false;
     }
     return true;
@@ -105,12 +106,13 @@ bool Data::CheckEncryptionKey()
 {
     const auto key = m_configuration.find(ConfigKeys::EncryptionKey);
     if (key == m_configuration.end()) {
-        m_log->Report(72, "使用AES加密算法（不用内置key），请提供密钥！", ErrorLevel);
+        m_log->Report(MessageRow::MissingEncryptionKey, "使用AES加密算法（不用内置key），请提供密钥！",
+                      ErrorLevel);
         return false;
     }
     ICommonMethod::Bytes bytes;
     if (!GlobalCommonMethod->CheckEncryptionKey(key->second, bytes)) {
-        m_log->Report(73, "非法的加密秘钥!", ErrorLevel);
+        m_log->Report(MessageRow::BadEncryptionKey, "非法的加密秘钥!", ErrorLevel);
         return false;
     }
     return true;
@@ -120,28 +122,33 @@ bool Data::CheckFileVersions()
 {
     struct VersionRule {
         const char* key;
-        int missingIndex;
+        int missingRow;
         const char* missingText;
-        const char* invalidText;  // at missingIndex + 1
+        int invalidRow;
+        const char* invalidText;
     };
     static const VersionRule rules[] = {
-        {ConfigKeys::CompilerSysFileVersion, 74, "请填写编译器通用文件版本号!",
+        {ConfigKeys::CompilerSysFileVersion, MessageRow::MissingCompilerSysFileVersion,
+         "请填写编译器通用文件版本号!", MessageRow::BadCompilerSysFileVersion,
          "编译器通用文件版本号规则错误!"},
-        {ConfigKeys::CompilerAppFileVersion, 76, "请填写编译器应用文件版本号!",
+        {ConfigKeys::CompilerAppFileVersion, MessageRow::MissingCompilerAppFileVersion,
+         "请填写编译器应用文件版本号!", MessageRow::BadCompilerAppFileVersion,
          "编译器应用文件版本号规则错误!"},
-        {ConfigKeys::VMSysFileVersion, 78, "请填写虚拟机文件版本号!", "虚拟机文件版本号规则错误!"},
-        {ConfigKeys::VMAppFileVersion, 80, "请填写虚拟机应用文件版本号!",
+        {ConfigKeys::VMSysFileVersion, MessageRow::MissingVmSysFileVersion,
+         "请填写虚拟机文件版本号!", MessageRow::BadVmSysFileVersion, "虚拟机文件版本号规则错误!"},
+        {ConfigKeys::VMAppFileVersion, MessageRow::MissingVmAppFileVersion,
+         "请填写虚拟机应用文件版本号!", MessageRow::BadVmAppFileVersion,
          "虚拟机应用文件版本号规则错误!"},
     };
     static const std::regex version(FileVersionPattern());
     for (const VersionRule& rule : rules) {
         if (IsConfigMissing(rule.key)) {
-            m_log->Report(rule.missingIndex, rule.missingText, ErrorLevel);
+            m_log->Report(rule.missingRow, rule.missingText, ErrorLevel);
             return false;
         }
         const std::string& value = m_configuration[rule.key];
         if (IsRegexInputTooLong(value.size()) || !std::regex_match(value, version)) {
-            m_log->Report(rule.missingIndex + 1, rule.invalidText, ErrorLevel);
+            m_log->Report(rule.invalidRow, rule.invalidText, ErrorLevel);
             return false;
         }
     }
@@ -151,32 +158,35 @@ bool Data::CheckFileVersions()
 void Data::LoadCompileConfigure(const ParameterData& parameters)
 {
     static const ConfigNumberRule fileType = {
-        ConfigKeys::VMFileType, nullptr, 84, "请填写编译器配置——虚拟机文件类型!", 85,
+        ConfigKeys::VMFileType, nullptr, MessageRow::UnsupportedVmFileType,
         "不支持的虚拟机文件类型!",
-        [](uint32_t value) { return value <= static_cast<uint32_t>(VmFileTypes::MicroKernel); }};
+        [](uint32_t value) { return value <= static_cast<uint32_t>(VmFileTypes::MicroKernel); },
+        MessageRow::MissingVmFileType, "请填写编译器配置——虚拟机文件类型!"};
     static const ConfigNumberRule appFileType = {
-        ConfigKeys::VMAppFileType, nullptr, 86, "请填写编译器配置——虚拟机应用文件的文件类型!", 87,
-        "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= 1; }};
+        ConfigKeys::VMAppFileType, nullptr, MessageRow::UnsupportedVmAppFileType,
+        "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= 1; },
+        MessageRow::MissingVmAppFileType, "请填写编译器配置——虚拟机应用文件的文件类型!"};
     static const ConfigNumberRule encryptionType = {
-        ConfigKeys::EncryptionType, "0", 0, nullptr, 71, "不支持的文件加密方式!",
+        ConfigKeys::EncryptionType, "0", MessageRow::UnsupportedEncryption, "不支持的文件加密方式!",
         [](uint32_t value) { return value <= 2; }};
     static const ConfigNumberRule laterRules[] = {
-        {ConfigKeys::VirtualMachineType, "1", 0, nullptr, 82, "不支持的虚拟机类型!",
+        {ConfigKeys::VirtualMachineType, "1", MessageRow::UnsupportedVmType, "不支持的虚拟机类型!",
          [](uint32_t value) { return value == 1 || value == 2; }},
-        {ConfigKeys::LogicStorageFormat, "1", 0, nullptr, 83, "不支持的语句存储格式!",
-         [](uint32_t value) { return value == 1 || value == 2; }},
+        {ConfigKeys::LogicStorageFormat, "1", MessageRow::UnsupportedStorageFormat,
+         "不支持的语句存储格式!", [](uint32_t value) { return value == 1 || value == 2; }},
         // Bits 0 and 1 select the same variables and must agree.
-        {ConfigKeys::VMFileVariableRule, nullptr, 88, "请填写编译器配置——虚拟机文件变量表下发规则!",
-         89, "请填写有效的虚拟机文件变量表下发规则!",
-         [](uint32_t value) { return (value & 1) == ((value >> 1) & 1); }},
-        {ConfigKeys::LogicAmountPerEvent, "0", 0, nullptr, 90,
+        {ConfigKeys::VMFileVariableRule, nullptr, MessageRow::UnsupportedVariableRule,
+         "请填写有效的虚拟机文件变量表下发规则!",
+         [](uint32_t value) { return (value & 1) == ((value >> 1) & 1); },
+         MessageRow::MissingVariableRule, "请填写编译器配置——虚拟机文件变量表下发规则!"},
+        {ConfigKeys::LogicAmountPerEvent, "0", MessageRow::BadStatementsPerEventLimit,
          "请填写有效的\"单事件触发语句上限\"!", AnyNumber},
-        {ConfigKeys::BytesPerLogic, "0", 0, nullptr, 91, "请填写有效的\"单语句字节上限\"!",
-         AnyNumber},
-        {ConfigKeys::TokensPerSublogic, "0", 0, nullptr, 92, "请填写有效的\"节点上限\"!",
-         AnyNumber},
-        {ConfigKeys::BytesPerFile, "0", 0, nullptr, 93, "请填写有效的配置\"文件大小上限\"!",
-         AnyNumber},
+        {ConfigKeys::BytesPerLogic, "0", MessageRow::BadBytesPerStatementLimit,
+         "请填写有效的\"单语句字节上限\"!", AnyNumber},
+        {ConfigKeys::TokensPerSublogic, "0", MessageRow::BadNodeLimit,
+         "请填写有效的\"节点上限\"!", AnyNumber},
+        {ConfigKeys::BytesPerFile, "0", MessageRow::BadFileSizeLimit,
+         "请填写有效的配置\"文件大小上限\"!", AnyNumber},
     };
 
     if (!ReadCompileConfigureRows(parameters))

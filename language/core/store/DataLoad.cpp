@@ -10,6 +10,7 @@
 #include "model/IBasicObject.h"
 #include "model/ICustomObject.h"
 #include "model/LogicObjectItem.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
@@ -19,13 +20,6 @@
 using namespace ORLIX::RapidJsonHelper;
 
 namespace {
-
-constexpr int ProjectTextIndex = 97;
-constexpr int RelationNumberIndex = 95;
-constexpr int FieldTypeIndex = 103;
-constexpr int RowWithoutStatementIndex = 64;
-constexpr int StatementWithoutRowIndex = 50;
-constexpr int NoStatementIndex = 51;
 
 // Name under which the bytes of a parameter group given as an array are filed.
 constexpr const char* BinBytesName = "binBytes";
@@ -96,13 +90,14 @@ Data::Data(const std::string& projectText)
 void Data::LoadTables(const std::string& projectText)
 {
     if (projectText.empty()) {
-        m_log->AddMessage(CompileMessage::FromIndex(ProjectTextIndex, "导入内容为空!", ErrorLevel));
+        m_log->AddMessage(
+            CompileMessage::FromIndex(MessageRow::BadProjectJson, "导入内容为空!", ErrorLevel));
         return;
     }
     auto tables = std::make_unique<LanguageTables>();
     if (!tables->FromJsonString(projectText)) {
         m_log->AddMessage(CompileMessage::FromIndex(
-            ProjectTextIndex, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
+            MessageRow::BadProjectJson, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
         return;
     }
     for (const std::string& key : tables->wronglyTypedMembers)
@@ -158,7 +153,8 @@ void Data::LoadTables(const std::string& projectText)
 // stages would otherwise fail with misleading messages or none at all.
 void Data::ReportFieldType(const std::string& group, const std::string& field)
 {
-    m_log->ReportWithKeywords(FieldTypeIndex, group + "中字段{" + field + "}数据类型错误!",
+    m_log->ReportWithKeywords(MessageRow::BadFieldType,
+                              group + "中字段{" + field + "}数据类型错误!",
                               {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
 }
 
@@ -195,7 +191,7 @@ void Data::AddParameterObjects(const ParameterDataParent& group, const std::stri
         // controller's file: refuse it instead.
         if (group.invalidByteIndex >= 0) {
             const std::string field = Decimal(group.invalidByteIndex);
-            m_log->ReportWithKeywords(FieldTypeIndex,
+            m_log->ReportWithKeywords(MessageRow::BadFieldType,
                                       owner + "中字段{" + field + "}的值{" + group.invalidByteText +
                                           "}不是0到255之间的字节值!",
                                       {{"tableName", owner}, {"fieldName", field}}, ErrorLevel);
@@ -224,7 +220,7 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     rows.FromJson(document);
     for (LogicObjectItem& row : rows.items) {
         if (row.logicNo == lc_int_missing) {
-            m_log->Report(RelationNumberIndex,
+            m_log->Report(MessageRow::BadRelationLogicNumber,
                           std::string(TableNames::LogicObjectRelated) +
                               "中存在不合法或未填写的语句编号！",
                           ErrorLevel);
@@ -303,7 +299,7 @@ void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
             const auto text = texts.find(row.GetNo());
             if (text == texts.end()) {
                 const std::string number = Decimal(row.GetNo());
-                m_log->ReportAtWithKeywords(RowWithoutStatementIndex, row.GetNo(), -1,
+                m_log->ReportAtWithKeywords(MessageRow::RowWithoutStatement, row.GetNo(), -1,
                                             "状态机数据表中编号{" + number +
                                                 "}在语句表中没有找到对应编号的语句！",
                                             {{"logicNo", number}}, ErrorLevel);
@@ -323,14 +319,14 @@ void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
         if (m_logics.count(text.first) != 0)
             continue;
         const std::string number = Decimal(text.first);
-        m_log->ReportAtWithKeywords(StatementWithoutRowIndex, text.first, -1,
+        m_log->ReportAtWithKeywords(MessageRow::StatementWithoutRow, text.first, -1,
                                     "语句表中编号{" + number +
                                         "}在状态机数据表中没有找到对应编号的状态机信息！",
                                     {{"logicNo", number}}, ErrorLevel);
         return;
     }
     if (m_logics.empty())
-        m_log->Report(NoStatementIndex, "没有解析到逻辑语句！", ErrorLevel);
+        m_log->Report(MessageRow::NoStatement, "没有解析到逻辑语句！", ErrorLevel);
 }
 
 void Data::LoadLogicStatements(const JsonArray<LogicSrc>& statements)

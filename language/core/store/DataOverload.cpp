@@ -5,13 +5,12 @@
 #include "compiler/ISyntaxTreeVistor.h"
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
+#include "model/MessageCodeTable.h"
 #include "store/Data.h"
 #include "store/TypeNameList.h"
 
 namespace {
 
-constexpr int IncompatibleFunctionIndex = 117;
-constexpr int AmbiguousFunctionIndex = 118;
 constexpr int32_t Rejected = -1;
 
 bool IsScalarType(int32_t type) { return type >= DataTypeInt8 && type <= DataTypeTime32; }
@@ -132,7 +131,7 @@ ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> a
                                   ")";
     const auto entry = m_functions.find(fullName);
     if (entry == m_functions.end()) {
-        m_log->ReportAtWithKeywords(IncompatibleFunctionIndex, -1, -1,
+        m_log->ReportAtWithKeywords(MessageRow::IncompatibleFunction, -1, -1,
                                     "函数表中无法找到函数{" + signature + "}",
                                     {{"functionFullName", signature}}, ErrorLevel);
         return nullptr;
@@ -159,12 +158,12 @@ ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> a
         return best;
 
     if (closest == nullptr) {
-        m_log->ReportAtWithKeywords(IncompatibleFunctionIndex, -1, -1,
+        m_log->ReportAtWithKeywords(MessageRow::IncompatibleFunction, -1, -1,
                                     "函数" + fullName + "没有任何采取" +
                                         std::to_string(argTypes.size()) + "个参数的重载!",
                                     {{"functionFullName", fullName}}, ErrorLevel);
     } else {
-        m_log->ReportAtWithKeywords(IncompatibleFunctionIndex, -1, -1,
+        m_log->ReportAtWithKeywords(MessageRow::IncompatibleFunction, -1, -1,
                                     "函数" + signature + "与最匹配的函数重载" + fullName + "(" +
                                         JoinTypeNames(closest->GetParamTypes()) + ")" + "不兼容!",
                                     {{"functionFullName", signature}}, ErrorLevel);
@@ -184,7 +183,7 @@ ICFunction* Data::CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* c
 
     const auto entry = m_functions.find(fullName);
     if (entry == m_functions.end()) {
-        report(IncompatibleFunctionIndex, "无法找到该函数" + callText);
+        report(MessageRow::IncompatibleFunction, "无法找到该函数" + callText);
         return nullptr;
     }
     const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
@@ -194,7 +193,7 @@ ICFunction* Data::CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* c
             compatible.push_back(overload);
     }
     if (compatible.empty()) {
-        report(IncompatibleFunctionIndex,
+        report(MessageRow::IncompatibleFunction,
                "函数{ " + fullName + " }没有任何与{ " + callText + " }兼容的重载!");
         return nullptr;
     }
@@ -204,7 +203,7 @@ ICFunction* Data::CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* c
         if (MatchesExactly(overload, arguments))
             return overload;
     }
-    report(AmbiguousFunctionIndex,
+    report(MessageRow::AmbiguousFunction,
            "有多个重载函数{ " + fullName + " }实例与函数{ " + callText + " }参数列表匹配");
     return nullptr;
 }

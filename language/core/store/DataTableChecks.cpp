@@ -10,6 +10,7 @@
 
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
@@ -50,13 +51,15 @@ bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::
                        const std::string& key, int32_t objectId)
 {
     if (key.empty()) {
-        log->ReportWithKeywords(1, "变量表中变量{" + name + "}变量key为空!",
+        log->ReportWithKeywords(MessageRow::EmptyVariableKey,
+                                "变量表中变量{" + name + "}变量key为空!",
                                 {{"variableName", name}}, ErrorLevel);
         return false;
     }
     const bool vm = objectId == ObjectIds::VirtualMachine;
     if (!(vm ? keys.vm : keys.application).insert(key).second) {
-        log->ReportWithKeywords(vm ? 7 : 8,
+        log->ReportWithKeywords(vm ? MessageRow::DuplicateVmVariableKey
+                                   : MessageRow::DuplicateApplicationVariableKey,
                                 std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") +
                                     key + "}重复!",
                                 {{"variableKey", key}}, ErrorLevel);
@@ -93,12 +96,14 @@ bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys,
         return true;
     const uint64_t id = vm ? number : number + ApplicationFunctionIdOffset;
     if (id > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-        log->ReportWithKeywords(178, "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}},
+        log->ReportWithKeywords(MessageRow::MicroKernelFunctionKey,
+                                "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}},
                                 ErrorLevel);
         return false;
     }
     if (!keys.microKernelIds.insert(static_cast<uint32_t>(id)).second) {
-        log->ReportWithKeywords(vm ? 26 : 27,
+        log->ReportWithKeywords(vm ? MessageRow::DuplicateVmFunctionKey
+                                   : MessageRow::DuplicateApplicationFunctionKey,
                                 std::string(vm ? "函数表中虚拟机全局函数key{" : "函数表中应用函数key{") +
                                     key + "}重复!",
                                 {{"functionKey", key}}, ErrorLevel);
@@ -112,7 +117,8 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
 {
     const ILanguageDebug::KeywordMap keyKeyword = {{"functionKey", key}};
     if (key.empty()) {
-        log->ReportWithKeywords(18, "函数表中函数{" + fullName + "}函数key为空!",
+        log->ReportWithKeywords(MessageRow::EmptyFunctionKey,
+                                "函数表中函数{" + fullName + "}函数key为空!",
                                 {{"functionFullName", fullName}}, ErrorLevel);
         return false;
     }
@@ -122,18 +128,20 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
         const uint32_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
         // Function ids are signed 32-bit numbers.
         if (!ok || number > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
-            log->ReportWithKeywords(21, "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!",
+            log->ReportWithKeywords(MessageRow::BadVmFunctionKey,
+                                    "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!",
                                     keyKeyword, ErrorLevel);
             return false;
         }
         if (!keys.vm.insert(number).second) {
-            log->ReportWithKeywords(26, "函数表中虚拟机全局函数key{" + key + "}重复!", keyKeyword,
+            log->ReportWithKeywords(MessageRow::DuplicateVmFunctionKey,
+                                    "函数表中虚拟机全局函数key{" + key + "}重复!", keyKeyword,
                                     ErrorLevel);
             return false;
         }
     } else if (!keys.application.insert(key).second) {
-        log->ReportWithKeywords(27, "函数表中应用函数key{" + key + "}重复!", keyKeyword,
-                                ErrorLevel);
+        log->ReportWithKeywords(MessageRow::DuplicateApplicationFunctionKey,
+                                "函数表中应用函数key{" + key + "}重复!", keyKeyword, ErrorLevel);
         return false;
     }
     return !keys.microKernel || CheckMicroKernelFunctionId(log, keys, key, vm);
@@ -150,20 +158,6 @@ bool IsKnownClassName(const std::string& className, const JsonArray<ClassData>& 
     return false;
 }
 
-// Reports a refused name with the code `baseCode` + the rule's result.
-bool PassesFunctionNameRule(ILanguageDebug* log, const std::string& name, const char* label,
-                            bool warnAboutPoint, int baseCode, const std::string& fullName)
-{
-    std::string message;
-    const int result = CheckNameRule(name, label, TableNames::Function, message, *log,
-                                     GetOperatorRegex(), warnAboutPoint);
-    if (result == NameRulePassed)
-        return true;
-    log->ReportWithKeywords(baseCode + result, message, {{"functionFullName", fullName}},
-                            ErrorLevel);
-    return false;
-}
-
 }  // namespace
 
 bool Data::CheckClassTable(JsonArray<ClassData>& classes)
@@ -176,14 +170,14 @@ bool Data::CheckClassTable(JsonArray<ClassData>& classes)
             return false;
         const std::string id = std::to_string(row.classId);
         if (!ids.insert(row.classId).second) {
-            m_log->ReportWithKeywords(39,
+            m_log->ReportWithKeywords(MessageRow::DuplicateClassId,
                                       std::string(TableNames::Class) + "中的{" + row.className +
                                           "}类型的类型ID{" + id + "}重复使用!",
                                       {{"classId", id}}, ErrorLevel);
             return false;
         }
         if (!names.insert(row.className).second) {
-            m_log->ReportWithKeywords(40,
+            m_log->ReportWithKeywords(MessageRow::DuplicateClassName,
                                       std::string(TableNames::Class) + "中类型名称{" +
                                           row.className + "}重复使用!",
                                       {{"className", row.className}}, ErrorLevel);
@@ -203,14 +197,14 @@ bool Data::CheckObjectTable(JsonArray<ObjectData>& objects)
             return false;
         const std::string id = std::to_string(row.objectId);
         if (!ids.insert(row.objectId).second) {
-            m_log->ReportWithKeywords(46,
+            m_log->ReportWithKeywords(MessageRow::DuplicateObjectId,
                                       std::string(TableNames::Object) + "中对象{" +
                                           row.objectName + "}的ID{" + id + "}重复使用!",
                                       {{"objectId", id}}, ErrorLevel);
             return false;
         }
         if (!names.insert(row.objectName).second) {
-            m_log->ReportWithKeywords(47,
+            m_log->ReportWithKeywords(MessageRow::DuplicateObjectName,
                                       std::string(TableNames::Object) + "中的对象名称{" +
                                           row.objectName + "}重复使用!",
                                       {{"objectName", row.objectName}}, ErrorLevel);
@@ -242,7 +236,7 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
             continue;
         TakeDefaultFromConstant(constants, row);
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
-            m_log->ReportWithKeywords(10,
+            m_log->ReportWithKeywords(MessageRow::VariableObjectNotFound,
                                       std::string(TableNames::Variable) + "中变量{" +
                                           row.variableName + "}的对象ID{" +
                                           std::to_string(row.objectId) + "}未能找到对应的对象",
@@ -283,14 +277,16 @@ bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
         if (!row.Check(m_log.get()))
             return false;
         row.functionId = position++;
-        if (!PassesFunctionNameRule(m_log.get(), row.functionName, "函数名", true, 3100,
-                                    row.fullName) ||
-            !PassesFunctionNameRule(m_log.get(), row.fullName, "函数全名", false, 3101,
-                                    row.fullName))
-            return false;
         const ILanguageDebug::KeywordMap keywords = {{"functionFullName", row.fullName}};
+        if (!PassesNameRule(row.functionName, "函数名", TableNames::Function,
+                            {MessageRow::EmptyFunctionName, MessageRow::BadFunctionName}, keywords,
+                            *m_log, GetOperatorRegex(), true) ||
+            !PassesNameRule(row.fullName, "函数全名", TableNames::Function,
+                            {MessageRow::EmptyFunctionFullName, MessageRow::BadFunctionFullName},
+                            keywords, *m_log, GetOperatorRegex(), false))
+            return false;
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
-            m_log->ReportWithKeywords(29,
+            m_log->ReportWithKeywords(MessageRow::FunctionObjectNotFound,
                                       std::string(TableNames::Function) + "中函数{" +
                                           row.functionName + "}的对象ID{" +
                                           std::to_string(row.objectId) + "}未能找到对应的对象",
@@ -298,7 +294,7 @@ bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
             return false;
         }
         if (!IsKnownClassName(row.className, classes)) {
-            m_log->ReportWithKeywords(30,
+            m_log->ReportWithKeywords(MessageRow::FunctionClassNotFound,
                                       std::string(TableNames::Function) + "中函数{" +
                                           row.fullName + "}的类型名称{" + row.className +
                                           "}未能找到对应的类声明",
@@ -318,14 +314,15 @@ bool Data::CheckLogicTable(JsonArray<LogicSrc>& logics)
         if (!row.Check(m_log.get()))
             return false;
         if (!numbers.insert(row.no).second) {
-            m_log->ReportAtWithKeywords(60, row.no, -1, "逻辑编号不唯一！",
-                                        {{"logicNo", std::to_string(row.no)}}, ErrorLevel);
+            m_log->ReportAtWithKeywords(MessageRow::DuplicateRowLogicNumber, row.no, -1,
+                                        "逻辑编号不唯一！", {{"logicNo", std::to_string(row.no)}},
+                                        ErrorLevel);
             return false;
         }
     }
     // Reported, yet the state-machine tables are still worth checking.
     if (logics.items.empty())
-        m_log->Report(51, "没有解析到逻辑语句！", ErrorLevel);
+        m_log->Report(MessageRow::NoStatement, "没有解析到逻辑语句！", ErrorLevel);
     return true;
 }
 
@@ -343,27 +340,31 @@ bool Data::CheckStatusMachineTables(JsonMap<JsonArray<Logic>>& tables)
             if (!row.Check(m_log.get()))
                 return false;
             if (!logicNumbers.insert(row.GetNo()).second) {
-                m_log->ReportAtWithKeywords(60, row.GetNo(), -1, "逻辑编号不唯一！",
+                m_log->ReportAtWithKeywords(MessageRow::DuplicateRowLogicNumber, row.GetNo(),
+                                            -1, "逻辑编号不唯一！",
                                             {{"logicNo", std::to_string(row.GetNo())}},
                                             ErrorLevel);
                 return false;
             }
             if (row.GetTableNo() != tableNo) {
-                m_log->ReportWithKeywords(61, "表名{" + tableName + "}中逻辑语句的表号不唯一！",
+                m_log->ReportWithKeywords(MessageRow::MixedTableNumbers,
+                                          "表名{" + tableName + "}中逻辑语句的表号不唯一！",
                                           {{"statusMachineTable", tableName}}, ErrorLevel);
                 return false;
             }
         }
         const std::string number = std::to_string(tableNo);
         if (!tableNumbersSeen.insert(tableNo).second) {
-            m_log->ReportWithKeywords(62, "表号{" + number + "}不唯一！",
+            m_log->ReportWithKeywords(MessageRow::DuplicateTableNumber,
+                                      "表号{" + number + "}不唯一！",
                                       {{"statusMachineTableId", number}}, ErrorLevel);
             return false;
         }
         tableNumbers.push_back(tableNo);
     }
     if (!tableNumbers.empty() && !GlobalCommonMethod->IsSequenceFromZero(tableNumbers)) {
-        m_log->Report(63, "表号必须从0开始且连续编号！", ErrorLevel);
+        m_log->Report(MessageRow::TableNumbersNotSequence, "表号必须从0开始且连续编号！",
+                      ErrorLevel);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/LanguageField.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
@@ -18,22 +19,6 @@ using ORLIX::RapidJsonHelper::JsonArray;
 namespace {
 
 constexpr uint32_t MicroKernelFunctionIdBase = 256;
-
-constexpr int ObjectNotFoundIndex = 3;
-constexpr int DuplicateVariableIndex = 6;
-constexpr int DuplicateApplicationKeyIndex = 8;
-constexpr int MissingObjectPrefixIndex = 11;
-constexpr int ConflictingFunctionIndex = 25;
-constexpr int SynchronizeFlagIndex = 28;
-constexpr int UnknownFunctionTypeIndex = 31;
-constexpr int UnmatchedFunctionIndex = 32;
-constexpr int FunctionVariableClashIndex = 99;
-constexpr int UnderivedVariableIndex = 100;
-constexpr int UnderivedFunctionIndex = 101;
-constexpr int VariableTypeMismatchIndex = 102;
-constexpr int MicroKernelVmVariableIndex = 176;
-constexpr int MicroKernelVariableKeyIndex = 177;
-constexpr int MicroKernelFunctionKeyIndex = 178;
 
 bool IsGlobalFunctionRow(const FunctionInstance& row)
 {
@@ -55,14 +40,15 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
 
         if (IsMicroKernelFile()) {
             if (row.objectId == ObjectIds::VirtualMachine) {
-                log->Report(MicroKernelVmVariableIndex, "微内核不支持虚拟机变量{" + name + "}",
-                            ErrorLevel);
+                log->Report(MessageRow::MicroKernelVmVariable,
+                            "微内核不支持虚拟机变量{" + name + "}", ErrorLevel);
                 return;
             }
             bool isNumber = false;
             const uint32_t key = GlobalTypeConvert->StringToUInt32(row.variableKey, &isNumber, 10);
             if (!isNumber) {
-                log->Report(MicroKernelVariableKeyIndex, "微内核变量key为非正整数{" + name + "}",
+                log->Report(MessageRow::MicroKernelVariableKey,
+                            "微内核变量key为非正整数{" + name + "}",
                             ErrorLevel);
                 return;
             }
@@ -78,14 +64,14 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             const std::string objectId = std::to_string(row.objectId);
             const ObjectData* object = GetObjectById(row.objectId);
             if (object == nullptr) {
-                log->Report(ObjectNotFoundIndex,
+                log->Report(MessageRow::BadVariableObjectId,
                             "变量表中变量{" + name + "}的对象ID{" + objectId + "}不存在",
                             ErrorLevel);
                 return;
             }
             const ILanguageDebug::KeywordMap keywords = {{"variableName", name}};
             if (!GlobalCommonMethod->StartsWith(name, object->objectName)) {
-                log->ReportWithKeywords(MissingObjectPrefixIndex,
+                log->ReportWithKeywords(MessageRow::ObjectIdNameMismatch,
                                         "变量表中变量{" + name + "}对象ID{" + objectId +
                                             "}变量名缺少对象名前缀{" + object->objectName + "}！",
                                         keywords, ErrorLevel);
@@ -93,7 +79,7 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             }
             const auto match = derived.variables.find(name);
             if (match == derived.variables.end()) {
-                log->ReportWithKeywords(UnderivedVariableIndex,
+                log->ReportWithKeywords(MessageRow::UnderivedVariable,
                                         "未能根据类表和对象表计算出与变量表中{" + name +
                                             "}一致的变量！",
                                         keywords, ErrorLevel);
@@ -101,7 +87,7 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             }
             const MidVariable& expected = *match->second;
             if (row.dataType != GetDataTypeName(expected.GetDataType())) {
-                log->ReportWithKeywords(VariableTypeMismatchIndex,
+                log->ReportWithKeywords(MessageRow::VariableTypeMismatch,
                                         "变量表中变量{" + name + "}与类表中类{" +
                                             object->className + "}对应的属性类型不一致！",
                                         keywords, ErrorLevel);
@@ -125,13 +111,13 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         // Only a micro-kernel file, whose ids are the keys read as numbers,
         // can give two variables one id ("7" and "07").
         if (!isConstant && m_variables.count(variable->id) != 0) {
-            log->ReportWithKeywords(DuplicateApplicationKeyIndex,
+            log->ReportWithKeywords(MessageRow::DuplicateApplicationVariableKey,
                                     "变量表中应用变量key{" + row.variableKey + "}重复!",
                                     {{"variableKey", row.variableKey}}, ErrorLevel);
             return;
         }
         if (m_namedObjects.count(variable->fullName) != 0) {
-            log->ReportWithKeywords(DuplicateVariableIndex,
+            log->ReportWithKeywords(MessageRow::DuplicateVariable,
                                     "变量表中变量{" + variable->fullName + "}重复定义！",
                                     {{"variableName", name}}, ErrorLevel);
             return;
@@ -159,14 +145,14 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
             continue;
         const ILanguageDebug::KeywordMap keywords = {{"functionName", row.fullName}};
         if (!IsSynchronizeFlag(row.isSynchronize)) {
-            log->ReportWithKeywords(SynchronizeFlagIndex,
+            log->ReportWithKeywords(MessageRow::BadSynchronizeFlag,
                                     "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
                                     keywords, ErrorLevel);
             return;
         }
         const int32_t returnType = GetDataTypeByName(row.returnDataType);
         if (returnType == DataTypeUnknow) {
-            log->ReportWithKeywords(UnknownFunctionTypeIndex,
+            log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
                                     "函数表中{" + row.fullName + "}函数使用未知的返回类型{" +
                                         row.returnDataType + "}",
                                     keywords, ErrorLevel);
@@ -174,7 +160,7 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
         }
         for (const CField& param : row.paramList.items) {
             if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
-                log->ReportWithKeywords(UnknownFunctionTypeIndex,
+                log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
                                         "函数表中{" + row.fullName + "}函数使用非法的参数类型{" +
                                             param.dataType + "}",
                                         keywords, ErrorLevel);
@@ -205,7 +191,7 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
             continue;
         const auto candidates = derived.functions.find(row.fullName);
         if (candidates == derived.functions.end()) {
-            log->ReportWithKeywords(UnderivedFunctionIndex,
+            log->ReportWithKeywords(MessageRow::UnderivedFunction,
                                     std::string("函数表") + "中函数{" + row.fullName +
                                         "}无法通过类表和函数信息计算！",
                                     {{"functionName", row.fullName}}, ErrorLevel);
@@ -220,14 +206,14 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
             }
         }
         if (match == nullptr) {
-            log->ReportWithKeywords(UnmatchedFunctionIndex,
+            log->ReportWithKeywords(MessageRow::UnmatchedFunction,
                                     std::string("函数表") + "中函数{" + row.functionName +
                                         "}对象ID、函数声明ID或类名称不正确！",
                                     {{"functionName", row.functionName}}, ErrorLevel);
             return;
         }
         if (!IsSynchronizeFlag(match->isSynchronize)) {
-            log->ReportWithKeywords(SynchronizeFlagIndex,
+            log->ReportWithKeywords(MessageRow::BadSynchronizeFlag,
                                     "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
                                     {{"functionName", row.fullName}}, ErrorLevel);
             return;
@@ -253,7 +239,7 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
         const uint32_t key =
             GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
         if (!isNumber) {
-            log->Report(MicroKernelFunctionKeyIndex,
+            log->Report(MessageRow::MicroKernelFunctionKey,
                         "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
             return false;
         }
@@ -267,7 +253,7 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
                              function->className) != nullptr) {
         const std::string signature = GetDataTypeName(function->returnType) + " " +
                                       function->fullName + "(" + paramTypes + ")";
-        log->ReportWithKeywords(ConflictingFunctionIndex,
+        log->ReportWithKeywords(MessageRow::DuplicateFunction,
                                 "冲突的函数声明：当前函数" + signature + "已存在",
                                 {{"functionFullName", signature}}, ErrorLevel);
         return false;
@@ -292,7 +278,7 @@ void Data::CheckFunctionVariableClash()
     for (const auto& entry : m_namedObjects) {
         if (entry.second->GetField()->GetSecondFlag() != 0 || m_functions.count(entry.first) == 0)
             continue;
-        m_log->ReportWithKeywords(FunctionVariableClashIndex,
+        m_log->ReportWithKeywords(MessageRow::FunctionVariableClash,
                                   "函数{" + entry.first + "}与变量{" + entry.first + "}重名！",
                                   {{"functionName", entry.first}}, ErrorLevel);
         return;

@@ -2,18 +2,8 @@
 
 #include "model/DataTypeFunctions.h"
 #include "model/LanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/Token.h"
-
-namespace {
-
-constexpr int MalformedDescriptionIndex = 4;
-constexpr int DescriptionOutOfTypeIndex = 5;
-constexpr int UnknownEventTypeIndex = 9;
-constexpr int InvalidDataTypeIndex = 12;
-constexpr int DefaultOutOfDescriptionIndex = 13;
-constexpr int DefaultNotConvertibleIndex = 14;
-
-}  // namespace
 
 MidVariable::MidVariable()
 {
@@ -26,13 +16,13 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     const ILanguageDebug::KeywordMap keywords = {{"variableName", fullName}};
     const int32_t dataType = GetDataType();
     if (dataType == DataTypeUnknow || dataType == DataTypeVoid) {
-        log->ReportWithKeywords(InvalidDataTypeIndex,
+        log->ReportWithKeywords(MessageRow::UnknownVariableDataType,
                                 "变量表中变量{" + fullName + "}使用非法的数据类型！", keywords,
                                 ErrorLevel);
         return false;
     }
     if (!isConstant && eventType < 0) {
-        log->ReportWithKeywords(UnknownEventTypeIndex,
+        log->ReportWithKeywords(MessageRow::UnknownEventType,
                                 "变量表中变量{" + fullName + "}使用未知的事件类型！", keywords,
                                 ErrorLevel);
         return false;
@@ -40,7 +30,7 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     field.ParseValueDescription();
     const std::string& description = field.valueDescription;
     if (field.descriptionKind == 3) {
-        log->ReportWithKeywords(MalformedDescriptionIndex,
+        log->ReportWithKeywords(MessageRow::MalformedValueDescription,
                                 "变量表中变量{" + fullName + "}的值描述{" + description +
                                     "}不符合规范！",
                                 keywords, ErrorLevel);
@@ -48,7 +38,7 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     }
     if ((field.descriptionKind == 1 && !field.CheckRangeBounds()) ||
         (field.descriptionKind == 2 && !field.CheckEnumerationValues())) {
-        log->ReportWithKeywords(DescriptionOutOfTypeIndex,
+        log->ReportWithKeywords(MessageRow::ValueDescriptionOutOfType,
                                 "变量表中变量{" + fullName + "}的值描述{" + description +
                                     "}超出数据类型{" + GetDataTypeName(dataType) + "}的范围！",
                                 keywords, ErrorLevel);
@@ -68,7 +58,7 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     // The token trims the text; an enumeration name becomes its value in it.
     Token token(defaultValueText, -1, -1, -1, TokenUnknown);
     if (numeric && !field.CheckValue(&token)) {
-        log->ReportWithKeywords(DefaultOutOfDescriptionIndex,
+        log->ReportWithKeywords(MessageRow::DefaultOutOfDescription,
                                 "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
                                     "}不在值描述{" + field.valueDescription + "}的范围内！",
                                 keywords, ErrorLevel);
@@ -77,7 +67,7 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     bool converted = false;
     BasicData value = ConvertTextToBasicData(token.GetText(), dataType, &converted);
     if (!converted) {
-        log->ReportWithKeywords(DefaultNotConvertibleIndex,
+        log->ReportWithKeywords(MessageRow::DefaultNotConvertible,
                                 "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
                                     "}不能转换为指定的类型{" + GetDataTypeName(dataType) + "}！",
                                 keywords, ErrorLevel);

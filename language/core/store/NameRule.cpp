@@ -5,6 +5,7 @@
 #include "RegexLimit.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
 
@@ -67,4 +68,18 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
         return NameRuleBroken;
     }
     return NameRulePassed;
+}
+
+bool PassesNameRule(const std::string& name, const std::string& label, const std::string& tableText,
+                    const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords,
+                    ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint)
+{
+    std::string message;
+    const int result =
+        CheckNameRule(name, label, tableText, message, log, operatorRegex, warnAboutPoint);
+    if (result == NameRulePassed)
+        return true;
+    const int row = result == NameRuleEmpty ? rows.empty : rows.broken;
+    log.ReportWithKeywords(MessageCodeTable[row].msgCode, message, keywords, ErrorLevel);
+    return false;
 }

@@ -3,10 +3,9 @@
 #include <regex>
 #include <string>
 
-class ILanguageDebug;
+#include "model/ILanguageDebug.h"
 
-// Results of CheckNameRule; a caller adds the result to its base code, so a
-// refused name yields the code for an empty name or for a broken rule.
+// Results of CheckNameRule.
 inline constexpr int NameRuleEmpty = 0;
 inline constexpr int NameRuleBroken = 10;
 inline constexpr int NameRulePassed = 200;
@@ -21,3 +20,17 @@ inline constexpr int NameRulePassed = 200;
 int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText,
                   std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
                   bool warnAboutPoint);
+
+// The message rows of one kind of name: for an empty name and for a name that
+// breaks the rule.
+struct NameRuleRows {
+    int empty;
+    int broken;
+};
+
+// CheckNameRule, reporting a refused name as an error with the rule's text
+// and the keywords. The report gives the code of the name's row alone, so the
+// message carries no code description.
+bool PassesNameRule(const std::string& name, const std::string& label, const std::string& tableText,
+                    const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords,
+                    ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint);

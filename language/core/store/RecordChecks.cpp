@@ -13,6 +13,7 @@
 #include "model/ILanguageDebug.h"
 #include "model/Logic.h"
 #include "model/LogicSrc.h"
+#include "model/MessageCodeTable.h"
 #include "model/ObjectData.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
@@ -27,12 +28,10 @@ using ORLIX::RapidJsonHelper::lc_str_invalid;
 using ORLIX::RapidJsonHelper::lc_str_null;
 using Keywords = ILanguageDebug::KeywordMap;
 
-constexpr int MemberFaultIndex = 103;
-
 void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key,
                        const char* fault)
 {
-    log->ReportWithKeywords(MemberFaultIndex, table + "中字段{" + key + "}" + fault,
+    log->ReportWithKeywords(MessageRow::BadFieldType, table + "中字段{" + key + "}" + fault,
                             {{"tableName", table}, {"fieldName", key}}, ErrorLevel);
 }
 
@@ -105,20 +104,6 @@ bool RequireIntegers(ILanguageDebug* log, const std::string& table,
     return true;
 }
 
-// Reports a refused name with the code `baseCode` + the rule's result.
-bool PassesNameRule(ILanguageDebug* log, const std::string& name, const std::string& label,
-                    const std::string& table, const std::wregex& operatorRegex, bool warnAboutPoint,
-                    int baseCode, const Keywords& keywords)
-{
-    std::string message;
-    const int result =
-        CheckNameRule(name, label, table, message, *log, operatorRegex, warnAboutPoint);
-    if (result == NameRulePassed)
-        return true;
-    log->ReportWithKeywords(baseCode + result, message, keywords, ErrorLevel);
-    return false;
-}
-
 bool IsNumericTypeName(const std::string& typeName)
 {
     return IsNumericDataType(GetDataTypeByName(typeName));
@@ -133,11 +118,13 @@ bool LogicSrc::Check(ILanguageDebug* log)
         return false;
     const Keywords keywords = {{"logicNo", std::to_string(no)}};
     if (logic.empty()) {
-        log->ReportWithKeywords(54, table + "逻辑语句为空！", keywords, ErrorLevel);
+        log->ReportWithKeywords(MessageRow::EmptyStatement, table + "逻辑语句为空！", keywords,
+                                ErrorLevel);
         return false;
     }
     if (no < 0) {
-        log->ReportWithKeywords(52, table + "逻辑编号必须大于等于0！", keywords, ErrorLevel);
+        log->ReportWithKeywords(MessageRow::BadLogicNumber, table + "逻辑编号必须大于等于0！",
+                                keywords, ErrorLevel);
         return false;
     }
     return true;
@@ -159,13 +146,15 @@ bool Logic::Check(ILanguageDebug* log)
     if (m_tableNo < 0) {
         // The row knows its table only once the store has named it.
         const std::string tableName = m_tableName.empty() ? table : m_tableName;
-        log->ReportAtWithKeywords(56, m_no, -1, table + "的表号不能为负数！",
+        log->ReportAtWithKeywords(MessageRow::BadTableNumber, m_no, -1,
+                                  table + "的表号不能为负数！",
                                   {{"statusMachineTable", tableName}, {"logicNo", logicNo}},
                                   ErrorLevel);
         return false;
     }
     if (m_no < 0) {
-        log->ReportWithKeywords(55, table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}},
+        log->ReportWithKeywords(MessageRow::BadRowLogicNumber,
+                                table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}},
                                 ErrorLevel);
         return false;
     }
@@ -181,10 +170,13 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
         !RequireJsonTypes(log, table, wronglyTypedMembers))
         return false;
     const Keywords classKeyword = {{"className", className}};
-    if (!PassesNameRule(log, className, "类名称", table, operatorRegex, true, 3200, classKeyword))
+    if (!PassesNameRule(className, "类名称", table,
+                        {MessageRow::EmptyClassName, MessageRow::BadClassName}, classKeyword, *log,
+                        operatorRegex, true))
         return false;
     if (classId < 0) {
-        log->ReportWithKeywords(38, table + "中类{" + className + "}的类ID只允许是非负整数!",
+        log->ReportWithKeywords(MessageRow::BadClassId,
+                                table + "中类{" + className + "}的类ID只允许是非负整数!",
                                 classKeyword, ErrorLevel);
         return false;
     }
@@ -193,11 +185,14 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
     for (const ClassFieldAttr& attribute : fieldList.items) {
         if (!RequireTexts(log, table, {{"name", attribute.name}, {"className", attribute.className}}))
             return false;
-        if (!PassesNameRule(log, attribute.name, attributeLabel, table, operatorRegex, true, 3201,
-                            {{"className", className}, {"classAttrName", attribute.name}}))
+        if (!PassesNameRule(attribute.name, attributeLabel, table,
+                            {MessageRow::EmptyAttributeName, MessageRow::BadAttributeName},
+                            {{"className", className}, {"classAttrName", attribute.name}}, *log,
+                            operatorRegex, true))
             return false;
         if (!seen.insert(attribute.name).second) {
-            log->ReportWithKeywords(41, "类{" + className + "}中的属性{" + attribute.name + "}重复",
+            log->ReportWithKeywords(MessageRow::DuplicateAttributeName,
+                                    "类{" + className + "}中的属性{" + attribute.name + "}重复",
                                     classKeyword, ErrorLevel);
             return false;
         }
@@ -212,10 +207,13 @@ bool ObjectData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
         !RequireInteger(log, table, "objectId", objectId))
         return false;
     const Keywords keywords = {{"objectName", objectName}};
-    if (!PassesNameRule(log, objectName, "对象名称", table, operatorRegex, true, 3300, keywords))
+    if (!PassesNameRule(objectName, "对象名称", table,
+                        {MessageRow::EmptyObjectName, MessageRow::BadObjectName}, keywords, *log,
+                        operatorRegex, true))
         return false;
     if (objectId < 0) {
-        log->ReportWithKeywords(45, table + "中的对象{" + objectName + "}ID只允许是非负整数!",
+        log->ReportWithKeywords(MessageRow::BadObjectId,
+                                table + "中的对象{" + objectName + "}ID只允许是非负整数!",
                                 keywords, ErrorLevel);
         return false;
     }
@@ -234,17 +232,18 @@ bool VariableInstance::Check(ILanguageDebug* log)
         !RequireIntegers(log, table, {{"objectId", objectId}, {"eventType", eventType}}))
         return false;
     if (objectId < ObjectIds::Constant) {
-        log->ReportWithKeywords(3,
+        log->ReportWithKeywords(MessageRow::BadVariableObjectId,
                                 table + "中变量{" + variableName +
                                     "}的对象ID不合法, 只允许是不小于-3的整数!",
                                 {}, ErrorLevel);
         return false;
     }
-    if (!PassesNameRule(log, variableName, "变量名", table, GetOperatorRegex(), false, 3000,
-                        {{"variableName", variableName}}))
+    if (!PassesNameRule(variableName, "变量名", table,
+                        {MessageRow::EmptyVariableName, MessageRow::BadVariableName},
+                        {{"variableName", variableName}}, *log, GetOperatorRegex(), false))
         return false;
     if (!valueDescription.empty() && !IsNumericTypeName(dataType)) {
-        log->ReportWithKeywords(15,
+        log->ReportWithKeywords(MessageRow::VariableDescriptionTypeMismatch,
                                 table + "中变量{" + variableName +
                                     "}不支持值描述，值描述只适用于数值型!",
                                 {}, ErrorLevel);
@@ -274,7 +273,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         return false;
     const Keywords keywords = {{"functionName", fullName}};
     if (objectId < ObjectIds::VirtualMachine) {
-        log->ReportWithKeywords(22,
+        log->ReportWithKeywords(MessageRow::BadFunctionObjectId,
                                 table + "中函数{" + fullName +
                                     "}的对象ID不合法，只允许是不小于-2的整数!",
                                 keywords, ErrorLevel);
@@ -286,7 +285,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
             return false;
         const std::string& description = parameter.valueDescription;
         if (!description.empty() && !IsNumericTypeName(parameter.dataType)) {
-            log->ReportWithKeywords(33,
+            log->ReportWithKeywords(MessageRow::ParameterDescriptionTypeMismatch,
                                     table + "中函数{" + fullName + "}的参数" +
                                         std::to_string(number) +
                                         "不支持值描述，值描述只适用于数值型!",
@@ -295,7 +294,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         }
         parameter.ParseValueDescription();
         if (parameter.descriptionKind == 3) {
-            log->ReportWithKeywords(23,
+            log->ReportWithKeywords(MessageRow::MalformedParameterDescription,
                                     "函数表中函数{" + fullName + "}的参数值描述{" + description +
                                         "}不符合规范！",
                                     {{"functionName", fullName}, {"valueDescription", description}},
@@ -304,7 +303,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         }
         if (!parameter.CheckDescriptionTypes()) {
             const std::string typeName = GetDataTypeName(GetDataTypeByName(parameter.dataType));
-            log->ReportWithKeywords(24,
+            log->ReportWithKeywords(MessageRow::ParameterDescriptionOutOfType,
                                     "函数表中函数{" + fullName + "}的参数值描述{" + description +
                                         "}超出数据类型{" + typeName + "}的范围！",
                                     {{"functionName", fullName},

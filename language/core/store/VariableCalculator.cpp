@@ -10,16 +10,6 @@
 
 namespace {
 
-constexpr int DuplicateVariableIndex = 6;
-constexpr int SynchronizeFlagIndex = 28;
-constexpr int UnknownFunctionTypeIndex = 31;
-constexpr int UnknownTypeNameIndex = 42;
-constexpr int DuplicateObjectIdIndex = 46;
-constexpr int DuplicateObjectNameIndex = 47;
-constexpr int ObjectClassNotFoundIndex = 48;
-constexpr int ClassIdNotFoundIndex = 49;
-constexpr int ClassCycleIndex = 100;
-
 const char* const SameTypeText = "中属性的类型与所属类型（包含父类类型）相同!";
 
 bool Contains(std::vector<std::string>::const_iterator first,
@@ -59,7 +49,7 @@ void VariableCalculator::CheckObjects()
     for (const ObjectData& row : m_tables.objects.items) {
         const ClassData* owner = FindClass(row.className);
         if (owner == nullptr) {
-            m_log->ReportWithKeywords(ObjectClassNotFoundIndex,
+            m_log->ReportWithKeywords(MessageRow::ObjectClassNotFound,
                                       "对象<" + row.objectName + ">未能找到对应的类型声明<" +
                                           row.className + ">",
                                       {{"objectName", row.objectName}, {"className", row.className}},
@@ -68,13 +58,13 @@ void VariableCalculator::CheckObjects()
         }
         const std::string id = std::to_string(row.objectId);
         if (!ids.insert(row.objectId).second) {
-            m_log->ReportWithKeywords(DuplicateObjectIdIndex,
+            m_log->ReportWithKeywords(MessageRow::DuplicateObjectId,
                                       "对象{" + row.objectName + "}的对象ID{" + id + "}已存在！",
                                       {{"objectId", id}}, ErrorLevel);
             return;
         }
         if (!names.insert(row.objectName).second) {
-            m_log->ReportWithKeywords(DuplicateObjectNameIndex,
+            m_log->ReportWithKeywords(MessageRow::DuplicateObjectName,
                                       "对象{" + row.objectName + "}的对象名称{" + row.objectName +
                                           "}已存在！",
                                       {{"objectName", row.objectName}}, ErrorLevel);
@@ -96,7 +86,7 @@ void VariableCalculator::Calculate()
         const auto owner = m_classesById.find(group.first);
         if (owner == m_classesById.end()) {
             const std::string id = std::to_string(group.first);
-            m_log->ReportWithKeywords(ClassIdNotFoundIndex,
+            m_log->ReportWithKeywords(MessageRow::ClassIdNotFound,
                                       "对象的类型ID{" + id + "}未能找到对应的类型声明",
                                       {{"classId", id}}, ErrorLevel);
             return;
@@ -122,7 +112,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
     const ClassData* owner = FindClass(className);
     if (owner == nullptr) {
         if (GetDataTypeByName(className) == DataTypeUnknow) {
-            m_log->ReportWithKeywords(UnknownTypeNameIndex,
+            m_log->ReportWithKeywords(MessageRow::UnknownTypeName,
                                       "类表中，使用了未知的类型名{" + className + "}",
                                       {{"className", className}}, ErrorLevel);
         }
@@ -138,7 +128,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
     for (const ClassData* current = owner; !current->parentClassName.empty();) {
         const std::string& parent = current->parentClassName;
         if (Contains(visited.begin() + chainStart, visited.end(), parent)) {
-            m_log->ReportWithKeywords(ClassCycleIndex,
+            m_log->ReportWithKeywords(MessageRow::UnderivedVariable,
                                       "类型" + parent + "继承于自身类型，" + "或类型" + parent +
                                           SameTypeText,
                                       {{"className", parent}}, ErrorLevel);
@@ -156,7 +146,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
         current = parentClass;
     }
     if (visited.size() > MaxExpansionDepth) {
-        m_log->Report(InternalErrorIndex,
+        m_log->Report(MessageRow::InternalError,
                       "类{" + visited.front() + "}的嵌套与继承层次超过" +
                           std::to_string(MaxExpansionDepth) + "层！",
                       ErrorLevel);
@@ -183,8 +173,9 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             // attributes of one class are both expanded.
             std::vector<std::string> nestedVisited = visited;
             if (Contains(nestedVisited.begin(), nestedVisited.end(), type)) {
-                m_log->ReportWithKeywords(ClassCycleIndex, visited.front() + SameTypeText,
-                                          {{"className", type}}, ErrorLevel);
+                m_log->ReportWithKeywords(MessageRow::UnderivedVariable,
+                                          visited.front() + SameTypeText, {{"className", type}},
+                                          ErrorLevel);
                 return false;
             }
             Attributes nested;
@@ -198,7 +189,7 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             }
         }
         if (out.size() > MaxClassLeaves) {
-            m_log->Report(InternalErrorIndex,
+            m_log->Report(MessageRow::InternalError,
                           "类{" + visited.front() + "}展开后的属性超过" +
                               std::to_string(MaxClassLeaves) + "个！",
                           ErrorLevel);
@@ -229,7 +220,7 @@ void VariableCalculator::CollectClassFunctions(const std::string& className, int
 void VariableCalculator::BuildVariables(const ObjectData& object, const Attributes& attributes)
 {
     if (m_derived.variables.size() + attributes.size() > MaxDerivedVariables) {
-        m_log->Report(InternalErrorIndex,
+        m_log->Report(MessageRow::InternalError,
                       "根据类表和对象表计算出的变量超过" + std::to_string(MaxDerivedVariables) +
                           "个！",
                       ErrorLevel);
@@ -238,7 +229,7 @@ void VariableCalculator::BuildVariables(const ObjectData& object, const Attribut
     for (const ClassFieldAttr& attribute : attributes) {
         const std::string fullName = object.objectName + "." + attribute.attributePath;
         if (m_derived.variables.count(fullName) != 0) {
-            m_log->ReportWithKeywords(DuplicateVariableIndex,
+            m_log->ReportWithKeywords(MessageRow::DuplicateVariable,
                                       "变量表中变量{" + fullName + "}重复定义！",
                                       {{"variableName", fullName}}, ErrorLevel);
             return;
@@ -279,7 +270,7 @@ void VariableCalculator::CalculateFunctionPath(int32_t classId, const ObjectData
     const std::vector<std::string> names =
         GlobalCommonMethod->Split(attribute.attributePath, ".", -1);
     if (types.size() != names.size()) {
-        m_log->Report(InternalErrorIndex, "函数路径计算异常！！", ErrorLevel);
+        m_log->Report(MessageRow::InternalError, "函数路径计算异常！！", ErrorLevel);
         return;
     }
     std::string path = object.objectName;
@@ -300,7 +291,7 @@ void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId,
         const std::string fullName = path + "." + row->functionName;
         const ILanguageDebug::KeywordMap keywords = {{"functionFullName", fullName}};
         if (static_cast<uint32_t>(row->isSynchronize) > 1) {
-            m_log->ReportWithKeywords(SynchronizeFlagIndex,
+            m_log->ReportWithKeywords(MessageRow::BadSynchronizeFlag,
                                       "函数表中{" + row->fullName +
                                           "}函数是否同步字段的值只能是0或1",
                                       keywords, ErrorLevel);
@@ -308,7 +299,7 @@ void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId,
         }
         const int32_t returnType = GetDataTypeByName(row->returnDataType);
         if (returnType == DataTypeUnknow) {
-            m_log->ReportWithKeywords(UnknownFunctionTypeIndex,
+            m_log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
                                       "函数表中{" + row->fullName + "}函数使用未知的返回类型{" +
                                           row->returnDataType + "}",
                                       keywords, ErrorLevel);
@@ -316,7 +307,7 @@ void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId,
         }
         for (const CField& param : row->paramList.items) {
             if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
-                m_log->ReportWithKeywords(UnknownFunctionTypeIndex,
+                m_log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
                                           "函数表中{" + row->fullName + "}函数使用未知的参数类型{" +
                                               param.dataType + "}",
                                           keywords, ErrorLevel);

@@ -4,6 +4,7 @@
 
 #include "LexerTestSupport.h"
 #include "compiler/PreCompiler.h"
+#include "model/MessageCodeTable.h"
 
 using lexing::Store;
 
@@ -61,7 +62,7 @@ TEST(PreCompile, WithAnErrorInTheLogFoldsAndDropsButLogsNothing)
     Store store;
     store.Statement(1, "a＝1").Statement(2, "").Statement(3, "");
     store.data.GetLanguageDebug()->SetVerbose(true);
-    store.data.GetLanguageDebug()->Report(179, "earlier", 3);
+    store.data.GetLanguageDebug()->Report(MessageRow::InternalError, "earlier", 3);
     PreCompiler precompiler(&store.data);
     StatementMap statements;
     precompiler.PreCompile(statements);

@@ -2,6 +2,7 @@
 
 #include "HandTokens.h"
 #include "compiler/SyntaxChecker.h"
+#include "model/MessageCodeTable.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(SyntaxCheckerTest, AnEarlierErrorMakesTheAnswerFalse)
 {
     QuietStore store;
     const Tree root = Parse(&store, "a > 1 @ b = 2");
-    store.GetLanguageDebug()->Report(106, "earlier", 3);
+    store.GetLanguageDebug()->Report(MessageRow::SyntaxError, "earlier", 3);
     EXPECT_FALSE(SyntaxChecker(&store).Check(root.get(), false));
     EXPECT_EQ(store.Errors().size(), 1u);
     // Leaves and words are not examined.

@@ -45,12 +45,31 @@ TEST(MessageCodeTable, FindsRowsByCode)
         {10000, {179}}, {4000, {}},
     };
     for (const auto& c : cases) {
-        std::vector<int> indexes;
-        for (int index = 0; index < MessageCodeCount; ++index) {
-            if (MessageCodeTable[index].msgCode == c.first)
-                indexes.push_back(index);
-        }
-        EXPECT_EQ(indexes, c.second) << "code " << c.first;
+        EXPECT_EQ(MessageRowsOfCode(c.first), c.second) << "code " << c.first;
+    }
+}
+
+// Names stand for their rows: the two rows of code 5452 apart, and the rows
+// around the sections that share descriptions.
+TEST(MessageCodeTable, NamesTheirRows)
+{
+    const std::vector<Row> rows = {
+        {MessageRow::EmptyVariableName, 3000, "变量名为空"},
+        {MessageRow::BadVariableObjectId, 3020, "对象ID不合法"},
+        {MessageRow::BadFunctionObjectId, 3120, "对象ID不合法"},
+        {MessageRow::BadObjectId, 3320, "对象ID不合法"},
+        {MessageRow::DuplicateLogicNumber, 3403, "逻辑编号不唯一"},
+        {MessageRow::DuplicateRowLogicNumber, 3580, "逻辑编号不唯一"},
+        {MessageRow::BadProjectJson, 5000, "输入的json存在问题, 程序解析失败"},
+        {MessageRow::AmbiguousMacro, 5452, "宏数据不唯一匹配"},
+        {MessageRow::UnknownRelatedObject, 5452, "语句对象关联表中逻辑编号对应的关联对象不存在"},
+        {MessageRow::MicroKernelFunctionKey, 5903, "微内核函数key为非自然数"},
+        {MessageRow::InternalError, 10000, "编译器内部错误"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(MessageCodeTable[row.index].msgCode, row.msgCode);
+        EXPECT_EQ(std::string(MessageCodeTable[row.index].codeDesc), row.codeDesc);
     }
 }
 

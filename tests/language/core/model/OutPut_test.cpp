@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/LanguageDebug.h"
+#include "model/MessageCodeTable.h"
 #include "model/OutPut.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
 TEST_F(OutPutTest, WritesTheLevelsInAscendingOrderByteForByte)
 {
     log.SetVerbose(true);
-    log.ReportAt(106, 4, 7, "语法错误{誠}", 3);
+    log.ReportAt(MessageRow::SyntaxError, 4, 7, "语法错误{誠}", 3);
     log.Print("开始预编译!", 1);
     output.binBase64File = "AQI=";
     output.SetLog(log.GetMessages());
@@ -87,7 +88,8 @@ TEST_F(OutPutTest, SetLogAppendsCopiesToEntriesAlreadyThere)
 TEST_F(OutPutTest, ReadsBackWhatItWrote)
 {
     log.SetVerbose(true);
-    log.ReportAtWithKeywords(0, 2, -1, "变量{誠}", {{"variableName", "誠"}}, 3);
+    log.ReportAtWithKeywords(MessageRow::EmptyVariableName, 2, -1, "变量{誠}",
+                             {{"variableName", "誠"}}, 3);
     log.ReportText("version", 1);
     output.binBase64File = "AQI=";
     output.SetLog(log.GetMessages());

@@ -1,0 +1,20 @@
+#include "CElementConfig.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace QuilletData {
+
+void CElementConfig::ToJson(GbkWriter& writer) const
+{
+    WriteObject(writer, {{"Ordinal", Ordinal}, {"Name", Name}, {"Type", Type}, {"Description", Description}});
+}
+
+void CElementConfig::FromJson(const GbkValue& value)
+{
+    ReadMembers(value, {{"Description", Description, "", ""},
+                        {"Name", Name, "", ""},
+                        {"Ordinal", Ordinal},
+                        {"Type", Type, "", ""}});
+}
+
+}  // namespace QuilletData

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rapidjsonhelper/JsonMember.h"
+
+namespace QuilletData {
+
+// The fields and the JSON form that user elements and language elements
+// share: "Ordinal", "Name", "Type", "Description".
+class CElementConfig : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    std::string Description;
+    std::string Name;
+    int32_t Ordinal = ORLIX::RapidJsonHelper::lc_int_missing;
+    std::string Type;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // Missing or wrongly typed texts read as empty.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};
+
+}  // namespace QuilletData

@@ -1,0 +1,17 @@
+#include "CRegionConfig.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace QuilletData {
+
+void CRegionConfig::ToJson(GbkWriter& writer) const
+{
+    WriteObject(writer, {{"Ordinal", Ordinal}, {"Name", Name}, {"ParentRegionNo", ParentRegionNo}});
+}
+
+void CRegionConfig::FromJson(const GbkValue& value)
+{
+    ReadMembers(value, {{"Name", Name, "", ""}, {"Ordinal", Ordinal}, {"ParentRegionNo", ParentRegionNo}});
+}
+
+}  // namespace QuilletData

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rapidjsonhelper/JsonMember.h"
+
+namespace QuilletData {
+
+// One scene page: "Ordinal", "Name".
+class CScenePageConfig : public ORLIX::RapidJsonHelper::JsonBase {
+public:
+    std::string Name;
+    int32_t Ordinal = ORLIX::RapidJsonHelper::lc_int_missing;
+
+    void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
+    // A missing or wrongly typed name reads as empty.
+    void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+};
+
+}  // namespace QuilletData

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CAppVariable.h"
+#include "CompareUtf8Names.h"
+#include "RegionNode.h"
+
+// The plug-in's configuration and vocabulary as the analyser and the
+// recognisers read it: the maps directly, the look-ups through the three
+// operations. Filled once when it is made, only read afterwards.
+class ISHData {
+public:
+    using AppVariableMap = std::map<Utf8Name, QuilletData::CAppVariable, CompareUtf8Names>;
+    // Short name to every region of that name, in table order.
+    using RegionMap = std::map<std::string, std::vector<RegionNode>>;
+    // User-element name to the text it stands for.
+    using UserElementMap = std::map<std::string, std::string>;
+    // Name to ordinal.
+    using OrdinalMap = std::map<std::string, int32_t>;
+
+    // The most lights that one light phrase may expand to; 0 for no limit.
+    int32_t LightMax = 0;
+    // One row per name, the first of the table; greatest UTF-8 name first.
+    AppVariableMap AppVariables;
+    RegionMap Regions;
+    UserElementMap UserElements;
+    OrdinalMap LanguageElements;
+    OrdinalMap ScenePages;
+
+    // A region by short name or by dotted path; a node that is not found
+    // when there is none. A short name that several regions share answers
+    // the first of them, after warning 2004.
+    virtual RegionNode FindRegion(std::string name) const = 0;
+    // Resolves a variable name, or a region name, "." and a variable name,
+    // where the variable must lie in that very region; fills `variable` and
+    // answers true when it resolves.
+    virtual bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const = 0;
+    // The value names of the core's variables in the order first met, each
+    // escaped as a regular expression of its literal text, joined with "|":
+    // the alternatives of a pattern.
+    virtual std::string GetValueNames() const = 0;
+
+    virtual ~ISHData() = default;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/ILanguageDebug.h"
+
+// The plug-in's own message vocabulary. Its messages go to the core's log
+// with these codes and descriptions; the core's message-code table is not
+// consulted for them.
+
+struct MessageRow {
+    int32_t code;
+    const char* description;
+};
+
+inline constexpr std::size_t MessageRowCount = 28;
+extern const MessageRow MessageTable[MessageRowCount];
+
+// The codes that the plug-in reports.
+namespace MessageCodes {
+inline constexpr int32_t TooManyLights = 2000;
+inline constexpr int32_t ScenePageNameRepeated = 2001;
+inline constexpr int32_t LanguageElementNameRepeated = 2002;
+inline constexpr int32_t UserElementNameRepeated = 2003;
+inline constexpr int32_t RegionNameRepeated = 2004;  // a warning
+inline constexpr int32_t TableDataError = 2005;
+inline constexpr int32_t StatementFormatError = 2006;
+inline constexpr int32_t UserElementDescriptionEmpty = 2008;
+inline constexpr int32_t RegionOrdinalRepeated = 2009;
+inline constexpr int32_t LanguageElementOrdinalRepeated = 2010;
+inline constexpr int32_t LanguageElementOrdinalInvalid = 2011;
+inline constexpr int32_t ScenePageOrdinalInvalid = 2012;
+inline constexpr int32_t ScenePageOrdinalRepeated = 2013;
+inline constexpr int32_t NoLightsLeft = 2014;
+}  // namespace MessageCodes
+
+// Names of the keywords under which messages carry the offending name or
+// number (the spelling "Oridinal" is the one the hosts read).
+namespace MessageKeywords {
+inline constexpr const char* TableName = "tableName";
+inline constexpr const char* UserElementName = "userElementName";
+inline constexpr const char* RegionName = "regionName";
+inline constexpr const char* RegionOrdinal = "regionOridinal";
+inline constexpr const char* LanguageElementName = "languageElementName";
+inline constexpr const char* LanguageElementOrdinal = "languageElementOridinal";
+inline constexpr const char* SceneName = "sceneName";
+inline constexpr const char* SceneOrdinal = "sceneOridinal";
+inline constexpr const char* TokenValue = "tokenValue";
+}  // namespace MessageKeywords
+
+// The description of the code; empty when no row has it.
+std::string GetMessageText(int32_t code);
+
+// The decimal text of the number, as numbers appear in messages.
+std::string IntToString(int32_t number);
+
+// Row and position of the messages about the configuration tables, which
+// stand in no statement.
+inline constexpr int NotInStatement = -1;
+
+// The one road of the plug-in's messages into the core's log: the code's
+// description from the table, and its level (a warning for 2004, an error
+// for every other code).
+void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const std::string& text,
+                   const ILanguageDebug::KeywordMap& keywords);

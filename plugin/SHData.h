@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CAppVariable.h"
+#include "CLanguageElementConfig.h"
+#include "CRegionConfig.h"
+#include "CScenePageConfig.h"
+#include "ICodeConvert.h"
+#include "ICommonMethod.h"
+#include "ISHData.h"
+#include "rapidjsonhelper/JsonArray.h"
+
+class ICustomObject;
+class IData;
+
+// The plug-in's configuration store. Made with the core's store, from which
+// it reads its five tables (group "appParameterDataLc") and its two settings
+// ("LanguageType" and "LightMax" of the compile configuration); it checks
+// them and builds the maps, reporting to the core's log with the plug-in's
+// own codes. Errors never stop the construction: the store keeps what it
+// read, and the core stops the compile because its log holds an error.
+class SHData : public ISHData {
+public:
+    // `data` is borrowed; without it the store stays empty.
+    explicit SHData(IData* data);
+    SHData(const SHData&) = delete;
+    SHData& operator=(const SHData&) = delete;
+    ~SHData() override;
+
+    RegionNode FindRegion(std::string name) const override;
+    bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const override;
+    std::string GetValueNames() const override;
+
+    // 1 selects the English recognisers.
+    int32_t LanguageType = 0;
+
+private:
+    // Where every region stands in the region map: its node by ordinal and
+    // the nodes under each parent ordinal.
+    struct RegionLinks;
+
+    // Reads the tables and the settings, group by group in the store's
+    // order; a table whose value is not valid, or a repeated user-element
+    // name, ends the loading, keeping what was read before.
+    void LoadConfig();
+    // False when the loading ends.
+    bool LoadTables(const std::vector<ICustomObject*>& objects);
+    bool LoadSettings(const std::vector<ICustomObject*>& objects);
+    bool AddUserElements(const ORLIX::RapidJsonHelper::GbkValue& rows);
+    void ReportRefusedDeviceConfigures(std::size_t firstNewRow);
+    void ReportTable(const std::string& table, const std::string& detail = "") const;
+    // Builds the maps from the tables, checking them on the way; the first
+    // fault ends the checks.
+    void CheckTables();
+    bool CheckRegions();
+    bool CheckLanguageElements();
+    bool CheckScenePages();
+    void BuildRegionTree();
+    // The dotted path of region `ordinal` from the root. A parent chain that
+    // comes back to a region already on it ends there, and `cycle` receives
+    // the ordinals of the loop.
+    std::string RegionPath(int32_t ordinal, const RegionLinks& links, std::vector<int32_t>& cycle) const;
+    // The ordinals below region `ordinal`, depth first; a region reached
+    // again through a parent cycle is not walked again.
+    std::vector<int32_t> SubRegions(int32_t ordinal, const RegionLinks& links) const;
+    // A message about the configuration tables, with its one keyword.
+    void Report(int32_t code, const std::string& text, const char* keyword, const std::string& value) const;
+
+    ORLIX::RapidJsonHelper::JsonArray<QuilletData::CAppVariable> m_appVariableTable;
+    ORLIX::RapidJsonHelper::JsonArray<QuilletData::CLanguageElementConfig> m_languageElementTable;
+    ORLIX::RapidJsonHelper::JsonArray<QuilletData::CRegionConfig> m_regionTable;
+    ORLIX::RapidJsonHelper::JsonArray<QuilletData::CScenePageConfig> m_scenePageTable;
+    IData* m_data;
+    std::unique_ptr<ICommonMethod> m_commonMethod;
+    std::unique_ptr<ICodeConvert> m_codeConvert;
+};

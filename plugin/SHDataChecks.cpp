@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "ConfigNames.h"
+#include "MessageTable.h"
+#include "SHData.h"
+
+using namespace ORLIX::RapidJsonHelper;
+using namespace QuilletData;
+
+struct SHData::RegionLinks {
+    // The first node of each ordinal, in map order.
+    std::map<int32_t, const RegionNode*> byOrdinal;
+    // The nodes under each parent ordinal, in map order.
+    std::map<int32_t, std::vector<const RegionNode*>> byParent;
+};
+
+void SHData::CheckTables()
+{
+    for (const CAppVariable& row : m_appVariableTable.items)
+        AppVariables.emplace(Utf8Name(row.name, *m_codeConvert), row);
+    if (CheckRegions() && CheckLanguageElements() && CheckScenePages())
+        BuildRegionTree();
+}
+
+bool SHData::CheckRegions()
+{
+    std::set<int32_t> ordinals;
+    for (const CRegionConfig& row : m_regionTable.items) {
+        if (!ordinals.insert(row.Ordinal).second) {
+            const std::string ordinal = IntToString(row.Ordinal);
+            Report(MessageCodes::RegionOrdinalRepeated,
+                   std::string("表<") + ConfigTables::RegionConfig + ">错误：区域序号<" + ordinal + ">重复",
+                   MessageKeywords::RegionOrdinal, ordinal);
+            return false;
+        }
+        RegionNode node;
+        node.ordinal = row.Ordinal;
+        node.parentOrdinal = row.ParentRegionNo;
+        node.name = row.Name;
+        Regions[row.Name].push_back(std::move(node));
+    }
+    return true;
+}
+
+bool SHData::CheckLanguageElements()
+{
+    const std::string table = std::string("表<") + ConfigTables::LanguageElementConfig + ">错误：";
+    std::set<int32_t> ordinals;
+    for (const CLanguageElementConfig& row : m_languageElementTable.items) {
+        if (row.Ordinal == lc_int_missing) {
+            Report(MessageCodes::LanguageElementOrdinalInvalid,
+                   table + "名称<" + row.Name + ">序号未填写或不合法", MessageKeywords::LanguageElementName,
+                   row.Name);
+            return false;
+        }
+        if (!ordinals.insert(row.Ordinal).second) {
+            const std::string ordinal = IntToString(row.Ordinal);
+            Report(MessageCodes::LanguageElementOrdinalRepeated, table + "序号<" + ordinal + ">重复",
+                   MessageKeywords::LanguageElementOrdinal, ordinal);
+            return false;
+        }
+        if (!LanguageElements.emplace(row.Name, row.Ordinal).second) {
+            Report(MessageCodes::LanguageElementNameRepeated, table + "名称<" + row.Name + ">重复",
+                   MessageKeywords::LanguageElementName, row.Name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SHData::CheckScenePages()
+{
+    const std::string table = std::string("表<") + ConfigTables::ScenePageConfig + ">错误：";
+    std::set<int32_t> ordinals;
+    for (const CScenePageConfig& row : m_scenePageTable.items) {
+        if (row.Ordinal == lc_int_missing) {
+            Report(MessageCodes::ScenePageOrdinalInvalid,
+                   table + "场景页<" + row.Name + ">的序号未填写或不合法", MessageKeywords::SceneName,
+                   row.Name);
+            return false;
+        }
+        if (!ordinals.insert(row.Ordinal).second) {
+            const std::string ordinal = IntToString(row.Ordinal);
+            Report(MessageCodes::ScenePageOrdinalRepeated, table + "序号<" + ordinal + ">重复",
+                   MessageKeywords::SceneOrdinal, ordinal);
+            return false;
+        }
+        if (!ScenePages.emplace(row.Name, row.Ordinal).second) {
+            Report(MessageCodes::ScenePageNameRepeated, table + "场景页<" + row.Name + ">名称重复",
+                   MessageKeywords::SceneName, row.Name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Parent chains that loop would otherwise make the path endless and the
+// sub-regions recurse until the stack overflows: each loop ends the walks and
+// is reported once, under the smallest ordinal on it.
+void SHData::BuildRegionTree()
+{
+    RegionLinks links;
+    for (const auto& entry : Regions) {
+        for (const RegionNode& node : entry.second) {
+            links.byOrdinal.emplace(node.ordinal, &node);
+            links.byParent[node.parentOrdinal].push_back(&node);
+        }
+    }
+    std::set<int32_t> reportedCycles;
+    for (auto& entry : Regions) {
+        for (RegionNode& node : entry.second) {
+            std::vector<int32_t> cycle;
+            node.path = RegionPath(node.ordinal, links, cycle);
+            node.subRegions = SubRegions(node.ordinal, links);
+            if (cycle.empty())
+                continue;
+            const int32_t first = *std::min_element(cycle.begin(), cycle.end());
+            if (reportedCycles.insert(first).second)
+                ReportTable(ConfigTables::RegionConfig,
+                            "：区域序号<" + IntToString(first) + ">的上级区域构成循环");
+        }
+    }
+}
+
+std::string SHData::RegionPath(int32_t ordinal, const RegionLinks& links, std::vector<int32_t>& cycle) const
+{
+    // The names from the region itself up to the root.
+    std::vector<const std::string*> names;
+    std::vector<int32_t> chain;
+    std::unordered_map<int32_t, std::size_t> onChain;
+    while (ordinal > 0) {
+        const auto node = links.byOrdinal.find(ordinal);
+        if (node == links.byOrdinal.end())
+            break;
+        const auto again = onChain.find(ordinal);
+        if (again != onChain.end()) {
+            cycle.assign(chain.begin() + static_cast<std::ptrdiff_t>(again->second), chain.end());
+            break;
+        }
+        onChain.emplace(ordinal, chain.size());
+        chain.push_back(ordinal);
+        names.push_back(&node->second->name);
+        ordinal = node->second->parentOrdinal;
+    }
+    // Each name goes before the path so far, joined with "." unless the path
+    // is still empty: empty names at the bottom add nothing.
+    std::size_t bottom = 0;
+    while (bottom < names.size() && names[bottom]->empty())
+        ++bottom;
+    std::string path;
+    for (std::size_t up = names.size(); up > bottom; --up) {
+        if (up != names.size())
+            path += '.';
+        path += *names[up - 1];
+    }
+    return path;
+}
+
+std::vector<int32_t> SHData::SubRegions(int32_t ordinal, const RegionLinks& links) const
+{
+    std::vector<int32_t> below;
+    if (ordinal <= 0)
+        return below;
+    std::unordered_set<int32_t> reached{ordinal};
+    // Depth first without recursion, so that a deep tree cannot exhaust the
+    // stack: each entry is a list of children and the next one to visit.
+    std::vector<std::pair<const std::vector<const RegionNode*>*, std::size_t>> pending;
+    auto descend = [&links, &pending](int32_t parent) {
+        const auto children = links.byParent.find(parent);
+        if (children != links.byParent.end())
+            pending.emplace_back(&children->second, 0);
+    };
+    descend(ordinal);
+    while (!pending.empty()) {
+        auto& [children, next] = pending.back();
+        if (next == children->size()) {
+            pending.pop_back();
+            continue;
+        }
+        const RegionNode* child = (*children)[next++];
+        if (!reached.insert(child->ordinal).second)
+            continue;
+        below.push_back(child->ordinal);
+        if (child->ordinal > 0)
+            descend(child->ordinal);
+    }
+    return below;
+}

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ConfigStore.h"
+#include "model/BasicData.h"
+
+namespace {
+
+using config::AppVariableRow;
+using config::ElementRow;
+using config::RegionRow;
+using config::ScenePageRow;
+using project::Json;
+
+class SHDataTest : public ConfigStoreTest {
+protected:
+    // Files a table's value as it stands, past the core's loading.
+    void TableValue(const std::string& table, IBasicData* value)
+    {
+        data.AddCustomObject(ParameterKeys::AppParameterDataLc, table, value);
+    }
+
+    std::vector<std::string> AppVariableNames()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : store->AppVariables) {
+            EXPECT_EQ(entry.first.name, entry.second.name);
+            names.push_back(entry.first.name);
+        }
+        return names;
+    }
+};
+
+TEST_F(SHDataTest, ReadsTheTablesAndSettingsIntoTheMaps)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("灯1", 2), AppVariableRow("窗帘", 2, 3, 100)}))
+               .Set("languageElementConfig", Json::List({ElementRow(1, "春节"), ElementRow(2, "国庆")}))
+               .Set("userElementConfig",
+                    Json::List({ElementRow(1, "客厅灯", "灯1,灯2"), ElementRow(1, "夜灯", "")}))
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "客厅", 1)}))
+               .Set("scenePageConfig", Json::List({ScenePageRow(1, "影院"), ScenePageRow(2, "会客")}))
+               .Set("otherTable", Json::List({RegionRow(9, "九", 0)})));
+    Settings({{"VMFileType", "0"}, {"LanguageType", "1"}, {"LightMax", "12"}});
+    SHData& shData = Load();
+
+    EXPECT_TRUE(log().GetMessages().empty()) << ErrorSummary(log());
+    EXPECT_EQ(shData.LanguageType, 1);
+    EXPECT_EQ(shData.LightMax, 12);
+    EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"窗帘", "灯1"}));
+    const QuilletData::CAppVariable& curtain = shData.AppVariables.begin()->second;
+    EXPECT_EQ(
+        curtain.ToJsonString(),
+        R"({"deviceConfigure":3,"loadDeviceType":100,"name":"窗帘","regionNo":2,"deviceFunctionCode":1})");
+    EXPECT_EQ(shData.LanguageElements, (ISHData::OrdinalMap{{"春节", 1}, {"国庆", 2}}));
+    EXPECT_EQ(shData.UserElements, (ISHData::UserElementMap{{"客厅灯", "灯1,灯2"}, {"夜灯", ""}}));
+    EXPECT_EQ(shData.ScenePages, (ISHData::OrdinalMap{{"影院", 1}, {"会客", 2}}));
+    ASSERT_EQ(shData.Regions.size(), 2u);
+    EXPECT_EQ(shData.Regions.at("客厅").front().path, "一楼.客厅");
+}
+
+// The walks over all lights follow the names' UTF-8 bytes, greatest first,
+// not their GBK bytes: 筒 is E7 AD 92 in UTF-8 and CD B2 in GBK, 灯 E7 81 AF
+// and B5 C6, 客 E5 AE A2 and BF CD.
+TEST_F(SHDataTest, AppVariablesRunFromTheGreatestUtf8NameAndKeepTheFirstRowOfAName)
+{
+    Tables(Json::EmptyObject().Set("appVariable", Json::List({
+                                                      AppVariableRow("客厅灯", 1),
+                                                      AppVariableRow("灯1", 1),
+                                                      AppVariableRow("Z", 1),
+                                                      AppVariableRow("筒灯", 1),
+                                                      AppVariableRow("灯", 1),
+                                                      AppVariableRow("a", 1),
+                                                      AppVariableRow("灯2", 1),
+                                                      AppVariableRow("灯1", 2),
+                                                  })));
+    Load();
+    EXPECT_TRUE(log().GetMessages().empty()) << ErrorSummary(log());
+    EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"筒灯", "灯2", "灯1", "灯", "客厅灯", "a", "Z"}));
+    QuilletData::CAppVariable found;
+    ASSERT_TRUE(store->FindAppVariable("灯1", found));
+    EXPECT_EQ(found.regionNo, 1);
+}
+
+struct SettingsCase {
+    project::Entries entries;
+    int32_t languageType;
+    int32_t lightMax;
+};
+
+TEST_F(SHDataTest, SettingsTakeTheFirstRowOfIntegerText)
+{
+    const SettingsCase cases[] = {
+        {{}, 0, 0},
+        {{{"LightMax", "12a"}, {"LanguageType", "English"}}, 0, 0},
+        {{{"LightMax", "5"}, {"LightMax", "7"}}, 0, 5},
+        {{{"LightMax", "12a"}, {"LightMax", "7"}, {"LanguageType", "2"}, {"LanguageType", "1"}}, 2, 7},
+        {{{"LightMax", "-3"}, {"LanguageType", "+1"}}, 1, -3},
+        {{{"LightMax", " 5"}, {"LightMax", "5.0"}, {"LightMax", "99999999999"}, {"LightMax", "8"}}, 0, 8},
+        {{{"lightmax", "5"}, {"LanguageType", ""}}, 0, 0},
+    };
+    for (const SettingsCase& c : cases) {
+        Settings(c.entries);
+        Load();
+        EXPECT_EQ(store->LanguageType, c.languageType) << project::Configuration(c.entries).Text();
+        EXPECT_EQ(store->LightMax, c.lightMax) << project::Configuration(c.entries).Text();
+    }
+    EXPECT_TRUE(log().GetMessages().empty()) << ErrorSummary(log());
+}
+
+struct MessageCase {
+    Json tables;
+    ExpectedMessage expected;
+    std::string description;
+};
+
+TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
+{
+    const MessageCase cases[] = {
+        {Json::EmptyObject().Set("userElementConfig",
+                                 Json::List({ElementRow(1, "客厅灯", "a"), ElementRow(2, "客厅灯", "b")})),
+         {2003, "用户元素<客厅灯>重复", {{"userElementName", "客厅灯"}}},
+         "用户元素名称重复"},
+        {Json::EmptyObject().Set("regionConfig",
+                                 Json::List({RegionRow(2, "一楼", 0), RegionRow(2, "二楼", 0)})),
+         {2009, "表<regionConfig>错误：区域序号<2>重复", {{"regionOridinal", "2"}}},
+         "区域序号重复"},
+        {Json::EmptyObject().Set("regionConfig", Json::List({Json::EmptyObject().Set("Name", "一楼"),
+                                                             Json::EmptyObject().Set("Name", "二楼")})),
+         {2009, "表<regionConfig>错误：区域序号<-2147483648>重复", {{"regionOridinal", "-2147483648"}}},
+         "区域序号重复"},
+        {Json::EmptyObject().Set(
+             "languageElementConfig",
+             Json::List({ElementRow(1, "国庆"), Json::EmptyObject().Set("Name", "春节")})),
+         {2011,
+          "表<languageElementConfig>错误：名称<春节>序号未填写或不合法",
+          {{"languageElementName", "春节"}}},
+         "固定元素序号未填写或不合法"},
+        {Json::EmptyObject().Set("languageElementConfig",
+                                 Json::List({ElementRow(1, "国庆"), ElementRow(1, "春节")})),
+         {2010, "表<languageElementConfig>错误：序号<1>重复", {{"languageElementOridinal", "1"}}},
+         "固定元素序号重复"},
+        {Json::EmptyObject().Set("languageElementConfig",
+                                 Json::List({ElementRow(1, "春节"), ElementRow(2, "春节")})),
+         {2002, "表<languageElementConfig>错误：名称<春节>重复", {{"languageElementName", "春节"}}},
+         "固定元素名称重复"},
+        {Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(1, "会客"),
+                                                                Json::EmptyObject().Set("Name", "影院")})),
+         {2012, "表<scenePageConfig>错误：场景页<影院>的序号未填写或不合法", {{"sceneName", "影院"}}},
+         "场景页序号未填写或不合法"},
+        {Json::EmptyObject().Set("scenePageConfig",
+                                 Json::List({ScenePageRow(2, "会客"), ScenePageRow(2, "影院")})),
+         {2013, "表<scenePageConfig>错误：序号<2>重复", {{"sceneOridinal", "2"}}},
+         "场景页序号重复"},
+        {Json::EmptyObject().Set("scenePageConfig",
+                                 Json::List({ScenePageRow(1, "影院"), ScenePageRow(2, "影院")})),
+         {2001, "表<scenePageConfig>错误：场景页<影院>名称重复", {{"sceneName", "影院"}}},
+         "场景页名称重复"},
+        // A device kind outside one byte reads as 0 after the message.
+        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1, 263)})),
+         {2005,
+          "表<appVariable>数据错误：变量<灯1>的deviceConfigure<263>不在0到255之间",
+          {{"tableName", "appVariable"}}},
+         "表数据错误"},
+        // A table given as a text, or as an object, instead of an array.
+        {Json::EmptyObject().Set("scenePageConfig",
+                                 Json::Written(R"("[{\"Ordinal\":1,\"Name\":\"影院\"}]")")),
+         {2005, "表<scenePageConfig>数据错误", {{"tableName", "scenePageConfig"}}},
+         "表数据错误"},
+        {Json::EmptyObject().Set("regionConfig", RegionRow(1, "一楼", 0)),
+         {2005, "表<regionConfig>数据错误", {{"tableName", "regionConfig"}}},
+         "表数据错误"},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.tables.Text());
+        Data fresh;
+        fresh.GetLanguageDebug()->SetOutputCallback(nullptr);
+        ParameterDataParent group;
+        ASSERT_TRUE(group.FromJsonString(c.tables.Text()));
+        fresh.AddParameterObjects(group, ParameterKeys::AppParameterDataLc);
+        SHData shData(&fresh);
+        const LanguageDebug& freshLog = *fresh.GetLanguageDebug();
+        ExpectOnlyError(freshLog, c.expected);
+        for (const CompileMessageInfo& error : MessagesAt(freshLog, ErrorLevel))
+            EXPECT_EQ(error.codeDesc, c.description);
+    }
+}
+
+TEST_F(SHDataTest, DeviceConfigureOutsideOneByteIsNotALight)
+{
+    Tables(Json::EmptyObject().Set("appVariable",
+                                   Json::List({AppVariableRow("灯1", 1, 263), AppVariableRow("灯2", 1)})));
+    Load();
+    QuilletData::CAppVariable lamp;
+    ASSERT_TRUE(store->FindAppVariable("灯1", lamp));
+    EXPECT_EQ(lamp.deviceConfigure, 0);
+    ASSERT_TRUE(store->FindAppVariable("灯2", lamp));
+    EXPECT_EQ(lamp.deviceConfigure, 7);
+}
+
+// Tables of the wrong shape are each reported, and the loading goes on with
+// the others: the groups hold their tables in name order.
+TEST_F(SHDataTest, EveryTableThatIsNoJsonArrayIsReportedByName)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", "[]")
+               .Set("languageElementConfig", Json::EmptyObject())
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0)}))
+               .Set("scenePageConfig", 5)
+               .Set("userElementConfig", Json::Written("null")));
+    TableValue("languageElementConfig", new BasicData("[{\"Ordinal\":1,"));
+    Settings({{"LightMax", "4"}});
+    Load();
+
+    const std::vector<std::string> expected = {"表<appVariable>数据错误", "表<languageElementConfig>数据错误",
+                                               "表<scenePageConfig>数据错误",
+                                               "表<userElementConfig>数据错误"};
+    EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
+    for (const CompileMessageInfo& message : MessagesAt(log(), ErrorLevel)) {
+        EXPECT_EQ(message.msgCode, 2005);
+        EXPECT_EQ(message.text, "表<" + message.keywords.items.at("tableName") + ">数据错误");
+    }
+    EXPECT_EQ(store->Regions.size(), 1u);
+    EXPECT_EQ(store->LightMax, 4);
+}
+
+// A table whose value is not valid, or a repeated user element, ends the
+// loading: what comes after it (the other tables in name order, the
+// settings) is not read, and the checks run on what was read.
+TEST_F(SHDataTest, AnInvalidValueOrARepeatedUserElementEndsTheLoading)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("灯1", 1)}))
+               .Set("languageElementConfig", Json::List())
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0)}))
+               .Set("userElementConfig", Json::List({ElementRow(1, "甲", "a")})));
+    TableValue("languageElementConfig", new BasicData());
+    Settings({{"LightMax", "4"}});
+    Load();
+    ExpectOnlyError(log(),
+                    {2005, "表<languageElementConfig>数据错误", {{"tableName", "languageElementConfig"}}});
+    EXPECT_EQ(store->AppVariables.size(), 1u);
+    EXPECT_TRUE(store->Regions.empty());
+    EXPECT_TRUE(store->UserElements.empty());
+    EXPECT_EQ(store->LightMax, 0);
+
+    Data again;
+    again.GetLanguageDebug()->SetOutputCallback(nullptr);
+    again.AddCustomObject(ParameterKeys::AppParameterDataLc, "userElementConfig",
+                          new BasicData(Json::List({ElementRow(1, "甲", "a"), ElementRow(2, "甲", "b"),
+                                                    ElementRow(3, "乙", "c")})
+                                            .Text()));
+    again.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure,
+                          new BasicData(project::Configuration({{"LightMax", "4"}}).Text()));
+    SHData shData(&again);
+    EXPECT_EQ(shData.UserElements, (ISHData::UserElementMap{{"甲", "a"}}));
+    EXPECT_EQ(shData.LightMax, 0);
+}
+
+// An invalid compile configuration ends the loading without a message.
+TEST_F(SHDataTest, AnInvalidConfigurationValueIsPassedOverSilently)
+{
+    data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure,
+                         new BasicData());
+    Load();
+    EXPECT_TRUE(log().GetMessages().empty());
+    data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure,
+                         new BasicData("LightMax=5"));
+    Load();
+    EXPECT_TRUE(log().GetMessages().empty());
+    EXPECT_EQ(store->LightMax, 0);
+}
+
+// The first failing check ends the checks: the maps after it stay empty and
+// the regions get no paths.
+TEST_F(SHDataTest, TheFirstFailingCheckEndsTheChecks)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("灯1", 2)}))
+               .Set("regionConfig",
+                    Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "客厅", 1), RegionRow(1, "二楼", 0)}))
+               .Set("languageElementConfig", Json::List({ElementRow(1, "春节")}))
+               .Set("scenePageConfig", Json::List({ScenePageRow(1, "影院")})));
+    Load();
+    EXPECT_EQ(MessagesAt(log(), ErrorLevel).size(), 1u);
+    EXPECT_EQ(store->AppVariables.size(), 1u);
+    EXPECT_EQ(store->Regions.size(), 2u);
+    EXPECT_TRUE(store->LanguageElements.empty());
+    EXPECT_TRUE(store->ScenePages.empty());
+    EXPECT_EQ(store->Regions.at("客厅").front().path, "");
+    QuilletData::CAppVariable lamp;
+    EXPECT_FALSE(store->FindAppVariable("一楼.客厅.灯1", lamp));
+    EXPECT_TRUE(store->FindAppVariable("客厅.灯1", lamp));
+
+    Tables(Json::EmptyObject()
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0)}))
+               .Set("languageElementConfig", Json::List({ElementRow(1, "春节"), ElementRow(1, "国庆")})));
+    Load();
+    EXPECT_EQ(store->LanguageElements, (ISHData::OrdinalMap{{"春节", 1}}));
+    EXPECT_TRUE(store->ScenePages.empty());
+    EXPECT_EQ(store->Regions.at("一楼").front().path, "");
+}
+
+TEST(SHDataWithoutStore, StaysEmpty)
+{
+    SHData shData(nullptr);
+    EXPECT_TRUE(shData.AppVariables.empty());
+    EXPECT_TRUE(shData.Regions.empty());
+    EXPECT_EQ(shData.GetValueNames(), "");
+    EXPECT_FALSE(shData.FindRegion("一楼").IsFound());
+    QuilletData::CAppVariable lamp;
+    EXPECT_FALSE(shData.FindAppVariable("一楼.灯1", lamp));
+}
+
+}  // namespace
