@@ -1,5 +1,6 @@
 #include "output/EventData.h"
 
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 
@@ -7,7 +8,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int EventTablePackFailedIndex = 158;  // code 5682
 constexpr int EventIndent = 1;
 
 }  // namespace
@@ -33,5 +33,5 @@ PackedBytes* EventData::Pack(ILanguageDebug* log) const
     packer.Unsigned64("变量ID", variableId);
     packer.ArraySize("变量ID对应的条目数", itemList.items.size());
     packer.InsertEach(itemList.items);
-    return packer.Finish(EventTablePackFailedIndex, PackFailedText(VmTableNames::Event));
+    return packer.Finish(MessageRow::EventTablePackFailed, PackFailedText(VmTableNames::Event));
 }

@@ -1,5 +1,6 @@
 #include "output/EventItem.h"
 
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "model/SharedConstants.h"
@@ -8,7 +9,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int EventTablePackFailedIndex = 158;  // code 5682
 constexpr int ItemIndent = 2;
 
 }  // namespace
@@ -59,5 +59,5 @@ PackedBytes* EventItem::Pack(ILanguageDebug* log) const
         packer.Unsigned64("真动作逻辑号", trueActionNo);
         packer.Signed("假动作逻辑号", falseActionNo, falseActionNo);
     }
-    return packer.Finish(EventTablePackFailedIndex, PackFailedText(VmTableNames::Event));
+    return packer.Finish(MessageRow::EventTablePackFailed, PackFailedText(VmTableNames::Event));
 }

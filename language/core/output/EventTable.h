@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/MessageCodeTable.h"
 #include "output/EventData.h"
 #include "output/RowTable.h"
 
@@ -9,7 +10,7 @@ struct EventTableDescription {
     using Row = EventData;
     static constexpr const char* JsonKey = "eventIndexList";
     static constexpr const char* Name = VmTableNames::Event;
-    static constexpr int PackFailedIndex = 158;  // code 5682
+    static constexpr int PackFailedIndex = MessageRow::EventTablePackFailed;
     static int32_t SortKey(const EventData& row) { return row.variableId; }
 };
 

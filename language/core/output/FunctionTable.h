@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "model/CFunction.h"
+#include "model/MessageCodeTable.h"
 #include "output/RowTable.h"
 
 struct FunctionTableDescription {
     using Row = CFunction;
     static constexpr const char* JsonKey = "funDatasList";
     static constexpr const char* Name = VmTableNames::Function;
-    static constexpr int PackFailedIndex = 157;  // code 5681
+    static constexpr int PackFailedIndex = MessageRow::FunctionTablePackFailed;
     static int32_t SortKey(const CFunction& row) { return row.GetId(); }
 };
 

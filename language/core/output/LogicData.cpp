@@ -1,6 +1,7 @@
 #include "output/LogicData.h"
 
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "model/SharedConstants.h"
@@ -9,7 +10,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int LogicDataPackFailedIndex = 161;  // code 5685
 constexpr int TokenIndent = 2;
 
 // The name of a logic type, the empty text for any number that is none.
@@ -47,5 +47,5 @@ PackedBytes* LogicData::Pack(ILanguageDebug* log) const
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.ArraySize("token数组长度", tokens.items.size());
     packer.InsertEach(tokens.items);
-    return packer.Finish(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData));
+    return packer.Finish(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
 }

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "model/MessageCodeTable.h"
 #include "output/PackTableRows.h"
 #include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
-
-namespace {
-
-constexpr int LogicDataPackFailedIndex = 161;  // code 5685
-constexpr int StatementTooLongIndex = 146;     // code 5601
-
-}  // namespace
 
 void LogicDataTable::ToJson(GbkWriter& writer) const { WriteObject(writer, {{"logicList", rows}}); }
 
@@ -21,14 +15,14 @@ bool LogicDataTable::Pack(ILanguageDebug* log, uint32_t limit, std::vector<unsig
                           LogicIndexMap& entries) const
 {
     return PackTableRows(
-        log, VmTableNames::LogicData, rows.items, LogicDataPackFailedIndex, bytes,
+        log, VmTableNames::LogicData, rows.items, MessageRow::LogicDataPackFailed, bytes,
         [&entries](const LogicData& row, int32_t offset) {
             entries[row.logicType].push_back({row.tableNo, row.logicNo, offset});
         },
         [log, limit](const LogicData& row, uint32_t length) {
             if (limit == 0 || length <= limit)
                 return true;
-            log->Report(StatementTooLongIndex,
+            log->Report(MessageRow::StatementTooLong,
                         GlobalCommonMethod->Format("逻辑数据id:%d,%d,%d长度%u超出配置限制最长语句长度{%u}",
                                                    row.tableNo, row.logicNo, row.logicType, length, limit),
                         ErrorLevel);

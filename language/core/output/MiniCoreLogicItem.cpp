@@ -6,14 +6,13 @@
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/IToken.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "output/PackTableRows.h"
 
 namespace {
 
-constexpr int LogicDataPackFailedIndex = 161;  // code 5685
-constexpr int StatementTooLongIndex = 146;     // code 5601
 constexpr int ListIndent = 2;
 
 // The memory the virtual machine spends on one list: 12, and per token 24
@@ -72,7 +71,7 @@ PackedBytes* MiniCoreLogicItem::Pack(ILanguageDebug* log, uint32_t& runSize) con
         for (const TokenVM& token : tokens) {
             const OwnedPackedBytes bytes(token.Pack(log));
             if (bytes == nullptr || bytes->size == 0) {
-                log->Report(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+                log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
                 break;
             }
             packer.Insert(bytes.get());
@@ -82,7 +81,7 @@ PackedBytes* MiniCoreLogicItem::Pack(ILanguageDebug* log, uint32_t& runSize) con
     runSize = static_cast<uint32_t>(std::min<uint64_t>(largest, std::numeric_limits<uint32_t>::max()));
     if (log->HasError())
         return nullptr;
-    return packer.Finish(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData));
+    return packer.Finish(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
 }
 
 bool PackMiniCoreLogicItems(const std::vector<MiniCoreLogicItem>& items, ILanguageDebug* log, uint32_t limit,
@@ -95,14 +94,14 @@ bool PackMiniCoreLogicItems(const std::vector<MiniCoreLogicItem>& items, ILangua
         const OwnedPackedBytes packed(item.Pack(log, runSize));
         if (packed == nullptr || packed->size == 0 ||
             offset > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            log->Report(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+            log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
             return false;
         }
         log->Print(GlobalCommonMethod->Format("逻辑数据id:%dvm_run_bytes：%ubin bytes：%u", item.logicNo, runSize,
                                               packed->size),
                    0);
         if (limit != 0 && uint64_t{runSize} + packed->size > limit) {
-            log->Report(StatementTooLongIndex,
+            log->Report(MessageRow::StatementTooLong,
                         GlobalCommonMethod->Format("逻辑编号%d的逻辑数据超出配置限制最长语句长度{%u}", item.logicNo, limit),
                         ErrorLevel);
             return false;

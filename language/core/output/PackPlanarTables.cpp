@@ -3,14 +3,9 @@
 #include <limits>
 
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/PackedBytes.h"
 #include "model/VmTableNames.h"
-
-namespace {
-
-constexpr int PlanarTablePackFailedIndex = 162;  // code 5686
-
-}  // namespace
 
 bool PackPlanarTables(const PlanarTableMap& tables, ILanguageDebug* log, std::vector<unsigned char>& bytes,
                       std::vector<int32_t>& offsets)
@@ -21,7 +16,7 @@ bool PackPlanarTables(const PlanarTableMap& tables, ILanguageDebug* log, std::ve
         log->Print("表名：" + entry.first, 0);
         const OwnedPackedBytes packed(entry.second.Pack(log));
         if (packed == nullptr || offset > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            log->Report(PlanarTablePackFailedIndex, PackFailedText(VmTableNames::PlanarTable), ErrorLevel);
+            log->Report(MessageRow::PlanarTablePackFailed, PackFailedText(VmTableNames::PlanarTable), ErrorLevel);
             return false;
         }
         if (packed->size > 0) {

@@ -17,7 +17,7 @@ bool AppendKeyField(ILanguageDebug* log, const char* operation, const char* fiel
                     std::vector<unsigned char>& index)
 {
     if (number < 0 || number > KeyFieldMax) {
-        log->ReportWithKeywords(InternalErrorIndex,
+        log->ReportWithKeywords(MessageRow::InternalError,
                                 std::string("编译器内部错误：") + operation + "！索引字段{" + field + "}的值{" +
                                     std::to_string(number) + "}不在0到65535之间",
                                 {{"fieldName", field}}, ErrorLevel);

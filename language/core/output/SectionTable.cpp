@@ -13,7 +13,7 @@ void SectionTable::AddSection(int id, std::vector<unsigned char> bytes)
         return;
     }
     if (!EqualBytes(stored->second, std::move(bytes)))
-        m_log->Report(InternalErrorIndex,
+        m_log->Report(MessageRow::InternalError,
                       "编译器内部错误：SectionTable::AddSection！段{" + std::to_string(id) + "}已存有不同的数据",
                       ErrorLevel);
 }

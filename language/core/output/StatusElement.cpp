@@ -1,6 +1,7 @@
 #include "output/StatusElement.h"
 
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "model/SharedConstants.h"
@@ -9,7 +10,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int StatusTransferPackFailedIndex = 160;  // code 5684
 constexpr int ElementIndent = 1;
 
 // The virtual machine reads -1, not state 0, as "no next state".
@@ -59,5 +59,5 @@ PackedBytes* StatusElement::Pack(ILanguageDebug* log) const
     packer.Signed("假次态编号", WrittenNextStatus(falseNextStatus), falseNextStatus);
     packer.String("真序列", trueSequence);
     packer.String("假序列", falseSequence);
-    return packer.Finish(StatusTransferPackFailedIndex, PackFailedText(VmTableNames::StatusTransfer));
+    return packer.Finish(MessageRow::StateMachineTransitionPackFailed, PackFailedText(VmTableNames::StatusTransfer));
 }

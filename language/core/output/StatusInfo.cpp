@@ -1,5 +1,6 @@
 #include "output/StatusInfo.h"
 
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 
@@ -7,7 +8,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int StatusInfoPackFailedIndex = 159;  // code 5683
 constexpr int StatusInfoIndent = 1;
 constexpr std::size_t PackedSize = 12;
 
@@ -32,5 +32,5 @@ PackedBytes* StatusInfo::Pack(ILanguageDebug* log) const
     RowPacker packer(log, PackedSize, StatusInfoIndent);
     packer.Unsigned32("初态ID", beginStatus);
     packer.Unsigned32("是否为状态机主表", isMain);
-    return packer.Finish(StatusInfoPackFailedIndex, PackFailedText(VmTableNames::StatusInfo));
+    return packer.Finish(MessageRow::StateMachineInfoPackFailed, PackFailedText(VmTableNames::StatusInfo));
 }

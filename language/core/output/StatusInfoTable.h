@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/MessageCodeTable.h"
 #include "output/StatusInfo.h"
 #include "output/RowTable.h"
 
@@ -9,7 +10,7 @@ struct StatusInfoTableDescription {
     using Row = StatusInfo;
     static constexpr const char* JsonKey = "statusInfoList";
     static constexpr const char* Name = VmTableNames::StatusInfo;
-    static constexpr int PackFailedIndex = 159;  // code 5683
+    static constexpr int PackFailedIndex = MessageRow::StateMachineInfoPackFailed;
     static int32_t SortKey(const StatusInfo& row) { return row.statusId; }
 };
 

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "model/MessageCodeTable.h"
 #include "output/PackTableRows.h"
 #include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
-
-namespace {
-
-constexpr int StatusTransferPackFailedIndex = 160;  // code 5684
-
-}  // namespace
 
 void StatusMachineTransferTable::ToJson(GbkWriter& writer) const
 {
@@ -22,7 +17,7 @@ void StatusMachineTransferTable::ToJson(GbkWriter& writer) const
 bool StatusMachineTransferTable::Pack(ILanguageDebug* log, std::vector<unsigned char>& bytes,
                                       std::vector<TransferIndexEntry>& entries) const
 {
-    return PackTableRows(log, VmTableNames::StatusTransfer, rows.items, StatusTransferPackFailedIndex, bytes,
+    return PackTableRows(log, VmTableNames::StatusTransfer, rows.items, MessageRow::StateMachineTransitionPackFailed, bytes,
                          [&entries](const StatusElement& row, int32_t offset) {
                              entries.push_back({row.tableNo, row.rowIndex, row.status, offset});
                          });

@@ -2,6 +2,7 @@
 
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 
@@ -9,7 +10,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int LogicDataPackFailedIndex = 161;  // code 5685
 constexpr int TokenIndent = 2;
 
 }  // namespace
@@ -48,5 +48,5 @@ PackedBytes* TokenVM::Pack(ILanguageDebug* log) const
     // reading the next token as its value.
     if (value.GetType() != DataTypeNull && !packer.Value("token值", value))
         packer.Fail();
-    return packer.Finish(LogicDataPackFailedIndex, PackFailedText(VmTableNames::LogicData));
+    return packer.Finish(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
 }

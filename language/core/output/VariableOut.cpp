@@ -2,6 +2,7 @@
 
 #include "model/CFunction.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "model/SharedConstants.h"
@@ -10,7 +11,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int VariableTablePackFailedIndex = 156;  // code 5680
 constexpr int VariableIndent = 1;
 
 }  // namespace
@@ -46,5 +46,5 @@ PackedBytes* VariableOut::Pack(ILanguageDebug* log) const
         packer.Fail();
     packer.Signed("变量类型", variableType, variableType);
     packer.String("变量key", variableKey);
-    return packer.Finish(VariableTablePackFailedIndex, PackFailedText(VmTableNames::Variable));
+    return packer.Finish(MessageRow::VariableTablePackFailed, PackFailedText(VmTableNames::Variable));
 }

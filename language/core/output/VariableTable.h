@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/MessageCodeTable.h"
 #include "output/VariableOut.h"
 #include "output/RowTable.h"
 
@@ -9,7 +10,7 @@ struct VariableTableDescription {
     using Row = VariableOut;
     static constexpr const char* JsonKey = "variableList";
     static constexpr const char* Name = VmTableNames::Variable;
-    static constexpr int PackFailedIndex = 156;  // code 5680
+    static constexpr int PackFailedIndex = MessageRow::VariableTablePackFailed;
     static int32_t SortKey(const VariableOut& row) { return row.variableId; }
 };
 

@@ -272,7 +272,7 @@ bool Data::ReportDuplicatePlanarTable(const JsonArray<PlanarTable>& tables)
             continue;
         const std::string group = ParameterKeys::SystemParameterDataVm;
         const std::string field = ParameterKeys::PlanarTables;
-        m_log->ReportWithKeywords(FieldTypeIndex,
+        m_log->ReportWithKeywords(MessageRow::BadFieldType,
                                   group + "中字段{" + field + "}的二维表名{" + table.tableName + "}重复!",
                                   {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
         return true;

@@ -1,6 +1,7 @@
 #include "store/PlanarTable.h"
 
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "rapidjsonhelper/JsonMember.h"
@@ -9,7 +10,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int PlanarTablePackFailedIndex = 162;  // code 5686
 constexpr int TableIndent = 1;
 
 }  // namespace
@@ -53,5 +53,5 @@ PackedBytes* PlanarTable::Pack(ILanguageDebug* log) const
         packer.ArraySize("列数", row.items.size());
         packer.InsertEach(row.items);
     }
-    return packer.Finish(PlanarTablePackFailedIndex, PackFailedText(VmTableNames::PlanarTable));
+    return packer.Finish(MessageRow::PlanarTablePackFailed, PackFailedText(VmTableNames::PlanarTable));
 }

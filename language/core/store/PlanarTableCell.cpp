@@ -1,6 +1,7 @@
 #include "store/PlanarTableCell.h"
 
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "rapidjsonhelper/JsonMember.h"
@@ -9,7 +10,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-constexpr int PlanarTablePackFailedIndex = 162;  // code 5686
 constexpr int CellIndent = 2;
 
 }  // namespace
@@ -26,5 +26,5 @@ PackedBytes* PlanarTableCell::Pack(ILanguageDebug* log) const
 {
     RowPacker packer(log, GlobalCommonMethod->GetPackedStringSize(value), CellIndent);
     packer.String("单元格的值", value);
-    return packer.Finish(PlanarTablePackFailedIndex, PackFailedText(VmTableNames::PlanarTable));
+    return packer.Finish(MessageRow::PlanarTablePackFailed, PackFailedText(VmTableNames::PlanarTable));
 }

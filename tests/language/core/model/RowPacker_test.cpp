@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Messages.h"
+#include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(RowPacker, WritesEachValueInItsSmallestFormAndGrowsPastItsEstimate)
     packer.Insert(&nested);
     delete[] nested.data;
     EXPECT_FALSE(packer.Failed());
-    EXPECT_EQ(Bytes(packer.Finish(179, "x")),
+    EXPECT_EQ(Bytes(packer.Finish(MessageRow::InternalError, "x")),
               (std::vector<unsigned char>{0xce, 0xff, 0xff, 0xff, 0xff, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff,
                                           0xff, 0xff, 0xff, 0xd0, 0xdf, 0xdc, 0x00, 0x10, 0xa3, 0xe4, 0xb8,
                                           0xad, 0xa1, 'x', 0x91, 0x01}));
@@ -48,7 +49,7 @@ TEST(RowPacker, ARowWithAFailedPartIsReportedNeverCutShort)
         packer.Insert(nested);
         packer.Unsigned64("后", 2);
         EXPECT_TRUE(packer.Failed());
-        EXPECT_EQ(packer.Finish(161, "逻辑数据表打包失败！"), nullptr);
+        EXPECT_EQ(packer.Finish(MessageRow::LogicDataPackFailed, "逻辑数据表打包失败！"), nullptr);
         ExpectOnlyError(log, {5685, "逻辑数据表打包失败！", {}});
         // The field after the failure is neither written nor traced.
         EXPECT_EQ(TextsAt(log, DebugLevel),
@@ -66,7 +67,7 @@ TEST(RowPacker, TracesEachFieldWithTheValueTheRowHolds)
     packer.String("键", "k");
     packer.ArraySize("数", 1);
     EXPECT_TRUE(packer.Value("值", BasicData("v")));
-    Bytes(packer.Finish(179, "x"));
+    Bytes(packer.Finish(MessageRow::InternalError, "x"));
     EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{
                                             "    次态 0，字节流-小端模式，小端编码0xFF，大端编码0xFF",
                                             "    键 k，字节流-小端模式，小端编码0xA1 6B，大端编码0x6B A1",
