@@ -2,8 +2,8 @@
 
 #include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
-#include "model/VmTableNames.h"
 #include "model/SharedConstants.h"
+#include "model/VmTableNames.h"
 
 using namespace ORLIX::RapidJsonHelper;
 

@@ -3,8 +3,8 @@
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
-#include "model/VmTableNames.h"
 #include "model/SharedConstants.h"
+#include "model/VmTableNames.h"
 
 using namespace ORLIX::RapidJsonHelper;
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "model/MessageCodeTable.h"
-#include "output/StatusInfo.h"
 #include "output/RowTable.h"
+#include "output/StatusInfo.h"
 
 struct StatusInfoTableDescription {
     using Row = StatusInfo;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "model/MessageCodeTable.h"
-#include "output/VariableOut.h"
 #include "output/RowTable.h"
+#include "output/VariableOut.h"
 
 struct VariableTableDescription {
     using Row = VariableOut;
