@@ -265,6 +265,12 @@ public:
     ProjectBuilder& Objects(std::vector<Json> rows) { return Set("objectList", Json::List(std::move(rows))); }
     ProjectBuilder& Variables(std::vector<Json> rows) { return Set("variableList", Json::List(std::move(rows))); }
     ProjectBuilder& Functions(std::vector<Json> rows) { return Set("functionList", Json::List(std::move(rows))); }
+    // Appends the function row.
+    ProjectBuilder& Function(Json row)
+    {
+        document.Member("functionList", Json::List()).Append(std::move(row));
+        return *this;
+    }
 
     // Appends the rows to the state-machine table of that name, made empty
     // when new.

@@ -141,6 +141,8 @@ void ContextSemanticAnalyzer::SetGeneratorNames(const std::vector<std::string>& 
 
 bool ContextSemanticAnalyzer::HasError() const { return data->GetLanguageDebug()->HasError(); }
 
+bool ContextSemanticAnalyzer::IsStateMachine() const { return store == nullptr || store->IsStateMachineFile(); }
+
 void ContextSemanticAnalyzer::ReportInternalError()
 {
     StageLog(data).ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
@@ -187,7 +189,7 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntax
 {
     const int32_t rowNo = root->GetToken()->GetRowNo();
     const int32_t logicNo = root->GetToken()->GetLogicNo();
-    const bool stateMachine = store == nullptr || store->IsStateMachineFile();
+    const bool stateMachine = IsStateMachine();
 
     std::unique_ptr<ISyntaxTreeNode> newRoot;
     if (!Is(root, Condition)) {
@@ -297,6 +299,14 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         if ((token->GetKind() != TokenUnknown && token->GetKind() != TokenNamedValue) || parts.empty() ||
             parts.back() != TimeoutWord) {
             continue;
+        }
+        // Only a row of a state-machine table has a timer, and only a
+        // statement with "@" an action part for the stop call.
+        if (!IsStateMachine() || !Is(root, Condition)) {
+            StageLog(data).ReportAt(MessageRow::InternalError, *token,
+                                    "编译器内部错误：ContextSemanticAnalyzer::RewriteTimeout！",
+                                    {{"tokenValue", token->GetText()}});
+            return;
         }
         const IData::LogicMap& logics = data->GetLogics();
         const auto logic = logics.find(token->GetLogicNo());

@@ -56,6 +56,8 @@ public:
 
 private:
     bool HasError() const;
+    // A state-machine file; so is a store that is not a Data.
+    bool IsStateMachine() const;
     // The id of the table's timer variable, made on first use; -1 after a
     // reported fault.
     int32_t TimerVariableId(const std::string& timerName);

@@ -2,7 +2,7 @@
 
 const std::wstring& DelayPhrasePattern()
 {
-    static const std::wstring text = L"(延时).+(后)";
+    static const std::wstring text = L"(延时).+?(后)";
     return text;
 }
 

@@ -4,12 +4,16 @@
 #include <exception>
 #include <memory>
 
+#include "compiler/CancelDelaySemanticAnalyzer.h"
 #include "compiler/ConstSemanticAnalyzer.h"
 #include "compiler/ContextSemanticAnalyzer.h"
+#include "compiler/DelayCall.h"
+#include "compiler/DelaySemanticAnalyzer.h"
 #include "compiler/ExplicitTypeConvSemanticAnalyzer.h"
 #include "compiler/FunctionSemanticAnalyzer.h"
 #include "compiler/Lexer.h"
 #include "compiler/LunarCalendarSemanticAnalyzer.h"
+#include "compiler/ParseTokenText.h"
 #include "compiler/Parser.h"
 #include "compiler/SequenceSemanticAnalyzer.h"
 #include "compiler/StageLog.h"
@@ -19,33 +23,14 @@
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/VariableSemanticAnalyzer.h"
 #include "compiler/WorkingDaySemanticAnalyzer.h"
+#include "model/BasicData.h"
 #include "model/GlobalServices.h"
 #include "model/ICustomObject.h"
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
+#include "model/Token.h"
 #include "store/Data.h"
-
-namespace {
-
-// Deletes the tokens of a list however the scope is left.
-class TokenListGuard {
-public:
-    explicit TokenListGuard(TokenList& tokens) : tokens(tokens) {}
-    TokenListGuard(const TokenListGuard&) = delete;
-    TokenListGuard& operator=(const TokenListGuard&) = delete;
-    ~TokenListGuard()
-    {
-        for (IToken* token : tokens)
-            delete token;
-        tokens.clear();
-    }
-
-private:
-    TokenList& tokens;
-};
-
-} // namespace
 
 SemanticAnalyzer::SemanticAnalyzer(Data* store)
     : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
@@ -136,6 +121,9 @@ void SemanticAnalyzer::CreateGenerators()
                                      "微内核不支持的语义分析器的语义分析器：" + name,
                                      {{"semanticAnalyzer", name}});
             return;
+        } else if (name == GeneratorNames::Delay) {
+            generators.push_back(new LanguageV3::DelaySemanticAnalyzer(store));
+            generators.push_back(new LanguageV3::CancelDelaySemanticAnalyzer(store));
         } else if (name == GeneratorNames::WorkingDay) {
             generators.push_back(new LanguageV3::WorkingDaySemanticAnalyzer(store));
         } else if (name == GeneratorNames::Time) {
@@ -172,6 +160,9 @@ void SemanticAnalyzer::Analyze(Statements& statements)
             return;
         LanguageV3::ContextSemanticAnalyzer context(store);
         context.SetGeneratorNames(names);
+        const bool delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
+        const bool quotedDelays =
+            store->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion;
         // Walk by index: the analysis appends to the vector it walks.
         for (std::size_t index = 0; index < statements.size(); ++index) {
             if (statements[index] == nullptr) {
@@ -184,6 +175,14 @@ void SemanticAnalyzer::Analyze(Statements& statements)
             RunGenerators(statements[index], &statements);
             if (HasError())
                 return;
+            if (delays && quotedDelays) {
+                for (std::unique_ptr<ISyntaxTreeNode>& delayed : ExtractQuotedDelayStatements(statements[index])) {
+                    statements.push_back(nullptr);
+                    statements.back() = delayed.release();
+                }
+            } else if (delays) {
+                ExtractDelayStatements(statements[index], statements);
+            }
             // The context step may put a new root in the statement's place.
             context.Generate(statements[index], &statements);
             if (HasError())
@@ -232,20 +231,9 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     }
     // The new subtree stays owned here until it is spliced in: the plug-in's
     // PreAnalyze may throw while it is detached.
-    std::unique_ptr<ISyntaxTreeNode> root;
-    {
-        TokenList tokens;
-        TokenListGuard guard(tokens);
-        lexer->LexToken(token, tokens);
-        if (HasError())
-            return;
-        root.reset(parser->Parse(tokens));
-    }
-    if (root == nullptr) {
-        log.ReportAt(MessageRow::SyntaxError, token->GetLogicNo(), token->GetPos(),
-                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点出错！");
+    std::unique_ptr<ISyntaxTreeNode> root = ParseText(token, *token);
+    if (root == nullptr)
         return;
-    }
     root->SetParenthesized(node->IsParenthesized());
     syntaxChecker->Check(root.get(), false);
     PreAnalyze(root.get());
@@ -265,6 +253,86 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     ++reparseDepth;
     RunGenerators(subtree, nullptr);
     --reparseDepth;
+}
+
+std::unique_ptr<ISyntaxTreeNode> SemanticAnalyzer::ParseText(IToken* token, const IToken& named, bool* lexed)
+{
+    std::unique_ptr<ISyntaxTreeNode> root;
+    const bool lexedText = ParseTokenText(*lexer, *parser, token, root);
+    if (lexed != nullptr)
+        *lexed = lexedText;
+    if (lexedText && root == nullptr) {
+        StageLog(store).ReportAt(MessageRow::SyntaxError, named.GetLogicNo(), named.GetPos(),
+                                 "语义分析：逻辑语句更改{" + named.GetText() + "}的子节点出错！");
+    }
+    return root;
+}
+
+void SemanticAnalyzer::ExtractDelayStatements(ISyntaxTreeNode* root, Statements& statements)
+{
+    int ordinal = 0;
+    for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(root)) {
+        if (!IsDelayCall(call))
+            continue;
+        ++ordinal;
+        const IToken& token = *call->GetToken();
+        const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+        std::string condition = arguments[2]->GetToken()->GetText();
+        std::string trueAction = arguments[3]->GetToken()->GetText();
+        std::string falseAction = arguments[4]->GetToken()->GetText();
+        std::string expression;
+        std::string error;
+        if (!GlobalCommonMethod->BuildDelayExpression(condition, trueAction, falseAction, expression, error)) {
+            StageLog(store).ReportAt(MessageRow::EmptyDelayActions, token, error);
+            return;
+        }
+        Token text(expression, token.GetPos(), token.GetRowNo(), token.GetLogicNo(), TokenUnknown);
+        std::unique_ptr<ISyntaxTreeNode> delayed = ParseText(&text, token);
+        if (delayed == nullptr)
+            return;
+        syntaxChecker->Check(delayed.get(), true);
+        if (HasError())
+            return;
+        RunGenerators(delayed.get(), nullptr);
+        if (HasError())
+            return;
+        statements.push_back(nullptr);
+        statements.back() = delayed.release();
+        auto index = std::make_unique<BasicData>();
+        index->SetUInt32(static_cast<uint32_t>(statements.size() - 1));
+        store->AddCustomObject(DelayCustomMapKey,
+                               DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction),
+                               index.release());
+    }
+}
+
+std::vector<std::unique_ptr<ISyntaxTreeNode>> SemanticAnalyzer::ExtractQuotedDelayStatements(ISyntaxTreeNode* root)
+{
+    std::vector<std::unique_ptr<ISyntaxTreeNode>> made;
+    for (ISyntaxTreeNode* leaf : visitor->LeavesBreadthFirst(root)) {
+        ISyntaxTreeNode* call = leaf->GetParent();
+        const std::string& quoted = leaf->GetToken()->GetText();
+        if (!GlobalCommonMethod->IsQuotedString(quoted) || call == nullptr ||
+            call->GetToken()->GetKind() != TokenFunction || call->GetToken()->GetText() != BuiltinFunctions::Delay)
+            continue;
+        const std::string bare = GlobalCommonMethod->ReplaceAll(quoted, "\"", "");
+        const IToken& place = *leaf->GetToken();
+        Token text(GlobalCommonMethod->Format("%s@%s", quoted.c_str(), bare.c_str()), place.GetPos(),
+                   place.GetRowNo(), place.GetLogicNo(), TokenUnknown);
+        bool lexed = false;
+        std::unique_ptr<ISyntaxTreeNode> statement = ParseText(&text, *root->GetToken(), &lexed);
+        if (!lexed)
+            return made;
+        if (statement == nullptr)
+            return {};
+        syntaxChecker->Check(statement.get(), false);
+        if (HasError())
+            return {};
+        made.push_back(std::move(statement));
+    }
+    if (HasError())
+        return {};
+    return made;
 }
 
 void SemanticAnalyzer::DropParameterGroups()

@@ -26,6 +26,17 @@ std::vector<std::wstring> WidePattern::FindAll(const std::wstring& text) const
     return matches;
 }
 
+std::size_t WidePattern::MatchLengthAt(const std::wstring& text, std::size_t at) const
+{
+    std::wsmatch match;
+    if (IsRegexInputTooLong(text.size()) || at >= text.size() ||
+        !std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), match, regex,
+                           std::regex_constants::match_continuous)) {
+        return 0;
+    }
+    return static_cast<std::size_t>(match.length(0));
+}
+
 std::wstring WidePattern::RemoveAll(const std::wstring& text) const
 {
     if (IsRegexInputTooLong(text.size())) {

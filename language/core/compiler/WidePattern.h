@@ -19,6 +19,9 @@ public:
     // Every match, left to right, each search starting after the previous
     // match.
     std::vector<std::wstring> FindAll(const std::wstring& text) const;
+    // The length of the match that starts exactly at `at`; 0 when none
+    // does.
+    std::size_t MatchLengthAt(const std::wstring& text, std::size_t at) const;
     // The text with every match removed.
     std::wstring RemoveAll(const std::wstring& text) const;
 

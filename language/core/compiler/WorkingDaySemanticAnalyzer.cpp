@@ -1,10 +1,13 @@
 #include "compiler/WorkingDaySemanticAnalyzer.h"
 
+#include <algorithm>
 #include <cwctype>
 
+#include "compiler/StageLog.h"
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/PatternTexts.h"
 
 namespace {
@@ -20,7 +23,7 @@ const WidePattern& Day()
 
 const WidePattern& DayRange()
 {
-    static const WidePattern pattern(WeekdayPattern() + L"[-到]" + WeekdayPattern());
+    static const WidePattern pattern(WeekdayPattern() + L"\\s*[-到]\\s*" + WeekdayPattern());
     return pattern;
 }
 
@@ -38,11 +41,13 @@ std::wstring RemoveEvery(std::wstring text, const std::wstring& part)
     return text;
 }
 
+bool IsJoiner(wchar_t c) { return c == L'-' || c == L'到'; }
+
 // Only range joiners and blanks remain once the day words are read.
 bool IsOnlyJoiners(const std::wstring& rest)
 {
     for (wchar_t c : rest) {
-        if (c != L'-' && c != L'到' && !std::iswspace(c)) {
+        if (!IsJoiner(c) && !std::iswspace(c)) {
             return false;
         }
     }
@@ -103,7 +108,7 @@ int WeekdayRangeMask(int first, int last)
 
 namespace LanguageV3 {
 
-WorkingDaySemanticAnalyzer::WorkingDaySemanticAnalyzer(IData*) {}
+WorkingDaySemanticAnalyzer::WorkingDaySemanticAnalyzer(IData* data) : data(data) {}
 
 bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -124,7 +129,18 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     const std::vector<std::wstring> phrases = Phrase().FindAll(text);
     // A word that holds other text besides day words ("Monitor") is no
     // weekday phrase.
-    if (!IsOnlyJoiners(Phrase().RemoveAll(text))) {
+    const std::wstring rest = Phrase().RemoveAll(text);
+    if (!IsOnlyJoiners(rest)) {
+        return false;
+    }
+    // A joiner left over joins no two days ("星期一到", "星期一到到星期五"):
+    // neither day nor range can be told.
+    if ((!phrases.empty() || !output.empty()) && std::any_of(rest.begin(), rest.end(), IsJoiner)) {
+        const IToken* token = node->GetToken();
+        StageLog(data).ReportAt(MessageRow::BadTimeRange, *token,
+                                "错误：行号" + IntToText(token->GetRowNo()) + "描述" + token->GetText() +
+                                    "的星期范围不正确！",
+                                {{"tokenValue", token->GetText()}});
         return false;
     }
     if (phrases.empty()) {

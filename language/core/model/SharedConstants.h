@@ -26,6 +26,11 @@ inline constexpr const char* DefaultEncryptionKey = "a41d7e0c93f2b85e6d1c0f47a9e
 
 inline constexpr const char* CoreVersion = "3.0.3.27";
 
+// The "CompilerSysFileVersion" whose statements are optimised instead of
+// compiled, and whose delayed statements are made of the quoted arguments of
+// their Delay calls.
+inline constexpr const char* OptimizedFileVersion = "2.0";
+
 // Names of the project's tables as messages show them.
 namespace TableNames {
 inline constexpr const char* Class = "类表";
@@ -132,6 +137,8 @@ inline constexpr const char* StartParallel = "StartParallel";
 inline constexpr const char* EndParallel = "EndParallel";
 inline constexpr const char* StartTimer = "StartTimer";
 inline constexpr const char* StopTimer = "StopTimer";
+inline constexpr const char* Delay = "Delay";
+inline constexpr const char* CancelDelay = "CancelDelay";
 } // namespace BuiltinFunctions
 
 // Operator and punctuation symbols of statements; the operator rows are

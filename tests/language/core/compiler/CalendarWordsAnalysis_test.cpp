@@ -84,6 +84,7 @@ TEST(CalendarWordsAnalysis, RewritesCalendarWordsIntoMachineTests)
         // The context step wraps every condition C as (C),(1).
         {"星期一到星期三星期五@a=1", "(WeekDay(7)+WeekDay(16)),(1)@a=1"},
         {"星期五到星期一@a=1", "(WeekDay(113)),(1)@a=1"},
+        {"星期一 到 星期五@a=1", "(WeekDay(31)),(1)@a=1"},
         {"08:00:00-18:00:00@a=1", "(TimeRange(-1,-1,-1,28800,-1,-1,-1,64800)),(1)@a=1"},
         {"22:00:00到06:00:00@a=1",
          "(TimeRange(-1,-1,-1,79200,-1,-1,-1,86399)+TimeRange(-1,-1,-1,0,-1,-1,-1,21600)),(1)@a=1"},
@@ -103,6 +104,15 @@ TEST(CalendarWordsAnalysis, RewritesCalendarWordsIntoMachineTests)
             << c.statement;
         delete expected;
     }
+}
+
+TEST(CalendarWordsAnalysis, StopsAtAWeekdayJoinerWithoutTwoDays)
+{
+    Analysis analysis({"星期一到@a=1", "星期一@a=2"});
+    SemanticAnalyzer analyzer(&analysis.store);
+    analyzer.Analyze(analysis.trees);
+    ExpectOnlyError(*analysis.store.GetLanguageDebug(),
+                    {5430, "错误：行号1描述星期一到的星期范围不正确！", {{"tokenValue", "星期一到"}}, 1, 0});
 }
 
 TEST(CalendarWordsAnalysis, StopsAtABadDate)

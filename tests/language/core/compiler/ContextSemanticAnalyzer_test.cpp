@@ -238,6 +238,36 @@ TEST(ContextSemanticAnalyzer, ReportsATimedRowThatNothingLeadsInto)
     ExpectOnlyError(*context.store.GetLanguageDebug(), {5471, "超时没有前置语句！", {}, 2, 5});
 }
 
+// Files without state-machine tables have no timers: the word is reported
+// and left as it is, and no other statement starts a timer.
+TEST(ContextSemanticAnalyzer, ReportsTimeoutWordsOutsideStateMachineRows)
+{
+    const struct {
+        int vmFileType;
+        const char* logic;
+        const char* left;
+        const char* word;
+        int32_t pos;
+    } cases[] = {
+        {2, "超时>10@a=1", "[[([超时>10]),(1)]@[a=1]]", "超时", 0},
+        {3, "x>1,门.超时>=20@a=1", "[[([[x>1],[门.超时>=20]]),(1)]@[a=1]]", "门.超时", 4},
+        {4, "超时>10@a=1", "[[([超时>10]),(1)]@[a=1]]", "超时", 0},
+        // Without "@" there is no action part for the stop call.
+        {2, "超时>10", "[超时>10]", "超时", 0},
+        {2, "a=1;超时>10", "[[a=1];[超时>10]]", "超时", 4},
+    };
+    for (const auto& c : cases) {
+        Context context({{1, "T", 0, 0, 0, -1, "x>1@b=1"}, {2, "T", 0, 0, 0, -1, c.logic}}, c.vmFileType, true);
+        EXPECT_FALSE(context.Run()) << c.logic;
+        ExpectOnlyError(*context.store.GetLanguageDebug(),
+                        {10000, "编译器内部错误：ContextSemanticAnalyzer::RewriteTimeout！", {{"tokenValue", c.word}}, 2,
+                         c.pos});
+        EXPECT_EQ(context.Text(1), c.left) << c.logic;
+        EXPECT_EQ(context.Text(0), "[[([x>1]),(1)]@[b=1]]") << c.logic;
+        EXPECT_EQ(context.store.GetVariableByName("超时_T"), nullptr);
+    }
+}
+
 TEST(ContextSemanticAnalyzer, LeavesTimeoutWordsAloneUnlessConfigured)
 {
     Context context(TimedTable, 0, false);

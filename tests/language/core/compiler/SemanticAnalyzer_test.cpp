@@ -7,6 +7,7 @@
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/ICustomObject.h"
+#include "model/SharedConstants.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ const std::pair<std::string, std::string> WithPlugin = {"LibSemanticAnalyzer", "
 // statements to analyse, and what the analysis left.
 class Analysis {
 public:
-    explicit Analysis(const project::Entries& configuration)
-        : project(semantic::Builder().Configure(configuration).Configure("DebugMessage", "true"))
+    explicit Analysis(const project::Entries& configuration, project::ProjectBuilder builder = semantic::Builder())
+        : project(builder.Configure(configuration).Configure("DebugMessage", "true"))
     {
     }
     ~Analysis()
@@ -365,6 +366,122 @@ TEST(SemanticAnalyzer, NamesPlanarTablesByTheirPlaceInThePackedFile)
         EXPECT_EQ(errors[0].msgCode, 5831) << c.statement;
         EXPECT_EQ(errors[0].text, c.message) << c.statement;
     }
+}
+
+// The semantic project whose machine offers Delay and CancelDelay, with the
+// delay generators configured.
+project::ProjectBuilder WithDelayCalls()
+{
+    using namespace project;
+    std::vector<Json> delayArguments = {ParamRow("int32"), ParamRow("int32"), ParamRow("string"), ParamRow("string"),
+                                        ParamRow("string")};
+    project::ProjectBuilder builder = semantic::Builder();
+    builder.Function(FunctionRow(-2, "-2", "Delay", "4", "void", std::move(delayArguments)))
+        .Function(FunctionRow(-2, "-2", "CancelDelay", "5", "void", {ParamRow("int32")}));
+    return builder;
+}
+
+const std::pair<std::string, std::string> WithDelays = {
+    "SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer,DelaySemanticAnalyzer"};
+
+// Name to index of the delayed statements recorded for the file makers.
+std::map<std::string, uint32_t> DelayMap(Data& store)
+{
+    std::map<std::string, uint32_t> entries;
+    const IData::CustomObjectMap& owners = store.GetCustomObjects();
+    const auto owner = owners.find(DelayCustomMapKey);
+    if (owner == owners.end())
+        return entries;
+    for (ICustomObject* object : owner->second)
+        entries[object->GetName()] = store.GetObjectMemberValue(DelayCustomMapKey, object->GetName())->GetUInt32();
+    return entries;
+}
+
+// Each delayed statement is analysed in its own statement's context (the
+// member "on" is lamp1's in statement 1, lamp2's in statement 2), appended
+// and recorded; two equal phrases of one statement keep an entry each.
+TEST(SemanticAnalyzer, ExtractsAndRecordsTheDelayedStatementOfEveryDelayCall)
+{
+    Analysis analysis({WithDelays}, WithDelayCalls());
+    analysis.Add("sensor.motion==1@延时10秒后(1,\"on=1\");延时10秒后(1,\"on=1\")", 1);
+    analysis.Add("sensor.motion==1@延时1分30秒后(2,\"sensor.motion==1@on=1:level=2\")", 2);
+    analysis.Add("sensor.motion==0@取消延时(1)", 3);
+    analysis.Run();
+    EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
+    const std::string delay = "Delay( 1, 10, \"\", \"on=1\", \"\")";
+    EXPECT_EQ(analysis.Rendered(),
+              (std::vector<std::string>{
+                  "( sensor.motion == 1 ) ,( 1 ) @ " + delay + " ; " + delay,
+                  "( sensor.motion == 1 ) ,( 1 ) @ Delay( 2, 90, \"sensor.motion==1\", \"on=1\", \"level=2\")",
+                  "( sensor.motion == 0 ) ,( 1 ) @ CancelDelay( 1)",
+                  "( 1 ) ,( 1 ) @ lamp1.on = 1",
+                  "( 1 ) ,( 1 ) @ lamp1.on = 1",
+                  "( sensor.motion == 1 ) ,( 1 ) @ lamp2.on = 1 : lamp2.level = 2",
+              }));
+    EXPECT_EQ(DelayMap(*analysis.project.store),
+              (std::map<std::string, uint32_t>{
+                  {"1_1_,on=1,", 3}, {"1_2_,on=1,", 4}, {"2_1_sensor.motion==1,on=1,level=2", 5}}));
+    // Delayed statements carry the numbers of their statements.
+    for (std::size_t index = 3; index < analysis.statements.size(); ++index)
+        EXPECT_EQ(analysis.statements[index]->GetToken()->GetLogicNo(), index < 5 ? 1 : 2);
+}
+
+TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
+{
+    const struct {
+        const char* statement;
+        int code;
+        const char* message;
+        int32_t pos;
+    } cases[] = {
+        {"sensor.motion==1@Delay(1,10,\"sensor.motion==1\",\"\",\"\")", 5821, "延时函数中真、假动作不能同时为空！", 17},
+        {"sensor.motion==1@Delay(1,10,\"(sensor.motion\",\"counter=1\",\"\")", 5300,
+         "语义分析：逻辑语句更改{Delay}的子节点出错！", 17},
+        // The delayed statement's tokens stand at the call.
+        {"sensor.motion==1@Delay(1,10,\"sensor.motion>\",\"counter=1\",\"\")", 5385, "运算符{>}目数不正确！", 17},
+        {"sensor.motion==1@延时10天后(1,\"counter=1\")", 5820, "延时10天后(1,\"counter=1\")延时格式不正确!", 17},
+    };
+    for (const auto& c : cases) {
+        Analysis analysis({WithDelays}, WithDelayCalls());
+        analysis.Add(c.statement, 1);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        ASSERT_FALSE(errors.empty()) << c.statement;
+        EXPECT_EQ(errors.back().msgCode, c.code) << c.statement;
+        EXPECT_EQ(errors.back().text, c.message) << c.statement;
+        EXPECT_EQ(errors.back().rowNo, 1) << c.statement;
+        EXPECT_EQ(errors.back().pos, c.pos) << c.statement;
+        EXPECT_EQ(analysis.statements.size(), 1u) << c.statement;
+        EXPECT_TRUE(DelayMap(*analysis.project.store).empty());
+    }
+}
+
+// File version "2.0": each quoted argument becomes a statement of its own,
+// and nothing is recorded; one that fails its check (an empty condition
+// gives '""@') drops them all.
+TEST(SemanticAnalyzer, MakesStatementsOfQuotedDelayArgumentsForVersion2)
+{
+    Analysis analysis({WithDelays, {"CompilerSysFileVersion", "2.0"}}, WithDelayCalls());
+    analysis.Add("sensor.motion==1@延时10秒后(1,\"sensor.motion@counter=1:counter=2\")", 1);
+    analysis.Run();
+    EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
+    EXPECT_EQ(analysis.Rendered(),
+              (std::vector<std::string>{
+                  "( sensor.motion == 1 ) ,( 1 ) @ Delay( 1, 10, \"sensor.motion\", \"counter=1\", \"counter=2\")",
+                  "( \"sensor.motion\" ) ,( 1 ) @ sensor.motion",
+                  "( \"counter=1\" ) ,( 1 ) @ counter = 1",
+                  "( \"counter=2\" ) ,( 1 ) @ counter = 2",
+              }));
+    EXPECT_TRUE(DelayMap(*analysis.project.store).empty());
+
+    Analysis failing({WithDelays, {"CompilerSysFileVersion", "2.0"}}, WithDelayCalls());
+    failing.Add("sensor.motion==1@延时10秒后(1,\"counter=1\")", 1);
+    failing.Run();
+    const std::vector<CompileMessageInfo> errors = failing.project.Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().msgCode, 5385);
+    EXPECT_EQ(errors.back().text, "运算符{@}目数不正确！");
+    EXPECT_EQ(failing.statements.size(), 1u);
 }
 
 } // namespace

@@ -31,6 +31,12 @@ TEST(WorkingDaySemanticAnalyzer, ConvertsWeekdayPhrases)
         {"Thursday", "WeekDay(8)"},
         {"Sat", "WeekDay(32)"},
         {"星期一 星期二", "WeekDay(3)"},
+        // Blanks around the joiner.
+        {"星期一 到 星期五", "WeekDay(31)"},
+        {"Monday - Friday", "WeekDay(31)"},
+        {"星期一到 星期五", "WeekDay(31)"},
+        {"星期五 -星期一", "WeekDay(113)"},
+        {"星期一 到 星期三 星期五", "WeekDay(7)+WeekDay(16)"},
     };
     for (const auto& c : cases) {
         OfferedWord offered(c.word);
@@ -61,6 +67,27 @@ TEST(WorkingDaySemanticAnalyzer, LeavesOtherWordsAlone)
     EXPECT_FALSE(generator.Generate(nullptr, nullptr));
     EXPECT_TRUE(generator.NeedReparse());
     EXPECT_FALSE(generator.QueryFlag());
+}
+
+// A joiner between no two day words is neither a range nor a list of days.
+TEST(WorkingDaySemanticAnalyzer, ReportsJoinersBetweenNoTwoDays)
+{
+    for (const char* word : {"星期一到", "星期一到到星期五", "到星期五", "星期一 -", "Monday--Friday",
+                             "星期一到星期三到", "工作日到双休日"}) {
+        OfferedWord offered(word);
+        LanguageV3::WorkingDaySemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << word;
+        EXPECT_EQ(offered.Text(), word);
+        ExpectOnlyError(*offered.data.GetLanguageDebug(),
+                        {5430, "错误：行号3描述" + std::string(word) + "的星期范围不正确！", {{"tokenValue", word}}, 3, 5});
+    }
+    // Without a day word the joiner is no weekday phrase at all.
+    for (const char* word : {"到", "-"}) {
+        OfferedWord offered(word);
+        LanguageV3::WorkingDaySemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << word;
+        EXPECT_TRUE(offered.Errors().empty()) << word;
+    }
 }
 
 TEST(WorkingDaySemanticAnalyzer, ComputesDayValuesAndRangeMasks)

@@ -20,15 +20,16 @@ project::ProjectBuilder VerboseProject()
         .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer");
 }
 
-// Runs the back end with the console quiet and expects no error from it.
-std::vector<ISyntaxTreeNode*> RunWithoutErrors(Data& data)
+// Runs the back end with the console quiet and expects no error from it,
+// and a tree per statement and per delayed statement.
+std::vector<ISyntaxTreeNode*> RunWithoutErrors(Data& data, std::size_t delayed = 0)
 {
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
     EXPECT_FALSE(log->HasError());
     std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
     EXPECT_EQ(ErrorSummary(*log), "");
-    EXPECT_EQ(trees.size(), data.GetLogics().size());
+    EXPECT_EQ(trees.size(), data.GetLogics().size() + delayed);
     return trees;
 }
 
@@ -73,23 +74,26 @@ TEST(BackEnd, StopsBeforeTheAnalysisAfterAFrontEndError)
         EXPECT_NE(text, "开始语义分析!");
 }
 
-// The example project's calendar words become the machine's tests and its
+// The example project's calendar words become the machine's tests, its
+// delay phrases delay calls with their three delayed statements, and its
 // parallel actions are bracketed, without any error.
 TEST(BackEnd, RewritesTheCalendarWordsAndParallelActionsOfTheExample)
 {
     Data data(GlobalCodeConvert->Utf8ToAnsi(ExampleProject()));
-    std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data);
+    std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data, 3);
+    EXPECT_EQ(data.GetCustomObjects()["DelayCustomMapKey"].size(), 3u);
 
     std::string all;
     for (ISyntaxTreeNode* tree : trees) {
         all += tree->ToString() + "\n";
         delete tree;
     }
-    for (const char* word : {"工作日", "双休日", "星期", "阴历", "阳历", "07:00:00"})
+    for (const char* word : {"工作日", "双休日", "星期", "阴历", "阳历", "07:00:00", "延时"})
         EXPECT_EQ(all.find(word), std::string::npos) << word;
     for (const char* test : {"WeekDay(31)", "WeekDay(96)", "WeekDay(32)", "TimeRange(-1,-1,-1,25200,-1,-1,-1,28800)",
                              "TimeRange(26,12,24,0,26,12,26,0)", "LunarTime(8,15)",
-                             "TimeRange(-1,1,1,0,-1,1,1,86399)", "StartParallel", "EndParallel"})
+                             "TimeRange(-1,1,1,0,-1,1,1,86399)", "StartParallel", "EndParallel",
+                             "Delay( 1, 10,", "Delay( 2, 1800,", "Delay( 3, 90,", "CancelDelay( 3)"})
         EXPECT_NE(all.find(test), std::string::npos) << test;
 }
 

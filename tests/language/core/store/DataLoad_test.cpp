@@ -357,10 +357,10 @@ TEST(DataLoad, LoadsTheExampleProjectWithoutMessages)
     ASSERT_FALSE(text.empty());
     Data data(GlobalCodeConvert->Utf8ToAnsi(text));
     EXPECT_TRUE(data.GetLanguageDebug()->GetMessages().empty());
-    EXPECT_EQ(data.GetLogics().size(), 22u);
+    EXPECT_EQ(data.GetLogics().size(), 24u);
     EXPECT_EQ(data.GetVariables().size(), 13u);
     EXPECT_EQ(data.GetNamedObjects().size(), 14u);
-    EXPECT_EQ(data.GetFunctions().size(), 5u);
+    EXPECT_EQ(data.GetFunctions().size(), 7u);
     EXPECT_EQ(data.GetFunctions().at("livingLight.dim").size(), 2u);
     ASSERT_NE(data.GetObjectByName("hallSensor"), nullptr);
     EXPECT_EQ(data.GetObjectByName("hallSensor")->classId, 3);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "compiler/ISyntaxTreeNode.h"
+
+// A call of "Delay" (by the token's lexed text, token kind function name)
+// with its five arguments: the first argument, the delay in seconds, and the
+// delayed statement's condition, true action and false action as quoted
+// texts.
+bool IsDelayCall(ISyntaxTreeNode* node);
+
+// The name under which the index of a Delay call's delayed statement is
+// recorded among the custom objects of "DelayCustomMapKey": the call's row
+// number, "_", its ordinal among the Delay calls of its statement (in
+// post-order, from 1), "_", and the call's condition, true action and false
+// action, unquoted, joined by ",". Two equal calls of one statement thus
+// keep an entry each.
+std::string DelayMapName(int32_t rowNo, int ordinal, const std::string& condition,
+                         const std::string& trueAction, const std::string& falseAction);

@@ -1,0 +1,250 @@
+#include "compiler/DelaySemanticAnalyzer.h"
+
+#include <cwctype>
+#include <limits>
+
+#include "compiler/DelayPatterns.h"
+#include "compiler/Lexer.h"
+#include "compiler/ParseTokenText.h"
+#include "compiler/Parser.h"
+#include "compiler/StageLog.h"
+#include "compiler/SyntaxChecker.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "compiler/WidePattern.h"
+#include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
+#include "model/Token.h"
+
+using namespace OperatorSymbols;
+
+namespace {
+
+std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStringToString(text); }
+
+std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+bool IsLatinLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+std::size_t SkipBlanks(const std::wstring& text, std::size_t at)
+{
+    while (at < text.size() && std::iswspace(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+std::size_t SkipDigits(const std::wstring& text, std::size_t at)
+{
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// The units of a duration in the order they must be written.
+enum DurationUnit { Hours, Minutes, Seconds, UnitCount };
+
+const WidePattern& UnitPattern(int unit)
+{
+    static const WidePattern hour(HourUnitPattern());
+    static const WidePattern minute(MinuteUnitPattern());
+    static const WidePattern second(SecondUnitPattern());
+    static const WidePattern* const patterns[UnitCount] = {&hour, &minute, &second};
+    return *patterns[unit];
+}
+
+constexpr uint32_t UnitSeconds[UnitCount] = {3600, 60, 1};
+// More hours than these, given with another unit, are not a time of day.
+constexpr uint32_t MaxHoursWithOtherUnits = 24;
+
+bool Is(ISyntaxTreeNode* node, const char* text) { return node->GetToken()->GetLexedText() == text; }
+
+} // namespace
+
+namespace LanguageV3 {
+
+DelaySemanticAnalyzer::DelaySemanticAnalyzer(IData* data)
+    : data(data), syntaxChecker(std::make_unique<SyntaxChecker>(data)), parser(std::make_unique<Parser>(data)),
+      lexer(std::make_unique<Lexer>(data)), visitor(std::make_unique<SyntaxTreeVistor>(data))
+{
+    lexer->logTokens = false;
+}
+
+DelaySemanticAnalyzer::~DelaySemanticAnalyzer() = default;
+
+bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
+{
+    static const WidePattern phrase(DelayPhrasePattern());
+    if (node == nullptr || node->GetToken()->GetKind() == TokenConstant) {
+        return false;
+    }
+    IToken* token = node->GetToken();
+    const std::string word = token->GetText();
+    // "取消延时(...)" is the cancel generator's.
+    if (GlobalCommonMethod->StartsWith(word, CancelDelayWord)) {
+        return false;
+    }
+    const std::wstring wide = Wide(word);
+    const std::vector<std::wstring> phrases = phrase.FindAll(wide);
+    if (phrases.empty()) {
+        return false;
+    }
+    // Only the phrase itself goes: a statement that repeats its text keeps it.
+    std::wstring rest = wide;
+    rest.erase(rest.find(phrases[0]), phrases[0].size());
+    std::string arguments = Narrow(rest);
+    GlobalCommonMethod->Trim(arguments);
+    GlobalCommonMethod->StripParentheses(arguments);
+
+    const StageLog log(data);
+    const std::vector<std::string> pieces = GlobalCommonMethod->Split(arguments, ",", 2);
+    if (pieces.size() < 2 || !GlobalCommonMethod->IsQuotedString(pieces[1])) {
+        log.ReportAt(MessageRow::BadDelay, token->GetLogicNo(), token->GetPos(),
+                     "延时函数-" + word + "，含语法错误");
+        return false;
+    }
+    const std::string& first = pieces[0];
+    std::string statement = pieces[1];
+    GlobalCommonMethod->Unquote(statement);
+
+    std::string condition;
+    std::string trueAction;
+    std::string falseAction;
+    if (!SplitStatement(statement, *token, condition, trueAction, falseAction)) {
+        return false;
+    }
+    std::string duration = GlobalCommonMethod->ReplaceAll(Narrow(phrases[0]), DelayEndWord, "");
+    duration = GlobalCommonMethod->ReplaceAll(duration, DelayWord, "");
+    const uint32_t seconds = ParseDuration(duration, word, *token);
+    if (log.HasError()) {
+        return false;
+    }
+    for (std::string* part : {&condition, &trueAction, &falseAction}) {
+        GlobalCommonMethod->Quote(*part);
+    }
+    token->SetText(std::string(BuiltinFunctions::Delay) + "(" + first + "," + std::to_string(seconds) + "," +
+                   condition + "," + trueAction + "," + falseAction + ")");
+    return true;
+}
+
+bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const IToken& token,
+                                           std::string& condition, std::string& trueAction,
+                                           std::string& falseAction)
+{
+    const StageLog log(data);
+    const ILanguageDebug::KeywordMap keywords = {{"tokenValue", statement}};
+    Token text(statement, token.GetPos(), token.GetRowNo(), token.GetLogicNo(), TokenUnknown);
+    std::unique_ptr<ISyntaxTreeNode> root;
+    if (!ParseTokenText(*lexer, *parser, &text, root)) {
+        return false;
+    }
+    if (root == nullptr) {
+        log.ReportAt(MessageRow::DelayStatementLexFailed, token.GetLogicNo(), token.GetPos(),
+                     GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的词法分析出错！", statement.c_str()),
+                     keywords);
+        return false;
+    }
+    syntaxChecker->Check(root.get(), true);
+    if (log.HasError()) {
+        return false;
+    }
+
+    const auto twoChildren = [](ISyntaxTreeNode* node) { return node->GetChildren().size() == 2; };
+    ISyntaxTreeNode* actions = root.get();
+    bool wellFormed = true;
+    if (Is(root.get(), Condition)) {
+        wellFormed = twoChildren(root.get());
+        if (wellFormed) {
+            condition = visitor->ToInfixString(root->GetChildren()[0]);
+            actions = root->GetChildren()[1];
+        }
+    } else if (Is(root.get(), Otherwise)) {
+        // Without a condition a false action would never run.
+        wellFormed = twoChildren(root.get());
+        if (wellFormed) {
+            actions = root->GetChildren()[0];
+        }
+    }
+    if (wellFormed && Is(actions, Otherwise)) {
+        wellFormed = twoChildren(actions);
+        if (wellFormed) {
+            trueAction = visitor->ToInfixString(actions->GetChildren()[0]);
+            falseAction = visitor->ToInfixString(actions->GetChildren()[1]);
+        }
+    } else if (wellFormed) {
+        trueAction = visitor->ToInfixString(actions);
+    }
+    if (!wellFormed) {
+        log.ReportAt(MessageRow::DelayStatementLexFailed, token.GetLogicNo(), token.GetPos(),
+                     GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的语法错误！", statement.c_str()),
+                     keywords);
+    }
+    return wellFormed;
+}
+
+uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const std::string& word,
+                                              const IToken& token)
+{
+    const StageLog log(data);
+    const ILanguageDebug::KeywordMap keywords = {{"tokenValue", word}};
+    const auto wrongFormat = [&]() {
+        log.ReportAt(MessageRow::BadDelay, token, word + "延时格式不正确!", keywords);
+        return 0u;
+    };
+    const std::wstring text = Wide(duration);
+    uint64_t total = 0;
+    int nextUnit = Hours;
+    int pairs = 0;
+    uint32_t hours = 0;
+    std::wstring hoursText;
+    for (std::size_t at = SkipBlanks(text, 0); at < text.size(); at = SkipBlanks(text, at)) {
+        const std::size_t numberStart = at;
+        at = SkipDigits(text, at);
+        const std::wstring number = text.substr(numberStart, at - numberStart);
+        const bool fraction = at + 1 < text.size() && text[at] == L'.' && IsDigit(text[at + 1]);
+        if (fraction) {
+            at = SkipDigits(text, at + 1);
+        }
+        at = SkipBlanks(text, at);
+        int unit = nextUnit;
+        std::size_t length = 0;
+        while (unit < UnitCount && (length = UnitPattern(unit).MatchLengthAt(text, at)) == 0) {
+            ++unit;
+        }
+        // A unit of an earlier place matching here was given twice or out
+        // of order; the search from nextUnit on then finds none.
+        if (number.empty() || unit == UnitCount || (fraction && unit != Seconds)) {
+            return wrongFormat();
+        }
+        at += length;
+        // "hours", "minutes", "seconds".
+        if (length > 1 && IsLatinLetter(text[at - 1]) && at < text.size() && text[at] == L's') {
+            ++at;
+        }
+        bool converted = false;
+        const uint32_t value = GlobalTypeConvert->StringToUInt32(Narrow(number), &converted, 10);
+        total += static_cast<uint64_t>(value) * UnitSeconds[unit];
+        if (!converted || total > std::numeric_limits<uint32_t>::max()) {
+            return wrongFormat();
+        }
+        if (unit == Hours) {
+            hours = value;
+            hoursText = number;
+        }
+        nextUnit = unit + 1;
+        ++pairs;
+    }
+    if (pairs == 0) {
+        return wrongFormat();
+    }
+    if (!hoursText.empty() && pairs > 1 && hours > MaxHoursWithOtherUnits) {
+        log.ReportAt(MessageRow::TimeBeyondDay, token, word + "的小时" + Narrow(hoursText) + "超了24", keywords);
+        return 0;
+    }
+    return static_cast<uint32_t>(total);
+}
+
+} // namespace LanguageV3
