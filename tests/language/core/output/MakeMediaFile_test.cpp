@@ -237,6 +237,29 @@ TEST(MakeBinFile, LogicIndexesStayEmptyWithoutConditionLogic)
     EXPECT_EQ(file.counts, std::vector<uint16_t>(10, 0));
 }
 
+TEST(MakeBinFile, CountOver65535IsReportedNotCut)
+{
+    for (const std::size_t rows : {std::size_t{65535}, std::size_t{65536}}) {
+        const auto data = Store("2");
+        VMData tables;
+        tables.variableTable.rows.items.assign(rows, Variable(1, "a"));
+        Bytes bytes;
+        MakeBinFile(data.get(), &tables).MakeFile(bytes);
+        if (rows == 65535) {
+            ASSERT_EQ(ErrorSummary(*data->GetLanguageDebug()), "");
+            const media_file::File file = media_file::Read(bytes, false);
+            EXPECT_EQ(file.counts[0], 65535);
+            EXPECT_EQ(file.widths[0], 3);
+            EXPECT_EQ(file.sections.at(9).size(), 3u * 65535);
+        } else {
+            EXPECT_TRUE(bytes.empty());
+            const auto& errors = MessagesAt(*data->GetLanguageDebug(), ErrorLevel);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].msgCode, 10000);
+        }
+    }
+}
+
 // The same tables, encrypted, decrypt to the plain file's sections with
 // zero padding; empty sections stay empty.
 TEST(MakeMediaFile, EncryptsEveryPieceButTheFileHeader)
