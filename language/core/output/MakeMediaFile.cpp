@@ -7,6 +7,7 @@
 #include "model/BasicData.h"
 #include "model/IBasicObject.h"
 #include "model/IntegerBytes.h"
+#include "model/JoinWithBlank.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/ByteOperations.h"
@@ -83,8 +84,6 @@ BasicData UInt16Value(uint16_t value)
     data.SetUInt16(value);
     return data;
 }
-
-std::string JoinWithBlank(const std::string& name, uint32_t value) { return name + " " + std::to_string(value); }
 
 }  // namespace
 
@@ -226,12 +225,12 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
     WriteLog(GetFieldDebugText("校验码", &crcValue, BigEndian16(crc)));
     const BasicData totalValue = UInt32Value(static_cast<uint32_t>(total));
     WriteLog(GetFieldDebugText("文件总长度", &totalValue, BigEndian32(static_cast<uint32_t>(total))));
-    WriteLog(JoinWithBlank("加密方式", file[6]));
+    WriteLog(JoinWithBlank("加密方式", std::to_string(file[6])));
     BasicData version(m_data->GetConfigValue(ConfigKeys::VMSysFileVersion));
     WriteLog(GetFieldDebugText("虚拟机文件版本号", &version, sysVersion));
     version = BasicData(m_data->GetConfigValue(ConfigKeys::VMAppFileVersion));
     WriteLog(GetFieldDebugText("应用数据文件版本号", &version, appVersion));
-    WriteLog(JoinWithBlank("虚拟机文件头长度", m_vmHeaderLength));
+    WriteLog(JoinWithBlank("虚拟机文件头长度", std::to_string(m_vmHeaderLength)));
     const BasicData offsetValue = UInt32Value(appOffset);
     WriteLog(GetFieldDebugText("应用数据偏移量", &offsetValue, BigEndian32(appOffset)));
 
