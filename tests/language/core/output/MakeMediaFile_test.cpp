@@ -12,6 +12,7 @@
 #include "model/MessageCodeTable.h"
 #include "output/MakeBinFile.h"
 #include "output/MakeJsonFile.h"
+#include "output/PackPlanarTables.h"
 #include "store/Data.h"
 
 namespace {
@@ -219,6 +220,28 @@ TEST(MakeBinFile, EventExecutionFileHasNoStateMachineSections)
     ASSERT_TRUE(sorted.logicDataTable.Pack(&log, 0, logic, entries));
     // The body ends with the planar index: nothing of sections 5, 6, 12, 13, 17.
     EXPECT_EQ(file.total, 101u + 11 + logic.size() + 2 + 3 + 3 + 3);
+}
+
+TEST(MakeBinFile, PacksThePlanarTablesOfTheStore)
+{
+    using project::Cells;
+    const auto data = Store("2", {}, project::ProjectBuilder().PlanarTables(
+                                         {project::PlanarTableRow("b", {Cells{{"k", "v"}}}),
+                                          project::PlanarTableRow("a", {Cells{{"k", "1"}}, Cells{{"k", "2"}}})}));
+    VMData tables;
+    Bytes bytes;
+    MakeBinFile(data.get(), &tables).MakeFile(bytes);
+    ASSERT_EQ(ErrorSummary(*data->GetLanguageDebug()), "");
+    const media_file::File file = media_file::Read(bytes, false);
+    QuietLog log;
+    Bytes planar;
+    std::vector<int32_t> offsets;
+    ASSERT_TRUE(PackPlanarTables(data->GetPlanarTables(), &log, planar, offsets));
+    ASSERT_EQ(offsets.size(), 2u);
+    EXPECT_EQ(file.sections.at(8), planar);
+    EXPECT_EQ(file.sections.at(18), (Bytes{0, static_cast<unsigned char>(offsets[1])}));
+    EXPECT_EQ(file.widths[4], 1);
+    EXPECT_EQ(file.counts[6], 2);
 }
 
 TEST(MakeBinFile, LogicIndexesStayEmptyWithoutConditionLogic)
