@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ pkg-config rapidjson-dev libmbedtls-dev libgtest-dev libgmock-dev
-          libbenchmark-dev python3-msgpack)
+          libbenchmark-dev python3-msgpack python3-cryptography)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -53,6 +53,8 @@ inline constexpr const char* CompileConfigure = "compileConfigure";
 inline constexpr const char* LogicObjectRelated = "logicObjectRelated";
 inline constexpr const char* MacroData = "macroData";
 inline constexpr const char* PlanarTables = "planarTables";
+// Name under which the bytes of a parameter group given as an array are filed.
+inline constexpr const char* BinBytes = "binBytes";
 } // namespace ParameterKeys
 
 // Object ids of the variables and functions that belong to no object of the

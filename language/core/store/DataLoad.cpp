@@ -21,8 +21,6 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-// Name under which the bytes of a parameter group given as an array are filed.
-constexpr const char* BinBytesName = "binBytes";
 // Names of the project document and of its members holding the parameter
 // groups and the state-machine tables, as messages about their members give
 // them.
@@ -199,7 +197,7 @@ void Data::AddParameterObjects(const ParameterDataParent& group, const std::stri
         }
         auto value = std::make_unique<BasicData>();
         value->SetArray(group.bytes);
-        AddCustomObject(owner, BinBytesName, value.release());
+        AddCustomObject(owner, ParameterKeys::BinBytes, value.release());
         return;
     }
     for (const auto& entry : group.entries)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "output/MakeMediaFile.h"
+#include "rapidjsonhelper/JsonBase.h"
+
+// The JSON flavour of the state-machine and event-execution files: every
+// table but the planar tables as its UTF-8 JSON text, no index.
+class MakeJsonFile : public MakeMediaFile {
+public:
+    MakeJsonFile(IData* data, VMData* tables) : MakeMediaFile(data, tables) {}
+
+private:
+    void MakeVariableSection() override;
+    void MakeFunctionSection() override;
+    void MakeEventSection() override;
+    void MakeStatusInfoSection() override;
+    void MakeStatusTransferSection() override;
+    void MakeLogicSection() override;
+    void MakePlanarTableSection() override;
+
+    // Stores the table's JSON text as the data section and empty index
+    // sections; the widths and counts stay 0.
+    void StoreJsonTable(const ORLIX::RapidJsonHelper::JsonBase& table, int dataId, std::initializer_list<int> indexIds,
+                        const char* banner);
+};

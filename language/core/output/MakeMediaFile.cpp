@@ -1,0 +1,521 @@
+#include "output/MakeMediaFile.h"
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+#include "model/BasicData.h"
+#include "model/IBasicObject.h"
+#include "model/IntegerBytes.h"
+#include "model/JoinWithBlank.h"
+#include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
+#include "output/ByteOperations.h"
+#include "output/SectionIds.h"
+#include "rapidjsonhelper/JsonBase.h"
+#include "store/Data.h"
+
+using namespace ORLIX::RapidJsonHelper;
+
+namespace {
+
+constexpr uint32_t FileHeaderLength = 30;
+constexpr std::size_t ReservedLength = 14;
+constexpr uint8_t StateMachineHeaderLength = 99;
+constexpr uint8_t EventExecutionHeaderLength = 71;
+constexpr uint8_t AesBlockLength = 16;
+constexpr int32_t BuiltInKeyEncryption = 1;
+constexpr int32_t OwnKeyEncryption = 2;
+constexpr uint32_t AppBytesFileType = 0;
+
+struct SectionField {
+    int id;
+    const char* label;
+    bool stateMachineOnly;
+};
+
+// The body's sections in the order of their offsets.
+constexpr SectionField SectionFields[] = {
+    {SectionIds::Variable, "变量表偏移量", false},
+    {SectionIds::Function, "函数表偏移量", false},
+    {SectionIds::Event, "事件表偏移量", false},
+    {SectionIds::StatusInfo, "状态机信息表偏移量", true},
+    {SectionIds::StatusTransfer, "状态机迁移表偏移量", true},
+    {SectionIds::LogicData, "逻辑数据表偏移量", false},
+    {SectionIds::PlanarTable, "二维表偏移量", false},
+    {SectionIds::VariableIndex, "变量索引偏移量", false},
+    {SectionIds::FunctionIndex, "函数索引偏移量", false},
+    {SectionIds::EventIndex, "事件索引偏移量", false},
+    {SectionIds::StatusInfoIndex, "状态机信息索引偏移量", true},
+    {SectionIds::StatusTransferIndex, "状态迁移表索引偏移量", true},
+    {SectionIds::StateLogicIndex, "状态逻辑数据索引偏移量", false},
+    {SectionIds::ActionLogicIndex, "动作逻辑数据索引偏移量", false},
+    {SectionIds::ConditionLogicIndex, "条件逻辑数据索引偏移量", false},
+    {SectionIds::SequenceLogicIndex, "序列逻辑数据索引偏移量", true},
+    {SectionIds::PlanarTableIndex, "二维表索引偏移量", false},
+};
+
+constexpr const char* WidthLabels[MakeMediaFile::IndexWidthCount] = {
+    "变量索引长度:", "函数索引长度:", "事件索引长度:", "状态机信息索引长度:", "状态迁移表索引长度:",
+    "逻辑数据索引长度:", "二维表索引长度:"};
+constexpr bool WidthStateMachineOnly[MakeMediaFile::IndexWidthCount] = {false, false, false, true,
+                                                                        true,  false, false};
+
+constexpr const char* CountLabels[MakeMediaFile::IndexCountCount] = {
+    "变量索引个数", "函数索引个数", "事件索引个数", "状态机信息索引个数", "状态迁移表索引个数",
+    "状态逻辑数据索引个数", "动作逻辑数据索引个数", "条件逻辑数据索引个数", "序列逻辑数据索引个数",
+    "二维表索引个数"};
+constexpr bool CountStateMachineOnly[MakeMediaFile::IndexCountCount] = {false, false, false, true,  true,
+                                                                        false, false, false, true, false};
+
+std::vector<unsigned char> BigEndian32(uint32_t value) { return UInteToByteBigEndian(value, 32); }
+std::vector<unsigned char> BigEndian16(uint16_t value) { return UInteToByteBigEndian(value, 16); }
+
+BasicData UInt32Value(uint32_t value)
+{
+    BasicData data;
+    data.SetUInt32(value);
+    return data;
+}
+
+BasicData UInt16Value(uint16_t value)
+{
+    BasicData data;
+    data.SetUInt16(value);
+    return data;
+}
+
+}  // namespace
+
+MakeMediaFile::MakeMediaFile(IData* data, VMData* tables)
+    : MakeFileCommon(data),
+      m_tables(tables),
+      m_vmFileType(m_data->GetVmFileType()),
+      m_sections(m_data->GetLanguageDebug()),
+      m_encryptionType(
+          static_cast<int32_t>(GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::EncryptionType))))
+{
+    if (m_encryptionType == BuiltInKeyEncryption)
+        m_key = DefaultEncryptionKey;
+    else if (m_encryptionType == OwnKeyEncryption)
+        m_key = m_data->GetConfigValue(ConfigKeys::EncryptionKey);
+}
+
+ILanguageDebug* MakeMediaFile::Log() const { return m_data->GetLanguageDebug(); }
+
+bool MakeMediaFile::IsStateMachineFile() const { return VmFileTypes::IsStateMachine(m_vmFileType); }
+
+bool MakeMediaFile::Encrypted() const
+{
+    return m_encryptionType == BuiltInKeyEncryption || m_encryptionType == OwnKeyEncryption;
+}
+
+void MakeMediaFile::ReportInternal(const std::string& operation, const std::string& detail) const
+{
+    Log()->Report(MessageRow::InternalError, "编译器内部错误：" + operation + "！" + detail, ErrorLevel);
+}
+
+bool MakeMediaFile::SetIndexCount(IndexCount which, std::size_t count)
+{
+    if (count > std::numeric_limits<uint16_t>::max()) {
+        ReportInternal("MakeMediaFile::SetIndexCount", std::string(CountLabels[which]) + "{" +
+                                                           std::to_string(count) + "}超过65535");
+        return false;
+    }
+    m_indexCounts[which] = static_cast<uint16_t>(count);
+    return true;
+}
+
+std::vector<int> MakeMediaFile::SectionOrder() const
+{
+    std::vector<int> ids;
+    for (const SectionField& field : SectionFields) {
+        if (!field.stateMachineOnly || IsStateMachineFile())
+            ids.push_back(field.id);
+    }
+    return ids;
+}
+
+bool MakeMediaFile::CheckFileLength(uint64_t length) const
+{
+    const uint32_t limit = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::BytesPerFile));
+    if (limit != 0 && limit < length) {
+        Log()->Report(MessageRow::FileTooLarge,
+                      "bin文件大小{" + std::to_string(length) + "}超出配置限制的大小{" + std::to_string(limit) + "}",
+                      ErrorLevel);
+        return false;
+    }
+    if (length > std::numeric_limits<uint32_t>::max()) {
+        ReportInternal("MakeMediaFile::MakeFile", "文件大小{" + std::to_string(length) + "}超过32位");
+        return false;
+    }
+    return true;
+}
+
+bool MakeMediaFile::VersionBytes(const char* key, Bytes& bytes) const
+{
+    const std::string text = m_data->GetConfigValue(key);
+    const std::vector<std::string> parts = GlobalCommonMethod->Split(text, ".", -1);
+    bool ok = parts.size() == 2;
+    for (const std::string& part : parts) {
+        bool partOk = false;
+        bytes.push_back(GlobalTypeConvert->StringToUInt8(part, &partOk));
+        ok = ok && partOk;
+    }
+    if (!ok)
+        ReportInternal("MakeMediaFile::MakeFile", std::string(key) + "{" + text + "}不是N.N形式");
+    return ok;
+}
+
+// File header, 30 bytes, big-endian:
+// | offset | bytes | field                                                  |
+// |--------|-------|--------------------------------------------------------|
+// | 0      | 2     | CRC-16/XMODEM of every byte from offset 2 to the end   |
+// | 2      | 4     | total length of the file                               |
+// | 6      | 1     | encryption type                                        |
+// | 7      | 2     | VM file version, one byte per number of "N.N"          |
+// | 9      | 2     | application file version, one byte per number          |
+// | 11     | 1     | VM header length as stored                             |
+// | 12     | 4     | application data offset: 30 + length of the VM part    |
+// | 16     | 14    | reserved, zero                                         |
+void MakeMediaFile::WriteFileHeader(uint32_t total, uint32_t appOffset, const Bytes& sysVersion,
+                                    const Bytes& appVersion, Bytes& file)
+{
+    const uint8_t encryptionByte =
+        GlobalTypeConvert->StringToUInt8(m_data->GetConfigValue(ConfigKeys::EncryptionType));
+    AppendBytes(file, {0, 0});
+    AppendBytes(file, BigEndian32(total));
+    file.push_back(encryptionByte);
+    AppendBytes(file, sysVersion);
+    AppendBytes(file, appVersion);
+    file.push_back(m_vmHeaderLength);
+    AppendBytes(file, BigEndian32(appOffset));
+    file.resize(file.size() + ReservedLength, 0);
+}
+
+void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
+{
+    m_tables->SortTables();
+    Bytes vmPart;
+    if (!MakeVmPart(vmPart) || Log()->HasError())
+        return;
+    Bytes appPart;
+    if (!MakeAppPart(appPart) || Log()->HasError())
+        return;
+    const uint64_t total = uint64_t{FileHeaderLength} + vmPart.size() + appPart.size();
+    if (!CheckFileLength(total))
+        return;
+    Bytes sysVersion;
+    Bytes appVersion;
+    if (!VersionBytes(ConfigKeys::VMSysFileVersion, sysVersion) ||
+        !VersionBytes(ConfigKeys::VMAppFileVersion, appVersion))
+        return;
+    const auto appOffset = static_cast<uint32_t>(FileHeaderLength + vmPart.size());
+
+    Bytes file;
+    WriteFileHeader(static_cast<uint32_t>(total), appOffset, sysVersion, appVersion, file);
+    assert(file.size() == FileHeaderLength);
+    AppendBytes(file, std::move(vmPart));
+    AppendBytes(file, std::move(appPart));
+    const uint16_t crc = CalcCrc16(Bytes(file.begin() + 2, file.end()), file.size() - 2);
+    file[0] = static_cast<unsigned char>(crc >> 8);
+    file[1] = static_cast<unsigned char>(crc & 0xFF);
+
+    const BasicData crcValue = UInt16Value(crc);
+    WriteLog(GetFieldDebugText("校验码", &crcValue, BigEndian16(crc)));
+    const BasicData totalValue = UInt32Value(static_cast<uint32_t>(total));
+    WriteLog(GetFieldDebugText("文件总长度", &totalValue, BigEndian32(static_cast<uint32_t>(total))));
+    WriteLog(JoinWithBlank("加密方式", std::to_string(file[6])));
+    BasicData version(m_data->GetConfigValue(ConfigKeys::VMSysFileVersion));
+    WriteLog(GetFieldDebugText("虚拟机文件版本号", &version, sysVersion));
+    version = BasicData(m_data->GetConfigValue(ConfigKeys::VMAppFileVersion));
+    WriteLog(GetFieldDebugText("应用数据文件版本号", &version, appVersion));
+    WriteLog(JoinWithBlank("虚拟机文件头长度", std::to_string(m_vmHeaderLength)));
+    const BasicData offsetValue = UInt32Value(appOffset);
+    WriteLog(GetFieldDebugText("应用数据偏移量", &offsetValue, BigEndian32(appOffset)));
+
+    AppendBytes(out, std::move(file));
+}
+
+bool MakeMediaFile::MakeVmPart(Bytes& part)
+{
+    MakeVariableSection();
+    MakeFunctionSection();
+    if (Log()->HasError())
+        return false;
+    MakeEventSection();
+    if (Log()->HasError())
+        return false;
+    if (IsStateMachineFile()) {
+        MakeStatusInfoSection();
+        if (Log()->HasError())
+            return false;
+        MakeStatusTransferSection();
+        if (Log()->HasError())
+            return false;
+    }
+    MakeLogicSection();
+    if (Log()->HasError())
+        return false;
+    MakePlanarTableSection();
+    if (Log()->HasError())
+        return false;
+    if (!m_data->IsJsonFlavour())
+        ListIndexSections();
+
+    Pieces pieces;
+    uint64_t length = 0;
+    for (int id : SectionOrder()) {
+        const auto stored = m_sections.GetSections().find(id);
+        pieces[id] = stored == m_sections.GetSections().end() ? Bytes() : stored->second;
+    }
+    if (Encrypted()) {
+        WriteLog("加密虚拟机数据....");
+        if (!EncryptSections(pieces))
+            return false;
+    }
+    for (const auto& piece : pieces)
+        length += piece.second.size();
+    // Offsets are 32 bits: a part that cannot be described is refused here.
+    const uint64_t bound = FileHeaderLength + uint64_t{StateMachineHeaderLength} + AesBlockLength + length;
+    if (bound > std::numeric_limits<uint32_t>::max()) {
+        CheckFileLength(bound);
+        return false;
+    }
+
+    WriteVmHeader(pieces, part);
+    if (Encrypted()) {
+        WriteLog("加密虚拟机文件头....");
+        if (!EncryptPiece(part, "虚拟机文件头"))
+            return false;
+    }
+    m_vmHeaderLength = static_cast<uint8_t>(part.size());
+    for (int id : SectionOrder())
+        AppendBytes(part, pieces[id]);
+    return true;
+}
+
+bool MakeMediaFile::EncryptPiece(Bytes& piece, const char* what)
+{
+    if (piece.empty())
+        return true;
+    std::string error;
+    if (GlobalCommonMethod->Encrypt(piece, m_key, error))
+        return true;
+    ReportInternal("MakeMediaFile::EncryptSections", std::string(what) + "加密失败：" + error);
+    return false;
+}
+
+bool MakeMediaFile::EncryptSections(Pieces& pieces)
+{
+    for (auto& piece : pieces) {
+        if (!EncryptPiece(piece.second, ("段" + std::to_string(piece.first)).c_str()))
+            return false;
+    }
+    return true;
+}
+
+// VM header, big-endian; (S) only in the state-machine file, whose header
+// has 99 bytes (event-execution file: 71), rounded up to 112 (80) when
+// encrypted:
+// | bytes  | field                                                              |
+// |--------|--------------------------------------------------------------------|
+// | 1      | 0xAB                                                               |
+// | 1      | 0x07                                                               |
+// | 1      | VM file type                                                       |
+// | 1      | 0x01                                                               |
+// | 4 each | offsets in the file of sections 2, 3, 4, (S) 5, (S) 6, 7, 8, 9,    |
+// |        | 10, 11, (S) 12, (S) 13, 15, 16, 14, (S) 17, 18                     |
+// | 1 each | index widths: variables, functions, events, (S) state-machine      |
+// |        | information, (S) state-machine transfer, logic data, planar tables |
+// | 2 each | index counts: variables, functions, events, (S) state-machine      |
+// |        | information, (S) state-machine transfer, state logic, action      |
+// |        | logic, condition logic, (S) sequence logic, planar tables          |
+void MakeMediaFile::WriteVmHeader(const Pieces& pieces, Bytes& header)
+{
+    AppendBytes(header, {0xAB, 0x07, static_cast<unsigned char>(m_vmFileType), 0x01});
+    uint32_t length = IsStateMachineFile() ? StateMachineHeaderLength : EventExecutionHeaderLength;
+    if (Encrypted())
+        length = (length + AesBlockLength - 1) / AesBlockLength * AesBlockLength;
+    uint32_t offset = FileHeaderLength + length;
+    for (const SectionField& field : SectionFields) {
+        if (field.stateMachineOnly && !IsStateMachineFile())
+            continue;
+        WriteSectionOffset(field.label, offset, header);
+        offset += static_cast<uint32_t>(pieces.at(field.id).size());
+    }
+    for (int which = 0; which < IndexWidthCount; ++which) {
+        if (WidthStateMachineOnly[which] && !IsStateMachineFile())
+            continue;
+        header.push_back(m_indexWidths[which]);
+        WriteLog(WidthLabels[which] + std::to_string(m_indexWidths[which]));
+    }
+    for (int which = 0; which < IndexCountCount; ++which) {
+        if (CountStateMachineOnly[which] && !IsStateMachineFile())
+            continue;
+        WriteIndexCount(CountLabels[which], m_indexCounts[which], header);
+    }
+}
+
+void MakeMediaFile::WriteSectionOffset(const char* label, uint32_t offset, Bytes& header)
+{
+    const Bytes bytes = BigEndian32(offset);
+    AppendBytes(header, bytes);
+    const BasicData value = UInt32Value(offset);
+    WriteLog(GetFieldDebugText(label, &value, bytes));
+}
+
+void MakeMediaFile::WriteIndexCount(const char* label, uint16_t count, Bytes& header)
+{
+    const Bytes bytes = BigEndian16(count);
+    AppendBytes(header, bytes);
+    const BasicData value = UInt16Value(count);
+    WriteLog(GetFieldDebugText(label, &value, bytes));
+}
+
+bool MakeMediaFile::MakeAppPart(Bytes& part)
+{
+    WriteLog("***********  应用文件  *********");
+    const auto owner = m_data->GetCustomObjects().find(ParameterKeys::AppParameterDataVm);
+    if (owner == m_data->GetCustomObjects().end())
+        return true;
+    const uint32_t appFileType = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::VMAppFileType));
+    if (appFileType == AppBytesFileType) {
+        for (ICustomObject* object : owner->second) {
+            if (object->GetName() != ParameterKeys::BinBytes || object->GetMembers().empty())
+                continue;
+            const auto* value = dynamic_cast<IBasicObject*>(object->GetMembers().begin()->second);
+            if (value == nullptr) {
+                Log()->Report(MessageRow::InternalError, InternalErrorText, ErrorLevel);
+                return false;
+            }
+            part = value->GetValue()->GetArray();
+            break;
+        }
+    } else if (!MakeAppJson(owner->second, part)) {
+        return false;
+    }
+    if (Encrypted()) {
+        WriteLog("加密应用文件....");
+        return EncryptPiece(part, "应用文件");
+    }
+    return true;
+}
+
+// Each object's first member as a member of one JSON object, its value
+// being the JSON text the store keeps (a text that is no JSON is written as
+// a string, so the part is JSON whatever the store holds).
+bool MakeMediaFile::MakeAppJson(const std::vector<ICustomObject*>& objects, Bytes& part)
+{
+    GbkStringBuffer buffer;
+    GbkWriter writer(buffer);
+    writer.StartObject();
+    for (ICustomObject* object : objects) {
+        if (object->GetMembers().empty())
+            continue;
+        const auto& member = *object->GetMembers().begin();
+        const auto* value = dynamic_cast<IBasicObject*>(member.second);
+        if (value == nullptr) {
+            Log()->Report(MessageRow::InternalError, InternalErrorText, ErrorLevel);
+            return false;
+        }
+        writer.Key(member.first.c_str(), static_cast<rapidjson::SizeType>(member.first.size()));
+        const std::string text = value->GetValue()->ToString();
+        GbkDocument document;
+        if (ParseJson(text, document))
+            document.Accept(writer);
+        else
+            writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+    }
+    writer.EndObject();
+    const std::string json(buffer.GetString(), buffer.GetSize());
+    WriteLog(json);
+    GlobalCodeConvert->AnsiToUtf8Bytes(json, part);
+    return true;
+}
+
+void MakeMediaFile::ListIndexSections()
+{
+    ListIndexSection(SectionIds::VariableIndex, "变量索引", m_indexWidths[VariableWidth]);
+    ListIndexSection(SectionIds::FunctionIndex, "函数索引", m_indexWidths[FunctionWidth]);
+    ListIndexSection(SectionIds::EventIndex, "事件索引", m_indexWidths[EventWidth]);
+    if (IsStateMachineFile()) {
+        ListIndexSection(SectionIds::StatusInfoIndex, "状态机信息索引", m_indexWidths[StatusInfoWidth]);
+        ListTransferIndexSection(m_indexWidths[StatusTransferWidth]);
+    }
+    ListLogicIndexSection(SectionIds::StateLogicIndex, "状态逻辑数据索引");
+    ListLogicIndexSection(SectionIds::ActionLogicIndex, "动作逻辑数据索引");
+    ListLogicIndexSection(SectionIds::ConditionLogicIndex, "条件逻辑数据索引");
+    if (IsStateMachineFile())
+        ListLogicIndexSection(SectionIds::SequenceLogicIndex, "序列逻辑数据索引");
+    ListIndexSection(SectionIds::PlanarTableIndex, "二维表索引", m_indexWidths[PlanarTableWidth]);
+}
+
+namespace {
+
+// Field lines at indent 1 of the parts of each entry of an index section,
+// each part given by its label and length.
+void ListEntries(ILanguageDebug* log, const MakeFileCommon& maker, const std::vector<unsigned char>& section,
+                 const std::vector<std::pair<std::string, std::size_t>>& parts)
+{
+    std::size_t entryLength = 0;
+    for (const auto& part : parts)
+        entryLength += part.second;
+    if (entryLength == 0)
+        return;
+    for (std::size_t at = 0; at + entryLength <= section.size(); at += entryLength) {
+        std::size_t from = at;
+        for (const auto& part : parts) {
+            const std::vector<unsigned char> bytes(section.begin() + static_cast<std::ptrdiff_t>(from),
+                                                   section.begin() + static_cast<std::ptrdiff_t>(from + part.second));
+            BasicData value;
+            value.SetArray(bytes);
+            log->Print(maker.GetFieldDebugText(part.first, &value, bytes), 1);
+            from += part.second;
+        }
+        log->Print("", 0);
+    }
+}
+
+}  // namespace
+
+void MakeMediaFile::ListIndexSection(int id, const char* label, uint8_t width)
+{
+    WriteLog(std::string("********** ") + label + " *********");
+    const auto stored = m_sections.GetSections().find(id);
+    if (stored != m_sections.GetSections().end() && width != 0) {
+        for (std::size_t at = 0; at + width <= stored->second.size(); at += width) {
+            const Bytes bytes(stored->second.begin() + static_cast<std::ptrdiff_t>(at),
+                              stored->second.begin() + static_cast<std::ptrdiff_t>(at + width));
+            BasicData value;
+            value.SetArray(bytes);
+            Log()->Print(GetFieldDebugText(std::string(label) + "编号：" + std::to_string(at) + " 偏移量 ", &value,
+                                           bytes),
+                         1);
+        }
+    }
+    WriteLog("");
+}
+
+void MakeMediaFile::ListTransferIndexSection(uint8_t width)
+{
+    WriteLog("********** 状态迁移索引表 *********");
+    const auto stored = m_sections.GetSections().find(SectionIds::StatusTransferIndex);
+    if (stored == m_sections.GetSections().end() || width == 0)
+        return;
+    ListEntries(Log(), *this, stored->second, {{"状态机id", 2}, {"条件id", 2}, {"状态id", 2}, {"偏移量", width}});
+}
+
+void MakeMediaFile::ListLogicIndexSection(int id, const char* label)
+{
+    WriteLog(std::string("********** ") + label + " *********");
+    const auto stored = m_sections.GetSections().find(id);
+    if (stored == m_sections.GetSections().end())
+        return;
+    std::vector<std::pair<std::string, std::size_t>> parts;
+    if (IsStateMachineFile())
+        parts.emplace_back("状态机id", 2);
+    parts.emplace_back("逻辑id", 2);
+    parts.emplace_back("偏移量", m_indexWidths[LogicWidth]);
+    ListEntries(Log(), *this, stored->second, parts);
+}

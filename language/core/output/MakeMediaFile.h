@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/ICustomObject.h"
+#include "output/MakeFileCommon.h"
+#include "output/SectionTable.h"
+#include "output/VMData.h"
+
+// The container of the state-machine and event-execution files: a 30-byte
+// file header with its CRC, the virtual machine's part (a header of section
+// offsets, index widths and index counts, then the sections) and the
+// application part. A flavour fills the sections through the seven slots.
+// Built for one call of MakeFile.
+class MakeMediaFile : public MakeFileCommon {
+public:
+    // Tables whose index has a width, in the order of the header.
+    enum IndexWidth { VariableWidth, FunctionWidth, EventWidth, StatusInfoWidth, StatusTransferWidth,
+                      LogicWidth, PlanarTableWidth, IndexWidthCount };
+    // Indexes that have a count, in the order of the header.
+    enum IndexCount { VariableCount, FunctionCount, EventCount, StatusInfoCount, StatusTransferCount,
+                      StateLogicCount, ActionLogicCount, ConditionLogicCount, SequenceLogicCount,
+                      PlanarTableCount, IndexCountCount };
+
+    // The store is a Data; the tables are borrowed and filled.
+    MakeMediaFile(IData* data, VMData* tables);
+
+    // Appends the whole file to `out`, which is empty. Failure is told by
+    // the store's log alone; nothing is appended then.
+    void MakeFile(std::vector<unsigned char>& out);
+
+protected:
+    using Bytes = std::vector<unsigned char>;
+
+    // Each slot stores its table's data and index sections and sets its
+    // index widths and counts (left 0 when it fails).
+    virtual void MakeVariableSection() = 0;
+    virtual void MakeFunctionSection() = 0;
+    virtual void MakeEventSection() = 0;
+    virtual void MakeStatusInfoSection() = 0;
+    virtual void MakeStatusTransferSection() = 0;
+    virtual void MakeLogicSection() = 0;
+    virtual void MakePlanarTableSection() = 0;
+
+    void SetIndexWidth(IndexWidth which, uint8_t width) { m_indexWidths[which] = width; }
+    uint8_t GetIndexWidth(IndexWidth which) const { return m_indexWidths[which]; }
+    // False after message 10000 when the count does not fit in 16 bits.
+    bool SetIndexCount(IndexCount which, std::size_t count);
+    bool IsStateMachineFile() const;
+    ILanguageDebug* Log() const;
+
+    VMData* m_tables;
+    int32_t m_vmFileType;
+    SectionTable m_sections;
+
+private:
+    // The sections as the body holds them, by id.
+    using Pieces = std::map<int, Bytes>;
+
+    bool MakeVmPart(Bytes& part);
+    bool MakeAppPart(Bytes& part);
+    bool MakeAppJson(const std::vector<ICustomObject*>& objects, Bytes& part);
+    void WriteVmHeader(const Pieces& pieces, Bytes& header);
+    void WriteSectionOffset(const char* label, uint32_t offset, Bytes& header);
+    void WriteIndexCount(const char* label, uint16_t count, Bytes& header);
+    void WriteFileHeader(uint32_t total, uint32_t appOffset, const Bytes& sysVersion, const Bytes& appVersion,
+                         Bytes& file);
+    // Encrypts every piece by itself; false after message 10000.
+    bool EncryptSections(Pieces& pieces);
+    bool EncryptPiece(Bytes& piece, const char* what);
+    bool Encrypted() const;
+    // The section ids of the body in the order of their offsets.
+    std::vector<int> SectionOrder() const;
+    // One byte per part of the version text "N.N"; false after message
+    // 10000 for any other form.
+    bool VersionBytes(const char* key, Bytes& bytes) const;
+    // False after message 5603 when the length passes a non-zero
+    // "BytesPerFile", else after message 10000 when it passes 32 bits.
+    bool CheckFileLength(uint64_t length) const;
+    void ReportInternal(const std::string& operation, const std::string& detail = "") const;
+    void ListIndexSections();
+    void ListIndexSection(int id, const char* label, uint8_t width);
+    void ListTransferIndexSection(uint8_t width);
+    void ListLogicIndexSection(int id, const char* label);
+
+    int32_t m_encryptionType;
+    std::string m_key;
+    uint8_t m_vmHeaderLength = 0;
+    std::array<uint8_t, IndexWidthCount> m_indexWidths{};
+    std::array<uint16_t, IndexCountCount> m_indexCounts{};
+};
