@@ -17,3 +17,13 @@ inline std::string ReadFile(const std::string& path)
 inline std::string ReadFixtureFile(const std::string& name) { return ReadFile(std::string(FIXTURE_DIR) + "/" + name); }
 
 inline std::string ExampleProject() { return ReadFixtureFile("../../examples/home.json"); }
+
+// The example project with "DebugMessage" "true".
+inline std::string VerboseExampleProject()
+{
+    std::string project = ExampleProject();
+    const std::size_t at = project.find("\"false\"", project.find("\"DebugMessage\""));
+    if (at != std::string::npos)
+        project.replace(at, 7, "\"true\"");
+    return project;
+}

@@ -2,10 +2,45 @@
 
 #include "compiler/Optimizer.h"
 #include "compiler/SemanticAnalyzer.h"
+#include "compiler/SemanticChecker.h"
+#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
+#include "compiler/TargetCodeGenerato.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/FrontEnd.h"
 #include "store/Data.h"
+
+namespace {
+
+// Compiles the trees in order, in place, up to the first that leaves an error
+// in the log; the trees after it are deleted.
+void GenerateTargetCode(Data* data, std::vector<ISyntaxTreeNode*>& trees)
+{
+    TargetCodeGenerato generator(data);
+    for (std::size_t index = 0; index < trees.size(); ++index) {
+        generator.Generate(trees[index]);
+        if (!data->GetLanguageDebug()->HasError())
+            continue;
+        for (std::size_t rest = index + 1; rest < trees.size(); ++rest)
+            delete trees[rest];
+        trees.resize(index + 1);
+        return;
+    }
+}
+
+void Optimize(Data* data, std::vector<ISyntaxTreeNode*>& trees)
+{
+    try {
+        Optimizer(data).Optimize(trees);
+    } catch (...) {
+        StageLog(data).ReportAt(MessageRow::InternalError, -1, -1,
+                                "编译器内部错误：Optimizer::Optimize！");
+        DeleteNodes(trees);
+    }
+}
+
+} // namespace
 
 std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
 {
@@ -21,15 +56,20 @@ std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
         analyzer.Analyze(trees);
         log->ReportText("语义分析结束!", DebugLevel);
     }
+    // The check runs even after the analysis reported an error.
+    log->ReportText("开始语义检查!", DebugLevel);
+    SemanticChecker(data).Check(trees);
     if (log->HasError()) {
         DeleteNodes(trees);
         return trees;
     }
     // File version "2.0" gets its statements optimised instead of compiled.
-    if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == "2.0") {
+    if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
         log->ReportText("开始优化代码!", DebugLevel);
-        Optimizer optimizer(data);
-        optimizer.Optimize(trees);
+        Optimize(data, trees);
+    } else {
+        log->ReportText("开始生成目标代码!", DebugLevel);
+        GenerateTargetCode(data, trees);
     }
     return trees;
 }

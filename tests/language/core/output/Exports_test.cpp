@@ -86,13 +86,12 @@ TEST(Exports, CompileReturnsEveryMessageByLevelWhenVerbose)
     EXPECT_EQ(log[1]["message"][0]["msgCode"].GetInt(), 3210);
 }
 
+// The example compiles through target code: each phase is announced in order,
+// and each statement's compiled form is listed, in statement order, between
+// the start of the target code and the end of the compile.
 TEST(Exports, VerboseSuccessfulCompileAnnouncesEveryPhaseInOrder)
 {
-    std::string project = ExampleProject();
-    const std::size_t at = project.find("\"false\"", project.find("\"DebugMessage\""));
-    ASSERT_NE(at, std::string::npos);
-    project.replace(at, 7, "\"true\"");
-
+    const std::string project = VerboseExampleProject();
     const std::string result = CompileText(project.data(), static_cast<int32_t>(project.size()));
     rapidjson::Document document;
     ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
@@ -100,15 +99,29 @@ TEST(Exports, VerboseSuccessfulCompileAnnouncesEveryPhaseInOrder)
     ASSERT_EQ(log.Size(), 2u) << result;
     EXPECT_STREQ(log[0]["type"].GetString(), "debug");
     const std::vector<std::string> phases = {
-        u8"数据加载成功", u8"开始预编译!", u8"开始词法分析!", u8"开始语法分析!",
-        u8"开始语法检查!", u8"开始语义分析!", u8"语义分析结束!", u8"编译完成"};
+        u8"数据加载成功",   u8"开始预编译!",   u8"开始词法分析!",     u8"开始语法分析!",
+        u8"开始语法检查!", u8"开始语义分析!", u8"语义分析结束!",     u8"开始语义检查!",
+        u8"开始生成目标代码!", u8"编译完成"};
+    const std::string listing = u8"目标代码:: 表名=";
     std::vector<std::string> announced;
+    std::vector<std::string> listed;
     for (const rapidjson::Value& message : log[0]["message"].GetArray()) {
         const std::string text = message["text"].GetString();
         if (std::find(phases.begin(), phases.end(), text) != phases.end())
             announced.push_back(text);
+        else if (text.rfind(listing, 0) == 0)
+            listed.push_back((announced.empty() ? "" : announced.back()) + " " +
+                             text.substr(listing.size(), text.find("   ") - listing.size()));
     }
     EXPECT_EQ(announced, phases);
+    // The 24 statements in order, then the three delayed ones (of statements
+    // 2, 17 and 23).
+    ASSERT_EQ(listed.size(), 27u);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const std::string table = i < 20 || i > 21 ? u8"主控" : u8"夜间模式";
+        const std::size_t number = i < 24 ? i + 1 : std::vector<std::size_t>{2, 17, 23}[i - 24];
+        EXPECT_EQ(listed[i], u8"开始生成目标代码! " + table + u8"，逻辑编号=" + std::to_string(number));
+    }
     const rapidjson::Value& debug = log[0]["message"];
     EXPECT_STREQ(debug[debug.Size() - 1]["text"].GetString(), u8"编译完成");
     EXPECT_STREQ(log[1]["type"].GetString(), "message");

@@ -50,8 +50,13 @@ TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
     }
     EXPECT_EQ(trees[2]->ToString(), " sensor.motion == 0 ,( 1 ) @ lamp1.on = 0");
     EXPECT_EQ(trees[3]->ToString(), " counter == 5 ,( 1 ) @ lamp1.on = 0");
+    // Checked first, then optimised instead of compiled.
     const std::vector<std::string> texts = TextsAt(*log, DebugLevel);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "开始优化代码!"), texts.end());
+    const auto checked = std::find(texts.begin(), texts.end(), "开始语义检查!");
+    const auto optimised = std::find(texts.begin(), texts.end(), "开始优化代码!");
+    EXPECT_LT(checked, optimised);
+    EXPECT_NE(optimised, texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "开始生成目标代码!"), texts.end());
     for (ISyntaxTreeNode* tree : trees)
         delete tree;
 }

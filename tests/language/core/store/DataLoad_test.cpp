@@ -360,7 +360,8 @@ TEST(DataLoad, LoadsTheExampleProjectWithoutMessages)
     EXPECT_EQ(data.GetLogics().size(), 24u);
     EXPECT_EQ(data.GetVariables().size(), 13u);
     EXPECT_EQ(data.GetNamedObjects().size(), 14u);
-    EXPECT_EQ(data.GetFunctions().size(), 7u);
+    // Five of the project's own, eleven of the machine's.
+    EXPECT_EQ(data.GetFunctions().size(), 16u);
     EXPECT_EQ(data.GetFunctions().at("livingLight.dim").size(), 2u);
     ASSERT_NE(data.GetObjectByName("hallSensor"), nullptr);
     EXPECT_EQ(data.GetObjectByName("hallSensor")->classId, 3);

@@ -1,0 +1,419 @@
+#include "compiler/SemanticChecker.h"
+
+#include <vector>
+
+#include "compiler/StageLog.h"
+#include "compiler/StatementOperandTypes.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/BasicObject.h"
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
+#include "model/ICFunction.h"
+#include "model/MessageCodeTable.h"
+#include "model/OperatorData.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+#include "store/MidVariable.h"
+
+namespace {
+
+int32_t KindOf(const ISyntaxTreeNode* node) { return node->GetToken()->GetKind(); }
+
+const std::string& TextOf(const ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
+
+const std::string& LexedTextOf(const ISyntaxTreeNode* node)
+{
+    return node->GetToken()->GetLexedText();
+}
+
+bool IsOperatorNode(const ISyntaxTreeNode* node) { return KindOf(node) == TokenOperator; }
+
+// The symbols after which a constant is typed by what it is compared with or
+// assigned to.
+bool IsComparisonOrAssignment(const std::string& symbol)
+{
+    return symbol == OperatorSymbols::Assign || IsRelationalOperator(symbol);
+}
+
+// A word that a value description may judge: a constant other than null, or
+// a word not yet classified (an enumeration name).
+bool IsRangeOperand(const ISyntaxTreeNode* node)
+{
+    const int32_t kind = KindOf(node);
+    return (kind == TokenConstant && TextOf(node) != NullConstantText) || kind == TokenUnknown;
+}
+
+// A named value or a call, which has a data type of its own.
+bool IsTypedOperand(const ISyntaxTreeNode* node)
+{
+    const int32_t kind = KindOf(node);
+    return kind == TokenNamedValue || kind == TokenFunction;
+}
+
+// The first of the two operands that passes the test; null when neither does.
+ISyntaxTreeNode* FirstOperand(ISyntaxTreeNode* parent, bool (*test)(const ISyntaxTreeNode*))
+{
+    const std::vector<ISyntaxTreeNode*>& operands = parent->GetChildren();
+    for (std::size_t i = 0; i < operands.size() && i < 2; ++i) {
+        if (test(operands[i]))
+            return operands[i];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SemanticChecker::SemanticChecker(IData* store)
+    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store))
+{
+}
+
+SemanticChecker::~SemanticChecker() = default;
+
+bool SemanticChecker::HasError() const { return StageLog(store).HasError(); }
+
+bool SemanticChecker::Check(std::vector<ISyntaxTreeNode*> statements)
+{
+    try {
+        CheckOperands(statements);
+        if (HasError())
+            return false;
+        CheckOperators(statements);
+    } catch (...) {
+        StageLog(store).ReportAt(MessageRow::InternalError, -1, -1,
+                                 "编译器内部错误：SemanticChecker::Check！");
+    }
+    return !HasError();
+}
+
+void SemanticChecker::CheckOperands(const std::vector<ISyntaxTreeNode*>& statements)
+{
+    for (ISyntaxTreeNode* statement : statements) {
+        if (statement == nullptr)
+            continue;
+        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
+            if (HasError())
+                return;
+            switch (KindOf(node)) {
+            case TokenNamedValue:
+                CheckNamedValue(node);
+                break;
+            case TokenConstant:
+                CheckConstant(node);
+                break;
+            case TokenFunction:
+                CheckFunctionCall(node);
+                break;
+            case TokenUnknown: {
+                const std::string& word = LexedTextOf(node);
+                StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
+                                         "语义检查器：不完整的业务处理，使得当前业务“" + word +
+                                             "”无法被处理",
+                                         {{"tokenValue", word}});
+                return;
+            }
+            default:
+                break;
+            }
+        }
+    }
+}
+
+bool SemanticChecker::SubstituteNamedValue(ISyntaxTreeNode* node, bool typeVariable)
+{
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    const auto entry = named.find(TextOf(node));
+    if (entry == named.end())
+        return false;
+    const BasicObject* object = entry->second;
+    const ILanguageField* field = object == nullptr ? nullptr : object->GetField();
+    const IBasicData* value = object == nullptr ? nullptr : object->GetValue();
+    if (field == nullptr)
+        return true;
+    if (field->GetSecondFlag() != 0 && value != nullptr) {
+        node->GetToken()->SetText(value->ToString());
+        node->GetToken()->SetKind(TokenConstant);
+        node->SetDataType(value->GetType());
+    } else if (typeVariable) {
+        node->SetDataType(field->GetDataType());
+    }
+    return true;
+}
+
+void SemanticChecker::CheckNamedValue(ISyntaxTreeNode* node)
+{
+    const bool found = SubstituteNamedValue(node, true);
+    ISyntaxTreeNode* parent = node->GetParent();
+    if (parent == nullptr)
+        return;
+    if (IsOperatorNode(parent) && parent->GetChildren().size() == 2 &&
+        (parent->IsComparison() || parent->IsAssignment())) {
+        if (ISyntaxTreeNode* value = FirstOperand(parent, IsRangeOperand))
+            CheckValueRange(value->GetToken(), node->GetToken());
+    }
+    if (!found) {
+        StageLog(store).ReportAt(MessageRow::UndeclaredVariable, *node->GetToken(),
+                                 "语义检查器：变量表中找不到变量{" + LexedTextOf(node) + "}");
+    }
+}
+
+bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node)
+{
+    const int32_t type = node->GetDataType();
+    if (type == DataTypeString || type == DataTypeNull ||
+        GetConstantDataType(TextOf(node)) != DataTypeUnknow)
+        return false;
+    const std::string& word = LexedTextOf(node);
+    StageLog(store).ReportAt(MessageRow::ConversionFailed, *node->GetToken(),
+                             "语义检查器：常量{" + word + "}超出了所有数据类型的取值范围",
+                             {{"tokenValue", word}});
+    return true;
+}
+
+void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
+{
+    SubstituteNamedValue(node, false);
+    // Never passed on as its text: no type of the machine could hold it.
+    if (ReportUntypedConstant(node))
+        return;
+    ISyntaxTreeNode* parent = node->GetParent();
+    if (parent == nullptr)
+        return;
+    if (KindOf(parent) == TokenFunction) {
+        if (node->GetDataType() != DataTypeString)
+            node->SetDataType(GetConstantDataType(TextOf(node)));
+        return;
+    }
+    if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) &&
+        node->IsInCondition()) {
+        ISyntaxTreeNode* partner = FirstOperand(parent, IsTypedOperand);
+        if (partner != nullptr && partner->GetDataType() == DataTypeUnknow) {
+            if (KindOf(partner) == TokenNamedValue)
+                CheckNamedValue(partner);
+            else
+                CheckFunctionCall(partner);
+        }
+    }
+    if (node->GetDataType() != DataTypeString)
+        node->SetDataType(CheckStatementOperandTypes(node, store));
+}
+
+void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
+{
+    const StageLog log(store);
+    // The query sees the converted argument types; the call keeps its own.
+    const std::unique_ptr<ISyntaxTreeNode> query(node->DeepCopy());
+    for (ISyntaxTreeNode* argument : query->GetChildren()) {
+        const IStrongTypeConvFlag* conversion = argument->GetTypeConvFlag();
+        if (!conversion->GetFlag() || argument->GetDataType() == DataTypeNull)
+            continue;
+        const int32_t target = conversion->GetDataType();
+        bool convertible = false;
+        std::string described;
+        switch (KindOf(argument)) {
+        case TokenConstant:
+            ConvertTextToBasicData(TextOf(argument), target, &convertible);
+            described = "常量{" + TextOf(argument);
+            break;
+        case TokenNamedValue:
+            convertible = IsDataTypeAssignable(target, argument->GetDataType());
+            described = "变量{" + TextOf(argument);
+            break;
+        case TokenFunction:
+            convertible = IsDataTypeAssignable(target, argument->GetDataType());
+            described = "函数{" + visitor->ToInfixString(argument);
+            break;
+        default:
+            break;
+        }
+        if (!convertible) {
+            const std::string typeName = GetDataTypeName(target);
+            log.ReportAt(MessageRow::ConversionFailed, *argument->GetToken(),
+                         described + "}类型转换为{" + typeName + "}失败！",
+                         {{"tokenValue", TextOf(argument)}, {"desDataType", typeName}});
+            return;
+        }
+        argument->SetDataType(target);
+    }
+
+    const ICFunction* overload = store->CheckFunctionOverload(TextOf(query.get()), query.get());
+    const std::string& name = TextOf(node);
+    if (overload == nullptr) {
+        log.ReportAt(MessageRow::IncompatibleFunction, *node->GetToken(),
+                     GlobalCommonMethod->Format(
+                         "语义检查：该函数{%s}不存在，或当前参数列表无法兼容任一已存在的重载",
+                         name.c_str()),
+                     {{"functionName", name}});
+        return;
+    }
+    if (overload->GetReturnType() == DataTypeUnknow) {
+        log.ReportAt(MessageRow::WrongReturnType, *node->GetToken(),
+                     "语义检查：该函数返回类型不正确", {{"functionName", name}});
+        return;
+    }
+    node->SetDataType(overload->GetReturnType());
+    const std::vector<int32_t> parameters = overload->GetParamTypes();
+    const std::vector<ISyntaxTreeNode*>& arguments = node->GetChildren();
+    for (std::size_t i = 0; i < arguments.size() && i < parameters.size(); ++i) {
+        if (KindOf(arguments[i]) == TokenConstant && arguments[i]->GetDataType() != DataTypeNull)
+            arguments[i]->SetDataType(parameters[i]);
+    }
+}
+
+void SemanticChecker::CheckValueRange(IToken* value, const IToken* variable)
+{
+    const auto* found = dynamic_cast<const MidVariable*>(store->GetVariableByName(variable->GetText()));
+    if (found == nullptr || !IsNumericDataType(found->GetDataType()) ||
+        found->GetValueDescription().empty())
+        return;
+    if (found->GetField().CheckValue(value))
+        return;
+    const std::string& word = value->GetLexedText();
+    const std::string& fullName = found->GetFullName();
+    StageLog(store).ReportAt(MessageRow::ValueOutOfDescription, value->GetLogicNo(), value->GetPos(),
+                             "语义检查：{" + word + "}的值不在变量{" + fullName + "}的值描述范围" +
+                                 found->GetValueDescription() + "内",
+                             {{"variableName", fullName}, {"tokenValue", word}});
+}
+
+void SemanticChecker::CheckOperators(const std::vector<ISyntaxTreeNode*>& statements)
+{
+    for (ISyntaxTreeNode* statement : statements) {
+        if (statement == nullptr)
+            continue;
+        if (TextOf(statement) != OperatorSymbols::Condition) {
+            StageLog(store).ReportAt(MessageRow::NoConditionOperator,
+                                     statement->GetToken()->GetRowNo(), -1,
+                                     "语义检查器：语句不存在@操作符");
+            return;
+        }
+        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
+            if (!IsOperatorNode(node))
+                continue;
+            CheckOperator(node);
+            if (HasError())
+                return;
+        }
+    }
+}
+
+void SemanticChecker::CheckOperator(ISyntaxTreeNode* node)
+{
+    if (node->IsInCondition())
+        CheckConditionOperator(node);
+    else if (TextOf(node) != OperatorSymbols::Condition)
+        CheckResultOperator(node);
+}
+
+void SemanticChecker::CheckConditionOperator(ISyntaxTreeNode* node)
+{
+    const std::string& symbol = TextOf(node);
+    if (symbol == OperatorSymbols::And || symbol == OperatorSymbols::Or) {
+        CheckLogicalOperands(node);
+    } else if (IsRelationalOperator(symbol)) {
+        CheckRelationalOperands(node);
+    } else {
+        StageLog(store).ReportAt(MessageRow::InternalError, *node->GetToken(),
+                                 "语义检查器：未知错误，出现了非法的运算符{" + LexedTextOf(node) +
+                                     "}");
+    }
+}
+
+void SemanticChecker::CheckLogicalOperands(ISyntaxTreeNode* node)
+{
+    const std::vector<ISyntaxTreeNode*>& operands = node->GetChildren();
+    if (operands.size() < 2)
+        return;
+    const int32_t a = operands[0]->GetDataType();
+    const int32_t b = operands[1]->GetDataType();
+    const auto unfit = [](int32_t type) { return type == DataTypeString || type == DataTypeVoid; };
+    if (!unfit(a) && !unfit(b))
+        return;
+    const std::string& named = LexedTextOf(unfit(a) ? operands[0] : operands[1]);
+    const std::string wording = a == DataTypeString || b == DataTypeString
+                                    ? "语义检查器：字符串型数据（或函数）：{"
+                                    : "语义检查器：空型数据（或函数）：{";
+    StageLog(store).ReportAt(MessageRow::StringInLogic, *node->GetToken(),
+                             wording + named + "}" + "参与了逻辑运算", {{"tokenValue", named}});
+}
+
+void SemanticChecker::CheckRelationalOperands(ISyntaxTreeNode* node)
+{
+    const std::vector<ISyntaxTreeNode*>& operands = node->GetChildren();
+    if (operands.size() < 2)
+        return;
+    const int32_t a = operands[0]->GetDataType();
+    const int32_t b = operands[1]->GetDataType();
+    const std::string& left = LexedTextOf(operands[0]);
+    const std::string& right = LexedTextOf(operands[1]);
+    const StageLog log(store);
+    if (a == DataTypeVoid || b == DataTypeVoid) {
+        const std::string& named = a == DataTypeVoid ? left : right;
+        log.ReportAt(MessageRow::VoidInRelation, *node->GetToken(),
+                     "语义检查器：空型数据（或函数）：{" + named + "}参与了关系运算",
+                     {{"tokenValue", named}});
+        return;
+    }
+    if (a == DataTypeNull || b == DataTypeNull)
+        return;
+    const ILanguageDebug::KeywordMap keywords = {
+        {"operator", LexedTextOf(node)}, {"tokenValueLeft", left}, {"tokenValueRight", right}};
+    if (a != b) {
+        const auto comparable = [](int32_t type) {
+            return type != DataTypeUnknow && type != DataTypeString && type != DataTypeBool;
+        };
+        // Numbers and times of different types compare.
+        if (comparable(a) && comparable(b))
+            return;
+        log.ReportAt(MessageRow::Incomparable, *node->GetToken(),
+                     "语义检查器：关系运算符左右的数据（或函数）：“" + left + "(" +
+                         GetDataTypeName(a) + ")”，“" + right + "(" + GetDataTypeName(b) +
+                         ")”无法进行比较",
+                     keywords);
+        return;
+    }
+    const std::string& symbol = TextOf(node);
+    if (a == DataTypeString && symbol != OperatorSymbols::Equal &&
+        symbol != OperatorSymbols::Assign && symbol != OperatorSymbols::NotEqual) {
+        const std::string typeName = GetDataTypeName(DataTypeString);
+        log.ReportAt(MessageRow::Incomparable, *node->GetToken(),
+                     "语义检查器：“" + left + "{" + typeName + "}”，“" + right + "{" + typeName +
+                         "}”不支持关系运算符{" + symbol + "}”",
+                     keywords);
+    }
+}
+
+void SemanticChecker::CheckResultOperator(ISyntaxTreeNode* node)
+{
+    const std::string& symbol = TextOf(node);
+    if (symbol == OperatorSymbols::Assign) {
+        CheckAssignment(node);
+    } else if (symbol != OperatorSymbols::Simultaneous && symbol != OperatorSymbols::Otherwise &&
+               symbol != OperatorSymbols::And) {
+        StageLog(store).ReportAt(MessageRow::OperatorInResult, *node->GetToken(),
+                                 "语义检查器：运算符{" + LexedTextOf(node) + "}不应出现在结果中",
+                                 {{"tokenValue", symbol}});
+    }
+}
+
+void SemanticChecker::CheckAssignment(ISyntaxTreeNode* node)
+{
+    const std::vector<ISyntaxTreeNode*>& operands = node->GetChildren();
+    if (operands.size() < 2)
+        return;
+    const ISyntaxTreeNode* target = operands[0];
+    const ISyntaxTreeNode* source = operands[1];
+    const StageLog log(store);
+    if (KindOf(target) != TokenNamedValue) {
+        log.ReportAt(MessageRow::AssignToNonVariable, *node->GetToken(),
+                     "语义检查器：赋值运算符左侧为非变量词素{" + LexedTextOf(target) + "}",
+                     {{"tokenValue", LexedTextOf(target)}});
+        return;
+    }
+    if (IsDataTypeAssignable(target->GetDataType(), source->GetDataType()))
+        return;
+    log.ReportAt(MessageRow::IncompatibleAssignment, *node->GetToken(),
+                 "语义检查器：" + GetDataTypeName(target->GetDataType()) + "型数据无法被{" +
+                     GetDataTypeName(source->GetDataType()) + "}型数据赋值",
+                 {{"tokenValueLeft", LexedTextOf(target)}, {"tokenValueRight", LexedTextOf(source)}});
+}

@@ -1,0 +1,102 @@
+#include "compiler/TargetCodeGenerato.h"
+
+#include <string>
+
+#include "compiler/StageLog.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/BasicObject.h"
+#include "model/GlobalServices.h"
+#include "model/ICFunction.h"
+#include "model/ILogic.h"
+#include "model/MessageCodeTable.h"
+#include "store/Data.h"
+
+TargetCodeGenerato::TargetCodeGenerato(Data* store, std::vector<INodeHandler*> nodeHandlers)
+    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
+      nodeHandlers(std::move(nodeHandlers))
+{
+}
+
+TargetCodeGenerato::~TargetCodeGenerato() = default;
+
+ISyntaxTreeNode* TargetCodeGenerato::Generate(ISyntaxTreeNode* root)
+{
+    const StageLog log(store);
+    try {
+        for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(root)) {
+            TranslateNode(node);
+            if (log.HasError())
+                return root;
+        }
+        PrintStatement(root);
+    } catch (...) {
+        log.ReportAt(MessageRow::InternalError, -1, -1,
+                     "编译器内部错误：TargetCodeGenerato::Generate！");
+    }
+    return root;
+}
+
+void TargetCodeGenerato::TranslateNode(ISyntaxTreeNode* node)
+{
+    IToken* token = node->GetToken();
+    switch (token->GetKind()) {
+    case TokenNamedValue: {
+        const IData::NamedObjectMap& named = store->GetNamedObjects();
+        const auto entry = named.find(token->GetText());
+        if (entry != named.end() && entry->second != nullptr)
+            token->SetText(std::to_string(entry->second->GetVariableId()));
+        break;
+    }
+    case TokenFunction: {
+        std::vector<int> argumentTypes;
+        for (const ISyntaxTreeNode* argument : node->GetChildren()) {
+            const IStrongTypeConvFlag* conversion = argument->GetTypeConvFlag();
+            argumentTypes.push_back(conversion->GetFlag() ? conversion->GetDataType()
+                                                          : argument->GetDataType());
+        }
+        if (const ICFunction* overload =
+                store->MatchFunctionOverload(token->GetText(), argumentTypes))
+            token->SetText(std::to_string(overload->GetId()));
+        break;
+    }
+    case TokenConstant: {
+        bool isBool = false;
+        const bool value = GlobalTypeConvert->StringToBool(token->GetText(), &isBool);
+        if (isBool)
+            token->SetText(value ? "1" : "0");
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TargetCodeGenerato::PrintStatement(ISyntaxTreeNode* root)
+{
+    LanguageDebug* log = store->GetLanguageDebug();
+    // Print stores only in a verbose log: spare the rendering.
+    if (!log->IsVerbose() || root == nullptr)
+        return;
+    const int32_t logicNo = root->GetToken()->GetLogicNo();
+    const IData::LogicMap& logics = store->GetLogics();
+    const auto logic = logics.find(logicNo);
+    const std::string tableName =
+        logic == logics.end() || logic->second == nullptr ? "" : logic->second->GetTableName();
+    log->Print("目标代码:: 表名=" + tableName + "，逻辑编号=" + std::to_string(logicNo) + "   " +
+                   visitor->ToInfixString(root),
+               0);
+}
+
+ISyntaxTreeNode* TargetCodeGenerato::ApplyNodeHandlers(ISyntaxTreeNode* root)
+{
+    const std::vector<INodeHandler*> handlers = GetNodeHandlers();
+    for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(root)) {
+        for (INodeHandler* handler : handlers) {
+            if (!handler->HandleNode(node))
+                break;
+        }
+    }
+    return root;
+}
+
+std::vector<INodeHandler*> TargetCodeGenerato::GetNodeHandlers() { return nodeHandlers; }
