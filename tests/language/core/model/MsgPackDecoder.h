@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PythonScript.h"
+
 // An independent MessagePack decoder for tests: python3 with its msgpack
 // module. Tests skip when it is not installed.
 namespace msgpack_decoder {
@@ -33,21 +35,11 @@ inline bool Available()
 // One JSON line per object of the bytes.
 inline std::string Decode(const std::vector<unsigned char>& bytes)
 {
-    const std::string base = testing::TempDir() + "msgpack_decoder_" + std::to_string(::getpid());
-    const std::string script = base + ".py";
-    const std::string data = base + ".bin";
-    std::ofstream(script) << Script;
+    const std::string data =
+        testing::TempDir() + "msgpack_decoder_" + std::to_string(::getpid()) + ".bin";
     std::ofstream(data, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
-    std::string output;
-    if (FILE* pipe = popen(("/usr/bin/python3 " + script + " " + data).c_str(), "r")) {
-        char chunk[4096];
-        std::size_t read;
-        while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            output.append(chunk, read);
-        pclose(pipe);
-    }
-    std::remove(script.c_str());
+    const std::string output = RunPythonScript("msgpack_decoder", Script, data);
     std::remove(data.c_str());
     return output;
 }

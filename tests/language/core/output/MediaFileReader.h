@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PythonScript.h"
+
 // A reader of the state-machine and event-execution files written from the
 // file format, for tests. Encrypted pieces are decrypted by python3 with its
 // cryptography module (AES in ECB mode), a second implementation of AES.
@@ -60,20 +62,12 @@ inline Bytes AesDecrypt(const std::string& keyHex, const Bytes& data)
 {
     if (data.empty())
         return {};
-    const std::string script = testing::TempDir() + "aes_" + std::to_string(::getpid()) + ".py";
-    std::ofstream(script) << "import sys\n"
-                             "from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes\n"
-                             "d = Cipher(algorithms.AES(bytes.fromhex(sys.argv[1])), modes.ECB()).decryptor()\n"
-                             "print((d.update(bytes.fromhex(sys.argv[2])) + d.finalize()).hex())\n";
-    std::string output;
-    if (FILE* pipe = popen(("/usr/bin/python3 " + script + " " + keyHex + " " + Hex(data)).c_str(), "r")) {
-        char chunk[4096];
-        std::size_t read;
-        while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            output.append(chunk, read);
-        pclose(pipe);
-    }
-    std::remove(script.c_str());
+    const std::string output =
+        RunPythonScript("aes", "import sys\n"
+                               "from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes\n"
+                               "d = Cipher(algorithms.AES(bytes.fromhex(sys.argv[1])), modes.ECB()).decryptor()\n"
+                               "print((d.update(bytes.fromhex(sys.argv[2])) + d.finalize()).hex())\n",
+                        keyHex + " " + Hex(data));
     Bytes plain;
     for (std::size_t i = 0; i + 1 < output.size() && output[i] != '\n'; i += 2)
         plain.push_back(static_cast<unsigned char>(std::stoi(output.substr(i, 2), nullptr, 16)));
