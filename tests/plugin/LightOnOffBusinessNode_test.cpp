@@ -155,4 +155,16 @@ TEST_F(LightOnOffTest, TwoByteCharactersStayWholeInMatchesAndCuts)
     EXPECT_EQ(Complaints(), "");
 }
 
+// 暗平亮 holds the bytes of 灯 (B5 C6) across two of its characters: no
+// light phrase, so neither a rewrite nor a format error.
+TEST_F(LightOnOffTest, BytesOfTheLightWordAcrossCharactersAreNoLightWord)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("L1", 1)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "暗", 0)})));
+    Register();
+    ExpectRewrites({{"暗平亮", Where::Action, "暗平亮"}, {"暗灯亮", Where::Action, "L1=1"}});
+    EXPECT_EQ(Complaints(), "");
+}
+
 }  // namespace
