@@ -116,7 +116,8 @@ bool BusinessNode::WriteRemainingLights(const ISyntaxTreeNode& node, IToken& tok
         Report(token, MessageCodes::NoLightsLeft, word + "错误：剩余灯的个数为0", {TokenValueKeyword(word)});
         return false;
     }
-    return WriteLights(token, lights, value, node.IsInCondition() ? OperatorSymbols::And : OperatorSymbols::Simultaneous, false);
+    const char* joiner = node.IsInCondition() ? OperatorSymbols::And : OperatorSymbols::Simultaneous;
+    return WriteLights(token, lights, value, joiner, false);
 }
 
 bool BusinessNode::WriteLights(IToken& token, const Lights& lights, const std::string& value, const char* joiner,
@@ -124,7 +125,8 @@ bool BusinessNode::WriteLights(IToken& token, const Lights& lights, const std::s
 {
     const int32_t lightMax = m_shData->LightMax;
     if (limited && lightMax > 0 && lights.size() > static_cast<std::size_t>(lightMax)) {
-        Report(token, MessageCodes::TooManyLights, token.GetText() + "展开后灯的个数超过" + IntToString(lightMax));
+        Report(token, MessageCodes::TooManyLights,
+               token.GetText() + "展开后灯的个数超过" + IntToString(lightMax));
         return false;
     }
     if (lights.empty())

@@ -34,6 +34,8 @@ bool EExceptBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
     // The names lie between the opener, which begins the word, and the
     // phrase, which ends it; both are counted in characters.
     const MatchList openers = RegexFindAll(*m_commonMethod, Narrow(lowered), EnglishExclusionOpener);
+    if (openers.empty())
+        return false;
     const std::size_t first = static_cast<std::size_t>(openers.front().first) + Wide(openers.front().second).size();
     const std::size_t last = wideWord.size() - Wide(phrases.front().second).size();
     const std::string names = first < last ? Narrow(wideWord.substr(first, last - first)) : std::string();

@@ -139,8 +139,8 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
 {
     if (m_data == nullptr)
         return;
-    Added added;
     try {
+        Added added;
         const std::set<std::size_t> delayed = DelayedStatements();
         const std::size_t count = statements.size();
         for (std::size_t index = 0; index < count; ++index) {
@@ -156,24 +156,26 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
             // The normal form may replace the top node it is given, so the
             // copy hangs below a node of its own and is read back from there.
             std::unique_ptr<IToken> rootToken(statement->GetToken()->Clone());
-            const std::unique_ptr<ISyntaxTreeNode> temporary(MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
+            const std::unique_ptr<ISyntaxTreeNode> temporary(
+                MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
             rootToken.release();
             std::unique_ptr<ISyntaxTreeNode> copy(part->DeepCopy());
-            if (temporary->AddChild(copy.get()))
-                copy.release();
+            if (!temporary->AddChild(copy.get()))
+                continue;
+            copy.release();
             m_translater->ToNormalForm(temporary->GetChildren().front());
 
             m_splitFlag = false;
             if (!SplitOrBranch(temporary->GetChildren().front(), statement, parenthesized, added))
                 break;
         }
+        // What was split off before the numbers ran out is whole and numbered.
+        for (std::unique_ptr<ISyntaxTreeNode>& split : added) {
+            statements.push_back(split.get());
+            split.release();
+        }
     } catch (...) {
         ReportInternalError("Quillet::FinishAnalyze", NotInStatement);
-    }
-    // What was split off before a failure is whole and numbered.
-    for (std::unique_ptr<ISyntaxTreeNode>& statement : added) {
-        statements.push_back(nullptr);
-        statements.back() = statement.release();
     }
 }
 
