@@ -27,6 +27,9 @@ MatchList RegexFindAll(const ICommonMethod& common, std::string text, std::strin
 // changes.
 std::wstring LowerAsciiLetters(std::wstring text);
 
+// The value that switches a light on or off, or that it has when it is.
+inline const char* LightValue(bool on) { return on ? "1" : "0"; }
+
 // What every statement recogniser of the plug-in shares. A recogniser is
 // offered single words of a statement; it takes one by setting the word's
 // token to core statement text, which the core then parses again in the

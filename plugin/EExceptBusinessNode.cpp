@@ -29,7 +29,7 @@ bool EExceptBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
         ReportFormatError(token);
         return false;
     }
-    const std::string value = m_commonMethod->EndsWith(phrases.front().second, EnglishOn) ? "1" : "0";
+    const std::string value = LightValue(m_commonMethod->EndsWith(phrases.front().second, EnglishOn));
 
     // The names lie between the opener, which begins the word, and the
     // phrase, which ends it; both are counted in characters.

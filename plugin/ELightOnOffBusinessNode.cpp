@@ -32,7 +32,7 @@ bool ELightOnOffBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) cons
     const std::wstring phrase = Wide(phrases.front().second);
     // The phrase ends in "on" or "off".
     const bool on = m_commonMethod->EndsWith(phrases.front().second, EnglishOn);
-    const std::string value = on ? "1" : "0";
+    const std::string value = LightValue(on);
     const char* joiner = !node.IsInCondition() ? OperatorSymbols::Simultaneous
                          : on                  ? OperatorSymbols::Or
                                                : OperatorSymbols::And;

@@ -34,7 +34,7 @@ bool ExceptBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
         ReportFormatError(token);
         return false;
     }
-    const std::string value = m_commonMethod->StartsWith(phrases.front().second, ChineseLightOn) ? "1" : "0";
+    const std::string value = LightValue(m_commonMethod->StartsWith(phrases.front().second, ChineseLightOn));
 
     const std::string names = m_commonMethod->RegexReplace(Narrow(wideWord.substr(0, cut)), ExclusionOpener, "", -1);
     return WriteRemainingLights(node, token, names, value);

@@ -29,7 +29,7 @@ bool LightOnOffBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
         return false;
     }
     const std::string& phrase = phrases.front().second;
-    const std::string value = m_commonMethod->StartsWith(phrase, ChineseLightOn) ? "1" : "0";
+    const std::string value = LightValue(m_commonMethod->StartsWith(phrase, ChineseLightOn));
     const std::string selection = m_commonMethod->ReplaceAll(word, phrase, "");
     const bool any = selection == SelectAny || selection == SelectAnyOne;
     const char* joiner = !node.IsInCondition() ? OperatorSymbols::Simultaneous
