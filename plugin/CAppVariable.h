@@ -11,6 +11,9 @@ namespace QuilletData {
 // "deviceConfigure" 7 with "loadDeviceType" 32513 makes it a light.
 class CAppVariable : public ORLIX::RapidJsonHelper::JsonBase {
 public:
+    static constexpr uint8_t LightDeviceConfigure = 7;
+    static constexpr int32_t LightLoadDeviceType = 32513;  // 0x7F01
+
     uint8_t deviceConfigure = 0;
     int32_t loadDeviceType = ORLIX::RapidJsonHelper::lc_int_missing;
     std::string name;
@@ -20,6 +23,11 @@ public:
     // refused (anything but null or an integer from 0 to 255), which reads as
     // 0; empty when none was.
     std::string refusedDeviceConfigure;
+
+    bool IsLight() const
+    {
+        return deviceConfigure == LightDeviceConfigure && loadDeviceType == LightLoadDeviceType;
+    }
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Missing or wrongly typed texts read as empty; a "deviceConfigure" that

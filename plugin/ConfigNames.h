@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The plug-in's configuration tables, members of the parameter group
 // "appParameterDataLc"; messages name them as spelled here.
 namespace ConfigTables {
@@ -14,4 +16,6 @@ inline constexpr const char* ScenePageConfig = "scenePageConfig";
 namespace ConfigSettings {
 inline constexpr const char* LanguageType = "LanguageType";
 inline constexpr const char* LightMax = "LightMax";
+// The "LanguageType" that selects the English recognisers.
+inline constexpr int32_t EnglishLanguageType = 1;
 }  // namespace ConfigSettings

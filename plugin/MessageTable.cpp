@@ -1,6 +1,8 @@
 #include "MessageTable.h"
 
-const MessageRow MessageTable[MessageRowCount] = {
+#include "model/MessageCodeTable.h"
+
+const MessageTableRow MessageTable[MessageRowCount] = {
     {1000, "输入json格式有问题，解析文件失败"},
     {1001, "设备编号不连续"},
     {1002, "直控源名称或直控设备名称为空"},
@@ -33,7 +35,7 @@ const MessageRow MessageTable[MessageRowCount] = {
 
 std::string GetMessageText(int32_t code)
 {
-    for (const MessageRow& row : MessageTable) {
+    for (const MessageTableRow& row : MessageTable) {
         if (row.code == code)
             return row.description;
     }
@@ -50,4 +52,9 @@ void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const st
 {
     const int level = code == MessageCodes::RegionNameRepeated ? WarningLevel : ErrorLevel;
     log.ReportWithCode(code, row, pos, text, GetMessageText(code), keywords, level);
+}
+
+void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos)
+{
+    log.ReportAt(MessageRow::InternalError, row, pos, "编译器内部错误：" + operation + "！", ErrorLevel);
 }

@@ -10,13 +10,13 @@
 // with these codes and descriptions; the core's message-code table is not
 // consulted for them.
 
-struct MessageRow {
+struct MessageTableRow {
     int32_t code;
     const char* description;
 };
 
 inline constexpr std::size_t MessageRowCount = 28;
-extern const MessageRow MessageTable[MessageRowCount];
+extern const MessageTableRow MessageTable[MessageRowCount];
 
 // The codes that the plug-in reports.
 namespace MessageCodes {
@@ -60,8 +60,18 @@ std::string IntToString(int32_t number);
 // stand in no statement.
 inline constexpr int NotInStatement = -1;
 
+// The pair under which messages about a statement word carry the word.
+inline ILanguageDebug::KeywordMap::value_type TokenValueKeyword(const std::string& word)
+{
+    return {MessageKeywords::TokenValue, word};
+}
+
 // The one road of the plug-in's messages into the core's log: the code's
 // description from the table, and its level (a warning for 2004, an error
 // for every other code).
 void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const std::string& text,
                    const ILanguageDebug::KeywordMap& keywords);
+
+// A failure of the plug-in's own code inside `operation`, which ends there:
+// the core's internal error (10000), so that nothing is thrown at the core.
+void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos);

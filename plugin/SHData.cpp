@@ -1,11 +1,11 @@
 #include "SHData.h"
 
 #include <memory>
-#include <new>
 
 #include "CCompilerConfig.h"
 #include "CUserElementConfig.h"
 #include "ConfigNames.h"
+#include "MadeService.h"
 #include "MessageTable.h"
 #include "Tessel.h"
 #include "model/IBasicObject.h"
@@ -17,14 +17,6 @@ using namespace ORLIX::RapidJsonHelper;
 using namespace QuilletData;
 
 namespace {
-
-// Tessel's factories give null only when memory runs out.
-template <typename Service> std::unique_ptr<Service> Made(Service* service)
-{
-    if (service == nullptr)
-        throw std::bad_alloc();
-    return std::unique_ptr<Service>(service);
-}
 
 // The value of a member of a parameter object. By the store's contract each
 // member is the IBasicObject part of a value object.
@@ -41,7 +33,8 @@ bool IsValid(const IBasicData* value)
 }  // namespace
 
 SHData::SHData(IData* data)
-    : m_data(data), m_commonMethod(Made(newCommonMethod())), m_codeConvert(Made(newCodeConvert()))
+    : m_data(data), m_commonMethod(MadeService(newCommonMethod())),
+      m_codeConvert(MadeService(newCodeConvert()))
 {
     LoadConfig();
     CheckTables();
@@ -132,7 +125,7 @@ void SHData::ReportRefusedDeviceConfigures(std::size_t firstNewRow)
 
 bool SHData::LoadSettings(const std::vector<ICustomObject*>& objects)
 {
-    const auto typeConvert = Made(newTypeConvert());
+    const auto typeConvert = MadeService(newTypeConvert());
     // Integer text that fits 32 bits; anything else is passed over.
     auto readNumber = [this, &typeConvert](const std::string& text, int32_t& number) {
         if (!m_commonMethod->IsInteger(text))

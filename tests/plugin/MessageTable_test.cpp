@@ -20,7 +20,7 @@ TEST(MessageTable, DescribesEachCodeOnce)
     EXPECT_EQ(GetMessageText(-1), "");
 
     std::set<int32_t> codes;
-    for (const MessageRow& row : MessageTable) {
+    for (const MessageTableRow& row : MessageTable) {
         EXPECT_TRUE(codes.insert(row.code).second) << row.code;
         EXPECT_NE(std::string(row.description), "") << row.code;
     }

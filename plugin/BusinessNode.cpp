@@ -1,0 +1,143 @@
+#include "BusinessNode.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "MadeService.h"
+#include "MessageTable.h"
+#include "RecogniserPatterns.h"
+#include "Tessel.h"
+#include "compiler/ISyntaxTreeNode.h"
+#include "model/IToken.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+
+using QuilletData::CAppVariable;
+
+MatchList RegexFindAll(const ICommonMethod& common, std::string text, std::string pattern)
+{
+    MatchList matches;
+    common.RegexSearchAll(std::move(text), std::move(pattern), matches);
+    return matches;
+}
+
+std::wstring LowerAsciiLetters(std::wstring text)
+{
+    for (wchar_t& c : text) {
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    }
+    return text;
+}
+
+BusinessNode::BusinessNode(IData* data, ISHData* shData)
+    : m_data(data), m_shData(shData), m_commonMethod(MadeService(newCommonMethod()))
+{
+}
+
+BusinessNode::~BusinessNode() = default;
+
+bool BusinessNode::QueryFlag() { return false; }
+
+bool BusinessNode::NeedReparse() { return true; }
+
+bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rewrite& rewrite) const
+{
+    if (node == nullptr || node->GetToken() == nullptr || node->GetToken()->GetKind() == TokenConstant)
+        return false;
+    IToken& token = *node->GetToken();
+    try {
+        return rewrite(*node, token);
+    } catch (...) {
+        // Reporting needs memory too; when even that fails the word is
+        // still declined and nothing reaches the core.
+        try {
+            if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+                ReportInternalError(*m_data->GetLanguageDebug(), operation, token.GetRowNo(), token.GetPos());
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+void BusinessNode::Report(const IToken& token, int32_t code, const std::string& text,
+                          const ILanguageDebug::KeywordMap& keywords) const
+{
+    if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+        ReportMessage(*m_data->GetLanguageDebug(), code, token.GetRowNo(), token.GetPos(), text, keywords);
+}
+
+void BusinessNode::ReportFormatError(const IToken& token) const
+{
+    const std::string& word = token.GetText();
+    Report(token, MessageCodes::StatementFormatError, word + "语句格式错误", {TokenValueKeyword(word)});
+}
+
+BusinessNode::Lights BusinessNode::AllLights() const
+{
+    Lights lights;
+    for (const auto& entry : m_shData->AppVariables) {
+        if (entry.second.IsLight())
+            lights.push_back(&entry.second);
+    }
+    return lights;
+}
+
+BusinessNode::Lights BusinessNode::RegionLights(const RegionNode& region) const
+{
+    Lights lights;
+    for (const CAppVariable* light : AllLights()) {
+        if (light->regionNo == region.ordinal ||
+            std::find(region.subRegions.begin(), region.subRegions.end(), light->regionNo) !=
+                region.subRegions.end())
+            lights.push_back(light);
+    }
+    return lights;
+}
+
+bool BusinessNode::WriteRemainingLights(const ISyntaxTreeNode& node, IToken& token, const std::string& names,
+                                        const std::string& value) const
+{
+    Lights lights = AllLights();
+    if (lights.empty())
+        return false;
+    for (const std::string& name : m_commonMethod->Split(names, RecogniserPatterns::NameSeparator, -1)) {
+        CAppVariable variable;
+        if (!m_shData->FindAppVariable(name, variable))
+            return false;
+        const auto named = std::find_if(lights.begin(), lights.end(), [&variable](const CAppVariable* light) {
+            return light->name == variable.name;
+        });
+        if (named != lights.end())
+            lights.erase(named);
+    }
+    if (lights.empty()) {
+        const std::string& word = token.GetText();
+        Report(token, MessageCodes::NoLightsLeft, word + "错误：剩余灯的个数为0", {TokenValueKeyword(word)});
+        return false;
+    }
+    const char* joiner = node.IsInCondition() ? OperatorSymbols::And : OperatorSymbols::Simultaneous;
+    return WriteLights(token, lights, value, joiner, false);
+}
+
+bool BusinessNode::WriteLights(IToken& token, const Lights& lights, const std::string& value, const char* joiner,
+                               bool limited) const
+{
+    const int32_t lightMax = m_shData->LightMax;
+    if (limited && lightMax > 0 && lights.size() > static_cast<std::size_t>(lightMax)) {
+        Report(token, MessageCodes::TooManyLights,
+               token.GetText() + "展开后灯的个数超过" + IntToString(lightMax));
+        return false;
+    }
+    if (lights.empty())
+        return false;
+    std::string text;
+    for (std::size_t at = 0; at < lights.size(); ++at)
+        text += (at == 0 ? "" : joiner) + lights[at]->name + OperatorSymbols::Assign + value;
+    token.SetText(text);
+    return true;
+}
+
+std::wstring BusinessNode::Wide(const std::string& text) const { return m_commonMethod->StringToWString(text); }
+
+std::string BusinessNode::Narrow(const std::wstring& text) const { return m_commonMethod->WStringToString(text); }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CAppVariable.h"
+#include "ICommonMethod.h"
+#include "ISHData.h"
+#include "compiler/ISemanticGenerator.h"
+#include "model/ILanguageDebug.h"
+
+class IData;
+
+// Matches in text order: each one's position, counted in wide characters
+// from the start of the searched text, and its text.
+using MatchList = ICommonMethod::Matches;
+
+// Every match of the pattern in the text, over wide text. Each search sees
+// only the rest after the previous match, so "^" matches at the start of
+// every rest; after an empty match the rest loses one character.
+MatchList RegexFindAll(const ICommonMethod& common, std::string text, std::string pattern);
+
+// The text with every ASCII capital letter made small; no other character
+// changes.
+std::wstring LowerAsciiLetters(std::wstring text);
+
+// The value that switches a light on or off, or that it has when it is.
+inline const char* LightValue(bool on) { return on ? "1" : "0"; }
+
+// What every statement recogniser of the plug-in shares. A recogniser is
+// offered single words of a statement; it takes one by setting the word's
+// token to core statement text, which the core then parses again in the
+// word's place, or declines it and leaves it alone. Recognisers hold the
+// core's store and the plug-in's configuration without owning them, and
+// keep no state between words.
+class BusinessNode : public ISemanticGenerator {
+public:
+    using Lights = std::vector<const QuilletData::CAppVariable*>;
+
+    BusinessNode(IData* data, ISHData* shData);
+    BusinessNode(const BusinessNode&) = delete;
+    BusinessNode& operator=(const BusinessNode&) = delete;
+    ~BusinessNode() override;
+
+    bool QueryFlag() override;
+    bool NeedReparse() override;
+
+protected:
+    // Takes the node and its token, whose text is the word; true when it
+    // rewrote the token's text.
+    using Rewrite = std::function<bool(ISyntaxTreeNode& node, IToken& token)>;
+
+    // The frame of every recogniser: declines a null node and a constant
+    // word, else runs the rewrite. Whatever the rewrite throws ends as the
+    // core's internal error naming `operation`, and the word is declined.
+    bool Offer(ISyntaxTreeNode* node, const char* operation, const Rewrite& rewrite) const;
+    // An error about the token's word, at its row and position.
+    void Report(const IToken& token, int32_t code, const std::string& text,
+                const ILanguageDebug::KeywordMap& keywords = {}) const;
+    // Message 2006 about the word.
+    void ReportFormatError(const IToken& token) const;
+
+    // Every light of the configuration, in the order of its map.
+    Lights AllLights() const;
+    // The lights filed under the region or any region below it, in map
+    // order.
+    Lights RegionLights(const RegionNode& region) const;
+    // Sets the token's text to "name=value" for every light but those that
+    // the "|"-separated names exclude, joined with "," in the condition and
+    // with ";" elsewhere. Each name removes the first light of the
+    // application variable it resolves to (none when that variable is no
+    // light or was removed before). Declines a project without lights and a
+    // name that does not resolve without a word, and reports message 2014
+    // when no light is left.
+    bool WriteRemainingLights(const ISyntaxTreeNode& node, IToken& token, const std::string& names,
+                              const std::string& value) const;
+    // Sets the token's text to "name=value" for every light, joined by the
+    // joiner. Declines an empty list without a word, and, with `limited`,
+    // more lights than a positive LightMax with message 2000.
+    bool WriteLights(IToken& token, const Lights& lights, const std::string& value, const char* joiner,
+                     bool limited) const;
+
+    std::wstring Wide(const std::string& text) const;
+    std::string Narrow(const std::wstring& text) const;
+
+    IData* m_data;
+    ISHData* m_shData;
+    std::unique_ptr<ICommonMethod> m_commonMethod;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "BusinessNode.h"
+#include "compiler/WidePattern.h"
+
+// Device actions: an application variable followed by one of the project's
+// value names (窗帘打开, also as 当窗帘打开时) becomes "variable=value name",
+// a comparison in the condition and an assignment among the actions.
+class DeviceActionBusinessNode : public BusinessNode {
+public:
+    DeviceActionBusinessNode(IData* data, ISHData* shData);
+
+    bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
+
+private:
+    bool Rewrite(IToken& token) const;
+
+    // Null when the project has no value names (or too many to match).
+    std::unique_ptr<WidePattern> m_valueNamePattern;
+};

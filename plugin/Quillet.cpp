@@ -1,0 +1,259 @@
+#include "Quillet.h"
+
+#include <climits>
+#include <exception>
+#include <string>
+
+#include "ConfigNames.h"
+#include "DeviceActionBusinessNode.h"
+#include "EExceptBusinessNode.h"
+#include "ELightOnOffBusinessNode.h"
+#include "EScenariosBusinessNode.h"
+#include "ExceptBusinessNode.h"
+#include "Export.h"
+#include "HolidayBusinessNode.h"
+#include "LightOnOffBusinessNode.h"
+#include "MadeService.h"
+#include "MessageTable.h"
+#include "ScenariosBusinessNode.h"
+#include "UserElementNode.h"
+#include "compiler/SyntaxTreeNode.h"
+#include "compiler/SyntaxTreeTranslater.h"
+#include "model/IBasicData.h"
+#include "model/ICustomObject.h"
+#include "model/Logic.h"
+#include "model/SharedConstants.h"
+#include "store/IData.h"
+
+namespace {
+
+// Appends a new recogniser to the core's list, which owns it from then on.
+template <typename Recogniser>
+void Register(std::vector<ISemanticGenerator*>& generators, IData* data, ISHData* shData)
+{
+    auto recogniser = std::make_unique<Recogniser>(data, shData);
+    generators.push_back(recogniser.get());
+    recogniser.release();
+}
+
+// The first child of the node, which the caller has made sure exists, taken
+// out of its children and deleted; `replacement` takes its place.
+void ReplaceFirstChild(ISyntaxTreeNode* node, std::unique_ptr<ISyntaxTreeNode> replacement)
+{
+    const std::unique_ptr<ISyntaxTreeNode> replaced(node->GetChildren().front());
+    node->RemoveChild(replaced.get());
+    if (node->InsertChild(0, replacement.get()))
+        replacement.release();
+}
+
+}  // namespace
+
+Quillet::Quillet(IData* data)
+    : m_shData(std::make_unique<SHData>(data)), m_visitor(MadeService(newSyntaxTreeVistor(data))), m_data(data)
+{
+    if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+        m_data->GetLanguageDebug()->Print(QuilletVersionLine, 0);
+    m_translater = MadeService(newSyntaxTreeTranslater(data));
+}
+
+Quillet::~Quillet()
+{
+    m_visitor.reset();
+    m_shData.reset();
+    m_translater.reset();
+}
+
+void Quillet::ReportInternalError(const char* operation, int row) const noexcept
+{
+    try {
+        if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+            ::ReportInternalError(*m_data->GetLanguageDebug(), operation, row, NotInStatement);
+    } catch (...) {
+        // Not even the report could be made; the core must still not see
+        // the failure as an exception.
+    }
+}
+
+void Quillet::PreAnalyze(ISyntaxTreeNode* root)
+{
+    if (root == nullptr)
+        return;
+    try {
+        for (ISyntaxTreeNode* leaf : m_visitor->LeavesBreadthFirst(root)) {
+            IToken* token = leaf->GetToken();
+            // "." lies below 0x40, so it is never the trail byte of a
+            // two-byte character.
+            if (token == nullptr || token->GetText().find('.') == std::string::npos)
+                continue;
+            QuilletData::CAppVariable variable;
+            if (!m_shData->FindAppVariable(token->GetText(), variable))
+                continue;
+            token->SetKind(TokenNamedValue);
+            token->SetText(variable.name);
+        }
+    } catch (...) {
+        ReportInternalError("Quillet::PreAnalyze", root->GetToken() == nullptr ? NotInStatement
+                                                                               : root->GetToken()->GetRowNo());
+    }
+}
+
+void Quillet::PostAnalyze(ISyntaxTreeNode*) {}
+
+void Quillet::RegisterGenerators(std::vector<ISemanticGenerator*>& generators)
+{
+    try {
+        ISHData* shData = m_shData.get();
+        if (m_shData->LanguageType == ConfigSettings::EnglishLanguageType) {
+            Register<EExceptBusinessNode>(generators, m_data, shData);
+            Register<ELightOnOffBusinessNode>(generators, m_data, shData);
+            Register<EScenariosBusinessNode>(generators, m_data, shData);
+        } else {
+            Register<ExceptBusinessNode>(generators, m_data, shData);
+            Register<LightOnOffBusinessNode>(generators, m_data, shData);
+            Register<ScenariosBusinessNode>(generators, m_data, shData);
+        }
+        Register<DeviceActionBusinessNode>(generators, m_data, shData);
+        Register<UserElementNode>(generators, m_data, shData);
+        Register<HolidayBusinessNode>(generators, m_data, shData);
+    } catch (...) {
+        ReportInternalError("Quillet::RegisterGenerators", NotInStatement);
+    }
+}
+
+std::set<std::size_t> Quillet::DelayedStatements() const
+{
+    std::set<std::size_t> delayed;
+    const IData::CustomObjectMap& objects = m_data->GetCustomObjects();
+    const auto recorded = objects.find(DelayCustomMapKey);
+    if (recorded == objects.end())
+        return delayed;
+    for (ICustomObject* object : recorded->second) {
+        const IBasicData* index = m_data->GetObjectMemberValue(DelayCustomMapKey, object->GetName());
+        if (index != nullptr && index->IsValid())
+            delayed.insert(index->GetUInt32());
+    }
+    return delayed;
+}
+
+void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
+{
+    if (m_data == nullptr)
+        return;
+    try {
+        Added added;
+        const std::set<std::size_t> delayed = DelayedStatements();
+        const std::size_t count = statements.size();
+        for (std::size_t index = 0; index < count; ++index) {
+            ISyntaxTreeNode* statement = statements[index];
+            if (statement == nullptr || delayed.count(index) != 0 || statement->GetChildren().empty())
+                continue;
+            ISyntaxTreeNode* condition = statement->GetChildren().front();
+            if (condition == nullptr || condition->GetChildren().size() < 2)
+                continue;
+            const ISyntaxTreeNode* part = condition->GetChildren().front();
+            const bool parenthesized = part->IsParenthesized();
+
+            // The normal form may replace the top node it is given, so the
+            // copy hangs below a node of its own and is read back from there.
+            std::unique_ptr<IToken> rootToken(statement->GetToken()->Clone());
+            const std::unique_ptr<ISyntaxTreeNode> temporary(
+                MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
+            rootToken.release();
+            std::unique_ptr<ISyntaxTreeNode> copy(part->DeepCopy());
+            if (!temporary->AddChild(copy.get()))
+                continue;
+            copy.release();
+            m_translater->ToNormalForm(temporary->GetChildren().front());
+
+            m_splitFlag = false;
+            if (!SplitOrBranch(temporary->GetChildren().front(), statement, parenthesized, added))
+                break;
+        }
+        // What was split off before the numbers ran out is whole and numbered.
+        for (std::unique_ptr<ISyntaxTreeNode>& split : added) {
+            statements.push_back(split.get());
+            split.release();
+        }
+    } catch (...) {
+        ReportInternalError("Quillet::FinishAnalyze", NotInStatement);
+    }
+}
+
+bool Quillet::SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, bool parenthesized, Added& added)
+{
+    // The terms from left to right, however the "+" nodes nest.
+    std::vector<ISyntaxTreeNode*> pending{node};
+    while (!pending.empty()) {
+        ISyntaxTreeNode* term = pending.back();
+        pending.pop_back();
+        const std::vector<ISyntaxTreeNode*>& children = term->GetChildren();
+        if (term->GetToken()->GetText() == OperatorSymbols::Or && children.size() == 2) {
+            pending.push_back(children[1]);
+            pending.push_back(children[0]);
+            continue;
+        }
+        std::unique_ptr<ISyntaxTreeNode> placed(term->DeepCopy());
+        placed->SetParenthesized(parenthesized);
+        if (!m_splitFlag) {
+            ReplaceFirstChild(statement->GetChildren().front(), std::move(placed));
+            m_splitFlag = true;
+            continue;
+        }
+        std::unique_ptr<ISyntaxTreeNode> split(statement->DeepCopy());
+        ReplaceFirstChild(split->GetChildren().front(), std::move(placed));
+        if (!NewLogicItem(split.get()))
+            return false;
+        added.push_back(std::move(split));
+    }
+    return true;
+}
+
+bool Quillet::NewLogicItem(ISyntaxTreeNode* statement)
+{
+    IData::LogicMap& logics = m_data->GetLogics();
+    const int32_t row = statement->GetToken()->GetRowNo();
+    const auto source = logics.find(row);
+    const ILogic* original = source == logics.end() ? nullptr : source->second;
+    const int32_t largest = logics.empty() ? 0 : std::max(0, logics.rbegin()->first);
+    if (largest == INT32_MAX) {
+        ReportInternalError("Quillet::NewLogicItem", row);
+        return false;
+    }
+    const int32_t number = largest + 1;
+    using ORLIX::RapidJsonHelper::lc_int_missing;
+    std::unique_ptr<ILogic> item(MadeService(
+        original != nullptr
+            ? newLogic(number, original->GetExtraValue(), original->GetTableNo(), original->GetStatus(),
+                       original->GetTrueNextStatus(), original->GetFalseNextStatus(), "", "")
+            : newLogic(number, 0, lc_int_missing, lc_int_missing, lc_int_missing, lc_int_missing, "", "")));
+    item->SetTableName(original != nullptr ? original->GetTableName() : std::string());
+    item->SetLogicDes("");
+    logics.emplace(number, nullptr).first->second = item.release();
+    SetLogicNo(statement, number);
+    return true;
+}
+
+void Quillet::SetLogicNo(ISyntaxTreeNode* statement, int32_t logicNo) const
+{
+    for (ISyntaxTreeNode* node : m_visitor->GetPreOrderNodes(statement)) {
+        if (node->GetToken() != nullptr)
+            node->GetToken()->SetLogicNo(logicNo);
+    }
+}
+
+// The core owns the result and deletes it through its destructor. Null, after
+// an internal error, when the analyser cannot be made.
+RULE_EXPORT void* createObject(void* data)
+{
+    IData* store = static_cast<IData*>(data);
+    try {
+        return static_cast<ISemanticAnalyzer*>(new Quillet(store));
+    } catch (...) {
+        try {
+            if (store != nullptr && store->GetLanguageDebug() != nullptr)
+                ReportInternalError(*store->GetLanguageDebug(), "createObject", NotInStatement, NotInStatement);
+        } catch (...) {
+        }
+        return nullptr;
+    }
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecogniserTest.h"
+
+namespace {
+
+using config::AppVariableRow;
+using config::RegionRow;
+using project::Json;
+
+// Lights L1 and L2 under region R (1), which has no sub-regions; the map
+// holds L2 before L1.
+class LightOnOffTest : public RecogniserTest {
+protected:
+    void TwoLights(const project::Entries& settings = {})
+    {
+        Tables(Json::EmptyObject()
+                   .Set("appVariable", Json::List({AppVariableRow("L1", 1), AppVariableRow("L2", 1)}))
+                   .Set("regionConfig", Json::List({RegionRow(1, "R", 0)})));
+        Settings(settings);
+        Register();
+    }
+};
+
+TEST_F(LightOnOffTest, ChinesePhrasesBecomeTheirLightsSwitchedOrTested)
+{
+    TwoLights();
+    ExpectRewrites({
+        {"R灯亮", Where::Action, "L2=1;L1=1"},
+        {"全部灯灭", Where::Condition, "L2=0,L1=0"},
+        {"任一灯亮时", Where::Condition, "L2=1+L1=1"},
+        {"任意灯灭的时候", Where::Condition, "L2=0+L1=0"},
+        {"R灯亮", Where::Condition, "L2=1,L1=1"},
+        {"R灯灭的时", Where::Condition, "L2=0,L1=0"},
+        {"任意灯亮", Where::Action, "L2=1;L1=1"},
+        {"全部灯亮时候", Where::Action, "L2=1;L1=1"},
+        // No such region, no light phrase, an English phrase: untouched.
+        {"客厅灯亮", Where::Action, "客厅灯亮"},
+        {"R灯亮了", Where::Action, "R灯亮了"},
+        {"R light on", Where::Action, "R light on"},
+    });
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(LightOnOffTest, EnglishPhrasesInAnyLetterCaseKeepTheCaseOfTheRegion)
+{
+    TwoLights({{"LanguageType", "1"}});
+    ExpectRewrites({
+        {"R light off", Where::Action, "L2=0;L1=0"},
+        {"ALL light on", Where::Condition, "L2=1+L1=1"},
+        {"R light on", Where::Condition, "L2=1+L1=1"},
+        {"any light off", Where::Condition, "L2=0,L1=0"},
+        {"All Light ON", Where::Action, "L2=1;L1=1"},
+        {"R  LIGHT   Off", Where::Action, "L2=0;L1=0"},
+        {"r light on", Where::Action, "r light on"},
+        {"Rlight on", Where::Action, "Rlight on"},
+        {"R灯亮", Where::Action, "R灯亮"},
+    });
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(LightOnOffTest, ARegionGathersTheLightsOfEveryRegionBelowItInMapOrder)
+{
+    // Rows out of order; a light of the region itself, of a child and of a
+    // grandchild, a light elsewhere and two variables that are no lights.
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("甲灯", 3), AppVariableRow("L9", 9),
+                                               AppVariableRow("L1", 1), AppVariableRow("窗帘", 1, 3, 100),
+                                               AppVariableRow("L2", 2), AppVariableRow("插座", 1, 7, 1)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "客厅", 1),
+                                                RegionRow(3, "沙发", 2), RegionRow(9, "二楼", 0)})));
+    Register();
+    ExpectRewrites({
+        {"一楼灯亮", Where::Action, "甲灯=1;L2=1;L1=1"},
+        {"一楼.客厅灯灭", Where::Action, "甲灯=0;L2=0"},
+        {"沙发灯亮", Where::Action, "甲灯=1"},
+        {"全部灯亮", Where::Action, "甲灯=1;L9=1;L2=1;L1=1"},
+    });
+}
+
+TEST_F(LightOnOffTest, WordsWithoutLightsAreLeftAloneWithoutAMessage)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("窗帘", 1, 3, 100)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "R", 0)})));
+    Register();
+    ExpectRewrites({{"全部灯亮", Where::Action, "全部灯亮"}, {"R灯灭", Where::Condition, "R灯灭"}});
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(LightOnOffTest, AConstantIsNeverRewritten)
+{
+    TwoLights();
+    EXPECT_EQ(Rewrite("全部灯亮", Where::Action, TokenConstant), "全部灯亮");
+    EXPECT_EQ(Rewrite("全部灯亮", Where::Action, TokenUnknown), "L2=1;L1=1");
+}
+
+TEST_F(LightOnOffTest, MoreLightsThanLightMaxAreReported)
+{
+    Tables(Json::EmptyObject().Set(
+        "appVariable", Json::List({AppVariableRow("L1", 1), AppVariableRow("L2", 1), AppVariableRow("L3", 1)})));
+    Settings({{"LightMax", "2"}});
+    Register();
+    EXPECT_EQ(Rewrite("全部灯亮", Where::Action), "全部灯亮");
+    ExpectOnlyError(log(), {2000, "全部灯亮展开后灯的个数超过2", {}, 3, 5});
+    EXPECT_EQ(Errors()[0].codeDesc, "灯的个数超过限制");
+}
+
+TEST_F(LightOnOffTest, AsManyLightsAsLightMaxAreWritten)
+{
+    Tables(Json::EmptyObject().Set(
+        "appVariable", Json::List({AppVariableRow("L1", 1), AppVariableRow("L2", 1), AppVariableRow("L3", 1)})));
+    Settings({{"LightMax", "3"}, {"LanguageType", "1"}});
+    Register();
+    EXPECT_EQ(Rewrite("all light on", Where::Action), "L3=1;L2=1;L1=1");
+    EXPECT_EQ(Complaints(), "");
+}
+
+TEST_F(LightOnOffTest, EnglishLightMaxMessageNamesTheWordAsWritten)
+{
+    Tables(Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("L1", 1), AppVariableRow("L2", 1)})));
+    Settings({{"LightMax", "1"}, {"LanguageType", "1"}});
+    Register();
+    EXPECT_EQ(Rewrite("Any Light On", Where::Condition), "Any Light On");
+    ExpectOnlyError(log(), {2000, "Any Light On展开后灯的个数超过1", {}, 3, 5});
+}
+
+TEST_F(LightOnOffTest, ASingleLightHasNoJoiner)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("L1", 1), AppVariableRow("L2", 2)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "R", 0)})));
+    Register();
+    ExpectRewrites({{"R灯亮", Where::Action, "L1=1"}, {"R灯灭时", Where::Condition, "L1=0"}});
+}
+
+// Matching runs over characters: the trail byte of a two-byte character is
+// never part of a match or of a cut, and never lower-cased.
+TEST_F(LightOnOffTest, TwoByteCharactersStayWholeInMatchesAndCuts)
+{
+    // 丄 (81 41) and 乑 (81 5A) end in the bytes of "A" and "Z".
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("丄", 1), AppVariableRow("乑", 2)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "丄乑", 0), RegionRow(2, "乑", 0)})));
+    Settings({{"LanguageType", "1"}});
+    Register();
+    ExpectRewrites({
+        {"丄乑 LIGHT ON", Where::Action, "丄=1"},
+        {"乑 light off", Where::Condition, "乑=0"},
+        {"ALL LIGHT ON", Where::Action, "乑=1;丄=1"},
+    });
+    EXPECT_EQ(Complaints(), "");
+}
+
+// 暗平亮 holds the bytes of 灯 (B5 C6) across two of its characters: no
+// light phrase, so neither a rewrite nor a format error.
+TEST_F(LightOnOffTest, BytesOfTheLightWordAcrossCharactersAreNoLightWord)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("L1", 1)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "暗", 0)})));
+    Register();
+    ExpectRewrites({{"暗平亮", Where::Action, "暗平亮"}, {"暗灯亮", Where::Action, "L1=1"}});
+    EXPECT_EQ(Complaints(), "");
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Messages.h"
+#include "ProjectBuilder.h"
+#include "ProjectFiles.h"
+#include "TreeText.h"
+#include "compiler/SemanticAnalyzer.h"
+#include "compiler/SyntaxTreeNode.h"
+#include "model/DataTypeFunctions.h"
+#include "output/BackEnd.h"
+#include "output/Exports.h"
+#include "store/Data.h"
+
+// Compiles with the plug-in library that the core loads by its configured
+// name from the directory of the program.
+namespace {
+
+using namespace project;
+
+Json Light(const std::string& name, int regionNo, bool light = true)
+{
+    return Json::EmptyObject()
+        .Set("deviceConfigure", light ? 7 : 3)
+        .Set("loadDeviceType", light ? 32513 : 100)
+        .Set("name", name)
+        .Set("regionNo", regionNo)
+        .Set("deviceFunctionCode", 1);
+}
+
+Json Element(int ordinal, const std::string& name, const std::string& description = "")
+{
+    return Json::EmptyObject().Set("Ordinal", ordinal).Set("Name", name).Set("Type", "").Set("Description", description);
+}
+
+// An event-execution project whose configuration names the plug-in: lights
+// 客厅灯1 and 客厅灯2 in 一楼.客厅, 卧室灯 in 一楼.卧室, 门厅灯 in 一楼.门厅; a
+// curtain with the values 打开 and 关闭; a door and a motion sensor; the scene
+// page 会客 (1), the holiday 春节 (1) and the user elements 回家 and 离家 (no
+// description); the functions of scenes, holidays and delays.
+ProjectBuilder LightsProject(const std::string& languageType = "0")
+{
+    const auto variable = [](const std::string& name, const std::string& key, const std::string& type = "bool",
+                             const std::string& description = "") {
+        return VariableRow(-1, name, key, type).Set("eventType", 1).Set("valueDescription", description);
+    };
+    ProjectBuilder builder;
+    builder
+        .Variables({variable("客厅灯1", "1"), variable("客厅灯2", "2"), variable("卧室灯", "3"), variable("门厅灯", "4"),
+                    variable("窗帘", "5", "uint8", "[打开=1,关闭=0]"), variable("门磁", "6"), variable("人体感应", "7")})
+        .Functions({FunctionRow(-1, "-1", "AdaptSceneTable", "scene", "void", {ParamRow("uint8"), ParamRow("uint8")}),
+                    FunctionRow(-1, "-1", "HomeHoliday", "holiday", "bool", {ParamRow("uint8")}),
+                    FunctionRow(-2, "-2", "Delay", "108", "void",
+                                {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"), ParamRow("string"),
+                                 ParamRow("string")})})
+        .Statements()
+        .Configure(BasicConfiguration("2"))
+        .Configure({{"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
+                                         "DelaySemanticAnalyzer"},
+                    {"LibSemanticAnalyzer", "Quillet.dll"},
+                    {"LanguageType", languageType}})
+        .Group("appParameterDataLc",
+               Json::EmptyObject()
+                   .Set("appVariable", Json::List({Light("客厅灯1", 2), Light("客厅灯2", 2), Light("卧室灯", 3),
+                                                   Light("门厅灯", 4), Light("窗帘", 2, false)}))
+                   .Set("regionConfig",
+                        Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "一楼").Set("ParentRegionNo", 0),
+                                    Json::EmptyObject().Set("Ordinal", 2).Set("Name", "客厅").Set("ParentRegionNo", 1),
+                                    Json::EmptyObject().Set("Ordinal", 3).Set("Name", "卧室").Set("ParentRegionNo", 1),
+                                    Json::EmptyObject().Set("Ordinal", 4).Set("Name", "门厅").Set("ParentRegionNo", 1)}))
+                   .Set("scenePageConfig", Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "会客")}))
+                   .Set("languageElementConfig", Json::List({Element(1, "春节")}))
+                   .Set("userElementConfig", Json::List({Element(1, "回家", "客厅灯亮;窗帘=打开"), Element(2, "离家")})));
+    return builder;
+}
+
+// The trees that the back end compiles from the project, as text; the log
+// is kept for the caller.
+class CompiledProject {
+public:
+    explicit CompiledProject(const ProjectBuilder& builder) : data(builder.Text())
+    {
+        data.GetLanguageDebug()->SetOutputCallback(nullptr);
+        std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+        for (ISyntaxTreeNode* tree : trees)
+            texts.push_back(TreeText(tree) + " #" + std::to_string(tree->GetToken()->GetLogicNo()));
+        DeleteNodes(trees);
+    }
+
+    std::string Errors() { return ErrorSummary(*data.GetLanguageDebug()); }
+
+    Data data;
+    std::vector<std::string> texts;
+};
+
+TEST(QuilletCompile, APhraseCompilesLikeTheStatementItStandsFor)
+{
+    const struct {
+        std::string languageType;
+        std::string phrase;
+        std::string statement;
+    } cases[] = {
+        {"0", "人体感应==1@客厅灯亮", "人体感应==1@客厅灯2=1;客厅灯1=1"},
+        {"0", "人体感应==0@全部灯灭", "人体感应==0@门厅灯=0;客厅灯2=0;客厅灯1=0;卧室灯=0"},
+        {"0", "除了门厅灯外其它灯灭时@门厅灯=1", "客厅灯2==0,客厅灯1==0,卧室灯==0@门厅灯=1"},
+        {"0", "门磁==0@除了卧室灯|一楼.门厅.门厅灯外其它灯亮", "门磁==0@客厅灯2=1;客厅灯1=1"},
+        {"0", "任一灯亮时@窗帘关闭", "门厅灯==1+客厅灯2==1+客厅灯1==1+卧室灯==1@窗帘=关闭"},
+        {"0", "门磁==1@会客正序切换", "门磁==1@AdaptSceneTable(1,2)"},
+        {"0", "春节,人体感应==1@回家", "HomeHoliday(1),人体感应==1@客厅灯2=1;客厅灯1=1;窗帘=打开"},
+        {"0", "当窗帘打开时@卧室灯亮", "窗帘==打开@卧室灯=1"},
+        {"0", "一楼.客厅.客厅灯1==1@卧室.卧室灯=0", "客厅灯1==1@卧室灯=0"},
+        {"1", "人体感应==1@客厅 light on", "人体感应==1@客厅灯2=1;客厅灯1=1"},
+        {"1", "Any Light On@窗帘关闭", "门厅灯==1+客厅灯2==1+客厅灯1==1+卧室灯==1@窗帘=关闭"},
+        {"1", "except 门厅灯 light off@门厅灯=1", "客厅灯2==0,客厅灯1==0,卧室灯==0@门厅灯=1"},
+        {"1", "门磁==1@会客 reverse switching", "门磁==1@AdaptSceneTable(1,1)"},
+    };
+    for (const auto& pair : cases) {
+        CompiledProject phrase(LightsProject(pair.languageType).Statement(1, pair.phrase));
+        CompiledProject statement(LightsProject(pair.languageType).Statement(1, pair.statement));
+        EXPECT_EQ(phrase.Errors(), "") << pair.phrase;
+        EXPECT_EQ(statement.Errors(), "") << pair.statement;
+        EXPECT_FALSE(phrase.texts.empty()) << pair.phrase;
+        EXPECT_EQ(phrase.texts, statement.texts) << pair.phrase;
+    }
+}
+
+TEST(QuilletCompile, TheSplitOffAlternativesAreStatementsOfTheirOwn)
+{
+    CompiledProject compiled(LightsProject().Statement(1, "任一灯亮时@窗帘关闭").Statement(2, "门磁==1@门厅灯亮"));
+    EXPECT_EQ(compiled.Errors(), "");
+    ASSERT_EQ(compiled.texts.size(), 5u);
+    const std::vector<int32_t> numbers = {1, 2, 3, 4, 5};
+    for (std::size_t at = 0; at < numbers.size(); ++at)
+        EXPECT_NE(compiled.texts[at].find(" #" + std::to_string(numbers[at])), std::string::npos)
+            << compiled.texts[at];
+    EXPECT_EQ(compiled.data.GetLogics().size(), 5u);
+}
+
+// The delayed statement runs after its delay as a whole; split-off terms
+// would run at once.
+TEST(QuilletCompile, ADelayedStatementKeepsItsAlternativesTogether)
+{
+    CompiledProject compiled(LightsProject().Statement(1, "门磁==1@延时10秒后(1,\\\"任一灯亮时@窗帘关闭\\\")"));
+    EXPECT_EQ(compiled.Errors(), "");
+    ASSERT_EQ(compiled.texts.size(), 2u);
+    EXPECT_EQ(std::count(compiled.texts[1].begin(), compiled.texts[1].end(), '+'), 3) << compiled.texts[1];
+}
+
+// Reported once, and the word stays as it was: an empty text in its place
+// would add a syntax error of its own.
+TEST(QuilletCompile, AUserElementWithoutDescriptionIsOneError)
+{
+    CompiledProject compiled(LightsProject().Statement(1, "门磁==1@离家"));
+    EXPECT_EQ(compiled.Errors(), "2008 表<userElementConfig>错误：名称<离家>的描述值未填写或不合法\n");
+}
+
+TEST(QuilletCompile, TheCoreLoadsThePluginWhichAnnouncesItself)
+{
+    Data data(LightsProject().Statement(1, "门磁==1@全部灯亮").Configure("DebugMessage", "true").Text());
+    data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+    DeleteNodes(trees);
+    const std::vector<std::string> lines = TextsAt(*data.GetLanguageDebug(), DebugLevel);
+    const auto loaded = std::find(lines.begin(), lines.end(), "LibSemanticAnalyzer:Quillet.dll");
+    ASSERT_NE(loaded, lines.end());
+    EXPECT_EQ(*(loaded + 1), "家居语义分析器版本：V3.01.00.00");
+    EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
+}
+
+// The lights examples, through the library's export, as a host compiles them.
+TEST(QuilletCompile, TheLightsExamplesCompileWithoutAMessage)
+{
+    for (const char* example : {"lights.json", "lights-english.json"}) {
+        const std::string project = ReadFixtureFile(std::string("../../examples/") + example);
+        ASSERT_FALSE(project.empty()) << example;
+        int32_t length = 0;
+        char* result = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
+        ASSERT_NE(result, nullptr);
+        rapidjson::Document document;
+        document.Parse(result, static_cast<std::size_t>(length));
+        ReleaseMemory(result);
+        ASSERT_FALSE(document.HasParseError()) << example;
+        ASSERT_TRUE(document.HasMember("log") && document["log"].IsArray()) << example;
+        EXPECT_EQ(document["log"].Size(), 0u) << example;
+    }
+}
+
+}  // namespace
