@@ -1,6 +1,5 @@
 #include "output/LC.h"
 
-#include <fstream>
 #include <memory>
 
 #include "compiler/SyntaxTreeNode.h"
@@ -9,15 +8,12 @@
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
 #include "output/BackEnd.h"
+#include "output/OutputFiles.h"
 #include "store/Data.h"
-
-namespace {
-
-
-}  // namespace
 
 bool LC::Compile(const std::string& project, std::string& result)
 {
+    failedOutputFiles = NoOutputFile;
     std::unique_ptr<Data> data;
     std::vector<unsigned char> bytes;
     bool succeeded = false;
@@ -56,7 +52,7 @@ bool LC::Compile(const std::string& project, std::string& result)
             output.SetLog(data->GetLanguageDebug()->GetMessages());
         data.reset();
         result = GlobalCodeConvert->AnsiToUtf8(output.ToJsonString());
-        WriteOutputFiles(bytes, output);
+        failedOutputFiles = WriteOutputFiles(binFilePath, logFilePath, bytes, output);
     } catch (...) {
         // Only exhausted memory gets here; the host gets no result text.
         result.clear();
@@ -71,21 +67,9 @@ void LC::SetOutputPaths(const std::string& binFilePath, const std::string& logFi
     this->logFilePath = logFilePath;
 }
 
-void LC::WriteOutputFiles(const std::vector<unsigned char>& bytes, const OutPut& output) const
+int LC::FailedOutputFiles() const
 {
-    if (!bytes.empty() && !binFilePath.empty())
-        GlobalCommonMethod->WriteVectorToFile(binFilePath, bytes);
-    if (logFilePath.empty())
-        return;
-    std::ofstream file(logFilePath, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return;
-    for (const LogContainer& level : output.log.items) {
-        if (level.type == LogLevelNames[1])
-            continue;
-        for (const CompileMessageInfo& message : level.message.items)
-            file << message.text << '\n';
-    }
+    return failedOutputFiles;
 }
 
 ILC* newLC()

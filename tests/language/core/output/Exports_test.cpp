@@ -214,6 +214,29 @@ TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
     EXPECT_FALSE(std::ifstream(logPath).good());
 }
 
+// A log file that cannot be written leaves the result as it is; the driver
+// says which file failed until the next compile.
+TEST_F(DriverFiles, AnUnwritableFileIsToldApartFromTheResult)
+{
+    std::unique_ptr<ILC> driver(newLC());
+    std::string expected;
+    EXPECT_TRUE(driver->Compile(ExampleProject(), expected));
+    EXPECT_EQ(driver->FailedOutputFiles(), NoOutputFile);
+
+    driver->SetOutputPaths(binPath, binPath + "_missing/log");
+    std::string result;
+    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_EQ(result, expected);
+    EXPECT_EQ(driver->FailedOutputFiles(), LogOutputFile);
+
+    EXPECT_FALSE(driver->Compile(VerboseFaultyProject, result));
+    EXPECT_EQ(driver->FailedOutputFiles(), LogOutputFile);
+
+    driver->SetOutputPaths(binPath, logPath);
+    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_EQ(driver->FailedOutputFiles(), NoOutputFile);
+}
+
 TEST(Exports, CompilesOnSeveralThreadsDoNotDisturbEachOther)
 {
     const std::string projects[] = {ExampleProject(), VerboseFaultyProject, "{"};
