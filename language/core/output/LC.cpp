@@ -25,6 +25,11 @@ bool LC::Compile(const std::string& project, std::string& result)
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
             std::vector<ISyntaxTreeNode*> trees = RunBackEnd(data.get());
+            if (!trees.empty()) {
+                log->Print("开始打包", 0);
+                if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion)
+                    log->Print("打包失败", 0);
+            }
             DeleteNodes(trees);
         }
         succeeded = !log->HasError();
