@@ -11,6 +11,14 @@
 #include "output/OutputFiles.h"
 #include "store/Data.h"
 
+namespace {
+
+// The warning of a compile whose file version makes no file; like every
+// warning it is kept only when "DebugMessage" is on.
+constexpr const char* NoFileOfVersionFormat = "编译器通用文件版本号为{%s}，不生成文件";
+
+}  // namespace
+
 bool LC::Compile(const std::string& project, std::string& result)
 {
     failedOutputFiles = NoOutputFile;
@@ -27,8 +35,11 @@ bool LC::Compile(const std::string& project, std::string& result)
             std::vector<ISyntaxTreeNode*> trees = RunBackEnd(data.get());
             if (!trees.empty()) {
                 log->Print("开始打包", 0);
-                if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion)
+                if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
+                    log->ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion),
+                                    WarningLevel);
                     log->Print("打包失败", 0);
+                }
             }
             DeleteNodes(trees);
         }

@@ -102,6 +102,7 @@ std::vector<std::string> Phases(const Compiled& compiled, const std::vector<std:
     return found;
 }
 
+// Only a verbose log keeps the warning that no file is made.
 TEST(LC, FileVersionTwoSucceedsWithoutAFile)
 {
     const std::string project = VersionTwoProject();
@@ -116,6 +117,7 @@ TEST(LC, FileVersionTwoSucceedsWithoutAFile)
     EXPECT_EQ(Phases(verbose, {u8"开始优化代码!", u8"开始生成目标代码!", u8"开始打包", u8"打包失败",
                                u8"编译完成"}),
               (std::vector<std::string>{u8"开始优化代码!", u8"开始打包", u8"打包失败", u8"编译完成"}));
+    EXPECT_EQ(verbose.At("warning"), std::vector<std::string>{u8"编译器通用文件版本号为{2.0}，不生成文件"});
     EXPECT_TRUE(verbose.At("error").empty());
 }
 
