@@ -14,30 +14,6 @@
 
 namespace {
 
-// The example with the configuration entry set to the value.
-std::string Reconfigured(std::string project, const std::string& name, const std::string& value)
-{
-    const std::size_t entry = project.find("\"" + name + "\"");
-    const std::size_t open = project.find("\"description\"", entry) + 14;
-    const std::size_t start = project.find('"', open) + 1;
-    return project.replace(start, project.find('"', start) - start, value);
-}
-
-// Every statement text of the project that holds `part` replaced by the text.
-std::string Restated(std::string project, const std::string& text, const std::string& part = "")
-{
-    const std::string key = "\"logic\": \"";
-    for (std::size_t at = project.find(key); at != std::string::npos; at = project.find(key, at)) {
-        at += key.size();
-        std::size_t end = at;
-        while (project[end] != '"')
-            end += project[end] == '\\' ? 2 : 1;
-        if (project.substr(at, end - at).find(part) != std::string::npos)
-            project.replace(at, end - at, text);
-    }
-    return project;
-}
-
 // The example of file version "2.0", whose delays would take whole
 // statements: its delays become plain actions.
 std::string VersionTwoProject()
