@@ -1,6 +1,7 @@
 #include "output/LC.h"
 
 #include <memory>
+#include <vector>
 
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
