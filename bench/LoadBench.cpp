@@ -38,7 +38,7 @@ const std::string& ProjectText(int statements)
     static std::map<int, std::string> texts;
     auto entry = texts.find(statements);
     if (entry == texts.end())
-        entry = texts.emplace(statements, GlobalCodeConvert->Utf8ToAnsi(GenerateProject(statements))).first;
+        entry = texts.emplace(statements, GlobalCodeConvert->Utf8ToAnsi(GenerateProject(statements, statements / 10))).first;
     return entry->second;
 }
 

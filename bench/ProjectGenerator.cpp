@@ -9,10 +9,22 @@ const char* const Configuration =
     R"("compileConfigure":[{"name":"VMFileType","description":"2"},{"name":"VMAppFileType","description":"0"},)"
     R"({"name":"CompilerSysFileVersion","description":"1.0"},{"name":"CompilerAppFileVersion","description":"1.0"},)"
     R"({"name":"VMSysFileVersion","description":"1.0"},{"name":"VMAppFileVersion","description":"1.0"},)"
-    R"({"name":"VMFileVariableRule","description":"3"}])";
+    R"({"name":"VMFileVariableRule","description":"3"},)"
+    R"({"name":"SemanticAnalyzer","description":"ConstSemanticAnalyzer,FunctionSemanticAnalyzer,)"
+    R"(VariableSemanticAnalyzer,WorkingDaySemanticAnalyzer,TimeSemanticAnalyzer"}])";
 
-// The statement forms, cycled through; "#" stands for the number of the
-// light and sensor pair. Text outside the ASCII range is UTF-8.
+// The virtual machine's functions behind the weekdays and the times of day.
+const char* const MachineFunctions =
+    R"({"objectId":-2,"fullName":"WeekDay","functionName":"WeekDay","functionKey":"100","className":"-2",)"
+    R"("returnDataType":"bool","paramList":[{"dataType":"uint8"}],"isSynchronize":0},)"
+    R"({"objectId":-2,"fullName":"TimeRange","functionName":"TimeRange","functionKey":"102","className":"-2",)"
+    R"("returnDataType":"bool","paramList":[{"dataType":"int16"},{"dataType":"int8"},{"dataType":"int8"},)"
+    R"({"dataType":"int32"},{"dataType":"int16"},{"dataType":"int8"},{"dataType":"int8"},{"dataType":"int32"}],)"
+    R"("isSynchronize":0})";
+
+// The statement forms, cycled through, and their Lua counterparts; "#" stands
+// for the number of the light and sensor pair. Text outside the ASCII range
+// is UTF-8. The weekday and the time of day are calls in Lua.
 const char* const StatementForms[] = {
     "sensor#.motion==1,light#.level<50@light#.switch=1;light#.dim(80)",
     u8"工作日,07:00:00-08:30:00,sensor#.motion==1@light#.switch=1;light#.level=60",
@@ -21,6 +33,15 @@ const char* const StatementForms[] = {
     "light#.switch==1+light#.level>=90@light#.level=90",
     "mode!=night,light#.level<=10@light#.level=10;mode=home",
 };
+const char* const LuaForms[] = {
+    "if sensor#.motion==1 and light#.level<50 then light#.switch=1; light#:dim(80) end",
+    "if workday() and between(70000,83000) and sensor#.motion==1 then light#.switch=1; light#.level=60 end",
+    "if mode==away and sensor#.motion==1 then light#:dim(100,20) end",
+    "if weekday(6) and between(220000,235959) and sensor#.motion==0 then light#.switch=0 end",
+    "if light#.switch==1 or light#.level>=90 then light#.level=90 end",
+    "if mode~=night and light#.level<=10 then light#.level=10; mode=home end",
+};
+static_assert(std::size(LuaForms) == std::size(StatementForms), "one Lua form per statement form");
 
 void AddVariable(std::string& out, int objectId, const std::string& name, const char* type,
                  const char* description, const char* initial, int& key)
@@ -43,9 +64,10 @@ void AddFunction(std::string& out, int objectId, const std::string& object, cons
            R"(,"isSynchronize":0})";
 }
 
-std::string Statement(int number, const std::string& pair)
+// The form of the statement's number with the pair filled in.
+std::string Statement(const char* const* forms, std::size_t count, int number, const std::string& pair)
 {
-    const std::string form = StatementForms[number % std::size(StatementForms)];
+    const std::string form = forms[number % count];
     std::string out;
     for (char c : form) {
         if (c == '#')
@@ -58,9 +80,9 @@ std::string Statement(int number, const std::string& pair)
 
 }  // namespace
 
-std::string GenerateProject(int statements)
+std::string GenerateProject(int statements, int pairs)
 {
-    const int pairs = std::max(1, statements / 10);
+    pairs = std::max(1, pairs);
     std::string out = R"({"classList":[)"
                       R"({"classId":0,"className":"Light","parentClassName":"","fieldList":[{"name":"switch","className":"bool"},{"name":"level","className":"uint8"}]},)"
                       R"({"classId":1,"className":"Sensor","parentClassName":"","fieldList":[{"name":"motion","className":"bool"}]}],)";
@@ -81,6 +103,8 @@ std::string GenerateProject(int statements)
         AddVariable(out, 2 * i + 1, "sensor" + std::to_string(i) + ".motion", "bool", "", "0", key);
     }
     out += R"(],"functionList":[)";
+    out += MachineFunctions;
+    out += ",";  // the lights' functions follow
     key = 0;
     for (int i = 0; i < pairs; ++i) {
         const std::string light = "light" + std::to_string(i);
@@ -90,11 +114,28 @@ std::string GenerateProject(int statements)
     out += R"(],"logicList":[)";
     for (int n = 0; n < statements; ++n) {
         out += (n == 0 ? "" : ",");
-        out += R"({"no":)" + std::to_string(n) + R"(,"logic":")" + Statement(n, std::to_string(n % pairs)) +
+        out += R"({"no":)" + std::to_string(n) + R"(,"logic":")" +
+               Statement(StatementForms, std::size(StatementForms), n, std::to_string(n % pairs)) +
                R"("})";
     }
     out += R"(],"parameterData":{"systemParameterDataLc":{)";
     out += Configuration;
     out += "}}}";
+    return out;
+}
+
+std::string GenerateLua(int statements, int pairs)
+{
+    pairs = std::max(1, pairs);
+    constexpr int StatementsPerFunction = 100;
+    std::string out = "local home, away, night = 0, 1, 2\n";
+    for (int n = 0; n < statements; ++n) {
+        if (n % StatementsPerFunction == 0)
+            out += (n == 0 ? "" : "end\n") + std::string("function rules") +
+                   std::to_string(n / StatementsPerFunction) + "()\n";
+        out += "  " + Statement(LuaForms, std::size(LuaForms), n, std::to_string(n % pairs)) + "\n";
+    }
+    if (statements > 0)
+        out += "end\n";
     return out;
 }

@@ -2,11 +2,18 @@
 
 #include <string>
 
-// A synthetic project (UTF-8 JSON) of `statements` statements over matching
-// objects, variables and functions: one light (switch, level, a function
-// dim with two overloads) and one sensor (motion) per ten statements, a
-// global variable with an enumeration, every derived variable in the
-// variable table. The statements cycle through a few forms testing a
-// sensor, a light, the enumeration, weekdays and times of day, and acting
-// on the light. It loads and compiles without messages.
-std::string GenerateProject(int statements);
+// A synthetic project (UTF-8 JSON) of `statements` statements over `pairs`
+// pairs of objects (at least one): a light (switch, level, a function dim with
+// two overloads) and a sensor (motion) each, a global variable with an
+// enumeration, every derived variable in the variable table. The statements
+// cycle through a few forms testing a sensor, a light, the enumeration,
+// weekdays and times of day, and acting on the light; statement n uses the
+// pair n modulo `pairs`. It makes an event-execution file and compiles
+// without messages.
+std::string GenerateProject(int statements, int pairs);
+
+// A Lua chunk of `statements` statements that match those of the project one
+// for one (each a condition of two or three comparisons and one or two
+// assignments or calls, over tables named like the project's objects), in
+// functions of 100 statements.
+std::string GenerateLua(int statements, int pairs);

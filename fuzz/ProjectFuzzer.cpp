@@ -1,14 +1,22 @@
-// Keeps the example project's structure and replaces statement texts and
-// table values with fuzz bytes, so the inputs get past loading into the
-// phases after it, which random project texts rarely reach.
+// Keeps the structure of an example project and replaces statement texts,
+// table values and configuration entries with fuzz bytes, so the inputs get
+// past loading into the phases after it (the file makers included), which
+// random project texts rarely reach.
 //
 // The input is a list of edits separated by NUL bytes. An edit whose first
 // byte is below 0x80 replaces the statement text with that number (modulo the
-// number of statements) by the rest of the edit. Otherwise the low seven bits
-// of the first byte and the second byte number a string or number value of
-// the project (in document order, modulo their number), which the rest of the
-// edit replaces: a string by the bytes as they are, a number by the number
-// they spell, or by a string when they spell none.
+// number of statements) by the rest of the edit. An edit whose first byte is
+// 0xFF sets the configuration entry numbered by its second byte (modulo the
+// entries of FuzzedEntries: file type, encryption and the limits) to the rest
+// of the edit, adding the entry when the project lacks it. Otherwise the low
+// seven bits of the first byte and the second byte number a string or number
+// value of the project (in document order, modulo their number), which the
+// rest of the edit replaces: a string by the bytes as they are, a number by
+// the number they spell, or by a string when they spell none.
+//
+// The template is the home example, or the micro-kernel example when the
+// input sets "VMFileType" to 4 (the home's keys do not suit a micro-kernel
+// file).
 //
 // When the input edits statements, only those statements and their
 // state-machine rows are compiled: the time of a run goes to the fuzzed
@@ -25,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,7 +44,16 @@
 
 namespace {
 
-rapidjson::Document projectTemplate;
+rapidjson::Document homeTemplate;
+rapidjson::Document microKernelTemplate;
+
+constexpr unsigned char ConfigurationEdit = 0xFF;
+// The entries that configuration edits set, numbered from 0.
+const char* const FuzzedEntries[] = {
+    "VMFileType",   "EncryptionType",      "EncryptionKey",     "BytesPerFile",
+    "BytesPerLogic", "LogicAmountPerEvent", "TokensPerSublogic",
+};
+const std::string MicroKernelFileType = "4";
 
 struct Leaves {
     std::vector<rapidjson::Value*> statements;
@@ -77,9 +95,46 @@ void Replace(rapidjson::Value& value, const std::string& text, rapidjson::Docume
     value.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
 }
 
+bool IsConfigurationEdit(const std::string& edit)
+{
+    return edit.size() >= 2 && static_cast<unsigned char>(edit[0]) == ConfigurationEdit;
+}
+
+const char* EntryOf(const std::string& edit)
+{
+    return FuzzedEntries[static_cast<unsigned char>(edit[1]) % std::size(FuzzedEntries)];
+}
+
+// Sets the entry of "compileConfigure", appending it when missing.
+void Configure(rapidjson::Document& project, const char* name, const std::string& value)
+{
+    if (!project.HasMember("parameterData") || !project["parameterData"].IsObject())
+        return;
+    rapidjson::Value& group = project["parameterData"];
+    if (!group.HasMember("systemParameterDataLc") || !group["systemParameterDataLc"].IsObject())
+        return;
+    rapidjson::Value& system = group["systemParameterDataLc"];
+    if (!system.HasMember("compileConfigure") || !system["compileConfigure"].IsArray())
+        return;
+    auto& allocator = project.GetAllocator();
+    rapidjson::Value text(value.data(), static_cast<rapidjson::SizeType>(value.size()), allocator);
+    rapidjson::Value& rows = system["compileConfigure"];
+    for (auto& row : rows.GetArray()) {
+        if (row.IsObject() && row.HasMember("name") && row["name"].IsString() &&
+            std::string(row["name"].GetString()) == name && row.HasMember("description")) {
+            row["description"] = text;
+            return;
+        }
+    }
+    rapidjson::Value row(rapidjson::kObjectType);
+    row.AddMember("name", rapidjson::Value(name, allocator), allocator);
+    row.AddMember("description", text, allocator);
+    rows.PushBack(row, allocator);
+}
+
 void Apply(const std::string& edit, Leaves& leaves, rapidjson::Document::AllocatorType& allocator)
 {
-    if (edit.empty())
+    if (edit.empty() || IsConfigurationEdit(edit))
         return;
     const unsigned char first = static_cast<unsigned char>(edit[0]);
     if (first < 0x80) {
@@ -141,17 +196,23 @@ void KeepEditedStatements(rapidjson::Document& project, const Leaves& leaves)
     }
 }
 
+void ReadTemplate(const char* path, rapidjson::Document& project)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (project.Parse(text.str().c_str()).HasParseError() || !project.IsObject()) {
+        std::fprintf(stderr, "cannot read the project template %s\n", path);
+        std::exit(1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::ifstream file(PROJECT_TEMPLATE, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (projectTemplate.Parse(text.str().c_str()).HasParseError() || !projectTemplate.IsObject()) {
-        std::fprintf(stderr, "cannot read the project template %s\n", PROJECT_TEMPLATE);
-        std::exit(1);
-    }
+    ReadTemplate(HOME_TEMPLATE, homeTemplate);
+    ReadTemplate(MICRO_KERNEL_TEMPLATE, microKernelTemplate);
     return 0;
 }
 
@@ -159,21 +220,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size > MaxProjectBytes)
         return 0;
-    rapidjson::Document project;
-    project.CopyFrom(projectTemplate, project.GetAllocator());
-    Leaves leaves;
-    Collect(project, false, leaves);
-
     const std::string input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> edits;
     for (std::size_t start = 0; start <= input.size();) {
         std::size_t end = input.find('\0', start);
         if (end == std::string::npos)
             end = input.size();
-        Apply(input.substr(start, end - start), leaves, project.GetAllocator());
+        edits.push_back(input.substr(start, end - start));
         start = end + 1;
     }
+    bool microKernel = false;
+    for (const std::string& edit : edits) {
+        if (IsConfigurationEdit(edit) && std::string(EntryOf(edit)) == FuzzedEntries[0])
+            microKernel = edit.substr(2) == MicroKernelFileType;
+    }
+
+    rapidjson::Document project;
+    project.CopyFrom(microKernel ? microKernelTemplate : homeTemplate, project.GetAllocator());
+    Leaves leaves;
+    Collect(project, false, leaves);
+    for (const std::string& edit : edits)
+        Apply(edit, leaves, project.GetAllocator());
     if (!leaves.editedStatements.empty())
         KeepEditedStatements(project, leaves);
+    // After the other edits, which hold pointers into the document.
+    for (const std::string& edit : edits) {
+        if (IsConfigurationEdit(edit))
+            Configure(project, EntryOf(edit), edit.substr(2));
+    }
 
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);

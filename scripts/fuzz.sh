@@ -7,9 +7,9 @@
 #                                             e.g. scripts/fuzz.sh ProjectFuzzer -max_total_time=3600
 #
 # Targets: CompileFuzzer (any bytes as a project), ProjectFuzzer (the example
-# project with fuzzed statements and values), SyntaxCheckFuzzer (statements).
-# The long runs keep what they learn in build/fuzz/corpus/TARGET and write
-# crashing inputs to build/fuzz/artifacts/.
+# projects with fuzzed statements, values, VM file types, encryption and
+# limits), SyntaxCheckFuzzer (statements). The long runs keep what they learn
+# in build/fuzz/corpus/TARGET and write crashing inputs to build/fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

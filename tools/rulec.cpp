@@ -18,6 +18,7 @@ namespace {
 
 constexpr int ExitCompileError = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitOutputFile = 3;
 
 const char* const Usage =
     "usage: rulec [--bin FILE] [--log FILE] PROJECT.json\n"
@@ -32,7 +33,9 @@ const char* const Usage =
     "  --help       print this text\n"
     "\n"
     "Exit status: 0 when the compile reported no error, 1 when it did, 2 when\n"
-    "the arguments or the project file could not be used.\n";
+    "the arguments or the project file could not be used, 3 when a file of\n"
+    "--bin or --log could not be written (the result JSON is printed all the\n"
+    "same; standard error names the file).\n";
 
 struct Options {
     std::string project;
@@ -162,5 +165,12 @@ int main(int argc, char** argv)
     }
 
     std::cout << result << "\n";
+    const int failed = compiler->FailedOutputFiles();
+    if (failed & BinaryOutputFile)
+        std::cerr << "rulec: cannot write the packed file " << options.binFile << "\n";
+    if (failed & LogOutputFile)
+        std::cerr << "rulec: cannot write the log file " << options.logFile << "\n";
+    if (failed != NoOutputFile)
+        return ExitOutputFile;
     return succeeded ? 0 : ExitCompileError;
 }

@@ -19,14 +19,11 @@ std::string CompileText(const std::string& project)
     return copy;
 }
 
-class ConcurrentCompile : public testing::TestWithParam<const char*> {};
-
 // Eight threads compile the same project at once, several times each; every
-// result equals the one of a compile on its own.
-TEST_P(ConcurrentCompile, GivesByteIdenticalResults)
+// result equals the one of a compile on its own, which is returned.
+std::string ExpectIdenticalResults(const std::string& project)
 {
-    const std::string project = ReadFixtureFile(GetParam());
-    ASSERT_FALSE(project.empty());
+    EXPECT_FALSE(project.empty());
     const std::string expected = CompileText(project);
 
     constexpr int threadCount = 8;
@@ -42,11 +39,51 @@ TEST_P(ConcurrentCompile, GivesByteIdenticalResults)
         thread.join();
     for (const std::string& result : results)
         EXPECT_EQ(result, expected);
+    return expected;
 }
 
-// The example project compiles cleanly; the other fixture logs errors.
+class ConcurrentCompile : public testing::TestWithParam<const char*> {};
+
+TEST_P(ConcurrentCompile, GivesByteIdenticalResults)
+{
+    ExpectIdenticalResults(ReadFixtureFile(GetParam()));
+}
+
+// The example project compiles cleanly; the other fixtures log errors.
 INSTANTIATE_TEST_SUITE_P(Projects, ConcurrentCompile,
-                         testing::Values("../../examples/home.json", "small_project_written.json",
-                                         "derivation_project.json"));
+                         testing::Values("../../examples/home.json", "../../examples/minicore.json",
+                                         "small_project_written.json", "derivation_project.json"));
+
+struct FileKind {
+    const char* vmFileType;
+    const char* encryptionType;
+};
+
+class ConcurrentCompileOfFileKind : public testing::TestWithParam<FileKind> {};
+
+// The example as a file of every kind that takes encryption, plain and
+// encrypted with the built-in and with a given key. The event-execution file
+// has no state-machine table to jump to.
+TEST_P(ConcurrentCompileOfFileKind, GivesByteIdenticalResults)
+{
+    std::string project = ExampleProject();
+    const std::string type = GetParam().vmFileType;
+    if (type == "2" || type == "3")
+        project = Restated(project, "hallSensor.motion==1@bedroomLight.switch=1", "Go(");
+    project = Reconfigured(project, "VMFileType", type);
+    project = Reconfigured(project, "EncryptionType", GetParam().encryptionType);
+    project = Reconfigured(project, "EncryptionKey", "00112233445566778899aabbccddeeff");
+    const std::string result = ExpectIdenticalResults(project);
+    EXPECT_NE(result.find(R"("log":[]})"), std::string::npos) << result;
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, ConcurrentCompileOfFileKind,
+                         testing::Values(FileKind{"0", "0"}, FileKind{"0", "2"}, FileKind{"1", "1"},
+                                         FileKind{"2", "0"}, FileKind{"2", "1"}, FileKind{"2", "2"},
+                                         FileKind{"3", "0"}, FileKind{"3", "2"}),
+                         [](const testing::TestParamInfo<FileKind>& info) {
+                             return std::string("type") + info.param.vmFileType + "encryption" +
+                                    info.param.encryptionType;
+                         });
 
 }  // namespace

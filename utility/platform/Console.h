@@ -7,9 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "Tessel.h"
+
 // Coloured console lines in place of the Windows console's text attributes.
 // Header-only: the state belongs to the library that prints, and nothing
-// crosses a library boundary.
+// crosses a library boundary but calls of Tessel's exported converter.
 namespace platform {
 
 // Foreground attributes as the Windows console takes them: 1 blue, 2 green,
@@ -27,9 +29,18 @@ inline std::string AnsiColourSequence(int attribute) {
     return "\x1b[" + std::to_string(base + ansiColour) + "m";
 }
 
-// A line-oriented console. The colour set last applies to every line written
-// until it changes; it is written as ANSI escapes around each line, so setting
-// a colour without writing anything leaves no trace in the output.
+// A console line in UTF-8, as a terminal here reads it, from the GBK text of
+// the system. The converter is made once and never freed, so that a line
+// printed while the program ends still converts.
+inline std::string ConsoleText(const std::string& gbk) {
+    static ICodeConvert* const convert = newCodeConvert();
+    return convert != nullptr ? convert->AnsiToUtf8(gbk) : gbk;
+}
+
+// A line-oriented console that takes GBK lines and writes them in UTF-8. The
+// colour set last applies to every line written until it changes; it is
+// written as ANSI escapes around each line, so setting a colour without
+// writing anything leaves no trace in the output.
 class Console {
 public:
     Console(std::ostream& out, bool colours) : out_(&out), colours_(colours) {}
@@ -51,7 +62,8 @@ public:
     int Colour() const { return colour_; }
     void SetColour(int attribute) { colour_ = attribute; }
 
-    void WriteLine(const std::string& text) {
+    void WriteLine(const std::string& gbk) {
+        const std::string text = ConsoleText(gbk);
         if (colours_ && colour_ != ConsolePlainColour) {
             *out_ << AnsiColourSequence(colour_) << text << AnsiColourSequence(ConsolePlainColour)
                   << '\n';

@@ -11,7 +11,7 @@
 
 // The default output callback: an error's row ("m_nRowNo:" and the row, only
 // when the row is not -1) and its text, one line each, on the standard
-// console; other levels print nothing.
+// console (which writes them in UTF-8); other levels print nothing.
 void PrintErrorToConsole(CompileMessageInfo info, int level);
 
 // The message log of one compile. Errors (level 3) are always stored; every

@@ -1,7 +1,7 @@
 #include "output/LC.h"
 
-#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
@@ -9,15 +9,20 @@
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
 #include "output/BackEnd.h"
+#include "output/OutputFiles.h"
 #include "store/Data.h"
 
 namespace {
 
+// The warning of a compile whose file version makes no file; like every
+// warning it is kept only when "DebugMessage" is on.
+constexpr const char* NoFileOfVersionFormat = "编译器通用文件版本号为{%s}，不生成文件";
 
 }  // namespace
 
 bool LC::Compile(const std::string& project, std::string& result)
 {
+    failedOutputFiles = NoOutputFile;
     std::unique_ptr<Data> data;
     std::vector<unsigned char> bytes;
     bool succeeded = false;
@@ -29,6 +34,14 @@ bool LC::Compile(const std::string& project, std::string& result)
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
             std::vector<ISyntaxTreeNode*> trees = RunBackEnd(data.get());
+            if (!trees.empty()) {
+                log->Print("开始打包", 0);
+                if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
+                    log->ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion),
+                                    WarningLevel);
+                    log->Print("打包失败", 0);
+                }
+            }
             DeleteNodes(trees);
         }
         succeeded = !log->HasError();
@@ -56,7 +69,7 @@ bool LC::Compile(const std::string& project, std::string& result)
             output.SetLog(data->GetLanguageDebug()->GetMessages());
         data.reset();
         result = GlobalCodeConvert->AnsiToUtf8(output.ToJsonString());
-        WriteOutputFiles(bytes, output);
+        failedOutputFiles = WriteOutputFiles(binFilePath, logFilePath, bytes, output);
     } catch (...) {
         // Only exhausted memory gets here; the host gets no result text.
         result.clear();
@@ -71,21 +84,9 @@ void LC::SetOutputPaths(const std::string& binFilePath, const std::string& logFi
     this->logFilePath = logFilePath;
 }
 
-void LC::WriteOutputFiles(const std::vector<unsigned char>& bytes, const OutPut& output) const
+int LC::FailedOutputFiles() const
 {
-    if (!bytes.empty() && !binFilePath.empty())
-        GlobalCommonMethod->WriteVectorToFile(binFilePath, bytes);
-    if (logFilePath.empty())
-        return;
-    std::ofstream file(logFilePath, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return;
-    for (const LogContainer& level : output.log.items) {
-        if (level.type == LogLevelNames[1])
-            continue;
-        for (const CompileMessageInfo& message : level.message.items)
-            file << message.text << '\n';
-    }
+    return failedOutputFiles;
 }
 
 ILC* newLC()

@@ -44,6 +44,20 @@ TEST(Console, ColoursOnlyTheLinesItWrites)
     }
 }
 
+// The lines come in GBK (the narrow literals here) and leave in UTF-8, colour
+// escapes and all.
+TEST(Console, WritesGbkLinesInUtf8)
+{
+    std::ostringstream out;
+    platform::Console console(out, true);
+    console.WriteLine("m_nRowNo:3");
+    console.SetColour(4);
+    console.WriteLine("变量{誠}未定义");
+    EXPECT_EQ(out.str(), std::string("m_nRowNo:3\n") + "\x1b[31m" + u8"变量{誠}未定义" + "\x1b[0m\n");
+    EXPECT_EQ(platform::ConsoleText("中文"), u8"中文");
+    EXPECT_EQ(platform::ConsoleText(""), "");
+}
+
 TEST(Console, RedirectSendsLinesElsewhere)
 {
     std::ostringstream first;

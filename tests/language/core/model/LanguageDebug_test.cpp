@@ -218,9 +218,9 @@ TEST(LanguageDebugConsole, PrintsErrorsWithTheirRowOnTheStandardConsole)
     const std::string plain = "\x1b[0m";
     const std::vector<Case> cases = {
         {"error with a row", false, [](LanguageDebug& l) { l.ReportAt(106, 12, 3, "语法错误{誠}", 3); },
-         false, "m_nRowNo:12\n语法错误{誠}\n"},
+         false, u8"m_nRowNo:12\n语法错误{誠}\n"},
         {"error without a row", false, [](LanguageDebug& l) { l.ReportAt(106, -1, 3, "语法错误", 3); },
-         false, "语法错误\n"},
+         false, u8"语法错误\n"},
         {"row 0 is a row", false, [](LanguageDebug& l) { l.ReportAt(106, 0, -1, "e", 3); }, false,
          "m_nRowNo:0\ne\n"},
         {"error on a terminal is red", false, [](LanguageDebug& l) { l.ReportAt(106, 12, 3, "e", 3); },

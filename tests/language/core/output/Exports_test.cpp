@@ -101,7 +101,7 @@ TEST(Exports, VerboseSuccessfulCompileAnnouncesEveryPhaseInOrder)
     const std::vector<std::string> phases = {
         u8"数据加载成功",   u8"开始预编译!",   u8"开始词法分析!",     u8"开始语法分析!",
         u8"开始语法检查!", u8"开始语义分析!", u8"语义分析结束!",     u8"开始语义检查!",
-        u8"开始生成目标代码!", u8"编译完成"};
+        u8"开始生成目标代码!", u8"开始打包", u8"编译完成"};
     const std::string listing = u8"目标代码:: 表名=";
     std::vector<std::string> announced;
     std::vector<std::string> listed;
@@ -212,6 +212,29 @@ TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
     driver->SetOutputPaths("", "");
     EXPECT_TRUE(driver->Compile(ExampleProject(), result));
     EXPECT_FALSE(std::ifstream(logPath).good());
+}
+
+// A log file that cannot be written leaves the result as it is; the driver
+// says which file failed until the next compile.
+TEST_F(DriverFiles, AnUnwritableFileIsToldApartFromTheResult)
+{
+    std::unique_ptr<ILC> driver(newLC());
+    std::string expected;
+    EXPECT_TRUE(driver->Compile(ExampleProject(), expected));
+    EXPECT_EQ(driver->FailedOutputFiles(), NoOutputFile);
+
+    driver->SetOutputPaths(binPath, binPath + "_missing/log");
+    std::string result;
+    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_EQ(result, expected);
+    EXPECT_EQ(driver->FailedOutputFiles(), LogOutputFile);
+
+    EXPECT_FALSE(driver->Compile(VerboseFaultyProject, result));
+    EXPECT_EQ(driver->FailedOutputFiles(), LogOutputFile);
+
+    driver->SetOutputPaths(binPath, logPath);
+    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_EQ(driver->FailedOutputFiles(), NoOutputFile);
 }
 
 TEST(Exports, CompilesOnSeveralThreadsDoNotDisturbEachOther)

@@ -1,0 +1,164 @@
+// Whole compiles through the driver (LC::Compile, from the UTF-8 project text
+// to the result JSON) into an event-execution file, over a few objects and
+// over thousands of objects, variables and functions, against luac5.4
+// compiling a Lua chunk of as many comparable statements, for projects of
+// 1,000, 10,000 and 100,000 statements. Both are timed in wall-clock time:
+// luac runs as a child process (its start, about a millisecond, included).
+//
+//   compile_bench [Google Benchmark options]   times all (use
+//                                              --benchmark_repetitions=N for medians)
+//   compile_bench --write N PAIRS FILE         writes the project of N statements
+//                                              over PAIRS pairs of objects (UTF-8)
+//   compile_bench --write-lua N PAIRS FILE     writes the matching Lua chunk
+//   compile_bench --once compile|none FILE     reads FILE, then compiles it or does
+//                                              nothing more, for measuring peak
+//                                              memory with /usr/bin/time -v
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "ProjectGenerator.h"
+#include "output/LC.h"
+
+extern char** environ;
+
+namespace {
+
+// Pairs of a light and a sensor: a few objects, and the thousands of a real
+// installation (4,000 objects, 6,001 variables, 4,000 functions).
+constexpr int FewPairs = 3;
+constexpr int ManyPairs = 2000;
+
+const char* const Luac = "luac5.4";
+
+const std::string& ProjectText(int statements, int pairs)
+{
+    static std::map<std::pair<int, int>, std::string> texts;
+    auto entry = texts.find({statements, pairs});
+    if (entry == texts.end())
+        entry = texts.emplace(std::make_pair(statements, pairs), GenerateProject(statements, pairs)).first;
+    return entry->second;
+}
+
+// The Lua chunks by number of statements, each written once to a file of its
+// own, removed when the program ends.
+class LuaFiles {
+public:
+    ~LuaFiles()
+    {
+        for (const auto& entry : paths)
+            std::remove(entry.second.c_str());
+    }
+
+    const std::string& Of(int statements)
+    {
+        auto entry = paths.find(statements);
+        if (entry == paths.end()) {
+            const std::string path = "/tmp/compile_bench_" + std::to_string(::getpid()) + "_" +
+                                     std::to_string(statements) + ".lua";
+            std::ofstream(path, std::ios::binary) << GenerateLua(statements, ManyPairs);
+            entry = paths.emplace(statements, path).first;
+        }
+        return entry->second;
+    }
+
+private:
+    std::map<int, std::string> paths;
+};
+
+LuaFiles luaFiles;
+
+bool CompileProject(const std::string& text)
+{
+    std::string result;
+    return LC().Compile(text, result);
+}
+
+// True when luac compiled the file without error.
+bool RunLuac(const std::string& path)
+{
+    const char* const arguments[] = {Luac, "-o", "/dev/null", path.c_str(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, Luac, nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
+        return false;
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_Compile(benchmark::State& state)
+{
+    const std::string& text = ProjectText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!CompileProject(text))
+        state.SkipWithError("the project does not compile without error");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CompileProject(text));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Luac(benchmark::State& state)
+{
+    const std::string& path = luaFiles.Of(static_cast<int>(state.range(0)));
+    if (!RunLuac(path))
+        state.SkipWithError("luac5.4 failed or is not installed (apt-get install lua5.4)");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunLuac(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Compile)
+    ->ArgNames({"statements", "pairs"})
+    ->ArgsProduct({{1000, 10000, 100000}, {FewPairs, ManyPairs}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Luac)
+    ->ArgName("statements")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int Write(const std::string& text, const char* path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return file ? 0 : 1;
+}
+
+int RunOnce(const char* what, const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::cout << "text bytes: " << text.size() << "\n";
+    if (std::strcmp(what, "compile") == 0)
+        return CompileProject(text) ? 0 : 1;
+    return std::strcmp(what, "none") == 0 ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--write") == 0)
+        return Write(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)
+        return Write(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
+        return RunOnce(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
