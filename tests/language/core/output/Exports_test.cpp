@@ -101,7 +101,7 @@ TEST(Exports, VerboseSuccessfulCompileAnnouncesEveryPhaseInOrder)
     const std::vector<std::string> phases = {
         u8"数据加载成功",   u8"开始预编译!",   u8"开始词法分析!",     u8"开始语法分析!",
         u8"开始语法检查!", u8"开始语义分析!", u8"语义分析结束!",     u8"开始语义检查!",
-        u8"开始生成目标代码!", u8"编译完成"};
+        u8"开始生成目标代码!", u8"开始打包", u8"编译完成"};
     const std::string listing = u8"目标代码:: 表名=";
     std::vector<std::string> announced;
     std::vector<std::string> listed;
