@@ -10,6 +10,7 @@
 #include "model/SharedConstants.h"
 #include "output/BackEnd.h"
 #include "output/IMakeFile.h"
+#include "output/MakeFileEventExce.h"
 #include "store/Data.h"
 
 namespace {
@@ -33,6 +34,9 @@ std::unique_ptr<IMakeFile> NewFileMaker(Data* data)
     case VmFileTypes::StateMachineJson:
         // The state-machine file has no maker yet: no file.
         return nullptr;
+    case VmFileTypes::EventExecution:
+    case VmFileTypes::EventExecutionJson:
+        return std::make_unique<LanguageV3::MakeFileEventExce>(data);
     default:
         return nullptr;
     }
