@@ -11,6 +11,7 @@
 #include "output/BackEnd.h"
 #include "output/IMakeFile.h"
 #include "output/MakeFileEventExce.h"
+#include "output/MakeFileMiniCore.h"
 #include "store/Data.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::unique_ptr<IMakeFile> NewFileMaker(Data* data)
     case VmFileTypes::EventExecutionJson:
         return std::make_unique<LanguageV3::MakeFileEventExce>(data);
     default:
-        return nullptr;
+        return std::make_unique<LanguageV3::MakeFileMiniCore>(data);
     }
 }
 

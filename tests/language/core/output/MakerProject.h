@@ -20,10 +20,26 @@ namespace maker {
 
 // Event types: lamp1.on 1, sensor.motion 1, sensor.temp 2; the others 0.
 // "vm" is a variable of the virtual machine, "MAX" a named constant.
-inline project::ProjectBuilder Builder(const std::string& vmFileType = "2")
+inline std::vector<project::Json> Variables(bool withVmVariable)
 {
     using namespace project;
     const auto event = [](Json row, int type) { return row.Set("eventType", type); };
+    std::vector<Json> rows = {event(VariableRow(0, "lamp1.on", "10", "bool", "false"), 1),
+                              VariableRow(0, "lamp1.level", "11", "uint8"),
+                              VariableRow(1, "lamp2.on", "12", "bool", "false"),
+                              VariableRow(1, "lamp2.level", "13", "uint8"),
+                              event(VariableRow(2, "sensor.motion", "14", "bool", "false"), 1),
+                              event(VariableRow(2, "sensor.temp", "15", "int16"), 2),
+                              VariableRow(-1, "counter", "16"),
+                              VariableRow(-3, "MAX", "18", "int32", "100")};
+    if (withVmVariable)
+        rows.push_back(VariableRow(-2, "vm", "17"));
+    return rows;
+}
+
+inline project::ProjectBuilder Builder(const std::string& vmFileType = "2")
+{
+    using namespace project;
     const std::vector<Json> delayParams = {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"),
                                            ParamRow("string"), ParamRow("string")};
     ProjectBuilder builder;
@@ -31,12 +47,7 @@ inline project::ProjectBuilder Builder(const std::string& vmFileType = "2")
         .Classes({ClassRow(0, "Lamp", "", {FieldRow("on", "bool"), FieldRow("level", "uint8")}),
                   ClassRow(1, "Sensor", "", {FieldRow("motion", "bool"), FieldRow("temp", "int16")})})
         .Objects({ObjectRow(0, "lamp1", "Lamp"), ObjectRow(1, "lamp2", "Lamp"), ObjectRow(2, "sensor", "Sensor")})
-        .Variables({event(VariableRow(0, "lamp1.on", "10", "bool", "false"), 1),
-                    VariableRow(0, "lamp1.level", "11", "uint8"), VariableRow(1, "lamp2.on", "12", "bool", "false"),
-                    VariableRow(1, "lamp2.level", "13", "uint8"),
-                    event(VariableRow(2, "sensor.motion", "14", "bool", "false"), 1),
-                    event(VariableRow(2, "sensor.temp", "15", "int16"), 2), VariableRow(-1, "counter", "16"),
-                    VariableRow(-2, "vm", "17"), VariableRow(-3, "MAX", "", "int32", "100")})
+        .Variables(Variables(true))
         .Functions({FunctionRow(0, "Lamp", "lamp1.dim", "20", "void", {ParamRow("uint8")}),
                     FunctionRow(1, "Lamp", "lamp2.dim", "21", "void", {ParamRow("uint8")}),
                     FunctionRow(-1, "-1", "notify", "22", "void", {ParamRow("string")}),
@@ -47,6 +58,17 @@ inline project::ProjectBuilder Builder(const std::string& vmFileType = "2")
         .Configure(BasicConfiguration(vmFileType))
         .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
                                        "DelaySemanticAnalyzer");
+    return builder;
+}
+
+// The project as a micro-kernel file (type 4) admits it: no variable of the
+// virtual machine, and only the generators of constants, functions and
+// variables.
+inline project::ProjectBuilder MiniCoreBuilder()
+{
+    project::ProjectBuilder builder = Builder("4");
+    builder.Variables(Variables(false))
+        .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer");
     return builder;
 }
 
