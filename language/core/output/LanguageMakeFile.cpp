@@ -27,10 +27,8 @@ constexpr uint32_t FileKindBit = 2;
 }  // namespace
 
 LanguageMakeFile::LanguageMakeFile(IData* data)
-    : store(dynamic_cast<Data*>(data)),
-      translater(std::make_unique<SyntaxTreeTranslater>(data)),
-      visitor(std::make_unique<SyntaxTreeVistor>(data)),
-      vmFileType(static_cast<uint32_t>(store->GetVmFileType()))
+    : store(dynamic_cast<Data*>(data)), translater(std::make_unique<SyntaxTreeTranslater>(data)),
+      visitor(std::make_unique<SyntaxTreeVistor>(data)), vmFileType(static_cast<uint32_t>(store->GetVmFileType()))
 {
 }
 

@@ -52,8 +52,8 @@ void MakeFileEventExce::MakeEventTable()
     for (ISyntaxTreeNode* root : *statements) {
         const int32_t logicNo = root->GetToken()->GetLogicNo();
         if (!HasStatementShape(root)) {
-            Log()->ReportAt(MessageRow::InternalError, logicNo, -1, "编译器内部错误：MakeFileEventExce::MakeEventTable！",
-                            ErrorLevel);
+            Log()->ReportAt(MessageRow::InternalError, logicNo, -1,
+                            "编译器内部错误：MakeFileEventExce::MakeEventTable！", ErrorLevel);
             ++ordinal;
             continue;
         }
@@ -92,8 +92,7 @@ void MakeFileEventExce::AddEventItem(int32_t logicNo, int32_t conditionNo, int32
                                      int32_t falseActionNo)
 {
     const auto found = statementEvents.find(logicNo);
-    if (found == statementEvents.end() || found->second.eventVariableIds.empty() ||
-        found->second.orTermWithoutEvent) {
+    if (found == statementEvents.end() || found->second.eventVariableIds.empty() || found->second.orTermWithoutEvent) {
         const bool someEvent = found != statementEvents.end() && !found->second.eventVariableIds.empty();
         Log()->ReportAt(MessageRow::NoTriggerVariable, logicNo, -1,
                         someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件！", ErrorLevel);
@@ -132,8 +131,7 @@ bool MakeFileEventExce::EventLimitPassed()
 {
     if (limitCheck != LimitCheck::NotYet)
         return limitCheck == LimitCheck::Passed;
-    const uint32_t limit =
-        GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
+    const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
     const std::vector<EventLimitExcess> excesses =
         limit == 0 ? std::vector<EventLimitExcess>() : FindEventLimitExcesses(limit);
     for (const EventLimitExcess& excess : excesses) {

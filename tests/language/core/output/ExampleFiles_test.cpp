@@ -120,9 +120,9 @@ EventFileTables FromJson(const media_file::File& file)
     for (const rapidjson::Value& event : events["eventIndexList"].GetArray()) {
         std::string line = std::to_string(event["variableId"].GetInt()) + ":";
         for (const rapidjson::Value& item : event["itemList"].GetArray()) {
-            line += " " + std::to_string(item["conditionNo"].GetInt()) + "," + std::to_string(item["statusNo"].GetInt()) +
-                    "," + std::to_string(item["trueActionNo"].GetInt()) + "," +
-                    std::to_string(item["falseActionNo"].GetInt());
+            line += " " + std::to_string(item["conditionNo"].GetInt()) + "," +
+                    std::to_string(item["statusNo"].GetInt()) + "," + std::to_string(item["trueActionNo"].GetInt()) +
+                    "," + std::to_string(item["falseActionNo"].GetInt());
         }
         tables.events.push_back(line);
     }

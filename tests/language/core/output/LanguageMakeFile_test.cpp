@@ -27,10 +27,7 @@ using LanguageV3::LanguageMakeFile;
 // base sequence followed by the event search.
 class Probe : public LanguageMakeFile {
 public:
-    explicit Probe(maker::Compiled& compiled) : LanguageMakeFile(compiled.store.get())
-    {
-        statements = &compiled.trees;
-    }
+    explicit Probe(maker::Compiled& compiled) : LanguageMakeFile(compiled.store.get()) { statements = &compiled.trees; }
 
     using LanguageMakeFile::CheckTokensPerSublogic;
     using LanguageMakeFile::CollectStatementEvents;
@@ -58,8 +55,8 @@ std::string Render(const std::vector<TokenVM>& tokens)
     std::string text;
     for (const TokenVM& token : tokens) {
         text += text.empty() ? "" : " ";
-        text += std::to_string(token.tokenType) + ":" + DataTypeNames[token.value.GetType()] + ":" +
-                token.value.ToString();
+        text +=
+            std::to_string(token.tokenType) + ":" + DataTypeNames[token.value.GetType()] + ":" + token.value.ToString();
     }
     return text;
 }
@@ -105,10 +102,11 @@ TEST(LanguageMakeFile, TokenListsListTheCompiledCodeInExecutionOrder)
     EXPECT_EQ(Actions(trees[1])->GetChildren()[0]->GetToken()->GetText(), "a b");
 
     // A named constant is its value; a call without arguments has the count 0.
-    EXPECT_EQ(Render(probe.MakeTokenVMList(Condition(trees[2]))),
-              "1:uint16:" + Id(compiled.VariableId("sensor.temp")) + " 2:uint8:100 " + Greater + " 1:uint16:" + on +
-                  " 2:bool:0 " + Equal + " " + And);
-    EXPECT_EQ(Render(probe.MakeTokenVMList(Actions(trees[2]))), "2:int8:0 4:uint16:" + Id(compiled.FunctionId("Beep", 0)));
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Condition(trees[2]))), "1:uint16:" + Id(compiled.VariableId("sensor.temp")) +
+                                                                      " 2:uint8:100 " + Greater + " 1:uint16:" + on +
+                                                                      " 2:bool:0 " + Equal + " " + And);
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Actions(trees[2]))),
+              "2:int8:0 4:uint16:" + Id(compiled.FunctionId("Beep", 0)));
     EXPECT_FALSE(compiled.Log().HasError());
 }
 
@@ -124,8 +122,8 @@ TEST(LanguageMakeFile, TokensWithoutACodeOrA16BitIdAreInternalErrors)
     };
     const std::string operation = "编译器内部错误：LanguageMakeFile::MakeTokenVMList！";
     Case cases[] = {
-        {"unknown operator", tree::Owned(tree::Op("<>", tree::Var("4"), tree::Const("1"))),
-         "1:uint16:4 2:string:1", operation + "运算符{<>}不在运算符表中"},
+        {"unknown operator", tree::Owned(tree::Op("<>", tree::Var("4"), tree::Const("1"))), "1:uint16:4 2:string:1",
+         operation + "运算符{<>}不在运算符表中"},
         {"variable id beyond 16 bits", tree::Owned(tree::Op("==", tree::Var("65536"), tree::Const("1"))),
          "2:string:1 " + Equal, operation + "变量{65536}的编号{65536}不是16位无符号整数"},
         {"function without id", tree::Owned(tree::Call("notify", {tree::Const("x")})), "2:string:x",
@@ -155,7 +153,8 @@ TEST(LanguageMakeFile, TokensPerSublogicStopsAtTheFirstStatementOverTheLimit)
         "lamp1.on==1,lamp1.level==1@lamp1.on=0;lamp2.on=0;lamp2.level=1",
     };
     for (const char* limit : {"0", "5"}) {
-        maker::Compiled compiled(maker::WithStatements(statements, maker::Builder().Configure("TokensPerSublogic", limit)));
+        maker::Compiled compiled(
+            maker::WithStatements(statements, maker::Builder().Configure("TokensPerSublogic", limit)));
         Probe probe(compiled);
         probe.CheckTokensPerSublogic();
         EXPECT_FALSE(compiled.Log().HasError()) << limit;
@@ -170,15 +169,16 @@ TEST(LanguageMakeFile, TokensPerSublogicStopsAtTheFirstStatementOverTheLimit)
 // rule count; the store admits rules whose two bits agree.
 TEST(LanguageMakeFile, VariableTableKeepsTheVariablesTheRuleAdmits)
 {
-    const std::vector<std::string> all = {"lamp1.on", "lamp1.level", "lamp2.on", "lamp2.level", "sensor.motion",
-                                          "sensor.temp", "counter", "vm"};
+    const std::vector<std::string> all = {"lamp1.on",      "lamp1.level", "lamp2.on", "lamp2.level",
+                                          "sensor.motion", "sensor.temp", "counter",  "vm"};
     const struct {
         const char* rule;
         std::vector<std::string> names;
     } cases[] = {{"0", {}}, {"4", {}}, {"3", all}, {"7", all}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        maker::Compiled compiled(maker::WithStatements({Plain}, maker::Builder().Configure("VMFileVariableRule", c.rule)));
+        maker::Compiled compiled(
+            maker::WithStatements({Plain}, maker::Builder().Configure("VMFileVariableRule", c.rule)));
         Probe probe(compiled);
         probe.MakeVariableTable();
         std::vector<std::string> names;
@@ -194,9 +194,9 @@ TEST(LanguageMakeFile, VariableTableKeepsTheVariablesTheRuleAdmits)
     maker::Compiled compiled(maker::WithStatements({Plain}));
     Probe probe(compiled);
     probe.MakeVariableTable();
-    const auto row = std::find_if(
-        probe.vmData.variableTable.rows.items.begin(), probe.vmData.variableTable.rows.items.end(),
-        [&](const VariableOut& r) { return r.variableId == compiled.VariableId("vm"); });
+    const auto row =
+        std::find_if(probe.vmData.variableTable.rows.items.begin(), probe.vmData.variableTable.rows.items.end(),
+                     [&](const VariableOut& r) { return r.variableId == compiled.VariableId("vm"); });
     ASSERT_NE(row, probe.vmData.variableTable.rows.items.end());
     EXPECT_EQ(row->objectId, -2);
     EXPECT_EQ(row->classId, -2);
@@ -213,16 +213,13 @@ TEST(LanguageMakeFile, FunctionTableCopiesEveryOverloadByFullName)
     std::vector<std::string> rows;
     for (const CFunction& function : probe.vmData.functionTable.rows.items)
         rows.push_back(function.GetFullName() + "/" + std::to_string(function.GetParamTypes().size()));
-    EXPECT_EQ(rows, (std::vector<std::string>{"Beep/0", "Delay/5", "lamp1.dim/1", "lamp2.dim/1", "notify/1",
-                                              "notify/2"}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"Beep/0", "Delay/5", "lamp1.dim/1", "lamp2.dim/1", "notify/1", "notify/2"}));
 }
 
 // The packed token list of a delayed part: an array header with the number
 // of tokens, then per token its kind, its type code and its value.
-std::string PackedPart(const IToken& argument)
-{
-    return HexText(GlobalCommonMethod->Base64Decode(argument.GetText()));
-}
+std::string PackedPart(const IToken& argument) { return HexText(GlobalCommonMethod->Base64Decode(argument.GetText())); }
 
 // Statement 1 delays one action, statement 2 the same action twice,
 // statement 3 a whole statement with a false action.
@@ -327,8 +324,8 @@ TEST(LanguageMakeFile, DelayFaultsEndTheStepAndRemoveNothing)
              DelayProject::Calls(project.compiled.trees[1]).at(1)->GetChildren()[3]->GetToken()->SetText("\"\"");
          },
          5821, "延时函数中真、假动作不能同时为空！"},
-        {"no recorded statements", [](DelayProject& project) { project.compiled.store->ClearCustomObjects(); },
-         10000, "延时（Delay）函数处理错误！"},
+        {"no recorded statements", [](DelayProject& project) { project.compiled.store->ClearCustomObjects(); }, 10000,
+         "延时（Delay）函数处理错误！"},
         {"index beyond the statements", indexesBeyond, 10000, "延时（Delay）函数处理错误！"},
     };
     for (const auto& c : cases) {
@@ -391,7 +388,8 @@ TEST(LanguageMakeFile, EventSearchFindsTheVariablesThatTriggerEachStatement)
     const int32_t motion = compiled.VariableId("sensor.motion");
     const std::string motionIsOne = "V" + Id(motion) + "==C1";
     EXPECT_EQ(probe.eventConditions.at(motion).at(motionIsOne), (std::vector<int32_t>{1, 3, 4, 5, 6, 10}));
-    EXPECT_EQ(probe.eventConditions.at(compiled.VariableId("sensor.temp")).at("V" + Id(compiled.VariableId("sensor.temp")) + ">C3"),
+    EXPECT_EQ(probe.eventConditions.at(compiled.VariableId("sensor.temp"))
+                  .at("V" + Id(compiled.VariableId("sensor.temp")) + ">C3"),
               (std::vector<int32_t>{10}));
 
     // Beyond a limit of 3: the fourth statement of that text; no other
@@ -448,8 +446,8 @@ TEST(LanguageMakeFile, MakeFilePacksTheTablesInTheFlavourOfTheFileType)
         }
     }
 
-    maker::Compiled compiled(
-        maker::WithStatements({"lamp1.on==1,lamp1.level==1@lamp1.on=0"}, maker::Builder().Configure("TokensPerSublogic", "1")));
+    maker::Compiled compiled(maker::WithStatements({"lamp1.on==1,lamp1.level==1@lamp1.on=0"},
+                                                   maker::Builder().Configure("TokensPerSublogic", "1")));
     Probe probe(compiled);
     std::vector<unsigned char> bytes;
     probe.MakeFile(&compiled.trees, bytes);

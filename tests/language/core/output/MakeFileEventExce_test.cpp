@@ -72,8 +72,9 @@ TEST(MakeFileEventExce, NumbersConditionsAndStatesByStatementAndActionsAcrossThe
               (std::vector<std::string>{"0,3", "0,1", "0,2", "1,3", "1,1", "1,2", "2,2", "2,3", "2,1", "3,2"}));
     // Two event variables or-combined: the statement under both, in the
     // order of its event variables (ascending id).
-    EXPECT_EQ(Events(probe.vmData), (std::vector<std::string>{Id(compiled, "sensor.motion") + ": 0,0,0,-1 1,1,1,2 2,2,3,-1",
-                                                              Id(compiled, "lamp1.on") + ": 2,2,3,-1"}));
+    EXPECT_EQ(Events(probe.vmData),
+              (std::vector<std::string>{Id(compiled, "sensor.motion") + ": 0,0,0,-1 1,1,1,2 2,2,3,-1",
+                                        Id(compiled, "lamp1.on") + ": 2,2,3,-1"}));
     // The false action of the second statement.
     const LogicData& falseAction = probe.vmData.logicDataTable.rows.items[6];
     ASSERT_EQ(falseAction.tokens.items.size(), 3u);
@@ -93,7 +94,8 @@ TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.condition);
-        maker::Compiled compiled(maker::WithStatements({"sensor.motion==1@lamp1.on=1", std::string(c.condition) + "@lamp1.on=0"}));
+        maker::Compiled compiled(
+            maker::WithStatements({"sensor.motion==1@lamp1.on=1", std::string(c.condition) + "@lamp1.on=0"}));
         Probe probe(compiled);
         probe.PrepareTables();
         ExpectOnlyError(compiled.Log(), {5640, c.text, {}, 2, -1});
@@ -115,12 +117,15 @@ TEST(MakeFileEventExce, StatementsPerEventBeyondTheLimitAreReportedOncePerVariab
     probe.PrepareTables();
     const std::vector<CompileMessageInfo>& errors = MessagesAt(compiled.Log(), ErrorLevel);
     ASSERT_EQ(errors.size(), 2u) << ErrorSummary(compiled.Log());
-    ExpectMessage(errors[0], {5600, "事件varId{" + Id(compiled, "lamp1.on") + "}超出配置限制的触发语句上限{1}", {}, 4, -1});
-    ExpectMessage(errors[1], {5600, "事件varId{" + Id(compiled, "sensor.motion") + "}超出配置限制的触发语句上限{1}", {}, 2, -1});
+    ExpectMessage(errors[0],
+                  {5600, "事件varId{" + Id(compiled, "lamp1.on") + "}超出配置限制的触发语句上限{1}", {}, 4, -1});
+    ExpectMessage(errors[1],
+                  {5600, "事件varId{" + Id(compiled, "sensor.motion") + "}超出配置限制的触发语句上限{1}", {}, 2, -1});
     EXPECT_TRUE(probe.vmData.eventTable.rows.items.empty());
 
     for (const char* limit : {"0", "3"}) {
-        maker::Compiled within(maker::WithStatements(statements, maker::Builder().Configure("LogicAmountPerEvent", limit)));
+        maker::Compiled within(
+            maker::WithStatements(statements, maker::Builder().Configure("LogicAmountPerEvent", limit)));
         Probe maker(within);
         maker.PrepareTables();
         EXPECT_EQ(ErrorSummary(within.Log()), "") << limit;

@@ -41,8 +41,8 @@ TEST(MakeFileMiniCore, HeaderAndIndexFollowTheItems)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
-        maker::Compiled compiled(maker::WithStatements(c.statements.empty() ? std::vector<std::string>{Twenty} : c.statements,
-                                                       maker::MiniCoreBuilder()));
+        maker::Compiled compiled(maker::WithStatements(
+            c.statements.empty() ? std::vector<std::string>{Twenty} : c.statements, maker::MiniCoreBuilder()));
         std::vector<ISyntaxTreeNode*> none;
         const std::vector<unsigned char> bytes = MakeFile(compiled, c.statements.empty() ? none : compiled.trees);
         ASSERT_EQ(bytes.size(), c.total);
