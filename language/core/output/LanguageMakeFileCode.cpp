@@ -219,7 +219,8 @@ bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::ve
         Log()->ReportAt(MessageRow::InternalError, token.GetLogicNo(), token.GetPos(), DelayFaultText, ErrorLevel);
         return false;
     };
-    if (store->GetCustomObjects().count(DelayCustomMapKey) == 0)
+    const auto recorded = store->GetCustomObjects().find(DelayCustomMapKey);
+    if (recorded == store->GetCustomObjects().end() || recorded->second.empty())
         return fault();
     const IBasicData* index = store->GetObjectMemberValue(
         DelayCustomMapKey, DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction));
