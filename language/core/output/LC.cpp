@@ -9,6 +9,9 @@
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
 #include "output/BackEnd.h"
+#include "output/IMakeFile.h"
+#include "output/MakeFileEventExce.h"
+#include "output/MakeFileMiniCore.h"
 #include "output/OutputFiles.h"
 #include "store/Data.h"
 
@@ -17,6 +20,48 @@ namespace {
 // The warning of a compile whose file version makes no file; like every
 // warning it is kept only when "DebugMessage" is on.
 constexpr const char* NoFileOfVersionFormat = "编译器通用文件版本号为{%s}，不生成文件";
+
+// The compiled statements of one compile, deleted however the compile ends.
+struct StatementTrees {
+    explicit StatementTrees(std::vector<ISyntaxTreeNode*> trees) : trees(std::move(trees)) {}
+    StatementTrees(const StatementTrees&) = delete;
+    StatementTrees& operator=(const StatementTrees&) = delete;
+    ~StatementTrees() { DeleteNodes(trees); }
+
+    std::vector<ISyntaxTreeNode*> trees;
+};
+
+// The maker of the file that the store's "VMFileType" asks for; null when
+// that file has no maker.
+std::unique_ptr<IMakeFile> NewFileMaker(Data* data)
+{
+    switch (data->GetVmFileType()) {
+    case VmFileTypes::StateMachine:
+    case VmFileTypes::StateMachineJson:
+        // The state-machine file has no maker yet: no file.
+        return nullptr;
+    case VmFileTypes::EventExecution:
+    case VmFileTypes::EventExecutionJson:
+        return std::make_unique<LanguageV3::MakeFileEventExce>(data);
+    default:
+        return std::make_unique<LanguageV3::MakeFileMiniCore>(data);
+    }
+}
+
+// Packs the compiled statements into `bytes` with the maker of the file
+// type; file version "2.0" makes no file.
+void PackStatements(Data* data, std::vector<ISyntaxTreeNode*>& trees, std::vector<unsigned char>& bytes)
+{
+    LanguageDebug* log = data->GetLanguageDebug();
+    log->Print("开始打包", 0);
+    if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
+        log->ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion), WarningLevel);
+        log->Print("打包失败", 0);
+        return;
+    }
+    if (const std::unique_ptr<IMakeFile> maker = NewFileMaker(data))
+        maker->MakeFile(&trees, bytes);
+}
 
 }  // namespace
 
@@ -33,16 +78,9 @@ bool LC::Compile(const std::string& project, std::string& result)
                         MessageLevel);
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
-            std::vector<ISyntaxTreeNode*> trees = RunBackEnd(data.get());
-            if (!trees.empty()) {
-                log->Print("开始打包", 0);
-                if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
-                    log->ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion),
-                                    WarningLevel);
-                    log->Print("打包失败", 0);
-                }
-            }
-            DeleteNodes(trees);
+            StatementTrees compiled(RunBackEnd(data.get()));
+            if (!compiled.trees.empty())
+                PackStatements(data.get(), compiled.trees, bytes);
         }
         succeeded = !log->HasError();
         if (succeeded)

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "MakerProject.h"
+#include "model/GlobalServices.h"
 #include "output/Exports.h"
 #include "output/LC.h"
 #include "ProjectBuilder.h"
@@ -235,6 +237,41 @@ TEST_F(DriverFiles, AnUnwritableFileIsToldApartFromTheResult)
     driver->SetOutputPaths(binPath, logPath);
     EXPECT_TRUE(driver->Compile(ExampleProject(), result));
     EXPECT_EQ(driver->FailedOutputFiles(), NoOutputFile);
+}
+
+TEST_F(DriverFiles, SuccessfulCompileWritesThePackedFile)
+{
+    std::unique_ptr<ILC> driver(newLC());
+    driver->SetOutputPaths(binPath, logPath);
+    std::string result;
+    EXPECT_TRUE(driver->Compile(maker::WithStatements({"sensor.motion==1@lamp1.on=1"}).Text(), result));
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    const std::vector<unsigned char> bytes = GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+    ASSERT_FALSE(bytes.empty()) << result;
+    EXPECT_EQ(ReadFile(binPath), std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(ReadFile(logPath), "");
+}
+
+// File version "2.0" optimises the statements and packs no file.
+TEST(Exports, OptimisedCompileMakesNoFile)
+{
+    const std::string project = maker::WithStatements({"sensor.motion==1@lamp1.on=1"})
+                                    .Configure("CompilerSysFileVersion", "2.0")
+                                    .Configure("DebugMessage", "true")
+                                    .Text();
+    std::string result;
+    EXPECT_TRUE(LC().Compile(project, result));
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    EXPECT_STREQ(document["binBase64File"].GetString(), "");
+    std::vector<std::string> packing;
+    for (const rapidjson::Value& message : document["log"][0]["message"].GetArray()) {
+        const std::string text = message["text"].GetString();
+        if (text == u8"开始打包" || text == u8"打包失败")
+            packing.push_back(text);
+    }
+    EXPECT_EQ(packing, (std::vector<std::string>{u8"开始打包", u8"打包失败"}));
 }
 
 TEST(Exports, CompilesOnSeveralThreadsDoNotDisturbEachOther)

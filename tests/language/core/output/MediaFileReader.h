@@ -5,18 +5,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PythonScript.h"
 
-// A reader of the state-machine and event-execution files written from the
-// file format, for tests. Encrypted pieces are decrypted by python3 with its
-// cryptography module (AES in ECB mode), a second implementation of AES.
+// A reader of the virtual machine's files written from the file format, for
+// tests: the container of the state-machine and event-execution files, the
+// micro-kernel file, and the MessagePack values of their packed rows.
+// Encrypted pieces are decrypted by python3 with its cryptography module
+// (AES in ECB mode), a second implementation of AES.
 namespace media_file {
 
 using Bytes = std::vector<unsigned char>;
@@ -135,5 +139,144 @@ inline File Read(const Bytes& bytes, bool stateMachine, const std::string& keyHe
         file.appPart = AesDecrypt(keyHex, file.appPart);
     return file;
 }
+
+// The micro-kernel file taken apart.
+struct MiniCoreFile {
+    uint16_t crc = 0;
+    uint32_t total = 0;
+    uint32_t dataOffset = 0;
+    uint8_t count = 0;
+    std::vector<uint32_t> index;
+    Bytes data;
+};
+
+inline MiniCoreFile ReadMiniCore(const Bytes& bytes)
+{
+    MiniCoreFile file;
+    file.crc = static_cast<uint16_t>(BigEndian(bytes, 0, 2));
+    file.total = BigEndian(bytes, 2, 4);
+    file.dataOffset = BigEndian(bytes, 6, 4);
+    file.count = bytes.at(10);
+    for (std::size_t i = 0; i < file.count; ++i)
+        file.index.push_back(BigEndian(bytes, 11 + 4 * i, 4));
+    file.data = Bytes(bytes.begin() + 11 + 4 * file.count, bytes.end());
+    return file;
+}
+
+// One MessagePack value: an array gives its header, whose entries follow.
+struct Value {
+    enum Kind { Nil, Bool, Number, Real, Text, Array } kind = Nil;
+    std::string text;      // the value as text; a number in decimal
+    uint32_t count = 0;    // the entries of an array
+};
+
+// Reads MessagePack values one after the other.
+class Unpacker {
+public:
+    Unpacker(const Bytes& bytes, std::size_t from, std::size_t to) : bytes(bytes), at(from), end(to) {}
+
+    bool AtEnd() const { return at >= end; }
+
+    Value Next()
+    {
+        const unsigned char lead = Take(1)[0];
+        if (lead <= 0x7f)
+            return Number(std::to_string(lead));
+        if (lead >= 0xe0)
+            return Number(std::to_string(static_cast<int8_t>(lead)));
+        if ((lead & 0xf0) == 0x90)
+            return ArrayOf(lead & 0x0f);
+        if ((lead & 0xe0) == 0xa0)
+            return TextOf(lead & 0x1f);
+        switch (lead) {
+        case 0xc0:
+            return {};
+        case 0xc2:
+        case 0xc3:
+            return {Value::Bool, lead == 0xc3 ? "true" : "false", 0};
+        case 0xca: {
+            const uint32_t raw = Unsigned(4);
+            float real;
+            std::memcpy(&real, &raw, 4);
+            return {Value::Real, std::to_string(real), 0};
+        }
+        case 0xcc:
+            return Number(std::to_string(Unsigned(1)));
+        case 0xcd:
+            return Number(std::to_string(Unsigned(2)));
+        case 0xce:
+            return Number(std::to_string(Unsigned(4)));
+        case 0xcf: {
+            const uint64_t high = Unsigned(4);
+            return Number(std::to_string((high << 32) | Unsigned(4)));
+        }
+        case 0xd0:
+            return Number(std::to_string(static_cast<int8_t>(Unsigned(1))));
+        case 0xd1:
+            return Number(std::to_string(static_cast<int16_t>(Unsigned(2))));
+        case 0xd2:
+            return Number(std::to_string(static_cast<int32_t>(Unsigned(4))));
+        case 0xd9:
+            return TextOf(Unsigned(1));
+        case 0xda:
+            return TextOf(Unsigned(2));
+        case 0xdc:
+            return ArrayOf(Unsigned(2));
+        default:
+            ADD_FAILURE() << "MessagePack lead byte " << static_cast<int>(lead) << " not read here";
+            at = end;
+            return {};
+        }
+    }
+
+    // The token list at the reader: an array header with the number of
+    // tokens, then per token its kind, its type code and (but for the
+    // constant null, code 8) its value; as "kind:code:value" items joined by
+    // blanks.
+    std::string TokenList()
+    {
+        const Value header = Next();
+        EXPECT_EQ(header.kind, Value::Array);
+        std::string text;
+        for (uint32_t i = 0; i < header.count && !AtEnd(); ++i) {
+            const std::string kind = Next().text;
+            const std::string code = Next().text;
+            text += (i == 0 ? "" : " ") + kind + ":" + code + ":" + (code == "8" ? "null" : Next().text);
+        }
+        return text;
+    }
+
+private:
+    static Value Number(std::string text) { return {Value::Number, std::move(text), 0}; }
+    static Value ArrayOf(uint32_t count) { return {Value::Array, "", count}; }
+
+    Value TextOf(uint32_t length)
+    {
+        const Bytes text = Take(length);
+        return {Value::Text, std::string(text.begin(), text.end()), 0};
+    }
+
+    uint32_t Unsigned(std::size_t length)
+    {
+        const Bytes taken = Take(length);
+        return taken.size() == length ? BigEndian(taken, 0, length) : 0;
+    }
+
+    Bytes Take(std::size_t length)
+    {
+        if (at + length > end) {
+            ADD_FAILURE() << "MessagePack value beyond its section";
+            at = end;
+            return Bytes(length, 0);
+        }
+        at += length;
+        return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at - length),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+
+    const Bytes& bytes;
+    std::size_t at;
+    std::size_t end;
+};
 
 }  // namespace media_file

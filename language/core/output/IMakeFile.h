@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "compiler/ISyntaxTreeNode.h"
+
+// A maker of the virtual machine's file, as the compile driver holds it for
+// one call of MakeFile.
+class IMakeFile {
+public:
+    virtual ~IMakeFile() = default;
+    // Packs the compiled statements (the driver owns them; a maker may remove
+    // and delete statements it folds into others) into `out`, which is empty.
+    // Failure is told by the store's log alone.
+    virtual void MakeFile(std::vector<ISyntaxTreeNode*>* statements, std::vector<unsigned char>& out) = 0;
+};

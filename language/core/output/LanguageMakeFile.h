@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiler/ISyntaxTreeNode.h"
+#include "compiler/SyntaxTreeTranslater.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "output/IMakeFile.h"
+#include "output/TokenVM.h"
+#include "output/VMData.h"
+
+class Data;
+class IData;
+class LanguageDebug;
+
+namespace LanguageV3 {
+
+// What the event search found for one statement.
+struct StatementEvents {
+    // Some or-term of the condition names no event variable.
+    bool orTermWithoutEvent = false;
+    // The event variables that trigger the statement, each once, by event
+    // type, then by variable id.
+    std::vector<int32_t> eventVariableIds;
+};
+
+// The base of the makers that fill the virtual machine's tables from the
+// compiled statements and pack them. It owns the tables and carries the
+// steps the makers share; a maker puts its own sequence of steps in
+// PrepareTables, and MakeFile packs what they filled.
+//
+// The statements it receives are "@" roots: child 0 a "," of the condition
+// and the state condition, child 1 the action side, a ":" of the true and
+// the false action when there is a false action.
+class LanguageMakeFile : public IMakeFile {
+public:
+    using Statements = std::vector<ISyntaxTreeNode*>;
+    // Event type to variable id to the condition texts in which the variable
+    // triggers, each once, in the order found.
+    using EventMap = std::map<int32_t, std::map<int32_t, std::vector<std::string>>>;
+    // Event variable id to condition text to the logic numbers of the
+    // statements with that condition, each once, in the order found.
+    using EventConditions = std::map<int32_t, std::map<std::string, std::vector<int32_t>>>;
+
+    // The store is a Data.
+    explicit LanguageMakeFile(IData* data);
+    ~LanguageMakeFile() override;
+    LanguageMakeFile(const LanguageMakeFile&) = delete;
+    LanguageMakeFile& operator=(const LanguageMakeFile&) = delete;
+
+    // Runs PrepareTables, then packs the tables into `out` in the binary
+    // flavour (VM file types 0 and 2) or the JSON flavour, unless the log
+    // holds an error.
+    void MakeFile(Statements* statements, std::vector<unsigned char>& out) override;
+
+protected:
+    // The steps of the maker's file; here the token limit, the Delay calls,
+    // the variable and the function table, each only while the log holds no
+    // error.
+    virtual void PrepareTables();
+
+    // Message 5602 for the first statement with more variable leaves than
+    // "TokensPerSublogic" (0 for no limit); the statements after it are not
+    // examined.
+    void CheckTokensPerSublogic();
+    // Folds each delayed statement into its Delay call, as the packed token
+    // lists of its condition, true and false action in place of the call's
+    // three texts, and removes the delayed statements from the list. Ends at
+    // the first fault, removing nothing.
+    void ProcessDelayFunctions();
+    // The Base64 text of the subtree's token list packed as one array; ""
+    // after an error.
+    std::string PackTokenListText(ISyntaxTreeNode* subtree);
+    // The store's variables that "VMFileVariableRule" admits: bit 0 those of
+    // the virtual machine (class id -2), bit 1 all others.
+    void MakeVariableTable();
+    // Every overload of every function, by full name.
+    void MakeFunctionTable();
+    // The subtree's tokens in execution order (post-order). A "=" in the
+    // condition becomes "==" and a string constant loses its quotes, in the
+    // tree too. An operator the table does not know, or an id that is no
+    // unsigned 16-bit number, is an internal error naming the token, and
+    // yields no entry.
+    std::vector<TokenVM> MakeTokenVMList(ISyntaxTreeNode* subtree);
+    // The event variables of each statement's condition (in its disjunctive
+    // normal form) into statementEvents and eventConditions.
+    void CollectStatementEvents();
+    // Adds the event variables that trigger the node into `map`. An and
+    // keeps only the side of the lower event type (both on a tie); an or
+    // keeps both, and sets the flag when it is on top and one side has
+    // none. A comparison of two variables counts as their and.
+    void FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, bool* orTermWithoutEvent, bool top);
+    // The action side of the statement is a ":" node.
+    bool HasFalseAction(ISyntaxTreeNode* root) const;
+    // The same for the first statement of that logic number; false when
+    // there is none.
+    bool HasFalseAction(int32_t logicNo) const;
+    // The debug listing of every statement with its table name.
+    void BeforeMakeFile();
+
+    // An event variable that triggers more statements of one condition
+    // text than "LogicAmountPerEvent" allows, with the first statement
+    // beyond the limit.
+    struct EventLimitExcess {
+        int32_t variableId;
+        int32_t logicNo;
+    };
+    // Every such variable once, in ascending id, with the first of its
+    // condition texts (in text order) that passes the limit.
+    std::vector<EventLimitExcess> FindEventLimitExcesses(uint32_t limit) const;
+
+    LanguageDebug* Log() const;
+
+    std::map<int32_t, StatementEvents> statementEvents;
+    EventConditions eventConditions;
+    Data* store;
+    std::unique_ptr<SyntaxTreeTranslater> translater;
+    std::unique_ptr<SyntaxTreeVistor> visitor;
+    // The store's "VMFileType".
+    uint32_t vmFileType;
+    // The list given to MakeFile; read and edited, not owned.
+    Statements* statements = nullptr;
+    VMData vmData;
+
+private:
+    // The Delay call's delayed statement folded into its three texts; false
+    // when the whole step ends (after its message). `ordinal` counts the
+    // calls of the statement from 1, in post-order. A call whose delayed
+    // statement was not recorded is left as it is.
+    bool FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::vector<ISyntaxTreeNode*>& folded);
+    // The entries of one node of a token list.
+    void AppendTokenEntries(ISyntaxTreeNode* node, std::vector<TokenVM>& tokens);
+    // The token's text as an unsigned 16-bit id; false after the internal
+    // error naming it.
+    bool ReadTokenId(const IToken& token, const char* what, uint16_t& id);
+    // A variable leaf of a condition: its entry when it is an event variable.
+    void FindVariableEvent(ISyntaxTreeNode* node, EventMap& map);
+    // The two operands searched on their own, the entry of the lower event
+    // type merged (both on a tie).
+    void FindAndEvents(ISyntaxTreeNode* first, ISyntaxTreeNode* second, EventMap& map);
+};
+
+}  // namespace LanguageV3

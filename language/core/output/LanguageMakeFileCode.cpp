@@ -1,0 +1,246 @@
+// The compiled code of the makers: token lists, and the Delay calls with
+// their delayed statements folded in.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "compiler/DelayCall.h"
+#include "compiler/StageLog.h"
+#include "compiler/SyntaxTreeNode.h"
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
+#include "model/OperatorData.h"
+#include "model/RowPacker.h"
+#include "model/SharedConstants.h"
+#include "output/LanguageMakeFile.h"
+#include "store/Data.h"
+
+namespace LanguageV3 {
+
+namespace {
+
+constexpr const char* DelayFaultText = "延时（Delay）函数处理错误！";
+constexpr const char* DelayPackFaultText = "延时（Delay）函数处理错误!";
+constexpr const char* TokenListOperation = "编译器内部错误：LanguageMakeFile::MakeTokenVMList！";
+
+// Indexes of the arguments of a Delay call that hold the delayed statement.
+constexpr std::size_t DelayConditionArgument = 2;
+constexpr std::size_t DelayTrueArgument = 3;
+constexpr std::size_t DelayFalseArgument = 4;
+
+// The parts of a delayed statement; null for a part it does not have.
+struct DelayedParts {
+    ISyntaxTreeNode* condition = nullptr;
+    ISyntaxTreeNode* trueAction = nullptr;
+    ISyntaxTreeNode* falseAction = nullptr;
+};
+
+// False when an "@" or ":" node has not exactly two children.
+bool SplitDelayedStatement(ISyntaxTreeNode* statement, DelayedParts& parts)
+{
+    if (statement->GetToken()->GetLexedText() != OperatorSymbols::Condition) {
+        parts.trueAction = statement;
+        return true;
+    }
+    const std::vector<ISyntaxTreeNode*>& sides = statement->GetChildren();
+    if (sides.size() != 2)
+        return false;
+    parts.condition = sides[0];
+    ISyntaxTreeNode* actions = sides[1];
+    if (actions->GetToken()->GetLexedText() != OperatorSymbols::Otherwise) {
+        parts.trueAction = actions;
+        return true;
+    }
+    if (actions->GetChildren().size() != 2)
+        return false;
+    parts.trueAction = actions->GetChildren()[0];
+    parts.falseAction = actions->GetChildren()[1];
+    return true;
+}
+
+TokenVM Entry(int32_t tokenType, BasicData value)
+{
+    TokenVM token;
+    token.tokenType = tokenType;
+    token.value = std::move(value);
+    return token;
+}
+
+}  // namespace
+
+std::vector<TokenVM> LanguageMakeFile::MakeTokenVMList(ISyntaxTreeNode* subtree)
+{
+    std::vector<TokenVM> tokens;
+    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(subtree))
+        AppendTokenEntries(node, tokens);
+    return tokens;
+}
+
+// | token kind        | entries                                               |
+// |-------------------|-------------------------------------------------------|
+// | 1 named value     | kind 1: the variable id, uint16                       |
+// | 2 constant        | kind 2: the text as the node's type, else as string   |
+// | 3 operator        | kind 3: the operator's code, uint8                    |
+// | 4 function        | kind 2: argument count, int8; kind 4: the id, uint16  |
+// | any other         | that kind: the text as string                         |
+void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<TokenVM>& tokens)
+{
+    IToken& token = *node->GetToken();
+    const int32_t kind = token.GetKind();
+    BasicData value;
+    switch (kind) {
+    case TokenNamedValue: {
+        uint16_t id = 0;
+        if (!ReadTokenId(token, "变量", id))
+            return;
+        value.SetUInt16(id);
+        break;
+    }
+    case TokenConstant: {
+        if (node->GetDataType() == DataTypeString) {
+            std::string text = token.GetText();
+            GlobalCommonMethod->Unquote(text);
+            token.SetText(text);
+        }
+        bool converted = false;
+        value = ConvertTextToBasicData(token.GetText(), node->GetDataType(), &converted);
+        if (!converted)
+            value = BasicData(token.GetText());
+        break;
+    }
+    case TokenOperator: {
+        if (node->IsInCondition() && token.GetText() == OperatorSymbols::Assign)
+            token.SetText(OperatorSymbols::Equal);
+        const COperator* row = FindOperator(token.GetText());
+        if (row == nullptr) {
+            StageLog(store).ReportAt(MessageRow::InternalError, token,
+                                     std::string(TokenListOperation) + "运算符{" + token.GetText() + "}不在运算符表中");
+            return;
+        }
+        value.SetUInt8(row->GetCode());
+        break;
+    }
+    case TokenFunction: {
+        uint16_t id = 0;
+        const std::size_t arguments = node->GetChildren().size();
+        if (arguments > static_cast<std::size_t>(std::numeric_limits<int8_t>::max())) {
+            StageLog(store).ReportAt(MessageRow::InternalError, token,
+                                     std::string(TokenListOperation) + "函数{" + token.GetLexedText() + "}的参数个数{" +
+                                         std::to_string(arguments) + "}超过127");
+            return;
+        }
+        if (!ReadTokenId(token, "函数", id))
+            return;
+        BasicData count;
+        count.SetInt8(static_cast<int8_t>(arguments));
+        tokens.push_back(Entry(TokenConstant, std::move(count)));
+        value.SetUInt16(id);
+        break;
+    }
+    default:
+        value = BasicData(token.GetText());
+        break;
+    }
+    tokens.push_back(Entry(kind, std::move(value)));
+}
+
+bool LanguageMakeFile::ReadTokenId(const IToken& token, const char* what, uint16_t& id)
+{
+    bool converted = false;
+    id = GlobalTypeConvert->StringToUInt16(token.GetText(), &converted);
+    if (!converted) {
+        StageLog(store).ReportAt(MessageRow::InternalError, token,
+                                 std::string(TokenListOperation) + what + "{" + token.GetLexedText() + "}的编号{" +
+                                     token.GetText() + "}不是16位无符号整数");
+    }
+    return converted;
+}
+
+// | field  | encoding                                            |
+// |--------|-----------------------------------------------------|
+// | count  | array header, the number of tokens                  |
+// | tokens | each token's packed bytes (TokenVM::Pack), in order |
+std::string LanguageMakeFile::PackTokenListText(ISyntaxTreeNode* subtree)
+{
+    const std::vector<TokenVM> tokens = MakeTokenVMList(subtree);
+    if (Log()->HasError())
+        return "";
+    std::size_t size = 5;
+    for (const TokenVM& token : tokens)
+        size += token.GetPackedSize();
+    RowPacker packer(Log(), size, 0);
+    packer.ArraySize(nullptr, tokens.size());
+    packer.InsertEach(tokens);
+    const OwnedPackedBytes packed(packer.Finish(MessageRow::InternalError, DelayPackFaultText));
+    if (packed == nullptr)
+        return "";
+    return GlobalCommonMethod->Base64Encode(packed->data, packed->size);
+}
+
+void LanguageMakeFile::ProcessDelayFunctions()
+{
+    Log()->Print("======== 延时（Delay）函数处理 ==========", 0);
+    std::vector<ISyntaxTreeNode*> folded;
+    for (ISyntaxTreeNode* root : *statements) {
+        int ordinal = 0;
+        for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(root)) {
+            if (!IsDelayCall(call))
+                continue;
+            if (!FoldDelayCall(call, ++ordinal, folded))
+                return;
+        }
+    }
+    for (ISyntaxTreeNode* statement : folded) {
+        // A statement folded twice is removed and deleted once.
+        if (RemoveStatement(*statements, statement))
+            delete statement;
+    }
+}
+
+bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::vector<ISyntaxTreeNode*>& folded)
+{
+    const IToken& token = *call->GetToken();
+    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+    IToken& conditionText = *arguments[DelayConditionArgument]->GetToken();
+    IToken& trueText = *arguments[DelayTrueArgument]->GetToken();
+    IToken& falseText = *arguments[DelayFalseArgument]->GetToken();
+    std::string condition = conditionText.GetText();
+    std::string trueAction = trueText.GetText();
+    std::string falseAction = falseText.GetText();
+    std::string expression;
+    std::string error;
+    if (!GlobalCommonMethod->BuildDelayExpression(condition, trueAction, falseAction, expression, error)) {
+        Log()->ReportAt(MessageRow::EmptyDelayActions, token.GetLogicNo(), token.GetPos(), error, ErrorLevel);
+        return false;
+    }
+    const auto fault = [&]() {
+        Log()->ReportAt(MessageRow::InternalError, token.GetLogicNo(), token.GetPos(), DelayFaultText, ErrorLevel);
+        return false;
+    };
+    const auto recorded = store->GetCustomObjects().find(DelayCustomMapKey);
+    if (recorded == store->GetCustomObjects().end() || recorded->second.empty())
+        return fault();
+    const IBasicData* index = store->GetObjectMemberValue(
+        DelayCustomMapKey, DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction));
+    if (index == nullptr)
+        return true;
+    if (index->GetUInt32() >= statements->size())
+        return fault();
+    ISyntaxTreeNode* delayed = (*statements)[index->GetUInt32()];
+    DelayedParts parts;
+    if (!SplitDelayedStatement(delayed, parts))
+        return fault();
+    const auto pack = [this](ISyntaxTreeNode* part) { return part == nullptr ? "" : PackTokenListText(part); };
+    conditionText.SetText(pack(parts.condition));
+    trueText.SetText(pack(parts.trueAction));
+    falseText.SetText(pack(parts.falseAction));
+    if (Log()->HasError())
+        return false;
+    Log()->Print(visitor->ToInfixString(call), 0);
+    folded.push_back(delayed);
+    return true;
+}
+
+}  // namespace LanguageV3

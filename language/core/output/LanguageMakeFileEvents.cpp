@@ -1,0 +1,151 @@
+// The search for the event variables that trigger each statement.
+
+#include <algorithm>
+#include <memory>
+
+#include "compiler/SyntaxTreeNode.h"
+#include "model/GlobalServices.h"
+#include "model/SharedConstants.h"
+#include "output/LanguageMakeFile.h"
+#include "store/Data.h"
+#include "store/MidVariable.h"
+
+namespace LanguageV3 {
+
+namespace {
+
+template <typename T>
+void AppendOnce(std::vector<T>& list, const T& item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
+
+// Merges the variables of one event type into the map: new ids with their
+// texts, and for known ids the texts not yet listed.
+void MergeEntry(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMap::value_type& entry)
+{
+    auto& variables = map[entry.first];
+    for (const auto& [id, texts] : entry.second) {
+        std::vector<std::string>& known = variables[id];
+        for (const std::string& text : texts)
+            AppendOnce(known, text);
+    }
+}
+
+void MergeAll(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMap& from)
+{
+    for (const auto& entry : from)
+        MergeEntry(map, entry);
+}
+
+}  // namespace
+
+void LanguageMakeFile::CollectStatementEvents()
+{
+    for (ISyntaxTreeNode* root : *statements) {
+        const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
+        if (sides.empty() || sides[0]->GetChildren().size() < 2)
+            continue;
+        // The normal form is made on a copy below a node of its own, which
+        // the rewriting never replaces.
+        std::unique_ptr<ISyntaxTreeNode> top = std::make_unique<SyntaxTreeNode>(root->GetToken()->Clone(), nullptr);
+        AttachChild(top.get(), std::unique_ptr<ISyntaxTreeNode>(sides[0]->GetChildren()[0]->DeepCopy()));
+        translater->ToNormalForm(top.get());
+        EventMap map;
+        bool orTermWithoutEvent = false;
+        FindConditionEvents(top->GetChildren()[0], map, &orTermWithoutEvent, true);
+
+        const int32_t logicNo = root->GetToken()->GetLogicNo();
+        StatementEvents events;
+        events.orTermWithoutEvent = orTermWithoutEvent;
+        for (const auto& [eventType, variables] : map) {
+            for (const auto& [id, texts] : variables) {
+                AppendOnce(events.eventVariableIds, id);
+                for (const std::string& text : texts)
+                    AppendOnce(eventConditions[id][text], logicNo);
+            }
+        }
+        statementEvents.emplace(logicNo, std::move(events));
+    }
+}
+
+void LanguageMakeFile::FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, bool* orTermWithoutEvent, bool top)
+{
+    const IToken& token = *node->GetToken();
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    if (token.GetText() == OperatorSymbols::And && children.size() >= 2) {
+        FindAndEvents(children[0], children[1], map);
+    } else if (token.GetText() == OperatorSymbols::Or && children.size() >= 2) {
+        EventMap first;
+        EventMap second;
+        FindConditionEvents(children[0], first, orTermWithoutEvent, top);
+        FindConditionEvents(children[1], second, orTermWithoutEvent, top);
+        if (top && orTermWithoutEvent != nullptr && (first.empty() || second.empty()))
+            *orTermWithoutEvent = true;
+        MergeAll(map, first);
+        MergeAll(map, second);
+    } else if (node->IsComparison()) {
+        if (children.size() >= 2 && children[0]->GetToken()->GetKind() == TokenNamedValue &&
+            children[1]->GetToken()->GetKind() == TokenNamedValue) {
+            FindAndEvents(children[0], children[1], map);
+            return;
+        }
+        const auto variable = std::find_if(children.begin(), children.end(), [](ISyntaxTreeNode* child) {
+            return child->GetToken()->GetKind() == TokenNamedValue;
+        });
+        if (variable != children.end())
+            FindVariableEvent(*variable, map);
+    } else if (token.GetKind() == TokenNamedValue) {
+        FindVariableEvent(node, map);
+    }
+}
+
+void LanguageMakeFile::FindAndEvents(ISyntaxTreeNode* first, ISyntaxTreeNode* second, EventMap& map)
+{
+    EventMap left;
+    EventMap right;
+    FindConditionEvents(first, left, nullptr, false);
+    FindConditionEvents(second, right, nullptr, false);
+    if (left.empty() || right.empty()) {
+        const EventMap& found = left.empty() ? right : left;
+        if (!found.empty())
+            MergeEntry(map, *found.begin());
+        return;
+    }
+    const auto& lowestLeft = *left.begin();
+    const auto& lowestRight = *right.begin();
+    if (lowestLeft.first <= lowestRight.first)
+        MergeEntry(map, lowestLeft);
+    if (lowestRight.first <= lowestLeft.first)
+        MergeEntry(map, lowestRight);
+}
+
+void LanguageMakeFile::FindVariableEvent(ISyntaxTreeNode* node, EventMap& map)
+{
+    bool converted = false;
+    const uint16_t id = GlobalTypeConvert->StringToUInt16(node->GetToken()->GetText(), &converted);
+    const auto* variable = converted ? dynamic_cast<const MidVariable*>(store->GetVariableById(id)) : nullptr;
+    if (variable == nullptr || variable->GetEventType() <= 0)
+        return;
+    ISyntaxTreeNode* parent = node->GetParent();
+    std::string text = visitor->ToTaggedString(parent != nullptr ? parent : node);
+    GlobalCommonMethod->StripParentheses(text);
+    AppendOnce(map[variable->GetEventType()][variable->GetId()], text);
+}
+
+std::vector<LanguageMakeFile::EventLimitExcess> LanguageMakeFile::FindEventLimitExcesses(uint32_t limit) const
+{
+    std::vector<EventLimitExcess> excesses;
+    for (const auto& [variableId, conditions] : eventConditions) {
+        for (const auto& [text, logicNos] : conditions) {
+            if (logicNos.size() > limit) {
+                excesses.push_back({variableId, logicNos[limit]});
+                break;
+            }
+        }
+    }
+    return excesses;
+}
+
+}  // namespace LanguageV3

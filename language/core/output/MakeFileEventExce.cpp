@@ -1,0 +1,147 @@
+#include "output/MakeFileEventExce.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
+#include "rapidjsonhelper/JsonMember.h"
+#include "store/Data.h"
+
+namespace LanguageV3 {
+
+namespace {
+
+constexpr int32_t NoFalseAction = -1;
+
+// An "@" whose condition side holds the condition and the state condition,
+// and whose ":" action side, if any, holds both actions.
+bool HasStatementShape(ISyntaxTreeNode* root)
+{
+    const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
+    if (sides.size() != 2 || sides[0]->GetChildren().size() != 2)
+        return false;
+    return sides[1]->GetToken()->GetLexedText() != OperatorSymbols::Otherwise || sides[1]->GetChildren().size() == 2;
+}
+
+}  // namespace
+
+void MakeFileEventExce::PrepareTables()
+{
+    CheckTokensPerSublogic();
+    if (!Log()->HasError()) {
+        ProcessDelayFunctions();
+        if (!Log()->HasError()) {
+            MakeVariableTable();
+            MakeFunctionTable();
+        }
+    }
+    CollectStatementEvents();
+    if (Log()->HasError())
+        return;
+    MakeEventTable();
+    if (!Log()->HasError())
+        BeforeMakeFile();
+}
+
+void MakeFileEventExce::MakeEventTable()
+{
+    int32_t ordinal = 0;
+    int32_t action = 0;
+    for (ISyntaxTreeNode* root : *statements) {
+        const int32_t logicNo = root->GetToken()->GetLogicNo();
+        if (!HasStatementShape(root)) {
+            Log()->ReportAt(MessageRow::InternalError, logicNo, -1,
+                            "编译器内部错误：MakeFileEventExce::MakeEventTable！", ErrorLevel);
+            ++ordinal;
+            continue;
+        }
+        ISyntaxTreeNode* conditions = root->GetChildren()[0];
+        ISyntaxTreeNode* actions = root->GetChildren()[1];
+        AddLogicData(MakeTokenVMList(conditions->GetChildren()[0]), ordinal, LogicTypes::Condition);
+        AddLogicData(MakeTokenVMList(conditions->GetChildren()[1]), ordinal, LogicTypes::State);
+        const int32_t trueAction = action;
+        int32_t falseAction = NoFalseAction;
+        if (HasFalseAction(root)) {
+            AddLogicData(MakeTokenVMList(actions->GetChildren()[0]), action, LogicTypes::Action);
+            AddLogicData(MakeTokenVMList(actions->GetChildren()[1]), action + 1, LogicTypes::Action);
+            falseAction = action + 1;
+            action += 2;
+        } else {
+            AddLogicData(MakeTokenVMList(actions), action, LogicTypes::Action);
+            action += 1;
+        }
+        AddEventItem(logicNo, ordinal, ordinal, trueAction, falseAction);
+        ++ordinal;
+    }
+}
+
+void MakeFileEventExce::AddLogicData(const std::vector<TokenVM>& tokens, int32_t number, int32_t logicType)
+{
+    LogicData row;
+    row.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
+    row.logicNo = number;
+    row.logicType = logicType;
+    row.tokens.items = tokens;
+    row.vmFileType = static_cast<int32_t>(vmFileType);
+    vmData.logicDataTable.rows.items.push_back(std::move(row));
+}
+
+void MakeFileEventExce::AddEventItem(int32_t logicNo, int32_t conditionNo, int32_t statusNo, int32_t trueActionNo,
+                                     int32_t falseActionNo)
+{
+    const auto found = statementEvents.find(logicNo);
+    if (found == statementEvents.end() || found->second.eventVariableIds.empty() || found->second.orTermWithoutEvent) {
+        const bool someEvent = found != statementEvents.end() && !found->second.eventVariableIds.empty();
+        Log()->ReportAt(MessageRow::NoTriggerVariable, logicNo, -1,
+                        someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件！", ErrorLevel);
+        return;
+    }
+    if (EventLimitPassed())
+        return;
+    EventItem item;
+    item.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
+    item.conditionNo = conditionNo;
+    item.statusNo = statusNo;
+    item.trueActionNo = trueActionNo;
+    item.falseActionNo = falseActionNo;
+    item.vmFileType = static_cast<int32_t>(vmFileType);
+    std::vector<EventData>& events = vmData.eventTable.rows.items;
+    for (int32_t variableId : found->second.eventVariableIds) {
+        const auto event = std::find_if(events.begin(), events.end(),
+                                        [variableId](const EventData& row) { return row.variableId == variableId; });
+        if (event == events.end()) {
+            EventData row;
+            row.variableId = variableId;
+            row.itemList.items.push_back(item);
+            events.push_back(std::move(row));
+            continue;
+        }
+        std::vector<EventItem>& items = event->itemList.items;
+        const bool known = std::any_of(items.begin(), items.end(), [&item](const EventItem& other) {
+            return other.conditionNo == item.conditionNo && other.tableNo == item.tableNo;
+        });
+        if (!known)
+            items.push_back(item);
+    }
+}
+
+bool MakeFileEventExce::EventLimitPassed()
+{
+    if (limitCheck != LimitCheck::NotYet)
+        return limitCheck == LimitCheck::Passed;
+    const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
+    const std::vector<EventLimitExcess> excesses =
+        limit == 0 ? std::vector<EventLimitExcess>() : FindEventLimitExcesses(limit);
+    for (const EventLimitExcess& excess : excesses) {
+        Log()->ReportAt(MessageRow::TooManyStatementsPerEvent, excess.logicNo, -1,
+                        "事件varId{" + std::to_string(excess.variableId) + "}超出配置限制的触发语句上限{" +
+                            std::to_string(limit) + "}",
+                        ErrorLevel);
+    }
+    limitCheck = excesses.empty() ? LimitCheck::Within : LimitCheck::Passed;
+    return limitCheck == LimitCheck::Passed;
+}
+
+}  // namespace LanguageV3

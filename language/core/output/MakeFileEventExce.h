@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "output/LanguageMakeFile.h"
+#include "output/TokenVM.h"
+
+namespace LanguageV3 {
+
+// The maker of the event-execution file (VM file types 2 and 3): each
+// statement is stored as its condition, state condition and actions, and
+// registered under the event variables of its condition.
+//
+// Conditions and state conditions are numbered by the statement's place in
+// the list, from 0; actions by one counter over the file, from 0, the true
+// action before the false one.
+class MakeFileEventExce : public LanguageMakeFile {
+public:
+    using LanguageMakeFile::LanguageMakeFile;
+
+protected:
+    // The base steps, the event search, then the logic records and events.
+    void PrepareTables() override;
+
+    void MakeEventTable();
+    void AddLogicData(const std::vector<TokenVM>& tokens, int32_t number, int32_t logicType);
+    // Registers the statement under each of its event variables; message
+    // 5640 when its condition has none (or an or-term without one), and
+    // nothing registered at all once an event variable passes
+    // "LogicAmountPerEvent" (message 5600, once for each such variable).
+    void AddEventItem(int32_t logicNo, int32_t conditionNo, int32_t statusNo, int32_t trueActionNo,
+                      int32_t falseActionNo);
+
+private:
+    // Whether some event variable passes the limit; the first call reports
+    // each such variable.
+    bool EventLimitPassed();
+
+    // Known once the first statement with event variables asked.
+    enum class LimitCheck { NotYet, Within, Passed };
+    LimitCheck limitCheck = LimitCheck::NotYet;
+};
+
+}  // namespace LanguageV3

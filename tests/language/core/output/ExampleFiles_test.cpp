@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MediaFileReader.h"
+#include "ProjectFiles.h"
+#include "model/GlobalServices.h"
+#include "output/LC.h"
+
+// The example project compiled to the event-execution files (types 2 and 3)
+// and the micro-kernel file (type 4), read back from the format.
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Statements that the files of these types do not admit: the jump, which
+// needs the state-machine tables, and for the micro-kernel file those that
+// need its unsupported generators (delays, days, times, calendars).
+const std::set<int> JumpStatements = {20};
+const std::set<int> GeneratorStatements = {2, 5, 6, 10, 11, 12, 13, 17, 23, 24};
+
+// The example as a file of the type, without the statements given; for the
+// micro-kernel file also with the keys it requires (natural numbers) and
+// the generators it supports.
+std::string ExampleAs(const std::string& vmFileType, const std::set<int>& dropped)
+{
+    rapidjson::Document project;
+    project.Parse(ExampleProject().c_str());
+    EXPECT_FALSE(project.HasParseError());
+    auto& allocator = project.GetAllocator();
+    const bool microKernel = vmFileType == "4";
+    for (rapidjson::Value& row : project["parameterData"]["systemParameterDataLc"]["compileConfigure"].GetArray()) {
+        const std::string name = row["name"].GetString();
+        if (name == "VMFileType")
+            row["description"].SetString(vmFileType.c_str(), allocator);
+        if (name == "SemanticAnalyzer" && microKernel)
+            row["description"].SetString("ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer");
+    }
+    rapidjson::Value& statements = project["logicList"];
+    for (rapidjson::SizeType i = statements.Size(); i-- > 0;) {
+        if (dropped.count(statements[i]["no"].GetInt()) != 0)
+            statements.Erase(statements.Begin() + i);
+    }
+    if (microKernel) {
+        int key = 200;
+        for (rapidjson::Value& row : project["variableList"].GetArray()) {
+            if (row["variableKey"].GetStringLength() == 0)
+                row["variableKey"].SetString(std::to_string(key++).c_str(), allocator);
+        }
+        for (rapidjson::Value& row : project["functionList"].GetArray()) {
+            const std::string functionKey = row["functionKey"].GetString();
+            if (!std::all_of(functionKey.begin(), functionKey.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                row["functionKey"].SetString(std::to_string(key++).c_str(), allocator);
+        }
+    }
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    project.Accept(writer);
+    return text.GetString();
+}
+
+// The packed file of a compile that reports nothing.
+Bytes CompileFile(const std::string& project)
+{
+    std::string result;
+    EXPECT_TRUE(LC().Compile(project, result)) << result;
+    rapidjson::Document document;
+    document.Parse(result.c_str());
+    EXPECT_EQ(document["log"].Size(), 0u) << result;
+    return GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+}
+
+// A JSON value of a token as the binary reader renders a packed one.
+std::string Render(const rapidjson::Value& value)
+{
+    if (value.IsString())
+        return value.GetString();
+    if (value.IsBool())
+        return value.GetBool() ? "true" : "false";
+    if (value.IsInt64())
+        return std::to_string(value.GetInt64());
+    if (value.IsUint64())
+        return std::to_string(value.GetUint64());
+    return std::to_string(static_cast<float>(value.GetDouble()));
+}
+
+// The tables of an event-execution file as lines: per logic row its token
+// list, then per event its variable and items.
+struct EventFileTables {
+    std::vector<std::string> logic;
+    std::vector<std::string> events;
+};
+
+// From the JSON flavour's texts.
+EventFileTables FromJson(const media_file::File& file)
+{
+    EventFileTables tables;
+    rapidjson::Document logic;
+    const Bytes& logicText = file.sections.at(7);
+    logic.Parse(std::string(logicText.begin(), logicText.end()).c_str());
+    for (const rapidjson::Value& row : logic["logicList"].GetArray()) {
+        std::string line;
+        for (const rapidjson::Value& token : row["tokens"].GetArray()) {
+            line += line.empty() ? "" : " ";
+            line += std::to_string(token["tokenType"].GetInt()) + ":" + std::to_string(token["dataType"].GetInt()) +
+                    ":" + (token.HasMember("value") ? Render(token["value"]) : "null");
+        }
+        tables.logic.push_back(line);
+    }
+    rapidjson::Document events;
+    const Bytes& eventText = file.sections.at(4);
+    events.Parse(std::string(eventText.begin(), eventText.end()).c_str());
+    for (const rapidjson::Value& event : events["eventIndexList"].GetArray()) {
+        std::string line = std::to_string(event["variableId"].GetInt()) + ":";
+        for (const rapidjson::Value& item : event["itemList"].GetArray()) {
+            line += " " + std::to_string(item["conditionNo"].GetInt()) + "," +
+                    std::to_string(item["statusNo"].GetInt()) + "," + std::to_string(item["trueActionNo"].GetInt()) +
+                    "," + std::to_string(item["falseActionNo"].GetInt());
+        }
+        tables.events.push_back(line);
+    }
+    return tables;
+}
+
+// From the binary flavour's packed rows, one after the other.
+EventFileTables FromBinary(const media_file::File& file)
+{
+    EventFileTables tables;
+    const Bytes& logic = file.sections.at(7);
+    for (media_file::Unpacker reader(logic, 0, logic.size()); !reader.AtEnd();)
+        tables.logic.push_back(reader.TokenList());
+    const Bytes& events = file.sections.at(4);
+    for (media_file::Unpacker reader(events, 0, events.size()); !reader.AtEnd();) {
+        std::string line = reader.Next().text + ":";
+        const uint32_t items = reader.Next().count;
+        for (uint32_t i = 0; i < items; ++i) {
+            line += " " + reader.Next().text;
+            for (int field = 0; field < 3; ++field)
+                line += "," + reader.Next().text;
+        }
+        tables.events.push_back(line);
+    }
+    return tables;
+}
+
+TEST(ExampleFiles, BothFlavoursOfTheEventExecutionFileHoldTheSameTables)
+{
+    const Bytes binary = CompileFile(ExampleAs("2", JumpStatements));
+    const Bytes json = CompileFile(ExampleAs("3", JumpStatements));
+    ASSERT_FALSE(binary.empty());
+    ASSERT_FALSE(json.empty());
+    const media_file::File binaryFile = media_file::Read(binary, false);
+    const media_file::File jsonFile = media_file::Read(json, false);
+    for (const auto* file : {&binaryFile, &jsonFile}) {
+        const Bytes& bytes = file == &binaryFile ? binary : json;
+        EXPECT_EQ(file->total, bytes.size());
+        EXPECT_EQ(file->crc, media_file::Crc16(bytes, 2));
+    }
+    // Variables, functions, events; then state, action and condition logic.
+    EXPECT_EQ(binaryFile.counts[0], 13u);
+    EXPECT_EQ(binaryFile.counts[1], 19u);
+    // The 23 statements; statement 15 alone has a false action.
+    EXPECT_EQ(binaryFile.counts[3], 23u);
+    EXPECT_EQ(binaryFile.counts[4], 24u);
+    EXPECT_EQ(binaryFile.counts[5], 23u);
+
+    const EventFileTables fromBinary = FromBinary(binaryFile);
+    const EventFileTables fromJson = FromJson(jsonFile);
+    EXPECT_EQ(fromBinary.logic, fromJson.logic);
+    EXPECT_EQ(fromBinary.events, fromJson.events);
+    EXPECT_EQ(fromBinary.logic.size(), 70u);
+    EXPECT_EQ(fromBinary.events.size(), binaryFile.counts[2]);
+
+    // Every statement is registered under some event variable; statement 15
+    // (the 15th, ordinal 14) with its true and false action.
+    std::set<std::string> registered;
+    for (const std::string& line : fromJson.events) {
+        for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1))
+            registered.insert(line.substr(at + 1, line.find(',', at) - at - 1));
+    }
+    EXPECT_EQ(registered.size(), 23u);
+    const bool falseAction = std::any_of(fromJson.events.begin(), fromJson.events.end(), [](const std::string& line) {
+        return line.find(" 14,14,14,15") != std::string::npos;
+    });
+    EXPECT_TRUE(falseAction);
+}
+
+TEST(ExampleFiles, TheMicroKernelFileHoldsAnItemPerStatement)
+{
+    std::set<int> dropped = GeneratorStatements;
+    dropped.insert(JumpStatements.begin(), JumpStatements.end());
+    const Bytes bytes = CompileFile(ExampleAs("4", dropped));
+    const media_file::MiniCoreFile file = media_file::ReadMiniCore(bytes);
+    EXPECT_EQ(file.total, bytes.size());
+    EXPECT_EQ(file.crc, media_file::Crc16(bytes, 2));
+    ASSERT_EQ(file.count, 13u);
+    EXPECT_EQ(file.dataOffset, 11u + 4 * 13);
+    // Each item is four token lists that fill its place exactly; only
+    // statement 15 (the eighth item) has a false action.
+    for (std::size_t item = 0; item < file.count; ++item) {
+        SCOPED_TRACE(item);
+        const std::size_t end = item + 1 < file.count ? file.index[item + 1] : file.data.size();
+        ASSERT_LT(file.index[item], end);
+        media_file::Unpacker reader(file.data, file.index[item], end);
+        std::vector<std::string> lists;
+        for (int list = 0; list < 4; ++list)
+            lists.push_back(reader.TokenList());
+        EXPECT_TRUE(reader.AtEnd());
+        EXPECT_FALSE(lists[0].empty());
+        EXPECT_FALSE(lists[2].empty());
+        EXPECT_EQ(lists[3].empty(), item != 7);
+    }
+}
+
+}  // namespace

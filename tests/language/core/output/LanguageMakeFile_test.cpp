@@ -1,0 +1,458 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../compiler/TreeBuilder.h"
+#include "MakerProject.h"
+#include "MediaFileReader.h"
+#include "Messages.h"
+#include "VmRows.h"
+#include "compiler/SyntaxTreeVistor.h"
+#include "model/DataTypeNames.h"
+#include "model/ICustomObject.h"
+#include "model/GlobalServices.h"
+#include "model/SharedConstants.h"
+#include "output/LanguageMakeFile.h"
+
+namespace {
+
+using LanguageV3::LanguageMakeFile;
+
+// The base maker with its steps and tables in reach; its preparation is the
+// base sequence followed by the event search.
+class Probe : public LanguageMakeFile {
+public:
+    explicit Probe(maker::Compiled& compiled) : LanguageMakeFile(compiled.store.get()) { statements = &compiled.trees; }
+
+    using LanguageMakeFile::CheckTokensPerSublogic;
+    using LanguageMakeFile::CollectStatementEvents;
+    using LanguageMakeFile::eventConditions;
+    using LanguageMakeFile::FindEventLimitExcesses;
+    using LanguageMakeFile::HasFalseAction;
+    using LanguageMakeFile::MakeFunctionTable;
+    using LanguageMakeFile::MakeTokenVMList;
+    using LanguageMakeFile::MakeVariableTable;
+    using LanguageMakeFile::ProcessDelayFunctions;
+    using LanguageMakeFile::statementEvents;
+    using LanguageMakeFile::vmData;
+
+private:
+    void PrepareTables() override
+    {
+        LanguageMakeFile::PrepareTables();
+        CollectStatementEvents();
+    }
+};
+
+// A token list as "kind:type:value" items joined by blanks.
+std::string Render(const std::vector<TokenVM>& tokens)
+{
+    std::string text;
+    for (const TokenVM& token : tokens) {
+        text += text.empty() ? "" : " ";
+        text +=
+            std::to_string(token.tokenType) + ":" + DataTypeNames[token.value.GetType()] + ":" + token.value.ToString();
+    }
+    return text;
+}
+
+std::string Id(int32_t id) { return std::to_string(id); }
+
+ISyntaxTreeNode* Condition(ISyntaxTreeNode* root) { return root->GetChildren()[0]->GetChildren()[0]; }
+ISyntaxTreeNode* Actions(ISyntaxTreeNode* root) { return root->GetChildren()[1]; }
+
+// A statement for the tests that need one but look at the tables.
+const std::string Plain = "sensor.motion==1@lamp1.on=1";
+
+// Operator codes of the table.
+const std::string Equal = "3:uint8:70";
+const std::string Assign = "3:uint8:69";
+const std::string Greater = "3:uint8:76";
+const std::string And = "3:uint8:67";
+
+TEST(LanguageMakeFile, TokenListsListTheCompiledCodeInExecutionOrder)
+{
+    maker::Compiled compiled(maker::WithStatements({
+        "sensor.motion==1@lamp1.on=1",
+        "lamp1.level=3@notify(\\\"a b\\\",2)",
+        "sensor.temp>MAX,lamp1.on==0@Beep()",
+    }));
+    Probe probe(compiled);
+    const std::string motion = Id(compiled.VariableId("sensor.motion"));
+    const std::string on = Id(compiled.VariableId("lamp1.on"));
+    const std::vector<ISyntaxTreeNode*>& trees = compiled.trees;
+    ASSERT_EQ(trees.size(), 3u);
+
+    // A variable, the constant, the operator.
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Condition(trees[0]))), "1:uint16:" + motion + " 2:bool:1 " + Equal);
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Actions(trees[0]))), "1:uint16:" + on + " 2:bool:1 " + Assign);
+
+    // "=" in the condition compares, in the tree too; a string constant
+    // loses its quotes; a call lists its arguments, their count and its id.
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Condition(trees[1]))),
+              "1:uint16:" + Id(compiled.VariableId("lamp1.level")) + " 2:uint8:3 " + Equal);
+    EXPECT_EQ(Condition(trees[1])->GetToken()->GetText(), "==");
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Actions(trees[1]))),
+              "2:string:a b 2:uint8:2 2:int8:2 4:uint16:" + Id(compiled.FunctionId("notify", 2)));
+    EXPECT_EQ(Actions(trees[1])->GetChildren()[0]->GetToken()->GetText(), "a b");
+
+    // A named constant is its value; a call without arguments has the count 0.
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Condition(trees[2]))), "1:uint16:" + Id(compiled.VariableId("sensor.temp")) +
+                                                                      " 2:uint8:100 " + Greater + " 1:uint16:" + on +
+                                                                      " 2:bool:0 " + Equal + " " + And);
+    EXPECT_EQ(Render(probe.MakeTokenVMList(Actions(trees[2]))),
+              "2:int8:0 4:uint16:" + Id(compiled.FunctionId("Beep", 0)));
+    EXPECT_FALSE(compiled.Log().HasError());
+}
+
+// Tokens that the compiled code cannot hold are internal errors naming the
+// token; the list goes on without them.
+TEST(LanguageMakeFile, TokensWithoutACodeOrA16BitIdAreInternalErrors)
+{
+    struct Case {
+        const char* what;
+        tree::Owned subtree;
+        std::string tokens;
+        std::string text;
+    };
+    const std::string operation = "编译器内部错误：LanguageMakeFile::MakeTokenVMList！";
+    Case cases[] = {
+        {"unknown operator", tree::Owned(tree::Op("<>", tree::Var("4"), tree::Const("1"))), "1:uint16:4 2:string:1",
+         operation + "运算符{<>}不在运算符表中"},
+        {"variable id beyond 16 bits", tree::Owned(tree::Op("==", tree::Var("65536"), tree::Const("1"))),
+         "2:string:1 " + Equal, operation + "变量{65536}的编号{65536}不是16位无符号整数"},
+        {"function without id", tree::Owned(tree::Call("notify", {tree::Const("x")})), "2:string:x",
+         operation + "函数{notify}的编号{notify}不是16位无符号整数"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        maker::Compiled compiled(maker::WithStatements({Plain}));
+        Probe probe(compiled);
+        EXPECT_EQ(Render(probe.MakeTokenVMList(c.subtree.get())), c.tokens);
+        ExpectOnlyError(compiled.Log(), {10000, c.text, {}, 1, 0});
+    }
+
+    // A word of no kind is its text, of its own kind.
+    maker::Compiled compiled(maker::WithStatements({Plain}));
+    Probe probe(compiled);
+    const tree::Owned word(tree::Node("w", TokenUnknown));
+    EXPECT_EQ(Render(probe.MakeTokenVMList(word.get())), "255:string:w");
+}
+
+TEST(LanguageMakeFile, TokensPerSublogicStopsAtTheFirstStatementOverTheLimit)
+{
+    const std::vector<std::string> statements = {
+        "sensor.motion==1@lamp1.on=1",
+        // Four variable leaves, one variable repeated.
+        "lamp1.on==1,lamp1.level==1@lamp1.on=0;lamp2.on=0",
+        "lamp1.on==1,lamp1.level==1@lamp1.on=0;lamp2.on=0;lamp2.level=1",
+    };
+    for (const char* limit : {"0", "5"}) {
+        maker::Compiled compiled(
+            maker::WithStatements(statements, maker::Builder().Configure("TokensPerSublogic", limit)));
+        Probe probe(compiled);
+        probe.CheckTokensPerSublogic();
+        EXPECT_FALSE(compiled.Log().HasError()) << limit;
+    }
+    maker::Compiled compiled(maker::WithStatements(statements, maker::Builder().Configure("TokensPerSublogic", "3")));
+    Probe probe(compiled);
+    probe.CheckTokensPerSublogic();
+    ExpectOnlyError(compiled.Log(), {5602, "语句中变量个数{4}超出节点上限{3}", {{"logicNo", "2"}}, 2, -1});
+}
+
+// Only bits 0 (the virtual machine's variables) and 1 (all others) of the
+// rule count; the store admits rules whose two bits agree.
+TEST(LanguageMakeFile, VariableTableKeepsTheVariablesTheRuleAdmits)
+{
+    const std::vector<std::string> all = {"lamp1.on",      "lamp1.level", "lamp2.on", "lamp2.level",
+                                          "sensor.motion", "sensor.temp", "counter",  "vm"};
+    const struct {
+        const char* rule;
+        std::vector<std::string> names;
+    } cases[] = {{"0", {}}, {"4", {}}, {"3", all}, {"7", all}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        maker::Compiled compiled(
+            maker::WithStatements({Plain}, maker::Builder().Configure("VMFileVariableRule", c.rule)));
+        Probe probe(compiled);
+        probe.MakeVariableTable();
+        std::vector<std::string> names;
+        for (const VariableOut& row : probe.vmData.variableTable.rows.items)
+            names.push_back(compiled.store->GetVariableById(row.variableId)->GetFullName());
+        std::vector<std::string> expected = c.names;
+        std::sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
+            return compiled.VariableId(a) < compiled.VariableId(b);
+        });
+        EXPECT_EQ(names, expected);
+    }
+
+    maker::Compiled compiled(maker::WithStatements({Plain}));
+    Probe probe(compiled);
+    probe.MakeVariableTable();
+    const auto row =
+        std::find_if(probe.vmData.variableTable.rows.items.begin(), probe.vmData.variableTable.rows.items.end(),
+                     [&](const VariableOut& r) { return r.variableId == compiled.VariableId("vm"); });
+    ASSERT_NE(row, probe.vmData.variableTable.rows.items.end());
+    EXPECT_EQ(row->objectId, -2);
+    EXPECT_EQ(row->classId, -2);
+    EXPECT_EQ(row->variableKey, "17");
+    EXPECT_EQ(row->dataType, DataTypeInt32);
+    EXPECT_EQ(row->defaultValue.ToString(), "0");
+}
+
+TEST(LanguageMakeFile, FunctionTableCopiesEveryOverloadByFullName)
+{
+    maker::Compiled compiled(maker::WithStatements({Plain}));
+    Probe probe(compiled);
+    probe.MakeFunctionTable();
+    std::vector<std::string> rows;
+    for (const CFunction& function : probe.vmData.functionTable.rows.items)
+        rows.push_back(function.GetFullName() + "/" + std::to_string(function.GetParamTypes().size()));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"Beep/0", "Delay/5", "lamp1.dim/1", "lamp2.dim/1", "notify/1", "notify/2"}));
+}
+
+// The packed token list of a delayed part: an array header with the number
+// of tokens, then per token its kind, its type code and its value.
+std::string PackedPart(const IToken& argument) { return HexText(GlobalCommonMethod->Base64Decode(argument.GetText())); }
+
+// Statement 1 delays one action, statement 2 the same action twice,
+// statement 3 a whole statement with a false action.
+struct DelayProject {
+    DelayProject()
+        : compiled(maker::WithStatements({
+              "sensor.motion==1@延时10秒后(1,\\\"lamp1.on=0\\\")",
+              "sensor.motion==0@延时10秒后(2,\\\"lamp1.on=0\\\");延时10秒后(2,\\\"lamp1.on=0\\\")",
+              "sensor.temp>5@延时1分30秒后(3,\\\"sensor.motion==1@lamp2.on=1:Beep()\\\")",
+          })),
+          probe(compiled)
+    {
+    }
+
+    // The Delay calls of the statement, in post-order.
+    static std::vector<ISyntaxTreeNode*> Calls(ISyntaxTreeNode* root)
+    {
+        std::vector<ISyntaxTreeNode*> calls;
+        for (ISyntaxTreeNode* node : SyntaxTreeVistor(nullptr).GetPostOrderNodes(root)) {
+            if (node->GetToken()->GetLexedText() == BuiltinFunctions::Delay)
+                calls.push_back(node);
+        }
+        return calls;
+    }
+
+    maker::Compiled compiled;
+    Probe probe;
+};
+
+const IToken& Argument(ISyntaxTreeNode* call, std::size_t index) { return *call->GetChildren().at(index)->GetToken(); }
+
+TEST(LanguageMakeFile, DelayedStatementsBecomeThePackedPartsOfTheirCalls)
+{
+    DelayProject project;
+    maker::Compiled& compiled = project.compiled;
+    ASSERT_EQ(compiled.trees.size(), 7u);
+    std::vector<ISyntaxTreeNode*> originals(compiled.trees.begin(), compiled.trees.begin() + 3);
+    project.probe.ProcessDelayFunctions();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(compiled.trees, originals);
+
+    ASSERT_EQ(Id(compiled.VariableId("lamp1.on")), "0");
+    // "1" as its own condition and state condition, joined by ",".
+    const std::string noCondition = "93 02 20 01 02 20 01 03 20 43";
+    const std::string switchOff = "93 01 40 00 02 00 00 03 20 45";
+    // Both equal calls of statement 2 keep their own delayed statement.
+    std::vector<ISyntaxTreeNode*> calls = DelayProject::Calls(compiled.trees[0]);
+    const std::vector<ISyntaxTreeNode*> second = DelayProject::Calls(compiled.trees[1]);
+    calls.insert(calls.end(), second.begin(), second.end());
+    ASSERT_EQ(calls.size(), 3u);
+    for (ISyntaxTreeNode* call : calls) {
+        EXPECT_EQ(PackedPart(Argument(call, 2)), noCondition);
+        EXPECT_EQ(PackedPart(Argument(call, 3)), switchOff);
+        EXPECT_EQ(Argument(call, 4).GetText(), "");
+    }
+
+    // sensor.motion == 1, "," with "1"; lamp2.on = 1; Beep with no argument.
+    const std::vector<ISyntaxTreeNode*> third = DelayProject::Calls(compiled.trees[2]);
+    ASSERT_EQ(third.size(), 1u);
+    ASSERT_EQ(Id(compiled.VariableId("sensor.motion")), "4");
+    ASSERT_EQ(Id(compiled.VariableId("lamp2.on")), "2");
+    EXPECT_EQ(PackedPart(Argument(third[0], 2)), "95 01 40 04 02 00 01 03 20 46 02 20 01 03 20 43");
+    EXPECT_EQ(PackedPart(Argument(third[0], 3)), "93 01 40 02 02 00 01 03 20 45");
+    EXPECT_EQ(PackedPart(Argument(third[0], 4)),
+              "92 02 00 00 04 40 " + HexText({static_cast<unsigned char>(compiled.FunctionId("Beep", 0))}));
+}
+
+TEST(LanguageMakeFile, ADelayCallWhoseStatementWasNotRecordedStaysAsItIs)
+{
+    DelayProject project;
+    ISyntaxTreeNode* call = DelayProject::Calls(project.compiled.trees[0]).at(0);
+    call->GetChildren()[3]->GetToken()->SetText("\"lamp1.on=1\"");
+    project.probe.ProcessDelayFunctions();
+    EXPECT_EQ(ErrorSummary(project.compiled.Log()), "");
+    EXPECT_EQ(Argument(call, 3).GetText(), "\"lamp1.on=1\"");
+    // Its delayed statement stays; those of the other calls go.
+    EXPECT_EQ(project.compiled.trees.size(), 4u);
+}
+
+TEST(LanguageMakeFile, DelayFaultsEndTheStepAndRemoveNothing)
+{
+    // Every recorded index beyond the statements.
+    const auto indexesBeyond = [](DelayProject& project) {
+        Data& store = *project.compiled.store;
+        std::vector<std::string> names;
+        for (ICustomObject* object : store.GetCustomObjects().at(DelayCustomMapKey))
+            names.push_back(object->GetName());
+        for (const std::string& name : names) {
+            auto index = std::make_unique<BasicData>();
+            index->SetUInt32(7);
+            store.AddCustomObject(DelayCustomMapKey, name, index.release());
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void(DelayProject&)> spoil;
+        int code;
+        std::string text;
+    } cases[] = {
+        {"no actions",
+         [](DelayProject& project) {
+             DelayProject::Calls(project.compiled.trees[1]).at(1)->GetChildren()[3]->GetToken()->SetText("\"\"");
+         },
+         5821, "延时函数中真、假动作不能同时为空！"},
+        {"no recorded statements", [](DelayProject& project) { project.compiled.store->ClearCustomObjects(); }, 10000,
+         "延时（Delay）函数处理错误！"},
+        {"index beyond the statements", indexesBeyond, 10000, "延时（Delay）函数处理错误！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DelayProject project;
+        c.spoil(project);
+        // The first call that meets the fault is the one that ends the step.
+        const bool first = c.code == 10000;
+        const IToken& call = *DelayProject::Calls(project.compiled.trees[first ? 0 : 1]).at(first ? 0 : 1)->GetToken();
+        project.probe.ProcessDelayFunctions();
+        ExpectOnlyError(project.compiled.Log(), {c.code, c.text, {}, call.GetLogicNo(), call.GetPos()});
+        EXPECT_EQ(project.compiled.trees.size(), 7u);
+    }
+}
+
+// Event types: lamp1.on and sensor.motion 1, sensor.temp 2, the others 0.
+TEST(LanguageMakeFile, EventSearchFindsTheVariablesThatTriggerEachStatement)
+{
+    const struct {
+        const char* condition;
+        bool orTermWithoutEvent;
+        std::vector<std::string> variables;
+    } cases[] = {
+        {"sensor.motion==1", false, {"sensor.motion"}},
+        {"lamp1.level==1", false, {}},
+        // An or keeps both sides, and marks a side without events.
+        {"sensor.motion==1+lamp1.on==1", false, {"lamp1.on", "sensor.motion"}},
+        {"sensor.motion==1+lamp1.level==1", true, {"sensor.motion"}},
+        // An and keeps the lower event type, both on a tie.
+        {"sensor.temp>1,sensor.motion==1", false, {"sensor.motion"}},
+        {"sensor.motion==1,lamp1.on==1", false, {"lamp1.on", "sensor.motion"}},
+        {"sensor.temp>1,lamp1.level==1", false, {"sensor.temp"}},
+        // Two variables compared are their and.
+        {"sensor.temp>lamp1.level", false, {"sensor.temp"}},
+        {"sensor.motion==lamp1.on", false, {"lamp1.on", "sensor.motion"}},
+        // The normal form: (motion, temp) + (level, temp).
+        {"(sensor.motion==1+lamp1.level==1),sensor.temp>3", false, {"sensor.motion", "sensor.temp"}},
+        {"sensor.motion", false, {"sensor.motion"}},
+    };
+    std::vector<std::string> statements;
+    for (const auto& c : cases)
+        statements.push_back(std::string(c.condition) + "@lamp1.on=1");
+    maker::Compiled compiled(maker::WithStatements(statements));
+    Probe probe(compiled);
+    probe.CollectStatementEvents();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    int32_t logicNo = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        const auto found = probe.statementEvents.find(++logicNo);
+        ASSERT_NE(found, probe.statementEvents.end());
+        EXPECT_EQ(found->second.orTermWithoutEvent, c.orTermWithoutEvent);
+        std::vector<int32_t> ids;
+        for (const std::string& name : c.variables)
+            ids.push_back(compiled.VariableId(name));
+        EXPECT_EQ(found->second.eventVariableIds, ids);
+    }
+
+    // Per variable and condition text, the statements in the order found.
+    const int32_t motion = compiled.VariableId("sensor.motion");
+    const std::string motionIsOne = "V" + Id(motion) + "==C1";
+    EXPECT_EQ(probe.eventConditions.at(motion).at(motionIsOne), (std::vector<int32_t>{1, 3, 4, 5, 6, 10}));
+    EXPECT_EQ(probe.eventConditions.at(compiled.VariableId("sensor.temp"))
+                  .at("V" + Id(compiled.VariableId("sensor.temp")) + ">C3"),
+              (std::vector<int32_t>{10}));
+
+    // Beyond a limit of 3: the fourth statement of that text; no other
+    // variable passes it.
+    const auto excesses = [&probe](uint32_t limit) {
+        std::vector<std::pair<int32_t, int32_t>> found;
+        for (const auto& excess : probe.FindEventLimitExcesses(limit))
+            found.emplace_back(excess.variableId, excess.logicNo);
+        return found;
+    };
+    using Excesses = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(excesses(3), (Excesses{{motion, 5}}));
+    EXPECT_EQ(excesses(6), Excesses{});
+    // Statements 3 and 6 share "lamp1.on==1".
+    EXPECT_EQ(excesses(1), (Excesses{{compiled.VariableId("lamp1.on"), 6}, {motion, 3}}));
+}
+
+TEST(LanguageMakeFile, FalseActionsAreThoseOfAColonNode)
+{
+    maker::Compiled compiled(maker::WithStatements({Plain, "sensor.motion==1@lamp1.on=1:lamp1.on=0"}));
+    Probe probe(compiled);
+    EXPECT_FALSE(probe.HasFalseAction(compiled.trees[0]));
+    EXPECT_TRUE(probe.HasFalseAction(compiled.trees[1]));
+    EXPECT_FALSE(probe.HasFalseAction(1));
+    EXPECT_TRUE(probe.HasFalseAction(2));
+    EXPECT_FALSE(probe.HasFalseAction(3));
+}
+
+// The base sequence packs the variable and function tables in the flavour
+// of the file type; an error of the preparation leaves no bytes.
+TEST(LanguageMakeFile, MakeFilePacksTheTablesInTheFlavourOfTheFileType)
+{
+    for (const char* type : {"2", "3"}) {
+        SCOPED_TRACE(type);
+        maker::Compiled compiled(maker::WithStatements({Plain}, maker::Builder(type)));
+        Probe probe(compiled);
+        std::vector<unsigned char> bytes;
+        testing::internal::CaptureStdout();
+        probe.MakeFile(&compiled.trees, bytes);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        ASSERT_FALSE(bytes.empty());
+        const media_file::File file = media_file::Read(bytes, false);
+        EXPECT_EQ(file.total, bytes.size());
+        EXPECT_EQ(file.crc, media_file::Crc16(bytes, 2));
+        if (std::string(type) == "2") {
+            EXPECT_EQ(printed, "MakeBinFile...\n");
+            EXPECT_EQ(file.counts[0], 8u);
+            EXPECT_EQ(file.counts[1], 6u);
+        } else {
+            EXPECT_EQ(printed, "MakeJsonFile...\n");
+            const std::string variables(file.sections.at(2).begin(), file.sections.at(2).end());
+            EXPECT_EQ(variables.rfind("{\"variableList\":[{\"variableId\":0,", 0), 0u) << variables;
+        }
+    }
+
+    maker::Compiled compiled(maker::WithStatements({"lamp1.on==1,lamp1.level==1@lamp1.on=0"},
+                                                   maker::Builder().Configure("TokensPerSublogic", "1")));
+    Probe probe(compiled);
+    std::vector<unsigned char> bytes;
+    probe.MakeFile(&compiled.trees, bytes);
+    EXPECT_EQ(compiled.Log().HasError(), true);
+    EXPECT_TRUE(bytes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <string>
+#include <vector>
+
+#include "MakerProject.h"
+#include "MediaFileReader.h"
+#include "Messages.h"
+#include "VmRows.h"
+#include "model/GlobalServices.h"
+#include "output/MakeFileEventExce.h"
+
+namespace {
+
+using LanguageV3::MakeFileEventExce;
+
+// The maker with its tables in reach.
+class Probe : public MakeFileEventExce {
+public:
+    explicit Probe(maker::Compiled& compiled) : MakeFileEventExce(compiled.store.get())
+    {
+        statements = &compiled.trees;
+    }
+
+    using MakeFileEventExce::PrepareTables;
+    using MakeFileEventExce::vmData;
+};
+
+// The logic records as "number,type" in the order made.
+std::vector<std::string> LogicIds(const VMData& tables)
+{
+    std::vector<std::string> ids;
+    for (const LogicData& row : tables.logicDataTable.rows.items)
+        ids.push_back(std::to_string(row.logicNo) + "," + std::to_string(row.logicType));
+    return ids;
+}
+
+// The event table as "variable: condition,state,true,false ..." lines.
+std::vector<std::string> Events(const VMData& tables)
+{
+    std::vector<std::string> lines;
+    for (const EventData& event : tables.eventTable.rows.items) {
+        std::string line = std::to_string(event.variableId) + ":";
+        for (const EventItem& item : event.itemList.items) {
+            line += " " + std::to_string(item.conditionNo) + "," + std::to_string(item.statusNo) + "," +
+                    std::to_string(item.trueActionNo) + "," + std::to_string(item.falseActionNo);
+            EXPECT_EQ(item.tableNo, INT32_MIN);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Id(const maker::Compiled& compiled, const std::string& name)
+{
+    return std::to_string(compiled.VariableId(name));
+}
+
+TEST(MakeFileEventExce, NumbersConditionsAndStatesByStatementAndActionsAcrossTheFile)
+{
+    maker::Compiled compiled(maker::WithStatements({
+        "sensor.motion==1@lamp1.on=1",
+        "sensor.motion==0@lamp1.on=0:lamp2.on=1",
+        "sensor.motion==1+lamp1.on==1@Beep()",
+    }));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(LogicIds(probe.vmData),
+              (std::vector<std::string>{"0,3", "0,1", "0,2", "1,3", "1,1", "1,2", "2,2", "2,3", "2,1", "3,2"}));
+    // Two event variables or-combined: the statement under both, in the
+    // order of its event variables (ascending id).
+    EXPECT_EQ(Events(probe.vmData),
+              (std::vector<std::string>{Id(compiled, "sensor.motion") + ": 0,0,0,-1 1,1,1,2 2,2,3,-1",
+                                        Id(compiled, "lamp1.on") + ": 2,2,3,-1"}));
+    // The false action of the second statement.
+    const LogicData& falseAction = probe.vmData.logicDataTable.rows.items[6];
+    ASSERT_EQ(falseAction.tokens.items.size(), 3u);
+    EXPECT_EQ(falseAction.tokens.items[0].value.GetUInt16(), compiled.VariableId("lamp2.on"));
+    EXPECT_EQ(falseAction.tableNo, INT32_MIN);
+    EXPECT_EQ(falseAction.vmFileType, 2);
+}
+
+TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)
+{
+    const struct {
+        const char* condition;
+        const char* text;
+    } cases[] = {
+        {"lamp1.level==1", "条件中不存在触发事件！"},
+        {"sensor.motion==1+lamp1.level==1", "条件中的逻辑或语句，不存在事件！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        maker::Compiled compiled(
+            maker::WithStatements({"sensor.motion==1@lamp1.on=1", std::string(c.condition) + "@lamp1.on=0"}));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        ExpectOnlyError(compiled.Log(), {5640, c.text, {}, 2, -1});
+        EXPECT_EQ(LogicIds(probe.vmData), (std::vector<std::string>{"0,3", "0,1", "0,2", "1,3", "1,1", "1,2"}));
+        EXPECT_EQ(Events(probe.vmData), (std::vector<std::string>{Id(compiled, "sensor.motion") + ": 0,0,0,-1"}));
+    }
+}
+
+// Each event variable over the limit is reported once, at the first
+// statement beyond it; no statement is registered then.
+TEST(MakeFileEventExce, StatementsPerEventBeyondTheLimitAreReportedOncePerVariable)
+{
+    const std::vector<std::string> statements = {
+        "sensor.motion==1@lamp1.on=1", "sensor.motion==1@lamp1.on=0", "lamp1.on==1@Beep()",
+        "lamp1.on==1@lamp2.on=1",      "sensor.motion==1@Beep()",
+    };
+    maker::Compiled compiled(maker::WithStatements(statements, maker::Builder().Configure("LogicAmountPerEvent", "1")));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    const std::vector<CompileMessageInfo>& errors = MessagesAt(compiled.Log(), ErrorLevel);
+    ASSERT_EQ(errors.size(), 2u) << ErrorSummary(compiled.Log());
+    ExpectMessage(errors[0],
+                  {5600, "事件varId{" + Id(compiled, "lamp1.on") + "}超出配置限制的触发语句上限{1}", {}, 4, -1});
+    ExpectMessage(errors[1],
+                  {5600, "事件varId{" + Id(compiled, "sensor.motion") + "}超出配置限制的触发语句上限{1}", {}, 2, -1});
+    EXPECT_TRUE(probe.vmData.eventTable.rows.items.empty());
+
+    for (const char* limit : {"0", "3"}) {
+        maker::Compiled within(
+            maker::WithStatements(statements, maker::Builder().Configure("LogicAmountPerEvent", limit)));
+        Probe maker(within);
+        maker.PrepareTables();
+        EXPECT_EQ(ErrorSummary(within.Log()), "") << limit;
+        EXPECT_EQ(maker.vmData.eventTable.rows.items.size(), 2u);
+    }
+}
+
+// The file of a statement with two equal delay phrases: both calls keep
+// their delayed statement, which leaves the list of statements.
+TEST(MakeFileEventExce, TwoEqualDelayPhrasesKeepBothDelaysInTheFile)
+{
+    maker::Compiled compiled(maker::WithStatements(
+        {"sensor.motion==0@延时10秒后(2,\\\"lamp1.on=0\\\");延时10秒后(2,\\\"lamp1.on=0\\\")"}, maker::Builder("3")));
+    ASSERT_EQ(compiled.trees.size(), 3u);
+    MakeFileEventExce maker(compiled.store.get());
+    std::vector<unsigned char> bytes;
+    testing::internal::CaptureStdout();
+    maker.MakeFile(&compiled.trees, bytes);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MakeJsonFile...\n");
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(compiled.trees.size(), 1u);
+
+    const media_file::File file = media_file::Read(bytes, false);
+    const std::vector<unsigned char>& section = file.sections.at(7);
+    rapidjson::Document logic;
+    ASSERT_FALSE(logic.Parse(std::string(section.begin(), section.end()).c_str()).HasParseError());
+    const rapidjson::Value& rows = logic["logicList"];
+    ASSERT_EQ(rows.Size(), 3u);
+    EXPECT_STREQ(rows[1]["id"].GetString(), "0,2");
+    // Per Delay call: its id and delay, then condition, true and false
+    // action as packed token lists in Base64, the count 5 and the function.
+    const rapidjson::Value& tokens = rows[1]["tokens"];
+    std::vector<std::string> parts;
+    for (const rapidjson::Value& token : tokens.GetArray()) {
+        if (token["dataType"].GetInt() == 160)
+            parts.push_back(HexText(GlobalCommonMethod->Base64Decode(token["value"].GetString())));
+    }
+    const std::string noCondition = "93 02 20 01 02 20 01 03 20 43";
+    const std::string switchOff = "93 01 40 00 02 00 00 03 20 45";
+    ASSERT_EQ(Id(compiled, "lamp1.on"), "0");
+    EXPECT_EQ(parts, (std::vector<std::string>{noCondition, switchOff, "", noCondition, switchOff, ""}));
+}
+
+}  // namespace
