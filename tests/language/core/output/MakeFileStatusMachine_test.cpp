@@ -278,12 +278,12 @@ TEST(MakeFileStatusMachine, ChecksStatesAndNextStates)
 }
 
 // Table T1 as the target of jumps: rows 6 (state 1), 7 (state 2, without
-// event variable) and 8 (state 3); row indexes 0, 1, 2.
-std::vector<Row> WithJump(const std::string& jump)
+// event variable unless given one) and 8 (state 3); row indexes 0, 1, 2.
+std::vector<Row> WithJump(const std::string& jump, const std::string& row7 = "lamp1.level==1")
 {
     return {{1, 0, 1, 0, -1, "sensor.motion==1@" + jump},
             {6, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
-            {7, 1, 2, 3, -1, "lamp1.level==1@lamp1.on=0"},
+            {7, 1, 2, 3, -1, row7 + "@lamp1.on=0"},
             {8, 1, 3, 0, -1, "sensor.motion==0@lamp2.on=1"}};
 }
 
@@ -293,16 +293,17 @@ TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
         const char* jump;
         ExpectedMessage message;  // code 0: none
         const char* arguments;    // as compiled, when there is no message
+        const char* row7;
     } cases[] = {
-        {"Go(T1,-1,-1)", {5640, "条件中不存在触发事件的变量！", {}, 7}, ""},
-        {"Go(T1,2,7)", {0, ""}, "1,2,1"},
-        {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, ""},
-        {"Go(T1,2,9)", {5802, "子表{T1}不存在逻辑编号{9}", {}, 9}, ""},
-        {"Go(T1,-1,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{1}", {}, 7}, ""},
+        {"Go(T1,-1,-1)", {5640, "条件中不存在触发事件的变量！", {}, 7}, "", "lamp1.level==1"},
+        {"Go(T1,2,7)", {0, ""}, "1,2,1", "lamp1.level==1"},
+        {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, "", "lamp1.level==1"},
+        {"Go(T1,2,9)", {5802, "子表{T1}不存在逻辑编号{9}", {}, 9}, "", "sensor.motion==0"},
+        {"Go(T1,-1,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{1}", {}, 7}, "", "lamp1.level==1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jump);
-        maker::Compiled compiled(Machine(WithJump(c.jump)));
+        maker::Compiled compiled(Machine(WithJump(c.jump, c.row7)));
         Probe probe(compiled);
         probe.PrepareTables();
         if (c.message.code != 0) {
