@@ -50,6 +50,18 @@ ILogic* MakeFileStatusMachine::FindRow(int32_t logicNo) const
     return row == logics.end() ? nullptr : row->second;
 }
 
+const std::vector<ISyntaxTreeNode*>& MakeFileStatusMachine::StatementsOf(int32_t logicNo)
+{
+    if (!statementsIndexed) {
+        for (ISyntaxTreeNode* root : *statements)
+            statementsByLogic[root->GetToken()->GetLogicNo()].push_back(root);
+        statementsIndexed = true;
+    }
+    static const std::vector<ISyntaxTreeNode*> none;
+    const auto found = statementsByLogic.find(logicNo);
+    return found == statementsByLogic.end() ? none : found->second;
+}
+
 void MakeFileStatusMachine::ReportInternalError(const std::string& step) const
 {
     Log()->Report(MessageRow::InternalError, "编译器内部错误：" + step + "！", ErrorLevel);
@@ -201,14 +213,15 @@ void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int3
         return;
     }
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
-    if (limit != 0) {
+    if (limit != 0 && !eventsWithinLimit) {
         const std::vector<EventLimitExcess> excesses = FindEventLimitExcesses(limit);
+        eventsWithinLimit = excesses.empty();
         if (!excesses.empty()) {
             const std::string variableId = std::to_string(excesses.front().variableId);
-            Log()->ReportAtWithKeywords(MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, -1,
-                                        "事件varId{" + variableId + "}超出配置限制的触发语句上限{" +
-                                            std::to_string(limit) + "}",
-                                        {{"variableId", variableId}}, ErrorLevel);
+            Log()->ReportAtWithKeywords(
+                MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, -1,
+                "事件varId{" + variableId + "}超出配置限制的触发语句上限{" + std::to_string(limit) + "}",
+                {{"variableId", variableId}}, ErrorLevel);
             return;
         }
     }

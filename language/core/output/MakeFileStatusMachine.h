@@ -85,13 +85,12 @@ protected:
     // sequence text to the exit ids it names of those tables;
     // `tableJumpNames` gets the action's jump targets as written.
     void AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTreeNode* action, std::string& sequence,
-                                                  ExitValueIds& exitValueIds,
-                                                  std::vector<std::string>& tableJumpNames);
+                                                  ExitValueIds& exitValueIds, std::vector<std::string>& tableJumpNames);
     // The exit ids, joined by ",", of the parts of a sequence text ("value"
     // or "table.value") among the tables that the action jumps to; "" for
     // an action without jumps, and "" after messages 5620 to 5622.
-    std::string ParseSequenceDesc(int32_t rowNo, const std::string& text, const std::vector<std::string>& jumpTableNames,
-                                  const ExitValueIds& exitValueIds);
+    std::string ParseSequenceDesc(int32_t rowNo, const std::string& text,
+                                  const std::vector<std::string>& jumpTableNames, const ExitValueIds& exitValueIds);
     // The condition of each execution sequence of the table, an exit value,
     // becomes its exit id (messages 5460, 5623).
     void AnalyzeExitValue(int32_t tableNo, const std::vector<std::string>& jumpTableNames, ExitValueIds& exitValueIds);
@@ -123,6 +122,10 @@ protected:
 private:
     // The row of the logic number; null when the store has none.
     ILogic* FindRow(int32_t logicNo) const;
+    // The statements of the logic number, in statement order. Indexed on
+    // first use: the list no longer changes once the Delay calls are
+    // folded.
+    const std::vector<ISyntaxTreeNode*>& StatementsOf(int32_t logicNo);
     // The internal error of a step, "编译器内部错误：" + step + "！".
     void ReportInternalError(const std::string& step) const;
     // The exit id of the key, a new one (logged) when the key is new.
@@ -131,6 +134,12 @@ private:
     // the condition side of a row of an ordinary state holding the row
     // condition and the state condition, and a ":" with both actions.
     static bool HasRowShape(ISyntaxTreeNode* root, const ILogic& row);
+
+    std::map<int32_t, std::vector<ISyntaxTreeNode*>> statementsByLogic;
+    bool statementsIndexed = false;
+    // No event variable passes "LogicAmountPerEvent": known once a row
+    // passed the check, which then holds for every row.
+    bool eventsWithinLimit = false;
 };
 
 }  // namespace LanguageV3

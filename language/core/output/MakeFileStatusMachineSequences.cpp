@@ -1,6 +1,7 @@
 // Exit values and execution sequences of the state-machine file.
 
-#include <set>
+#include <map>
+#include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
 #include "model/DataTypeFunctions.h"
@@ -93,8 +94,8 @@ void MakeFileStatusMachine::ExitFunctionAnalyze(ExitValueIds& exitValueIds)
             const int32_t rowNo = node->GetToken()->GetRowNo();
             const Branch branch = BranchOfExit(node);
             if (branch == Branch::Misplaced) {
-                Log()->ReportAt(MessageRow::StatementAfterExit, rowNo, -1, "真动作或假动作的退出值函数后面不能存在语句！",
-                                ErrorLevel);
+                Log()->ReportAt(MessageRow::StatementAfterExit, rowNo, -1,
+                                "真动作或假动作的退出值函数后面不能存在语句！", ErrorLevel);
                 return;
             }
             IToken* value = node->GetChildren()[0]->GetToken();
@@ -130,23 +131,24 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
             return;
         }
     }
-    std::set<int32_t> handled;
-    for (const auto& [first, firstRow] : logics) {
-        const int32_t tableNo = firstRow->GetTableNo();
-        if (!handled.insert(tableNo).second)
-            continue;
+    // The rows of each table, the tables in the order first met.
+    std::vector<std::pair<int32_t, std::vector<ILogic*>>> tables;
+    std::map<int32_t, std::size_t> tableAt;
+    for (const auto& [logicNo, row] : logics) {
+        const auto [at, added] = tableAt.emplace(row->GetTableNo(), tables.size());
+        if (added)
+            tables.emplace_back(row->GetTableNo(), std::vector<ILogic*>());
+        tables[at->second].second.push_back(row);
+    }
+    for (const auto& [tableNo, rows] : tables) {
         std::vector<std::string> tableJumpNames;
-        for (const auto& [logicNo, row] : logics) {
-            if (row->GetTableNo() != tableNo)
-                continue;
-            for (ISyntaxTreeNode* root : *statements) {
-                if (root->GetToken()->GetLogicNo() != logicNo)
-                    continue;
+        for (ILogic* row : rows) {
+            for (ISyntaxTreeNode* root : StatementsOf(row->GetNo())) {
                 ISyntaxTreeNode* actions = root->GetChildren()[1];
                 const bool hasFalseAction = HasFalseAction(root);
                 std::string sequence = row->GetTrueSequence();
-                AnalyzeSequenceDescByGoFunctionForAction(hasFalseAction ? actions->GetChildren()[0] : actions,
-                                                         sequence, exitValueIds, tableJumpNames);
+                AnalyzeSequenceDescByGoFunctionForAction(hasFalseAction ? actions->GetChildren()[0] : actions, sequence,
+                                                         exitValueIds, tableJumpNames);
                 row->SetTrueSequence(sequence);
                 if (!hasFalseAction)
                     continue;
@@ -177,7 +179,8 @@ void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTree
         bool tableIsNumber = false;
         bool logicIsNumber = false;
         const int32_t tableNo = GlobalTypeConvert->StringToInt32(arguments[0]->GetToken()->GetText(), &tableIsNumber);
-        const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(), &logicIsNumber);
+        const int32_t logicNo =
+            GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(), &logicIsNumber);
         if (!tableIsNumber || !logicIsNumber) {
             ReportInternalError("AnalyzeSequenceDescByGoFunctionForAction");
             return;
@@ -223,8 +226,7 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
             return report(MessageRow::BadSequence, "执行序列描述出现非整型值");
         const auto exit = exitValueIds.find(key);
         if (exit == exitValueIds.end())
-            return report(MessageRow::BadSequence,
-                          "执行序列描述{" + text + "}中{" + part + "}不是所跳转子表的退出值");
+            return report(MessageRow::BadSequence, "执行序列描述{" + text + "}中{" + part + "}不是所跳转子表的退出值");
         written += (written.empty() ? "" : ",") + std::to_string(exit->second);
     }
     return written;
@@ -236,9 +238,7 @@ void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<
     for (const auto& [logicNo, row] : store->GetLogics()) {
         if (row->GetTableNo() != tableNo || row->GetStatus() != NoStatus)
             continue;
-        for (ISyntaxTreeNode* root : *statements) {
-            if (root->GetToken()->GetLogicNo() != logicNo)
-                continue;
+        for (ISyntaxTreeNode* root : StatementsOf(logicNo)) {
             ISyntaxTreeNode* condition = root->GetChildren()[0];
             IToken* token = condition->GetToken();
             if (!condition->IsLeaf() || token->GetKind() != TokenConstant) {

@@ -55,7 +55,8 @@ void MakeFileStatusMachine::MakeStatusElements(ILogic* row, TableNumbering& numb
 {
     const int32_t logicNo = row->GetNo();
     const RowKey key = static_cast<RowKey>(logicNo) + 1;
-    const bool hasFalseAction = HasFalseAction(logicNo);
+    const std::vector<ISyntaxTreeNode*>& roots = StatementsOf(logicNo);
+    const bool hasFalseAction = !roots.empty() && HasFalseAction(roots.front());
     const int32_t rowIndex = NumberOf(numbering.rows, key);
     const int32_t trueActionId = NumberOf(numbering.actions, key);
     const int32_t falseActionId = hasFalseAction ? NumberOf(numbering.actions, -key) : NoStatus;
@@ -112,8 +113,8 @@ void MakeFileStatusMachine::FindInitialAndFinalStatus(StatusTransferTable& table
         if (entered)
             continue;
         if (hasInitial) {
-            report(MessageRow::SeveralInitialStates, "存在多个初态{" + std::to_string(table.beginStatus) + "," +
-                                                         std::to_string(state) + "}");
+            report(MessageRow::SeveralInitialStates,
+                   "存在多个初态{" + std::to_string(table.beginStatus) + "," + std::to_string(state) + "}");
             return;
         }
         hasInitial = true;
@@ -125,8 +126,8 @@ void MakeFileStatusMachine::FindInitialAndFinalStatus(StatusTransferTable& table
         if (successors.count(target) != 0)
             continue;
         if (hasFinal) {
-            report(MessageRow::SeveralFinalStates, "存在多个终态{" + std::to_string(table.endStatus) + "," +
-                                                       std::to_string(target) + "}");
+            report(MessageRow::SeveralFinalStates,
+                   "存在多个终态{" + std::to_string(table.endStatus) + "," + std::to_string(target) + "}");
             return;
         }
         hasFinal = true;
@@ -145,27 +146,30 @@ void MakeFileStatusMachine::FindInitialAndFinalStatus(StatusTransferTable& table
 
 void MakeFileStatusMachine::GetLogicPostForSTT()
 {
+    // The statements of each table with their rows, in statement order.
+    std::map<int32_t, std::vector<std::pair<ISyntaxTreeNode*, const ILogic*>>> tableStatements;
+    for (ISyntaxTreeNode* root : *statements) {
+        const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
+        if (row == nullptr) {
+            ReportInternalError("GetLogicPostForSTT");
+            return;
+        }
+        tableStatements[row->GetTableNo()].emplace_back(root, row);
+    }
+    // The code of a part is made once, for the first statement that has it.
+    const auto keep = [this](std::map<int32_t, StatusTransferTable::TokenList>& logics, int32_t key,
+                             ISyntaxTreeNode* part) {
+        if (logics.count(key) == 0)
+            logics.emplace(key, MakeTokenVMList(part));
+    };
     for (auto& [tableNo, table] : transferTables) {
         const auto rows = rowsByTable.find(tableNo);
         if (rows == rowsByTable.end()) {
             ReportInternalError("GetLogicPostForSTT");
             return;
         }
-        // The code of a part is made once, for the first statement that has it.
-        const auto keep = [this](std::map<int32_t, StatusTransferTable::TokenList>& logics, int32_t key,
-                                  ISyntaxTreeNode* part) {
-            if (logics.count(key) == 0)
-                logics.emplace(key, MakeTokenVMList(part));
-        };
-        for (ISyntaxTreeNode* root : *statements) {
-            const int32_t logicNo = root->GetToken()->GetLogicNo();
-            const ILogic* row = FindRow(logicNo);
-            if (row == nullptr) {
-                ReportInternalError("GetLogicPostForSTT");
-                return;
-            }
-            if (row->GetTableNo() != tableNo)
-                continue;
+        for (const auto& [root, row] : tableStatements[tableNo]) {
+            const int32_t logicNo = row->GetNo();
             ISyntaxTreeNode* conditions = root->GetChildren()[0];
             ISyntaxTreeNode* actions = root->GetChildren()[1];
             if (row->GetStatus() == NoStatus) {

@@ -55,14 +55,16 @@ project::ProjectBuilder Machine(const std::vector<Row>& rows, const std::string&
 {
     using namespace project;
     ProjectBuilder builder = maker::Builder(vmFileType);
-    builder.Function(FunctionRow(-2, "-2", "Go", "110", "void", {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")}))
+    builder
+        .Function(FunctionRow(-2, "-2", "Go", "110", "void", {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")}))
         .Function(FunctionRow(-2, "-2", "Exit", "111", "void", {ParamRow("int32")}))
         .Function(FunctionRow(-2, "-2", "Exit", "112", "void", {ParamRow("int32"), ParamRow("int32")}))
         .Function(FunctionRow(-2, "-2", "退出值", "113", "void", {ParamRow("int32")}));
     for (const Row& row : rows) {
-        builder.StateTable(TableName(row.tableNo), {StateRow(row.no, row.tableNo, row.status, row.trueNext, row.falseNext)
-                                                        .Set("trueSequence", row.trueSequence)
-                                                        .Set("falseSequence", "")});
+        builder.StateTable(TableName(row.tableNo),
+                           {StateRow(row.no, row.tableNo, row.status, row.trueNext, row.falseNext)
+                                .Set("trueSequence", row.trueSequence)
+                                .Set("falseSequence", "")});
         builder.Statement(row.no, row.text);
     }
     return builder;
@@ -74,9 +76,10 @@ std::vector<std::string> Transfers(const VMData& tables)
 {
     std::vector<std::string> lines;
     for (const StatusElement& e : tables.statusMachineTransferTable.rows.items) {
-        std::string line = std::to_string(e.tableNo) + "," + std::to_string(e.rowIndex) + "," + std::to_string(e.status) +
-                           ": " + std::to_string(e.trueActionId) + "->" + std::to_string(e.trueNextStatus) + ", " +
-                           std::to_string(e.falseActionId) + "->" + std::to_string(e.falseNextStatus);
+        std::string line = std::to_string(e.tableNo) + "," + std::to_string(e.rowIndex) + "," +
+                           std::to_string(e.status) + ": " + std::to_string(e.trueActionId) + "->" +
+                           std::to_string(e.trueNextStatus) + ", " + std::to_string(e.falseActionId) + "->" +
+                           std::to_string(e.falseNextStatus);
         if (!e.trueSequence.empty() || !e.falseSequence.empty())
             line += " |" + e.trueSequence + "|" + e.falseSequence;
         lines.push_back(line);
@@ -120,7 +123,7 @@ std::vector<std::string> StatusInfos(const VMData& tables)
     return lines;
 }
 
-// The value of the first argument of the first call in the action side.
+// The current texts of the call's arguments, joined by ",".
 std::string ArgumentTexts(ISyntaxTreeNode* call)
 {
     std::string text;
@@ -146,8 +149,8 @@ TEST(MakeFileStatusMachine, NumbersRowsAndActionsByLogicNumber)
     probe.PrepareTables();
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
 
-    EXPECT_EQ(Transfers(probe.vmData), (std::vector<std::string>{"0,0,1: 0->2, 1->1", "0,1,2: 2->0, -1->-1",
-                                                                "0,2,2: 3->0, 4->0"}));
+    EXPECT_EQ(Transfers(probe.vmData),
+              (std::vector<std::string>{"0,0,1: 0->2, 1->1", "0,1,2: 2->0, -1->-1", "0,2,2: 3->0, 4->0"}));
     EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1"}));
     const StatusTransferTable& table = probe.transferTables.at(0);
     EXPECT_EQ(table.name, "T0");
@@ -198,16 +201,16 @@ TEST(MakeFileStatusMachine, FindsTheInitialAndTheFinalState)
         int begin;
         int end;
     };
-    const std::string t = "T0";
     const Case cases[] = {
-        {"chain", {{1, 2, -1}, {2, 0, -1}}, {0, ""}, 1, 0},
-        {"loop on the initial state", {{1, 2, 1}, {2, 0, -1}}, {0, ""}, 1, 0},
-        {"two initial states", {{1, 0, -1}, {4, 0, -1}}, {3585, "表{T0}存在多个初态{1,4}"}, 1, -1},
-        {"S0 before another end", {{1, 0, 5}}, {3586, "表{T0}存在多个终态{0,5}"}, 1, 0},
-        {"another end before S0", {{1, 5, 0}}, {3587, "表{T0}终态非S0!实际终态序号为{5}"}, 1, 5},
-        {"one end that is not S0", {{1, 3, -1}}, {3587, "表{T0}终态非S0!实际终态序号为{3}"}, 1, 3},
-        {"no final state", {{1, 2, -1}, {2, 2, -1}}, {3589, "表{T0}不存在终态！"}, 1, -1},
-        {"no initial state", {{1, 2, -1}, {2, 1, 0}}, {3588, "表{T0}不存在初态！"}, -1, 0},
+        {"chain", {{1, 2, -1}, {2, 0, -1}}, {0, "", {}}, 1, 0},
+        {"loop on the initial state", {{1, 2, 1}, {2, 0, -1}}, {0, "", {}}, 1, 0},
+        {"equal next states", {{1, 0, 0}}, {0, "", {}}, 1, 0},
+        {"two initial states", {{1, 0, -1}, {4, 0, -1}}, {3585, "表{T0}存在多个初态{1,4}", {}}, 1, -1},
+        {"S0 before another end", {{1, 0, 5}}, {3586, "表{T0}存在多个终态{0,5}", {}}, 1, 0},
+        {"another end before S0", {{1, 5, 0}}, {3587, "表{T0}终态非S0!实际终态序号为{5}", {}}, 1, 5},
+        {"one end that is not S0", {{1, 3, -1}}, {3587, "表{T0}终态非S0!实际终态序号为{3}", {}}, 1, 3},
+        {"no final state", {{1, 2, -1}, {2, 2, -1}}, {3589, "表{T0}不存在终态！", {}}, 1, -1},
+        {"no initial state", {{1, 2, -1}, {2, 1, 0}}, {3588, "表{T0}不存在初态！", {}}, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,7 +235,7 @@ TEST(MakeFileStatusMachine, FindsTheInitialAndTheFinalState)
             continue;
         }
         ExpectedMessage expected = c.message;
-        expected.keywords = {{"statusMachineTable", t}};
+        expected.keywords = {{"statusMachineTable", "T0"}};
         ExpectOnlyError(compiled.Log(), expected);
         EXPECT_TRUE(probe.transferTables.empty());
         EXPECT_TRUE(probe.vmData.statusInfoTable.rows.items.empty());
@@ -269,7 +272,8 @@ TEST(MakeFileStatusMachine, ChecksStatesAndNextStates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         // A later faulty row is not examined.
-        maker::Compiled compiled(Machine({{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"}, c.row,
+        maker::Compiled compiled(Machine({{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                          c.row,
                                           {3, 0, -2, 0, -1, "sensor.motion==1@lamp1.on=1"}}));
         Probe probe(compiled);
         probe.PrepareTables();
@@ -296,7 +300,7 @@ TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
         const char* row7;
     } cases[] = {
         {"Go(T1,-1,-1)", {5640, "条件中不存在触发事件的变量！", {}, 7}, "", "lamp1.level==1"},
-        {"Go(T1,2,7)", {0, ""}, "1,2,1", "lamp1.level==1"},
+        {"Go(T1,2,7)", {0, "", {}}, "1,2,1", "lamp1.level==1"},
         {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, "", "lamp1.level==1"},
         {"Go(T1,2,9)", {5802, "子表{T1}不存在逻辑编号{9}", {}, 9}, "", "sensor.motion==0"},
         {"Go(T1,-1,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{1}", {}, 7}, "", "lamp1.level==1"},
@@ -326,7 +330,7 @@ TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsAnInternalError)
     maker::Compiled compiled(Machine(rows));
     Probe probe(compiled);
     probe.PrepareTables();
-    ExpectOnlyError(compiled.Log(), {10000, "子表{T1}不存在状态号{5}"});
+    ExpectOnlyError(compiled.Log(), {10000, "子表{T1}不存在状态号{5}", {}});
 }
 
 TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
@@ -338,8 +342,8 @@ TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
     Probe probe(limited);
     probe.PrepareTables();
     const std::string motion = std::to_string(limited.VariableId("sensor.motion"));
-    ExpectOnlyError(limited.Log(), {5600, "事件varId{" + motion + "}超出配置限制的触发语句上限{2}",
-                                    {{"variableId", motion}}, 3});
+    ExpectOnlyError(limited.Log(),
+                    {5600, "事件varId{" + motion + "}超出配置限制的触发语句上限{2}", {{"variableId", motion}}, 3});
 
     maker::Compiled unlimited(Machine(rows).Configure("LogicAmountPerEvent", "0"));
     Probe maker(unlimited);
@@ -352,6 +356,7 @@ TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
     ExpectOnlyError(orTerm.Log(), {5640, "条件中的逻辑或语句，不存在事件！", {}, 1});
 }
 
+// The last action of the action side: the call at the end of its operands.
 ISyntaxTreeNode* LastAction(ISyntaxTreeNode* node)
 {
     while (!node->GetChildren().empty() && node->GetToken()->GetKind() == TokenOperator)
@@ -422,7 +427,7 @@ TEST(MakeFileStatusMachine, SequencesAndExecutionSequencesNameExitIds)
     // T1.2 is 0, T1.1 is 1; the bare 7 of T2 is 2. A sequence text of an
     // action without jumps is dropped.
     EXPECT_EQ(Transfers(probe.vmData), (std::vector<std::string>{"0,0,1: 0->0, -1->-1 |1,0|", "1,0,1: 0->2, 1->0",
-                                                                "1,1,2: 2->0, -1->-1", "2,0,1: 0->0, -1->-1"}));
+                                                                 "1,1,2: 2->0, -1->-1", "2,0,1: 0->0, -1->-1"}));
     EXPECT_EQ(compiled.store->GetLogics().at(1)->GetTrueSequence(), "1,0");
     EXPECT_EQ(compiled.store->GetLogics().at(5)->GetTrueSequence(), "");
     std::vector<std::string> conditions;
@@ -432,8 +437,8 @@ TEST(MakeFileStatusMachine, SequencesAndExecutionSequencesNameExitIds)
     }
     EXPECT_EQ(conditions, (std::vector<std::string>{"1", "0", "2"}));
     EXPECT_EQ(LogicKeys(probe.vmData),
-              (std::vector<std::string>{"3:0,0", "1:0,1", "2:0,0", "4:0,0", "4:0,1", "3:1,0", "3:1,1", "1:1,1",
-                                        "1:1,2", "2:1,0", "2:1,1", "2:1,2", "3:2,0", "1:2,1", "2:2,0", "4:2,2"}));
+              (std::vector<std::string>{"3:0,0", "1:0,1", "2:0,0", "4:0,0", "4:0,1", "3:1,0", "3:1,1", "1:1,1", "1:1,2",
+                                        "2:1,0", "2:1,1", "2:1,2", "3:2,0", "1:2,1", "2:2,0", "4:2,2"}));
     // The sequence of exit id 1 is lamp1.on=0.
     const LogicData& sequence = probe.vmData.logicDataTable.rows.items[4];
     ASSERT_EQ(sequence.tokens.items.size(), 3u);
@@ -497,7 +502,7 @@ TEST(MakeFileStatusMachine, ExecutionSequenceConditionsAreExitValues)
     maker::Compiled compiled(Machine(rows));
     Probe probe(compiled);
     probe.PrepareTables();
-    ExpectOnlyError(compiled.Log(), {5460, "执行序列语句的条件不符合规则！"});
+    ExpectOnlyError(compiled.Log(), {5460, "执行序列语句的条件不符合规则！", {}});
 
     // With jumps to two tables that both know the value.
     rows = Sequences;
@@ -521,14 +526,14 @@ TEST(MakeFileStatusMachine, AStatementWithoutItsRowIsReported)
     Probe probe(compiled);
     Probe::ExitValueIds ids;
     probe.AnalyzeActionSequence(ids);
-    ExpectOnlyError(compiled.Log(), {10000, "编译器内部错误：AnalyzeActionSequence！"});
+    ExpectOnlyError(compiled.Log(), {10000, "编译器内部错误：AnalyzeActionSequence！", {}});
 
     maker::Compiled whole(Machine(Sequences));
     const std::unique_ptr<ILogic> gone(whole.store->GetLogics().at(2));
     whole.store->GetLogics().erase(2);
     Probe maker(whole);
     maker.PrepareTables();
-    ExpectOnlyError(whole.Log(), {10000, "编译器内部错误：CheckStatusLogic！"});
+    ExpectOnlyError(whole.Log(), {10000, "编译器内部错误：CheckStatusLogic！", {}});
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST(StateMachineFile, BinaryFlavourHoldsTheTablesOfTheExample)
     EXPECT_EQ(actions.at("0,1"), "2:64:1 2:64:-1 2:64:-1 2:0:3 4:64:1");
     EXPECT_EQ(actions.at("1,1"), "2:64:0 2:0:1 4:64:2");  // Exit with exit id 0
     const std::map<std::string, std::string> sequences = logicRows(17);
-    EXPECT_EQ(sequences, (std::map<std::string, std::string>{
-                             {"0,0", u8"2:160:警报已解除 2:0:1 4:64:0"}, {"0,1", "1:64:2 2:0:0 3:32:69"}}));
+    EXPECT_EQ(sequences, (std::map<std::string, std::string>{{"0,0", u8"2:160:警报已解除 2:0:1 4:64:0"},
+                                                             {"0,1", "1:64:2 2:0:0 3:32:69"}}));
 }
 
 TEST(StateMachineFile, JsonFlavourHoldsTheTablesOfTheExample)
@@ -156,8 +156,8 @@ TEST(StateMachineFile, JsonFlavourHoldsTheTablesOfTheExample)
         }
         return rows;
     };
-    EXPECT_EQ(json(5, "statusInfoList"), (std::vector<std::string>{"statusId=0 beginStatus=1 isMain=1",
-                                                                   "statusId=1 beginStatus=1 isMain=0"}));
+    EXPECT_EQ(json(5, "statusInfoList"),
+              (std::vector<std::string>{"statusId=0 beginStatus=1 isMain=1", "statusId=1 beginStatus=1 isMain=0"}));
     EXPECT_EQ(json(6, "statusMachineTransferList"),
               (std::vector<std::string>{
                   "id=0,0,1 trueActionId=0 trueNextStatus=2 falseActionId=-1 falseNextStatus=-1 trueSequence= "
@@ -168,9 +168,9 @@ TEST(StateMachineFile, JsonFlavourHoldsTheTablesOfTheExample)
                   "falseSequence=",
                   "id=1,1,2 trueActionId=2 trueNextStatus=-1 falseActionId=-1 falseNextStatus=-1 trueSequence= "
                   "falseSequence="}));
-    EXPECT_EQ(json(4, "eventIndexList"), (std::vector<std::string>{"variableId=0 itemList=[1]",
-                                                                   "variableId=1 itemList=[2]",
-                                                                   "variableId=5 itemList=[2]"}));
+    EXPECT_EQ(json(4, "eventIndexList"),
+              (std::vector<std::string>{"variableId=0 itemList=[1]", "variableId=1 itemList=[2]",
+                                        "variableId=5 itemList=[2]"}));
     std::vector<std::string> ids;
     for (const std::string& row : json(7, "logicList"))
         ids.push_back(row.substr(0, row.find(' ')));
