@@ -429,6 +429,8 @@ TEST(MakeFileStatusMachine, SequencesAndExecutionSequencesNameExitIds)
     EXPECT_EQ(Transfers(probe.vmData), (std::vector<std::string>{"0,0,1: 0->0, -1->-1 |1,0|", "1,0,1: 0->2, 1->0",
                                                                  "1,1,2: 2->0, -1->-1", "2,0,1: 0->0, -1->-1"}));
     EXPECT_EQ(compiled.store->GetLogics().at(1)->GetTrueSequence(), "1,0");
+    // A jump to the initial state and any row keeps its arguments.
+    EXPECT_EQ(ArgumentTexts(ActionSide(compiled.trees[0])), "1,-1,-1");
     EXPECT_EQ(compiled.store->GetLogics().at(5)->GetTrueSequence(), "");
     std::vector<std::string> conditions;
     for (ISyntaxTreeNode* root : compiled.trees) {
