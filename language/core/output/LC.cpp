@@ -12,6 +12,7 @@
 #include "output/IMakeFile.h"
 #include "output/MakeFileEventExce.h"
 #include "output/MakeFileMiniCore.h"
+#include "output/MakeFileStatusMachine.h"
 #include "output/OutputFiles.h"
 #include "store/Data.h"
 
@@ -31,15 +32,13 @@ struct StatementTrees {
     std::vector<ISyntaxTreeNode*> trees;
 };
 
-// The maker of the file that the store's "VMFileType" asks for; null when
-// that file has no maker.
+// The maker of the file that the store's "VMFileType" asks for.
 std::unique_ptr<IMakeFile> NewFileMaker(Data* data)
 {
     switch (data->GetVmFileType()) {
     case VmFileTypes::StateMachine:
     case VmFileTypes::StateMachineJson:
-        // The state-machine file has no maker yet: no file.
-        return nullptr;
+        return std::make_unique<LanguageV3::MakeFileStatusMachine>(data);
     case VmFileTypes::EventExecution:
     case VmFileTypes::EventExecutionJson:
         return std::make_unique<LanguageV3::MakeFileEventExce>(data);
@@ -59,8 +58,7 @@ void PackStatements(Data* data, std::vector<ISyntaxTreeNode*>& trees, std::vecto
         log->Print("打包失败", 0);
         return;
     }
-    if (const std::unique_ptr<IMakeFile> maker = NewFileMaker(data))
-        maker->MakeFile(&trees, bytes);
+    NewFileMaker(data)->MakeFile(&trees, bytes);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,6 +19,14 @@ class IData;
 class LanguageDebug;
 
 namespace LanguageV3 {
+
+// Appends the item unless the list holds it.
+template <typename T>
+void AppendOnce(std::vector<T>& list, const T& item)
+{
+    if (std::find(list.begin(), list.end(), item) == list.end())
+        list.push_back(item);
+}
 
 // What the event search found for one statement.
 struct StatementEvents {
@@ -112,6 +121,9 @@ protected:
     // Every such variable once, in ascending id, with the first of its
     // condition texts (in text order) that passes the limit.
     std::vector<EventLimitExcess> FindEventLimitExcesses(uint32_t limit) const;
+    // Appends the item to the event row of each variable, made when new,
+    // unless the row holds an item of the same table and condition.
+    void AddToEventTable(const EventItem& item, const std::vector<int32_t>& variableIds);
 
     LanguageDebug* Log() const;
 

@@ -14,13 +14,6 @@ namespace LanguageV3 {
 
 namespace {
 
-template <typename T>
-void AppendOnce(std::vector<T>& list, const T& item)
-{
-    if (std::find(list.begin(), list.end(), item) == list.end())
-        list.push_back(item);
-}
-
 // Merges the variables of one event type into the map: new ids with their
 // texts, and for known ids the texts not yet listed.
 void MergeEntry(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMap::value_type& entry)
@@ -146,6 +139,28 @@ std::vector<LanguageMakeFile::EventLimitExcess> LanguageMakeFile::FindEventLimit
         }
     }
     return excesses;
+}
+
+void LanguageMakeFile::AddToEventTable(const EventItem& item, const std::vector<int32_t>& variableIds)
+{
+    std::vector<EventData>& events = vmData.eventTable.rows.items;
+    for (int32_t variableId : variableIds) {
+        const auto event = std::find_if(events.begin(), events.end(),
+                                        [variableId](const EventData& row) { return row.variableId == variableId; });
+        if (event == events.end()) {
+            EventData row;
+            row.variableId = variableId;
+            row.itemList.items.push_back(item);
+            events.push_back(std::move(row));
+            continue;
+        }
+        std::vector<EventItem>& items = event->itemList.items;
+        const bool known = std::any_of(items.begin(), items.end(), [&item](const EventItem& other) {
+            return other.conditionNo == item.conditionNo && other.tableNo == item.tableNo;
+        });
+        if (!known)
+            items.push_back(item);
+    }
 }
 
 }  // namespace LanguageV3

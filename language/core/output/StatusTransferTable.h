@@ -15,6 +15,9 @@
 class StatusTransferTable : public ORLIX::RapidJsonHelper::JsonBase {
 public:
     using TokenList = std::vector<TokenVM>;
+    // Logic number + 1, or its negative: 64 bits hold it for every logic
+    // number.
+    using RowKey = int64_t;
 
     // {"no": tableNo}.
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
@@ -39,9 +42,9 @@ public:
     // Exit id to the code of the execution sequence.
     std::map<int32_t, TokenList> sequenceLogics;
     // Logic number + 1 to the row's true action id.
-    std::map<int32_t, int32_t> trueActionIds;
+    std::map<RowKey, int32_t> trueActionIds;
     // -(logic number + 1) to the row's false action id.
-    std::map<int32_t, int32_t> falseActionIds;
+    std::map<RowKey, int32_t> falseActionIds;
     // Logic number + 1 to the row index.
-    std::map<int32_t, int32_t> rowIndexes;
+    std::map<RowKey, int32_t> rowIndexes;
 };

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "MakerProject.h"
+#include "MediaFileReader.h"
+#include "ProjectBuilder.h"
+#include "ProjectFiles.h"
 #include "model/GlobalServices.h"
 #include "output/Exports.h"
 #include "output/LC.h"
-#include "ProjectBuilder.h"
-#include "ProjectFiles.h"
 
 namespace {
 
@@ -49,13 +50,20 @@ TEST(Exports, CompileGivesTheResultOfTheExampleProject)
 {
     const std::string project = ExampleProject();
     ASSERT_FALSE(project.empty());
-    EXPECT_EQ(CompileText(project.data(), static_cast<int32_t>(project.size())),
-              R"({"binBase64File":"","log":[]})");
+    const std::string result = CompileText(project.data(), static_cast<int32_t>(project.size()));
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    EXPECT_EQ(document["log"].Size(), 0u) << result;
+    // The state-machine file, whole and intact.
+    const media_file::Bytes bytes = GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+    ASSERT_GT(bytes.size(), 30u);
+    const media_file::File file = media_file::Read(bytes, true);
+    EXPECT_EQ(file.total, bytes.size());
+    EXPECT_EQ(file.crc, media_file::Crc16(bytes, 2));
 
     // Only the given length counts: the text need not end with a NUL.
     std::string longer = project + "garbage";
-    EXPECT_EQ(CompileText(longer.data(), static_cast<int32_t>(project.size())),
-              R"({"binBase64File":"","log":[]})");
+    EXPECT_EQ(CompileText(longer.data(), static_cast<int32_t>(project.size())), result);
 }
 
 TEST(Exports, CompileReadsNullTextsAndNegativeLengthsAsTheEmptyProject)
@@ -198,12 +206,33 @@ TEST_F(DriverFiles, FailedCompileLeavesTheBinaryFileAndLogsEveryMessageButTheVer
               "类表中的类名称{Int32}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!\n");
 }
 
-TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
+TEST_F(DriverFiles, SuccessfulCompileWritesThePackedFileAndAnEmptyLog)
 {
     std::unique_ptr<ILC> driver(newLC());
     driver->SetOutputPaths(binPath, logPath);
     std::string result;
     EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    const media_file::Bytes bytes = GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(ReadFile(binPath), std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(std::ifstream(logPath).good());
+    EXPECT_EQ(ReadFile(logPath), "");
+}
+
+TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
+{
+    // File version "2.0" runs the optimiser and packs no file.
+    std::string project = StateMachineExample();
+    const std::size_t at = project.find("\"1.0\"", project.find("\"CompilerSysFileVersion\""));
+    ASSERT_NE(at, std::string::npos);
+    project.replace(at, 5, "\"2.0\"");
+
+    std::unique_ptr<ILC> driver(newLC());
+    driver->SetOutputPaths(binPath, logPath);
+    std::string result;
+    EXPECT_TRUE(driver->Compile(project, result));
     EXPECT_EQ(result, R"({"binBase64File":"","log":[]})");
     EXPECT_FALSE(std::ifstream(binPath).good());
     ASSERT_TRUE(std::ifstream(logPath).good());
@@ -212,7 +241,7 @@ TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
     // Empty paths write nothing.
     std::remove(logPath.c_str());
     driver->SetOutputPaths("", "");
-    EXPECT_TRUE(driver->Compile(ExampleProject(), result));
+    EXPECT_TRUE(driver->Compile(project, result));
     EXPECT_FALSE(std::ifstream(logPath).good());
 }
 

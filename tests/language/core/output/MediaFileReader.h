@@ -140,6 +140,28 @@ inline File Read(const Bytes& bytes, bool stateMachine, const std::string& keyHe
     return file;
 }
 
+// The entries of an index section, each made of big-endian numbers of the
+// given byte lengths (a length 0 field reads as 0).
+inline std::vector<std::vector<uint32_t>> IndexEntries(const Bytes& index, const std::vector<std::size_t>& fields)
+{
+    std::size_t entryLength = 0;
+    for (std::size_t length : fields)
+        entryLength += length;
+    std::vector<std::vector<uint32_t>> entries;
+    if (entryLength == 0)
+        return entries;
+    EXPECT_EQ(index.size() % entryLength, 0u);
+    for (std::size_t at = 0; at + entryLength <= index.size();) {
+        std::vector<uint32_t> entry;
+        for (std::size_t length : fields) {
+            entry.push_back(BigEndian(index, at, length));
+            at += length;
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 // The micro-kernel file taken apart.
 struct MiniCoreFile {
     uint16_t crc = 0;

@@ -1,0 +1,237 @@
+#include "output/MakeFileStatusMachine.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "compiler/IsJumpFunctionCall.h"
+#include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
+#include "rapidjsonhelper/JsonMember.h"
+#include "store/Data.h"
+
+namespace LanguageV3 {
+
+void MakeFileStatusMachine::PrepareTables()
+{
+    CheckTokensPerSublogic();
+    if (!Log()->HasError()) {
+        ProcessDelayFunctions();
+        if (!Log()->HasError()) {
+            MakeVariableTable();
+            MakeFunctionTable();
+        }
+    }
+    CheckStatusLogic();
+    if (Log()->HasError())
+        return;
+    ExitValueIds exitValueIds;
+    const std::function<void()> steps[] = {
+        [this] { CheckStatusAndNextStatus(); },
+        [this, &exitValueIds] { ExitFunctionAnalyze(exitValueIds); },
+        [this, &exitValueIds] { AnalyzeActionSequence(exitValueIds); },
+        [this] { CollectStatementEvents(); },
+        [this] { MakeStatusTables(); },
+        [this] { GoFunctionParamAnalyze(); },
+        [this] { GetLogicPostForSTT(); },
+    };
+    for (const std::function<void()>& step : steps) {
+        step();
+        if (Log()->HasError())
+            return;
+    }
+    BeforeMakeFile();
+}
+
+ILogic* MakeFileStatusMachine::FindRow(int32_t logicNo) const
+{
+    const IData::LogicMap& logics = store->GetLogics();
+    const auto row = logics.find(logicNo);
+    return row == logics.end() ? nullptr : row->second;
+}
+
+const std::vector<ISyntaxTreeNode*>& MakeFileStatusMachine::StatementsOf(int32_t logicNo)
+{
+    if (!statementsIndexed) {
+        for (ISyntaxTreeNode* root : *statements)
+            statementsByLogic[root->GetToken()->GetLogicNo()].push_back(root);
+        statementsIndexed = true;
+    }
+    static const std::vector<ISyntaxTreeNode*> none;
+    const auto found = statementsByLogic.find(logicNo);
+    return found == statementsByLogic.end() ? none : found->second;
+}
+
+void MakeFileStatusMachine::ReportInternalError(const std::string& step) const
+{
+    Log()->Report(MessageRow::InternalError, "编译器内部错误：" + step + "！", ErrorLevel);
+}
+
+bool MakeFileStatusMachine::HasRowShape(ISyntaxTreeNode* root, const ILogic& row)
+{
+    const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
+    if (sides.size() != 2)
+        return false;
+    if (row.GetStatus() != NoStatus && sides[0]->GetChildren().size() != 2)
+        return false;
+    return sides[1]->GetToken()->GetLexedText() != OperatorSymbols::Otherwise || sides[1]->GetChildren().size() == 2;
+}
+
+void MakeFileStatusMachine::CheckStatusLogic()
+{
+    // Table number to state to the text of its state condition.
+    std::map<int32_t, std::map<int32_t, std::string>> stateConditions;
+    for (ISyntaxTreeNode* root : *statements) {
+        const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
+        if (row == nullptr || !HasRowShape(root, *row)) {
+            ReportInternalError("CheckStatusLogic");
+            return;
+        }
+        if (row->GetStatus() == NoStatus)
+            continue;
+        const std::string text = visitor->ToInfixString(root->GetChildren()[0]->GetChildren()[1]);
+        const auto [known, added] = stateConditions[row->GetTableNo()].emplace(row->GetStatus(), text);
+        if (added || known->second == text)
+            continue;
+        const std::string status = std::to_string(row->GetStatus());
+        Log()->ReportWithKeywords(MessageRow::InconsistentStateLogic,
+                                  "表{" + row->GetTableName() + "}中状态{" + status + "}的逻辑不一致！",
+                                  {{"statusMachineTable", row->GetTableName()}, {"status", status}}, ErrorLevel);
+        return;
+    }
+}
+
+void MakeFileStatusMachine::CheckStatusAndNextStatus()
+{
+    for (ISyntaxTreeNode* root : *statements) {
+        const int32_t logicNo = root->GetToken()->GetLogicNo();
+        const ILogic* row = FindRow(logicNo);
+        if (row == nullptr) {
+            ReportInternalError("CheckStatusAndNextStatus");
+            return;
+        }
+        const int32_t status = row->GetStatus();
+        const int32_t trueNext = row->GetTrueNextStatus();
+        const int32_t falseNext = row->GetFalseNextStatus();
+        int index = MessageRow::NextStatusMismatch;
+        const char* text = nullptr;
+        if (status < NoStatus) {
+            index = MessageRow::BadStatus;
+            text = "状态必须为大于等于-1的整数，执行序列的状态为-1";
+        } else if (status == NoStatus) {
+            if (trueNext != NoStatus || falseNext != NoStatus)
+                text = "状态为-1的语句为执行序列，其真、假次态必须为-1";
+        } else if (trueNext < 0) {
+            text = "语句真次态必须大于等于0";
+        } else if (HasFalseAction(root)) {
+            if (falseNext < 0)
+                text = "语句存在假动作，假次态必须大于等于0";
+        } else if (falseNext != NoStatus) {
+            text = "语句不存在假动作，假次态必须等于-1";
+        }
+        if (text == nullptr)
+            continue;
+        Log()->ReportAtWithKeywords(index, logicNo, -1, text,
+                                    {{"statusMachineTable", row->GetTableName()}, {"logicNo", std::to_string(logicNo)}},
+                                    ErrorLevel);
+        return;
+    }
+}
+
+void MakeFileStatusMachine::GoFunctionParamAnalyze()
+{
+    const auto tableName = [this](int32_t tableNo) {
+        const auto table = transferTables.find(tableNo);
+        return table == transferTables.end() ? std::string() : table->second.name;
+    };
+    for (ISyntaxTreeNode* root : *statements) {
+        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(root)) {
+            if (!IsJumpFunctionCall(node))
+                continue;
+            const std::vector<ISyntaxTreeNode*>& arguments = node->GetChildren();
+            bool numbers[3] = {false, false, false};
+            const int32_t tableNo = GlobalTypeConvert->StringToInt32(arguments[0]->GetToken()->GetText(), &numbers[0]);
+            int32_t status = GlobalTypeConvert->StringToInt32(arguments[1]->GetToken()->GetText(), &numbers[1]);
+            const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetText(), &numbers[2]);
+            const auto rows = rowsByTable.find(tableNo);
+            if (!numbers[0] || !numbers[1] || !numbers[2] || rows == rowsByTable.end()) {
+                ReportInternalError("GoFunctionParamAnalyze");
+                return;
+            }
+            if (status == NoStatus) {
+                const auto table = transferTables.find(tableNo);
+                if (table == transferTables.end()) {
+                    Log()->Report(MessageRow::InternalError, "编译器内部错误！", ErrorLevel);
+                    return;
+                }
+                status = table->second.beginStatus;
+            }
+            const std::map<int32_t, int32_t>& stateOfLogic = rows->second.stateOfLogic;
+            const std::string name = tableName(tableNo);
+            if (logicNo == NoStatus) {
+                const bool known = std::any_of(stateOfLogic.begin(), stateOfLogic.end(),
+                                               [status](const auto& entry) { return entry.second == status; });
+                if (!known) {
+                    Log()->Report(MessageRow::InternalError,
+                                  "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}", ErrorLevel);
+                    return;
+                }
+                continue;
+            }
+            const std::string number = std::to_string(logicNo);
+            const auto state = stateOfLogic.find(logicNo);
+            if (state == stateOfLogic.end()) {
+                Log()->ReportAt(MessageRow::UnknownJumpLogicNumber, logicNo, -1,
+                                "子表{" + name + "}不存在逻辑编号{" + number + "}", ErrorLevel);
+                return;
+            }
+            if (state->second != status) {
+                Log()->ReportAt(MessageRow::JumpStatusMismatch, logicNo, -1,
+                                "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" + std::to_string(status) + "}",
+                                ErrorLevel);
+                return;
+            }
+            const auto rowIndex = rows->second.rowIndexOfLogic.find(logicNo);
+            if (rowIndex == rows->second.rowIndexOfLogic.end()) {
+                ReportInternalError("GoFunctionParamAnalyze");
+                return;
+            }
+            arguments[2]->GetToken()->SetText(std::to_string(rowIndex->second));
+        }
+    }
+}
+
+void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int32_t tableNo)
+{
+    const auto found = statementEvents.find(logicNo);
+    const bool someEvent = found != statementEvents.end() && !found->second.eventVariableIds.empty();
+    const bool triggered = someEvent && !found->second.orTermWithoutEvent;
+    const bool jumpedTo = std::find(jumpedLogics.begin(), jumpedLogics.end(), logicNo) != jumpedLogics.end();
+    if (!triggered && !jumpedTo) {
+        Log()->ReportAt(MessageRow::NoTriggerVariable, logicNo, -1,
+                        someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件的变量！", ErrorLevel);
+        return;
+    }
+    const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
+    if (limit != 0 && !eventsWithinLimit) {
+        const std::vector<EventLimitExcess> excesses = FindEventLimitExcesses(limit);
+        eventsWithinLimit = excesses.empty();
+        if (!excesses.empty()) {
+            const std::string variableId = std::to_string(excesses.front().variableId);
+            Log()->ReportAtWithKeywords(
+                MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, -1,
+                "事件varId{" + variableId + "}超出配置限制的触发语句上限{" + std::to_string(limit) + "}",
+                {{"variableId", variableId}}, ErrorLevel);
+            return;
+        }
+    }
+    if (found == statementEvents.end())
+        return;
+    EventItem item;
+    item.tableNo = tableNo;
+    item.conditionNo = rowIndex;
+    item.vmFileType = static_cast<int32_t>(vmFileType);
+    AddToEventTable(item, found->second.eventVariableIds);
+}
+
+}  // namespace LanguageV3

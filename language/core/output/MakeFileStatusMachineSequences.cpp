@@ -1,0 +1,268 @@
+// Exit values and execution sequences of the state-machine file.
+
+#include <map>
+#include <utility>
+
+#include "compiler/IsJumpFunctionCall.h"
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
+#include "output/MakeFileStatusMachine.h"
+#include "store/Data.h"
+
+namespace LanguageV3 {
+
+namespace {
+
+// A call of "Exit" or "退出值" with one numeric argument.
+bool IsExitFunctionCall(ISyntaxTreeNode* node)
+{
+    const IToken& token = *node->GetToken();
+    if (token.GetKind() != TokenFunction || node->GetChildren().size() != 1)
+        return false;
+    if (token.GetLexedText() != BuiltinFunctions::Exit && token.GetLexedText() != BuiltinFunctions::ExitChinese)
+        return false;
+    const int32_t dataType = node->GetChildren()[0]->GetDataType();
+    return dataType >= DataTypeInt8 && dataType <= DataTypeDouble;
+}
+
+bool IsLexed(const ISyntaxTreeNode* node, const char* text)
+{
+    return node != nullptr && node->GetToken()->GetLexedText() == text;
+}
+
+enum class Branch { True, False, Misplaced };
+
+// The branch of the statement that an exit-value call ends; misplaced when
+// an action follows it in its branch.
+Branch BranchOfExit(ISyntaxTreeNode* call)
+{
+    ISyntaxTreeNode* parent = call->GetParent();
+    if (IsLexed(parent, OperatorSymbols::Otherwise))
+        return call->IsFirstChild() ? Branch::True : Branch::False;
+    ISyntaxTreeNode* grandparent = parent == nullptr ? nullptr : parent->GetParent();
+    if (grandparent == nullptr)
+        return Branch::True;
+    if (!IsLexed(grandparent, OperatorSymbols::Otherwise) && !IsLexed(grandparent, OperatorSymbols::Condition))
+        return Branch::Misplaced;
+    if (call->IsFirstChild())
+        return Branch::Misplaced;
+    if (IsLexed(grandparent, OperatorSymbols::Otherwise))
+        return parent->IsFirstChild() ? Branch::True : Branch::False;
+    return Branch::True;
+}
+
+// The key of the names that `value` makes with the tables jumped to, when
+// exactly one key is known; "" when none is, and `ambiguous` when two are.
+std::string FindExitKey(const std::vector<std::string>& jumpTableNames, const std::string& value,
+                        const std::map<std::string, int32_t>& exitValueIds, bool& ambiguous)
+{
+    std::string found;
+    ambiguous = false;
+    for (const std::string& name : jumpTableNames) {
+        const std::string key = GlobalCommonMethod->Format("%s.%s", name.c_str(), value.c_str());
+        if (exitValueIds.count(key) == 0)
+            continue;
+        if (!found.empty() && key != found) {
+            ambiguous = true;
+            return "";
+        }
+        found = key;
+    }
+    return found;
+}
+
+}  // namespace
+
+int32_t MakeFileStatusMachine::ExitIdOf(const std::string& key, ExitValueIds& exitValueIds)
+{
+    const auto [entry, added] = exitValueIds.emplace(key, exitValueCounter);
+    if (added) {
+        ++exitValueCounter;
+        Log()->Print("退出值:" + key + " --> " + std::to_string(entry->second) + "\n", 0);
+    }
+    return entry->second;
+}
+
+void MakeFileStatusMachine::ExitFunctionAnalyze(ExitValueIds& exitValueIds)
+{
+    for (ISyntaxTreeNode* root : *statements) {
+        for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(root)) {
+            if (!IsExitFunctionCall(node))
+                continue;
+            const int32_t rowNo = node->GetToken()->GetRowNo();
+            const Branch branch = BranchOfExit(node);
+            if (branch == Branch::Misplaced) {
+                Log()->ReportAt(MessageRow::StatementAfterExit, rowNo, -1,
+                                "真动作或假动作的退出值函数后面不能存在语句！", ErrorLevel);
+                return;
+            }
+            IToken* value = node->GetChildren()[0]->GetToken();
+            const ILogic* row = FindRow(value->GetLogicNo());
+            if (row == nullptr) {
+                ReportInternalError("ExitFunctionAnalyze");
+                return;
+            }
+            const bool onTrue = branch == Branch::True;
+            const int32_t next = onTrue ? row->GetTrueNextStatus() : row->GetFalseNextStatus();
+            if (next != 0) {
+                Log()->ReportAt(MessageRow::ExitNotToS0, rowNo, -1,
+                                std::string(onTrue ? "真动作" : "假动作") + "（包含退出值函数）对应的" +
+                                    (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" +
+                                    std::to_string(next) + "}",
+                                ErrorLevel);
+                return;
+            }
+            const std::string key =
+                GlobalCommonMethod->Format("%s.%s", row->GetTableName().c_str(), value->GetText().c_str());
+            value->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
+        }
+    }
+}
+
+void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
+{
+    const IData::LogicMap& logics = store->GetLogics();
+    // A statement without its row would keep its sequence texts.
+    for (ISyntaxTreeNode* root : *statements) {
+        if (FindRow(root->GetToken()->GetLogicNo()) == nullptr) {
+            ReportInternalError("AnalyzeActionSequence");
+            return;
+        }
+    }
+    // The rows of each table, the tables in the order first met.
+    std::vector<std::pair<int32_t, std::vector<ILogic*>>> tables;
+    std::map<int32_t, std::size_t> tableAt;
+    for (const auto& [logicNo, row] : logics) {
+        const auto [at, added] = tableAt.emplace(row->GetTableNo(), tables.size());
+        if (added)
+            tables.emplace_back(row->GetTableNo(), std::vector<ILogic*>());
+        tables[at->second].second.push_back(row);
+    }
+    for (const auto& [tableNo, rows] : tables) {
+        std::vector<std::string> tableJumpNames;
+        for (ILogic* row : rows) {
+            for (ISyntaxTreeNode* root : StatementsOf(row->GetNo())) {
+                ISyntaxTreeNode* actions = root->GetChildren()[1];
+                const bool hasFalseAction = HasFalseAction(root);
+                std::string sequence = row->GetTrueSequence();
+                AnalyzeSequenceDescByGoFunctionForAction(hasFalseAction ? actions->GetChildren()[0] : actions, sequence,
+                                                         exitValueIds, tableJumpNames);
+                row->SetTrueSequence(sequence);
+                if (!hasFalseAction)
+                    continue;
+                sequence = row->GetFalseSequence();
+                AnalyzeSequenceDescByGoFunctionForAction(actions->GetChildren()[1], sequence, exitValueIds,
+                                                         tableJumpNames);
+                row->SetFalseSequence(sequence);
+            }
+        }
+        AnalyzeExitValue(tableNo, tableJumpNames, exitValueIds);
+        if (Log()->HasError())
+            return;
+    }
+}
+
+void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTreeNode* action, std::string& sequence,
+                                                                     ExitValueIds& exitValueIds,
+                                                                     std::vector<std::string>& tableJumpNames)
+{
+    std::vector<std::string> actionJumpNames;
+    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(action)) {
+        if (!IsJumpFunctionCall(node))
+            continue;
+        const std::vector<ISyntaxTreeNode*>& arguments = node->GetChildren();
+        const std::string& name = arguments[0]->GetToken()->GetLexedText();
+        actionJumpNames.push_back(name);
+        tableJumpNames.push_back(name);
+        bool tableIsNumber = false;
+        bool logicIsNumber = false;
+        const int32_t tableNo = GlobalTypeConvert->StringToInt32(arguments[0]->GetToken()->GetText(), &tableIsNumber);
+        const int32_t logicNo =
+            GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(), &logicIsNumber);
+        if (!tableIsNumber || !logicIsNumber) {
+            ReportInternalError("AnalyzeSequenceDescByGoFunctionForAction");
+            return;
+        }
+        AppendOnce(jumpedTables, tableNo);
+        AppendOnce(jumpedLogics, logicNo);
+    }
+    sequence = ParseSequenceDesc(action->GetToken()->GetRowNo(), sequence, actionJumpNames, exitValueIds);
+}
+
+std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::string& text,
+                                                     const std::vector<std::string>& jumpTableNames,
+                                                     const ExitValueIds& exitValueIds)
+{
+    if (jumpTableNames.empty())
+        return "";
+    const auto report = [&](int index, const std::string& message) {
+        Log()->ReportAt(index, rowNo, -1, message, ErrorLevel);
+        return std::string();
+    };
+    std::string written;
+    for (std::string part : GlobalCommonMethod->Split(text, ",", -1)) {
+        GlobalCommonMethod->Trim(part);
+        std::string key;
+        std::string value = part;
+        const std::size_t dot = part.rfind('.');
+        if (dot != std::string::npos) {
+            const std::string prefix = part.substr(0, dot);
+            if (std::find(jumpTableNames.begin(), jumpTableNames.end(), prefix) == jumpTableNames.end())
+                return report(MessageRow::SequenceTableMismatch,
+                              "执行序列描述{" + text + "}中{" + part + "}使用了该动作中未出现的表名");
+            key = part;
+            value = part.substr(dot + 1);
+        } else if (jumpTableNames.size() >= 2) {
+            bool ambiguous = false;
+            key = FindExitKey(jumpTableNames, part, exitValueIds, ambiguous);
+            if (ambiguous)
+                return report(MessageRow::AmbiguousSequenceExit, "执行序列描述{" + text + "}存在不明确的退出值");
+        } else {
+            key = GlobalCommonMethod->Format("%s.%s", jumpTableNames.front().c_str(), part.c_str());
+        }
+        if (!GlobalCommonMethod->IsInteger(value))
+            return report(MessageRow::BadSequence, "执行序列描述出现非整型值");
+        const auto exit = exitValueIds.find(key);
+        if (exit == exitValueIds.end())
+            return report(MessageRow::BadSequence, "执行序列描述{" + text + "}中{" + part + "}不是所跳转子表的退出值");
+        written += (written.empty() ? "" : ",") + std::to_string(exit->second);
+    }
+    return written;
+}
+
+void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<std::string>& jumpTableNames,
+                                             ExitValueIds& exitValueIds)
+{
+    for (const auto& [logicNo, row] : store->GetLogics()) {
+        if (row->GetTableNo() != tableNo || row->GetStatus() != NoStatus)
+            continue;
+        for (ISyntaxTreeNode* root : StatementsOf(logicNo)) {
+            ISyntaxTreeNode* condition = root->GetChildren()[0];
+            IToken* token = condition->GetToken();
+            if (!condition->IsLeaf() || token->GetKind() != TokenConstant) {
+                Log()->Report(MessageRow::UnprocessableSequenceCondition, "执行序列语句的条件不符合规则！", ErrorLevel);
+                return;
+            }
+            const std::string& value = token->GetLexedText();
+            std::string key = value;
+            if (value.find('.') == std::string::npos && jumpTableNames.size() == 1) {
+                key = GlobalCommonMethod->Format("%s.%s", jumpTableNames.front().c_str(), value.c_str());
+            } else if (value.find('.') == std::string::npos && jumpTableNames.size() >= 2) {
+                bool ambiguous = false;
+                const std::string found = FindExitKey(jumpTableNames, value, exitValueIds, ambiguous);
+                if (ambiguous) {
+                    Log()->ReportAt(MessageRow::AmbiguousConditionExit, root->GetToken()->GetRowNo(), -1,
+                                    "执行序列中的条件存在不明确的退出值{" + value + "}", ErrorLevel);
+                    return;
+                }
+                if (!found.empty())
+                    key = found;
+            }
+            token->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
+        }
+    }
+}
+
+}  // namespace LanguageV3

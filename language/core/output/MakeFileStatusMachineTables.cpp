@@ -1,0 +1,226 @@
+// The transfer tables of the state-machine file and the code of their parts.
+
+#include <algorithm>
+
+#include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
+#include "output/MakeFileStatusMachine.h"
+#include "store/Data.h"
+
+namespace LanguageV3 {
+
+namespace {
+
+template <typename Key>
+int32_t NumberOf(std::map<Key, int32_t>& numbering, Key key)
+{
+    return numbering.emplace(key, static_cast<int32_t>(numbering.size())).first->second;
+}
+
+bool Holds(const std::vector<int32_t>& list, int32_t item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+void MakeFileStatusMachine::MakeStatusTables()
+{
+    std::map<int32_t, TableNumbering> numberings;
+    std::map<int32_t, StatusTransferTable> tables;
+    for (const auto& [logicNo, row] : store->GetLogics()) {
+        if (row->GetExtraValue() || row->GetStatus() == NoStatus)
+            continue;
+        const int32_t tableNo = row->GetTableNo();
+        const auto [table, added] = tables.try_emplace(tableNo);
+        if (added) {
+            table->second.tableNo = tableNo;
+            table->second.name = row->GetTableName();
+        }
+        MakeStatusElements(row, numberings[tableNo], table->second);
+        if (Log()->HasError())
+            return;
+    }
+    for (auto& [tableNo, table] : tables) {
+        FindInitialAndFinalStatus(table, numberings[tableNo].successors);
+        if (Log()->HasError())
+            return;
+        table.isMain = Holds(jumpedTables, tableNo) ? 0 : 1;
+        transferTables[tableNo] = std::move(table);
+    }
+}
+
+void MakeFileStatusMachine::MakeStatusElements(ILogic* row, TableNumbering& numbering, StatusTransferTable& table)
+{
+    const int32_t logicNo = row->GetNo();
+    const RowKey key = static_cast<RowKey>(logicNo) + 1;
+    const std::vector<ISyntaxTreeNode*>& roots = StatementsOf(logicNo);
+    const bool hasFalseAction = !roots.empty() && HasFalseAction(roots.front());
+    const int32_t rowIndex = NumberOf(numbering.rows, key);
+    const int32_t trueActionId = NumberOf(numbering.actions, key);
+    const int32_t falseActionId = hasFalseAction ? NumberOf(numbering.actions, -key) : NoStatus;
+
+    const int32_t trueNext = row->GetTrueNextStatus();
+    const int32_t falseNext = row->GetFalseNextStatus();
+    std::vector<int32_t>& successors = numbering.successors[row->GetStatus()];
+    AppendOnce(successors, trueNext);
+    if (falseNext != NoStatus && falseNext != trueNext)
+        AppendOnce(successors, falseNext);
+
+    StatusElement element;
+    element.tableNo = table.tableNo;
+    element.rowIndex = rowIndex;
+    element.status = row->GetStatus();
+    element.trueActionId = trueActionId;
+    element.trueNextStatus = trueNext;
+    element.falseActionId = falseActionId;
+    element.falseNextStatus = falseNext;
+    element.trueSequence = row->GetTrueSequence();
+    element.falseSequence = row->GetFalseSequence();
+
+    TableRows& rows = rowsByTable[table.tableNo];
+    rows.stateOfLogic.emplace(logicNo, row->GetStatus());
+    rows.rowIndexOfLogic.emplace(logicNo, rowIndex);
+    table.trueActionIds.emplace(key, trueActionId);
+    if (hasFalseAction)
+        table.falseActionIds.emplace(-key, falseActionId);
+    table.elements.push_back(std::move(element));
+    row->SetExtraValue(true);
+    table.rowIndexes.emplace(key, rowIndex);
+    AddEventItem(logicNo, rowIndex, table.tableNo);
+}
+
+void MakeFileStatusMachine::FindInitialAndFinalStatus(StatusTransferTable& table, const Successors& successors)
+{
+    const std::string tableText = " 迁移表表号：" + std::to_string(table.tableNo) + ",表名：" + table.name;
+    const ILanguageDebug::KeywordMap keywords = {{"statusMachineTable", table.name}};
+    const auto report = [&](int index, const std::string& text) {
+        Log()->ReportWithKeywords(index, "表{" + table.name + "}" + text, keywords, ErrorLevel);
+    };
+
+    std::vector<int32_t> targets;
+    for (const auto& [state, nextStates] : successors) {
+        for (int32_t next : nextStates)
+            AppendOnce(targets, next);
+    }
+    bool hasInitial = false;
+    for (const auto& [state, nextStates] : successors) {
+        const int32_t candidate = state;
+        const bool entered = std::any_of(successors.begin(), successors.end(), [candidate](const auto& other) {
+            return other.first != candidate && Holds(other.second, candidate);
+        });
+        if (entered)
+            continue;
+        if (hasInitial) {
+            report(MessageRow::SeveralInitialStates,
+                   "存在多个初态{" + std::to_string(table.beginStatus) + "," + std::to_string(state) + "}");
+            return;
+        }
+        hasInitial = true;
+        table.beginStatus = state;
+        Log()->Print("寻找到初态:" + std::to_string(state) + tableText, 0);
+    }
+    bool hasFinal = false;
+    for (int32_t target : targets) {
+        if (successors.count(target) != 0)
+            continue;
+        if (hasFinal) {
+            report(MessageRow::SeveralFinalStates,
+                   "存在多个终态{" + std::to_string(table.endStatus) + "," + std::to_string(target) + "}");
+            return;
+        }
+        hasFinal = true;
+        table.endStatus = target;
+        Log()->Print("寻找到终态:" + std::to_string(target) + tableText, 0);
+        if (target != 0) {
+            report(MessageRow::FinalStateNotS0, "终态非S0!实际终态序号为{" + std::to_string(target) + "}");
+            return;
+        }
+    }
+    if (!hasInitial)
+        report(MessageRow::NoInitialState, "不存在初态！");
+    else if (!hasFinal)
+        report(MessageRow::NoFinalState, "不存在终态！");
+}
+
+void MakeFileStatusMachine::GetLogicPostForSTT()
+{
+    // The statements of each table with their rows, in statement order.
+    std::map<int32_t, std::vector<std::pair<ISyntaxTreeNode*, const ILogic*>>> tableStatements;
+    for (ISyntaxTreeNode* root : *statements) {
+        const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
+        if (row == nullptr) {
+            ReportInternalError("GetLogicPostForSTT");
+            return;
+        }
+        tableStatements[row->GetTableNo()].emplace_back(root, row);
+    }
+    // The code of a part is made once, for the first statement that has it.
+    const auto keep = [this](std::map<int32_t, StatusTransferTable::TokenList>& logics, int32_t key,
+                             ISyntaxTreeNode* part) {
+        if (logics.count(key) == 0)
+            logics.emplace(key, MakeTokenVMList(part));
+    };
+    for (auto& [tableNo, table] : transferTables) {
+        const auto rows = rowsByTable.find(tableNo);
+        if (rows == rowsByTable.end()) {
+            ReportInternalError("GetLogicPostForSTT");
+            return;
+        }
+        for (const auto& [root, row] : tableStatements[tableNo]) {
+            const int32_t logicNo = row->GetNo();
+            ISyntaxTreeNode* conditions = root->GetChildren()[0];
+            ISyntaxTreeNode* actions = root->GetChildren()[1];
+            if (row->GetStatus() == NoStatus) {
+                bool isNumber = false;
+                const int32_t exitId = GlobalTypeConvert->StringToInt32(conditions->GetToken()->GetText(), &isNumber);
+                if (!isNumber) {
+                    ReportInternalError("GetLogicPostForSTT");
+                    return;
+                }
+                keep(table.sequenceLogics, exitId, actions);
+                continue;
+            }
+            const RowKey key = static_cast<RowKey>(logicNo) + 1;
+            if (const auto rowIndex = table.rowIndexes.find(key); rowIndex != table.rowIndexes.end())
+                keep(table.conditionLogics, rowIndex->second, conditions->GetChildren()[0]);
+            if (const auto state = rows->second.stateOfLogic.find(logicNo); state != rows->second.stateOfLogic.end())
+                keep(table.stateLogics, state->second, conditions->GetChildren()[1]);
+            const bool hasFalseAction = HasFalseAction(root);
+            if (const auto action = table.trueActionIds.find(key); action != table.trueActionIds.end())
+                keep(table.actionLogics, action->second, hasFalseAction ? actions->GetChildren()[0] : actions);
+            if (!hasFalseAction)
+                continue;
+            if (const auto action = table.falseActionIds.find(-key); action != table.falseActionIds.end())
+                keep(table.actionLogics, action->second, actions->GetChildren()[1]);
+        }
+        StatusInfo info;
+        info.statusId = tableNo;
+        info.beginStatus = table.beginStatus;
+        info.isMain = table.isMain;
+        vmData.statusInfoTable.rows.items.push_back(info);
+        std::vector<StatusElement>& transfers = vmData.statusMachineTransferTable.rows.items;
+        transfers.insert(transfers.end(), table.elements.begin(), table.elements.end());
+        AddLogicData(table.conditionLogics, tableNo, LogicTypes::Condition);
+        AddLogicData(table.stateLogics, tableNo, LogicTypes::State);
+        AddLogicData(table.actionLogics, tableNo, LogicTypes::Action);
+        AddLogicData(table.sequenceLogics, tableNo, LogicTypes::Sequence);
+    }
+}
+
+void MakeFileStatusMachine::AddLogicData(const std::map<int32_t, StatusTransferTable::TokenList>& logics,
+                                         int32_t tableNo, int32_t logicType)
+{
+    for (const auto& [key, tokens] : logics) {
+        LogicData row;
+        row.tableNo = tableNo;
+        row.logicNo = key;
+        row.logicType = logicType;
+        row.tokens.items = tokens;
+        row.vmFileType = static_cast<int32_t>(vmFileType);
+        vmData.logicDataTable.rows.items.push_back(std::move(row));
+    }
+}
+
+}  // namespace LanguageV3

@@ -1,0 +1,541 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MakerProject.h"
+#include "Messages.h"
+#include "model/ILogic.h"
+#include "output/MakeFileStatusMachine.h"
+
+namespace {
+
+using LanguageV3::MakeFileStatusMachine;
+
+// The maker with its steps and tables in reach.
+class Probe : public MakeFileStatusMachine {
+public:
+    explicit Probe(maker::Compiled& compiled) : MakeFileStatusMachine(compiled.store.get())
+    {
+        statements = &compiled.trees;
+    }
+
+    using MakeFileStatusMachine::AnalyzeActionSequence;
+    using MakeFileStatusMachine::ExitValueIds;
+    using MakeFileStatusMachine::jumpedLogics;
+    using MakeFileStatusMachine::jumpedTables;
+    using MakeFileStatusMachine::ParseSequenceDesc;
+    using MakeFileStatusMachine::PrepareTables;
+    using MakeFileStatusMachine::transferTables;
+    using MakeFileStatusMachine::vmData;
+};
+
+// One row of a state-machine table with its statement.
+struct Row {
+    int no;
+    int tableNo;
+    int status;
+    int trueNext;
+    int falseNext;
+    std::string text;
+    std::string trueSequence = "";
+};
+
+// Tables are named "T" and the table number.
+std::string TableName(int tableNo) { return "T" + std::to_string(tableNo); }
+
+// A state-machine project (file type 0 unless given) over the maker
+// project's objects, with the jump and exit functions, its rows in the
+// tables named by their numbers.
+project::ProjectBuilder Machine(const std::vector<Row>& rows, const std::string& vmFileType = "0")
+{
+    using namespace project;
+    ProjectBuilder builder = maker::Builder(vmFileType);
+    builder
+        .Function(FunctionRow(-2, "-2", "Go", "110", "void", {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")}))
+        .Function(FunctionRow(-2, "-2", "Exit", "111", "void", {ParamRow("int32")}))
+        .Function(FunctionRow(-2, "-2", "Exit", "112", "void", {ParamRow("int32"), ParamRow("int32")}))
+        .Function(FunctionRow(-2, "-2", "退出值", "113", "void", {ParamRow("int32")}));
+    for (const Row& row : rows) {
+        builder.StateTable(TableName(row.tableNo),
+                           {StateRow(row.no, row.tableNo, row.status, row.trueNext, row.falseNext)
+                                .Set("trueSequence", row.trueSequence)
+                                .Set("falseSequence", "")});
+        builder.Statement(row.no, row.text);
+    }
+    return builder;
+}
+
+// The transfer rows as "table,row,state: true action->next, false
+// action->next" with the sequences after "|" when there are any.
+std::vector<std::string> Transfers(const VMData& tables)
+{
+    std::vector<std::string> lines;
+    for (const StatusElement& e : tables.statusMachineTransferTable.rows.items) {
+        std::string line = std::to_string(e.tableNo) + "," + std::to_string(e.rowIndex) + "," +
+                           std::to_string(e.status) + ": " + std::to_string(e.trueActionId) + "->" +
+                           std::to_string(e.trueNextStatus) + ", " + std::to_string(e.falseActionId) + "->" +
+                           std::to_string(e.falseNextStatus);
+        if (!e.trueSequence.empty() || !e.falseSequence.empty())
+            line += " |" + e.trueSequence + "|" + e.falseSequence;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The logic rows as "type:table,number" in the order made.
+std::vector<std::string> LogicKeys(const VMData& tables)
+{
+    std::vector<std::string> keys;
+    for (const LogicData& row : tables.logicDataTable.rows.items)
+        keys.push_back(std::to_string(row.logicType) + ":" + std::to_string(row.tableNo) + "," +
+                       std::to_string(row.logicNo));
+    return keys;
+}
+
+// The event table as "variable: table,row ..." lines.
+std::vector<std::string> Events(const VMData& tables)
+{
+    std::vector<std::string> lines;
+    for (const EventData& event : tables.eventTable.rows.items) {
+        std::string line = std::to_string(event.variableId) + ":";
+        for (const EventItem& item : event.itemList.items) {
+            line += " " + std::to_string(item.tableNo) + "," + std::to_string(item.conditionNo);
+            EXPECT_EQ(item.statusNo, INT32_MIN);
+            EXPECT_EQ(item.trueActionNo, INT32_MIN);
+            EXPECT_EQ(item.falseActionNo, INT32_MIN);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> StatusInfos(const VMData& tables)
+{
+    std::vector<std::string> lines;
+    for (const StatusInfo& info : tables.statusInfoTable.rows.items)
+        lines.push_back(std::to_string(info.statusId) + ": begin " + std::to_string(info.beginStatus) + ", main " +
+                        std::to_string(info.isMain));
+    return lines;
+}
+
+// The current texts of the call's arguments, joined by ",".
+std::string ArgumentTexts(ISyntaxTreeNode* call)
+{
+    std::string text;
+    for (ISyntaxTreeNode* argument : call->GetChildren())
+        text += (text.empty() ? "" : ",") + argument->GetToken()->GetText();
+    return text;
+}
+
+ISyntaxTreeNode* ActionSide(ISyntaxTreeNode* root) { return root->GetChildren()[1]; }
+
+// Rows 5 (with a false action), 8 (without) and 9 (with) of one table:
+// states 1 -> 2 (or back to 1), 2 -> S0.
+const std::vector<Row> ThreeRows = {
+    {9, 0, 2, 0, 0, "sensor.motion==1@lamp2.on=0:Beep()"},
+    {5, 0, 1, 2, 1, "sensor.motion==1@lamp1.on=1:lamp1.on=0"},
+    {8, 0, 2, 0, -1, "lamp1.on==1@lamp2.on=1"},
+};
+
+TEST(MakeFileStatusMachine, NumbersRowsAndActionsByLogicNumber)
+{
+    maker::Compiled compiled(Machine(ThreeRows));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+
+    EXPECT_EQ(Transfers(probe.vmData),
+              (std::vector<std::string>{"0,0,1: 0->2, 1->1", "0,1,2: 2->0, -1->-1", "0,2,2: 3->0, 4->0"}));
+    EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1"}));
+    const StatusTransferTable& table = probe.transferTables.at(0);
+    EXPECT_EQ(table.name, "T0");
+    EXPECT_EQ(table.endStatus, 0);
+    EXPECT_EQ(table.rowIndexes, (std::map<int64_t, int32_t>{{6, 0}, {9, 1}, {10, 2}}));
+    EXPECT_EQ(table.trueActionIds, (std::map<int64_t, int32_t>{{6, 0}, {9, 2}, {10, 3}}));
+    EXPECT_EQ(table.falseActionIds, (std::map<int64_t, int32_t>{{-10, 4}, {-6, 1}}));
+    // Conditions by row index, state conditions by state (both "1"), then
+    // the actions by id, one table after the other.
+    EXPECT_EQ(LogicKeys(probe.vmData), (std::vector<std::string>{"3:0,0", "3:0,1", "3:0,2", "1:0,1", "1:0,2", "2:0,0",
+                                                                 "2:0,1", "2:0,2", "2:0,3", "2:0,4"}));
+    const std::vector<LogicData>& logic = probe.vmData.logicDataTable.rows.items;
+    EXPECT_EQ(logic[6].tokens.items.size(), 3u);  // lamp1.on=0, the false action of row 5
+    EXPECT_EQ(logic[6].tokens.items[0].value.GetUInt16(), compiled.VariableId("lamp1.on"));
+    EXPECT_EQ(logic[6].vmFileType, 0);
+    const std::string motion = std::to_string(compiled.VariableId("sensor.motion"));
+    const std::string lamp = std::to_string(compiled.VariableId("lamp1.on"));
+    EXPECT_EQ(Events(probe.vmData), (std::vector<std::string>{motion + ": 0,0 0,2", lamp + ": 0,1"}));
+    // Every row is placed once.
+    for (const auto& entry : compiled.store->GetLogics())
+        EXPECT_TRUE(entry.second->GetExtraValue()) << entry.first;
+}
+
+// The keys of a row are 64 bits: the largest logic number has a true and a
+// false action of its own.
+TEST(MakeFileStatusMachine, TheLargestLogicNumbersKeepTheirActionsApart)
+{
+    maker::Compiled compiled(Machine({{INT32_MAX, 0, 1, 0, 0, "sensor.motion==1@lamp1.on=1:lamp1.on=0"},
+                                      {INT32_MAX - 1, 0, 1, 0, -1, "sensor.motion==0@lamp2.on=1"}}));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(Transfers(probe.vmData), (std::vector<std::string>{"0,0,1: 0->0, -1->-1", "0,1,1: 1->0, 2->0"}));
+    const StatusTransferTable& table = probe.transferTables.at(0);
+    EXPECT_EQ(table.falseActionIds, (std::map<int64_t, int32_t>{{-(int64_t{INT32_MAX} + 1), 2}}));
+    EXPECT_EQ(table.actionLogics.size(), 3u);
+    EXPECT_EQ(table.actionLogics.at(1).size(), 3u);
+    EXPECT_EQ(table.actionLogics.at(2).front().value.GetUInt16(), compiled.VariableId("lamp1.on"));
+}
+
+TEST(MakeFileStatusMachine, FindsTheInitialAndTheFinalState)
+{
+    // Rows: state, true next, false next (a false action when not -1).
+    struct Case {
+        const char* name;
+        std::vector<std::vector<int>> rows;
+        ExpectedMessage message;  // code 0: none
+        int begin;
+        int end;
+    };
+    const Case cases[] = {
+        {"chain", {{1, 2, -1}, {2, 0, -1}}, {0, "", {}}, 1, 0},
+        {"loop on the initial state", {{1, 2, 1}, {2, 0, -1}}, {0, "", {}}, 1, 0},
+        {"equal next states", {{1, 0, 0}}, {0, "", {}}, 1, 0},
+        {"two initial states", {{1, 0, -1}, {4, 0, -1}}, {3585, "表{T0}存在多个初态{1,4}", {}}, 1, -1},
+        {"S0 before another end", {{1, 0, 5}}, {3586, "表{T0}存在多个终态{0,5}", {}}, 1, 0},
+        {"another end before S0", {{1, 5, 0}}, {3587, "表{T0}终态非S0!实际终态序号为{5}", {}}, 1, 5},
+        {"one end that is not S0", {{1, 3, -1}}, {3587, "表{T0}终态非S0!实际终态序号为{3}", {}}, 1, 3},
+        {"no final state", {{1, 2, -1}, {2, 2, -1}}, {3589, "表{T0}不存在终态！", {}}, 1, -1},
+        {"no initial state", {{1, 2, -1}, {2, 1, 0}}, {3588, "表{T0}不存在初态！", {}}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Row> rows;
+        int no = 0;
+        for (const std::vector<int>& r : c.rows)
+            rows.push_back({++no, 0, r[0], r[1], r[2],
+                            r[2] == -1 ? "sensor.motion==1@lamp1.on=1" : "sensor.motion==1@lamp1.on=1:lamp1.on=0"});
+        maker::Compiled compiled(Machine(rows).Configure("DebugMessage", "true"));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        const std::vector<std::string> debug = TextsAt(compiled.Log(), DebugLevel);
+        const auto logged = [&debug](const std::string& text) {
+            return std::find(debug.begin(), debug.end(), text) != debug.end();
+        };
+        EXPECT_EQ(logged("寻找到初态:" + std::to_string(c.begin) + " 迁移表表号：0,表名：T0"), c.begin != -1);
+        EXPECT_EQ(logged("寻找到终态:" + std::to_string(c.end) + " 迁移表表号：0,表名：T0"), c.end != -1);
+        if (c.message.code == 0) {
+            EXPECT_EQ(ErrorSummary(compiled.Log()), "");
+            EXPECT_EQ(probe.transferTables.at(0).beginStatus, c.begin);
+            EXPECT_EQ(probe.transferTables.at(0).endStatus, c.end);
+            continue;
+        }
+        ExpectedMessage expected = c.message;
+        expected.keywords = {{"statusMachineTable", "T0"}};
+        ExpectOnlyError(compiled.Log(), expected);
+        EXPECT_TRUE(probe.transferTables.empty());
+        EXPECT_TRUE(probe.vmData.statusInfoTable.rows.items.empty());
+    }
+}
+
+TEST(MakeFileStatusMachine, RowsOfOneStateShareTheirStateCondition)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                      {2, 0, 2, 0, -1, "sensor.motion==0@lamp1.on=0"},
+                                      {3, 0, 2, 0, -1, "(sensor.motion==1),(lamp1.on==1)@lamp2.on=1"},
+                                      {4, 0, 2, 0, -1, "(sensor.motion==1),(lamp2.on==1)@lamp2.on=0"},
+                                      // Execution sequences are not compared.
+                                      {5, 0, -1, -1, -1, "1@lamp2.on=0"}}));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(),
+                    {3590, "表{T0}中状态{2}的逻辑不一致！", {{"statusMachineTable", "T0"}, {"status", "2"}}});
+}
+
+TEST(MakeFileStatusMachine, ChecksStatesAndNextStates)
+{
+    const struct {
+        Row row;
+        int code;
+        const char* text;
+    } cases[] = {
+        {{2, 0, -2, 0, -1, "sensor.motion==1@lamp1.on=1"}, 3522, "状态必须为大于等于-1的整数，执行序列的状态为-1"},
+        {{2, 0, -1, 3, -1, "1@lamp1.on=1"}, 3524, "状态为-1的语句为执行序列，其真、假次态必须为-1"},
+        {{2, 0, 2, -1, -1, "sensor.motion==1@lamp1.on=1"}, 3524, "语句真次态必须大于等于0"},
+        {{2, 0, 2, 0, -1, "sensor.motion==1@lamp1.on=1:lamp1.on=0"}, 3524, "语句存在假动作，假次态必须大于等于0"},
+        {{2, 0, 2, 0, 0, "sensor.motion==1@lamp1.on=1"}, 3524, "语句不存在假动作，假次态必须等于-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        // A later faulty row is not examined.
+        maker::Compiled compiled(Machine({{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                          c.row,
+                                          {3, 0, -2, 0, -1, "sensor.motion==1@lamp1.on=1"}}));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        ExpectOnlyError(compiled.Log(), {c.code, c.text, {{"statusMachineTable", "T0"}, {"logicNo", "2"}}, 2});
+    }
+}
+
+// Table T1 as the target of jumps: rows 6 (state 1), 7 (state 2, without
+// event variable unless given one) and 8 (state 3); row indexes 0, 1, 2.
+std::vector<Row> WithJump(const std::string& jump, const std::string& row7 = "lamp1.level==1")
+{
+    return {{1, 0, 1, 0, -1, "sensor.motion==1@" + jump},
+            {6, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+            {7, 1, 2, 3, -1, row7 + "@lamp1.on=0"},
+            {8, 1, 3, 0, -1, "sensor.motion==0@lamp2.on=1"}};
+}
+
+TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
+{
+    const struct {
+        const char* jump;
+        ExpectedMessage message;  // code 0: none
+        const char* arguments;    // as compiled, when there is no message
+        const char* row7;
+    } cases[] = {
+        {"Go(T1,-1,-1)", {5640, "条件中不存在触发事件的变量！", {}, 7}, "", "lamp1.level==1"},
+        {"Go(T1,2,7)", {0, "", {}}, "1,2,1", "lamp1.level==1"},
+        {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, "", "lamp1.level==1"},
+        {"Go(T1,2,9)", {5802, "子表{T1}不存在逻辑编号{9}", {}, 9}, "", "sensor.motion==0"},
+        {"Go(T1,-1,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{1}", {}, 7}, "", "lamp1.level==1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jump);
+        maker::Compiled compiled(Machine(WithJump(c.jump, c.row7)));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        if (c.message.code != 0) {
+            ExpectOnlyError(compiled.Log(), c.message);
+            continue;
+        }
+        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        EXPECT_EQ(ArgumentTexts(ActionSide(compiled.trees[0])), c.arguments);
+        EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0"}));
+        // The row entered by the jump is not registered under any event.
+        const std::string motion = std::to_string(compiled.VariableId("sensor.motion"));
+        EXPECT_EQ(Events(probe.vmData), (std::vector<std::string>{motion + ": 0,0 1,0 1,2"}));
+    }
+}
+
+TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsAnInternalError)
+{
+    std::vector<Row> rows = WithJump("Go(T1,5,-1)");
+    rows[2].text = "sensor.motion==0@lamp1.on=0";
+    maker::Compiled compiled(Machine(rows));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(), {10000, "子表{T1}不存在状态号{5}", {}});
+}
+
+TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
+{
+    const std::vector<Row> rows = {{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                   {2, 0, 2, 3, -1, "sensor.motion==1@lamp1.on=0"},
+                                   {3, 0, 3, 0, -1, "sensor.motion==1@lamp2.on=1"}};
+    maker::Compiled limited(Machine(rows).Configure("LogicAmountPerEvent", "2"));
+    Probe probe(limited);
+    probe.PrepareTables();
+    const std::string motion = std::to_string(limited.VariableId("sensor.motion"));
+    ExpectOnlyError(limited.Log(),
+                    {5600, "事件varId{" + motion + "}超出配置限制的触发语句上限{2}", {{"variableId", motion}}, 3});
+
+    maker::Compiled unlimited(Machine(rows).Configure("LogicAmountPerEvent", "0"));
+    Probe maker(unlimited);
+    maker.PrepareTables();
+    EXPECT_EQ(ErrorSummary(unlimited.Log()), "");
+
+    maker::Compiled orTerm(Machine({{1, 0, 1, 0, -1, "sensor.motion==1+lamp1.level==1@lamp1.on=1"}}));
+    Probe orProbe(orTerm);
+    orProbe.PrepareTables();
+    ExpectOnlyError(orTerm.Log(), {5640, "条件中的逻辑或语句，不存在事件！", {}, 1});
+}
+
+// The last action of the action side: the call at the end of its operands.
+ISyntaxTreeNode* LastAction(ISyntaxTreeNode* node)
+{
+    while (!node->GetChildren().empty() && node->GetToken()->GetKind() == TokenOperator)
+        node = node->GetChildren().back();
+    return node;
+}
+
+TEST(MakeFileStatusMachine, ExitValuesGetExitIdsAcrossTables)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Exit(1)"},
+                                      {2, 0, 1, 0, 0, "sensor.motion==0@lamp1.on=0:lamp2.on=1;Exit(1)"},
+                                      {3, 1, 1, 0, -1, "sensor.motion==1@lamp1.on=1;退出值(1)"},
+                                      // Two arguments: no exit value.
+                                      {4, 1, 1, 0, -1, "sensor.motion==0@Exit(1,2)"}})
+                                 .Configure("DebugMessage", "true"));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    std::vector<std::string> arguments;
+    for (ISyntaxTreeNode* root : compiled.trees)
+        arguments.push_back(ArgumentTexts(LastAction(ActionSide(root))));
+    EXPECT_EQ(arguments, (std::vector<std::string>{"0", "0", "1", "1,2"}));
+    const std::vector<std::string> debug = TextsAt(compiled.Log(), DebugLevel);
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "退出值:T0.1 --> 0\n"), 1);
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "退出值:T1.1 --> 1\n"), 1);
+}
+
+TEST(MakeFileStatusMachine, AnExitValueEndsItsBranchAndLeadsToS0)
+{
+    const struct {
+        Row row;
+        ExpectedMessage message;
+    } cases[] = {
+        {{1, 0, 1, 0, -1, "sensor.motion==1@Exit(1);lamp1.on=1"},
+         {5624, "真动作或假动作的退出值函数后面不能存在语句！", {}, 1}},
+        {{1, 0, 1, 0, 3, "sensor.motion==1@lamp1.on=1:Exit(1)"},
+         {5625, "假动作（包含退出值函数）对应的假次态必须为终态S0；实际次态为{3}", {}, 1}},
+        {{1, 0, 1, 2, -1, "sensor.motion==1@Exit(1)"},
+         {5625, "真动作（包含退出值函数）对应的真次态必须为终态S0；实际次态为{2}", {}, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.text);
+        maker::Compiled compiled(Machine({c.row, {2, 0, 2, 0, -1, "sensor.motion==0@lamp1.on=0"}}));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        ExpectOnlyError(compiled.Log(), c.message);
+    }
+}
+
+// T0 jumps to T1 and runs its execution sequences on T1's exit values 1
+// and 2; T2 has an execution sequence without any jump.
+const std::vector<Row> Sequences = {
+    {1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "1, 2"},
+    {2, 0, -1, -1, -1, "1@lamp1.on=0"},
+    {3, 0, -1, -1, -1, "2@lamp2.on=0"},
+    {4, 1, 1, 2, 0, "sensor.motion==1@lamp1.on=1:Exit(2)"},
+    {5, 1, 2, 0, -1, "sensor.motion==0@Exit(1)", "9"},
+    {6, 2, 1, 0, -1, "sensor.motion==0@lamp2.on=1"},
+    {7, 2, -1, -1, -1, "7@lamp2.on=1"},
+};
+
+TEST(MakeFileStatusMachine, SequencesAndExecutionSequencesNameExitIds)
+{
+    maker::Compiled compiled(Machine(Sequences));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    // T1.2 is 0, T1.1 is 1; the bare 7 of T2 is 2. A sequence text of an
+    // action without jumps is dropped.
+    EXPECT_EQ(Transfers(probe.vmData), (std::vector<std::string>{"0,0,1: 0->0, -1->-1 |1,0|", "1,0,1: 0->2, 1->0",
+                                                                 "1,1,2: 2->0, -1->-1", "2,0,1: 0->0, -1->-1"}));
+    EXPECT_EQ(compiled.store->GetLogics().at(1)->GetTrueSequence(), "1,0");
+    // A jump to the initial state and any row keeps its arguments.
+    EXPECT_EQ(ArgumentTexts(ActionSide(compiled.trees[0])), "1,-1,-1");
+    EXPECT_EQ(compiled.store->GetLogics().at(5)->GetTrueSequence(), "");
+    std::vector<std::string> conditions;
+    for (ISyntaxTreeNode* root : compiled.trees) {
+        if (root->GetChildren()[0]->IsLeaf())
+            conditions.push_back(root->GetChildren()[0]->GetToken()->GetText());
+    }
+    EXPECT_EQ(conditions, (std::vector<std::string>{"1", "0", "2"}));
+    EXPECT_EQ(LogicKeys(probe.vmData),
+              (std::vector<std::string>{"3:0,0", "1:0,1", "2:0,0", "4:0,0", "4:0,1", "3:1,0", "3:1,1", "1:1,1", "1:1,2",
+                                        "2:1,0", "2:1,1", "2:1,2", "3:2,0", "1:2,1", "2:2,0", "4:2,2"}));
+    // The sequence of exit id 1 is lamp1.on=0.
+    const LogicData& sequence = probe.vmData.logicDataTable.rows.items[4];
+    ASSERT_EQ(sequence.tokens.items.size(), 3u);
+    EXPECT_EQ(sequence.tokens.items[0].value.GetUInt16(), compiled.VariableId("lamp1.on"));
+    EXPECT_EQ(StatusInfos(probe.vmData),
+              (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0", "2: begin 1, main 1"}));
+    EXPECT_EQ(probe.jumpedTables, std::vector<int32_t>{1});
+    EXPECT_EQ(probe.jumpedLogics, std::vector<int32_t>{-1});
+}
+
+TEST(MakeFileStatusMachine, ParsesSequenceTexts)
+{
+    const struct {
+        std::vector<std::string> jumps;
+        const char* text;
+        const char* result;
+        int code;  // 0: no message
+        const char* message;
+    } cases[] = {
+        {{"T"}, "1,2", "4,5", 0, ""},
+        {{"T"}, " T.1 ", "4", 0, ""},
+        {{"T", "T"}, "2,1", "5,4", 0, ""},
+        {{}, "1", "", 0, ""},
+        {{"T"}, "1,9", "", 5620, "执行序列描述{1,9}中{9}不是所跳转子表的退出值"},
+        {{"T", "U"}, "3", "", 5620, "执行序列描述{3}中{3}不是所跳转子表的退出值"},
+        {{"T"}, "U.1", "", 5622, "执行序列描述{U.1}中{U.1}使用了该动作中未出现的表名"},
+        {{"T"}, "1,a", "", 5620, "执行序列描述出现非整型值"},
+        {{"T"}, "T.x", "", 5620, "执行序列描述出现非整型值"},
+        {{"T", "U"}, "2,1", "", 5621, "执行序列描述{2,1}存在不明确的退出值"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@lamp1.on=1"}}));
+        Probe probe(compiled);
+        const Probe::ExitValueIds ids = {{"T.1", 4}, {"T.2", 5}, {"U.1", 6}};
+        EXPECT_EQ(probe.ParseSequenceDesc(42, c.text, c.jumps, ids), c.result);
+        if (c.code == 0)
+            EXPECT_EQ(ErrorSummary(compiled.Log()), "");
+        else
+            ExpectOnlyError(compiled.Log(), {c.code, c.message, {}, 42});
+    }
+}
+
+// Each table's sequence texts are parsed to the end before the step ends.
+TEST(MakeFileStatusMachine, FaultySequencesOfATableAreAllReported)
+{
+    std::vector<Row> rows = Sequences;
+    rows[0].trueSequence = "x";
+    rows.insert(rows.begin() + 1, {8, 0, 1, 0, -1, "sensor.motion==0@Go(T1,-1,-1)", "y"});
+    rows.push_back({9, 2, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "z"});
+    maker::Compiled compiled(Machine(rows));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    EXPECT_EQ(ErrorSummary(compiled.Log()), "5620 执行序列描述出现非整型值\n5620 执行序列描述出现非整型值\n");
+}
+
+TEST(MakeFileStatusMachine, ExecutionSequenceConditionsAreExitValues)
+{
+    std::vector<Row> rows = Sequences;
+    rows[2].text = "sensor.motion==1@lamp2.on=0";
+    maker::Compiled compiled(Machine(rows));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(), {5460, "执行序列语句的条件不符合规则！", {}});
+
+    // With jumps to two tables that both know the value.
+    rows = Sequences;
+    rows[0].text = "sensor.motion==1@Go(T1,-1,-1);Go(T2,-1,-1)";
+    rows[0].trueSequence = "";
+    rows[5].text = "sensor.motion==0@lamp2.on=1;Exit(1)";
+    maker::Compiled ambiguous(Machine(rows));
+    Probe maker(ambiguous);
+    maker.PrepareTables();
+    ExpectOnlyError(ambiguous.Log(), {5623, "执行序列中的条件存在不明确的退出值{1}", {}, 2});
+}
+
+// A statement whose row is missing is reported, not passed over with its
+// sequence texts as they were.
+TEST(MakeFileStatusMachine, AStatementWithoutItsRowIsReported)
+{
+    maker::Compiled compiled(Machine(Sequences));
+    IData::LogicMap& logics = compiled.store->GetLogics();
+    const std::unique_ptr<ILogic> removed(logics.at(5));
+    logics.erase(5);
+    Probe probe(compiled);
+    Probe::ExitValueIds ids;
+    probe.AnalyzeActionSequence(ids);
+    ExpectOnlyError(compiled.Log(), {10000, "编译器内部错误：AnalyzeActionSequence！", {}});
+
+    maker::Compiled whole(Machine(Sequences));
+    const std::unique_ptr<ILogic> gone(whole.store->GetLogics().at(2));
+    whole.store->GetLogics().erase(2);
+    Probe maker(whole);
+    maker.PrepareTables();
+    ExpectOnlyError(whole.Log(), {10000, "编译器内部错误：CheckStatusLogic！", {}});
+}
+
+}  // namespace
