@@ -28,14 +28,7 @@ bool HasStatementShape(ISyntaxTreeNode* root)
 
 void MakeFileEventExce::PrepareTables()
 {
-    CheckTokensPerSublogic();
-    if (!Log()->HasError()) {
-        ProcessDelayFunctions();
-        if (!Log()->HasError()) {
-            MakeVariableTable();
-            MakeFunctionTable();
-        }
-    }
+    LanguageMakeFile::PrepareTables();
     CollectStatementEvents();
     if (Log()->HasError())
         return;

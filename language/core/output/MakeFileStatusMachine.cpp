@@ -14,14 +14,7 @@ namespace LanguageV3 {
 
 void MakeFileStatusMachine::PrepareTables()
 {
-    CheckTokensPerSublogic();
-    if (!Log()->HasError()) {
-        ProcessDelayFunctions();
-        if (!Log()->HasError()) {
-            MakeVariableTable();
-            MakeFunctionTable();
-        }
-    }
+    LanguageMakeFile::PrepareTables();
     CheckStatusLogic();
     if (Log()->HasError())
         return;

@@ -14,6 +14,7 @@
 #include "MakerProject.h"
 #include "MediaFileReader.h"
 #include "ProjectBuilder.h"
+#include "OutputPaths.h"
 #include "ProjectFiles.h"
 #include "model/GlobalServices.h"
 #include "output/Exports.h"
@@ -166,26 +167,7 @@ TEST(Exports, CoreVersionAndReleaseMemory)
     ReleaseMemory(nullptr);
 }
 
-class DriverFiles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        const std::string base = testing::TempDir() + "/driver_files_" +
-                                  testing::UnitTest::GetInstance()->current_test_info()->name();
-        binPath = base + ".bin";
-        logPath = base + ".log";
-        std::remove(binPath.c_str());
-        std::remove(logPath.c_str());
-    }
-    void TearDown() override
-    {
-        std::remove(binPath.c_str());
-        std::remove(logPath.c_str());
-    }
-
-    std::string binPath;
-    std::string logPath;
-};
+class DriverFiles : public OutputPathsTest {};
 
 TEST_F(DriverFiles, FailedCompileLeavesTheBinaryFileAndLogsEveryMessageButTheVersion)
 {
@@ -254,7 +236,7 @@ TEST_F(DriverFiles, AnUnwritableFileIsToldApartFromTheResult)
     EXPECT_TRUE(driver->Compile(ExampleProject(), expected));
     EXPECT_EQ(driver->FailedOutputFiles(), NoOutputFile);
 
-    driver->SetOutputPaths(binPath, binPath + "_missing/log");
+    driver->SetOutputPaths(binPath, missingDirectory);
     std::string result;
     EXPECT_TRUE(driver->Compile(ExampleProject(), result));
     EXPECT_EQ(result, expected);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "OutputPaths.h"
 #include "ProjectFiles.h"
 #include "model/ILanguageDebug.h"
 #include "model/OutPut.h"
@@ -26,28 +27,7 @@ OutPut SampleOutput()
     return output;
 }
 
-class OutputFilesTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        const std::string base = testing::TempDir() + "/output_files_" +
-                                 testing::UnitTest::GetInstance()->current_test_info()->name();
-        binPath = base + ".bin";
-        logPath = base + ".log";
-        missingDirectory = base + "_missing/file";
-        std::remove(binPath.c_str());
-        std::remove(logPath.c_str());
-    }
-    void TearDown() override
-    {
-        std::remove(binPath.c_str());
-        std::remove(logPath.c_str());
-    }
-
-    std::string binPath;
-    std::string logPath;
-    std::string missingDirectory;
-};
+class OutputFilesTest : public OutputPathsTest {};
 
 TEST_F(OutputFilesTest, SaysWhichFileCouldNotBeWritten)
 {
