@@ -336,11 +336,12 @@ TEST(BadInput, ProjectsOverTheMakersLimitsGetTheirMessageAndNoFile)
         {"BytesPerLogic no number", "2", {{"BytesPerLogic", "-1"}}, 0, MessageRow::BadBytesPerStatementLimit},
         {"LogicAmountPerEvent no number", "2", {{"LogicAmountPerEvent", "1.5"}}, 0,
          MessageRow::BadStatementsPerEventLimit},
-        {"TokensPerSublogic no number", "2", {{"TokensPerSublogic", "99999999999"}}, 0, MessageRow::BadNodeLimit},
+        {"TokensPerSublogic past 32 bits", "2", {{"TokensPerSublogic", "99999999999"}}, 0, MessageRow::BadNodeLimit},
     };
     for (const Case& limit : cases) {
         SCOPED_TRACE(limit.what);
-        const CompileOutcome outcome = CompileOutcomeOf(GreenhouseProject(limit.vmFileType, limit.entries, limit.statements));
+        const CompileOutcome outcome =
+            CompileOutcomeOf(GreenhouseProject(limit.vmFileType, limit.entries, limit.statements));
         EXPECT_NE(std::find(outcome.codes.begin(), outcome.codes.end(), MessageCodeTable[limit.row].msgCode),
                   outcome.codes.end());
         EXPECT_EQ(outcome.file, "");

@@ -251,12 +251,14 @@ TEST(ExampleFiles, TheMicroKernelExampleHoldsItsStatements)
         const std::size_t colon = actions.find(':');
         const std::string trueActions = actions.substr(0, colon);
         const std::string falseActions = colon == std::string::npos ? "" : actions.substr(colon + 1);
-        for (const auto& [packed, written] : {std::make_pair(lists[2], trueActions), std::make_pair(lists[3], falseActions)}) {
+        const auto count = [](const std::string& text, char c) {
+            return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+        };
+        for (const auto& [packed, written] : {std::make_pair(lists[2], trueActions),
+                                              std::make_pair(lists[3], falseActions)}) {
             EXPECT_EQ(packed.empty(), written.empty()) << packed;
-            EXPECT_EQ(TokensOfKind(packed, "4"), static_cast<std::size_t>(std::count(written.begin(), written.end(), '(')))
-                << packed;
-            EXPECT_EQ(TokensOfKind(packed, "1"), static_cast<std::size_t>(std::count(written.begin(), written.end(), '=')))
-                << packed;
+            EXPECT_EQ(TokensOfKind(packed, "4"), count(written, '(')) << packed;
+            EXPECT_EQ(TokensOfKind(packed, "1"), count(written, '=')) << packed;
         }
     }
 }
