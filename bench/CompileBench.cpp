@@ -2,8 +2,13 @@
 // to the result JSON) into an event-execution file, over a few objects and
 // over thousands of objects, variables and functions, against luac5.4
 // compiling a Lua chunk of as many comparable statements, for projects of
-// 1,000, 10,000 and 100,000 statements. Both are timed in wall-clock time:
+// 1,000, 10,000 and 60,000 statements. An event-execution file numbers its
+// logic records and counts its tables in 16 bits, so a project of 100,000
+// statements makes no file; 60,000 stands for the largest. luac also
+// compiles a chunk of 100,000 statements. Both are timed in wall-clock time:
 // luac runs as a child process (its start, about a millisecond, included).
+// A compile counts only when it made a file and logged nothing (--once
+// exits 1 otherwise).
 //
 //   compile_bench [Google Benchmark options]   times all (use
 //                                              --benchmark_repetitions=N for medians)
@@ -40,6 +45,9 @@ namespace {
 // installation (4,000 objects, 6,001 variables, 4,000 functions).
 constexpr int FewPairs = 3;
 constexpr int ManyPairs = 2000;
+
+// The largest number of statements benchmarked that one file holds.
+constexpr int LargestFile = 60000;
 
 const char* const Luac = "luac5.4";
 
@@ -80,10 +88,17 @@ private:
 
 LuaFiles luaFiles;
 
-bool CompileProject(const std::string& text)
+std::string CompileResult(const std::string& text)
 {
     std::string result;
-    return LC().Compile(text, result);
+    LC().Compile(text, result);
+    return result;
+}
+
+// Whether the result JSON holds a file and an empty log.
+bool MadeFileWithoutMessage(const std::string& result)
+{
+    return result.rfind(R"({"binBase64File":"")", 0) != 0 && result.find(R"("log":[]})") != std::string::npos;
 }
 
 // True when luac compiled the file without error.
@@ -100,10 +115,10 @@ bool RunLuac(const std::string& path)
 void BM_Compile(benchmark::State& state)
 {
     const std::string& text = ProjectText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!CompileProject(text))
-        state.SkipWithError("the project does not compile without error");
+    if (!MadeFileWithoutMessage(CompileResult(text)))
+        state.SkipWithError("the project makes no file or logs a message");
     for (auto _ : state)
-        benchmark::DoNotOptimize(CompileProject(text));
+        benchmark::DoNotOptimize(CompileResult(text));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -119,13 +134,14 @@ void BM_Luac(benchmark::State& state)
 
 BENCHMARK(BM_Compile)
     ->ArgNames({"statements", "pairs"})
-    ->ArgsProduct({{1000, 10000, 100000}, {FewPairs, ManyPairs}})
+    ->ArgsProduct({{1000, 10000, LargestFile}, {FewPairs, ManyPairs}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Luac)
     ->ArgName("statements")
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(LargestFile)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -143,7 +159,7 @@ int RunOnce(const char* what, const char* path)
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::cout << "text bytes: " << text.size() << "\n";
     if (std::strcmp(what, "compile") == 0)
-        return CompileProject(text) ? 0 : 1;
+        return MadeFileWithoutMessage(CompileResult(text)) ? 0 : 1;
     return std::strcmp(what, "none") == 0 ? 0 : 2;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 // The project files that tests read, as their bytes (UTF-8): fixtures by name
-// and the example projects.
+// and the example projects (home.json unless named).
 inline std::string ReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -16,10 +16,10 @@ inline std::string ReadFile(const std::string& path)
 
 inline std::string ReadFixtureFile(const std::string& name) { return ReadFile(std::string(FIXTURE_DIR) + "/" + name); }
 
-inline std::string ExampleProject() { return ReadFixtureFile("../../examples/home.json"); }
-
-// The example of state-machine tables that jump into one another.
-inline std::string StateMachineExample() { return ReadFixtureFile("../../examples/statemachine.json"); }
+inline std::string ExampleProject(const std::string& name = "home.json")
+{
+    return ReadFixtureFile("../../examples/" + name);
+}
 
 // The project file (as written in examples/) with the configuration entry set
 // to the value; an entry it lacks is added first.

@@ -10,9 +10,11 @@
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 #include "TreeText.h"
+#include "language/core/output/MediaFileReader.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
 #include "output/BackEnd.h"
 #include "output/Exports.h"
 #include "store/Data.h"
@@ -172,21 +174,49 @@ TEST(QuilletCompile, TheCoreLoadsThePluginWhichAnnouncesItself)
     EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
 }
 
-// The lights examples, through the library's export, as a host compiles them.
-TEST(QuilletCompile, TheLightsExamplesCompileWithoutAMessage)
+// The lights examples, through the library's export, as a host compiles
+// them, and their event-execution files read back: the project's seven
+// variables and two functions; a state, an action and a condition record for
+// each of the fourteen statements that the plug-in makes of the eleven (the
+// third, "any light is on", becomes one statement for each of the four
+// lights); an event for each of the seven variables that the conditions
+// test (the four lights, the curtain and the two sensors), under which every
+// statement is registered.
+TEST(QuilletCompile, TheLightsExamplesCompileToTheirFiles)
 {
     for (const char* example : {"lights.json", "lights-english.json"}) {
-        const std::string project = ReadFixtureFile(std::string("../../examples/") + example);
-        ASSERT_FALSE(project.empty()) << example;
+        SCOPED_TRACE(example);
+        const std::string project = ExampleProject(example);
+        ASSERT_FALSE(project.empty());
         int32_t length = 0;
         char* result = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
         ASSERT_NE(result, nullptr);
         rapidjson::Document document;
         document.Parse(result, static_cast<std::size_t>(length));
         ReleaseMemory(result);
-        ASSERT_FALSE(document.HasParseError()) << example;
-        ASSERT_TRUE(document.HasMember("log") && document["log"].IsArray()) << example;
-        EXPECT_EQ(document["log"].Size(), 0u) << example;
+        ASSERT_FALSE(document.HasParseError());
+        ASSERT_TRUE(document.HasMember("log") && document["log"].IsArray());
+        EXPECT_EQ(document["log"].Size(), 0u);
+
+        const media_file::Bytes bytes = GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+        ASSERT_GT(bytes.size(), 30u);
+        const media_file::File file = media_file::Read(bytes, false);
+        EXPECT_EQ(file.total, bytes.size());
+        EXPECT_EQ(file.crc, media_file::Crc16(bytes, 2));
+        EXPECT_EQ(file.encryption, 0);
+        EXPECT_EQ(file.sysVersion, media_file::Bytes({1, 0}));
+        // Variables, functions, events; state, action and condition logic.
+        ASSERT_EQ(file.counts.size(), 7u);
+        EXPECT_EQ(file.counts[0], 7u);
+        EXPECT_EQ(file.counts[1], 2u);
+        EXPECT_EQ(file.counts[2], 7u);
+        EXPECT_EQ(file.counts[3], 14u);
+        EXPECT_EQ(file.counts[4], 14u);
+        EXPECT_EQ(file.counts[5], 14u);
+
+        const std::vector<std::string> events = media_file::EventLines(file.sections.at(4));
+        EXPECT_EQ(events.size(), file.counts[2]);
+        EXPECT_EQ(media_file::ConditionsOfEvents(events).size(), 14u);
     }
 }
 

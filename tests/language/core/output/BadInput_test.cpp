@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/MessageCodeTable.h"
 #include "output/Exports.h"
 #include "output/SyntaxCheck.h"
 #include "ProjectBuilder.h"
@@ -241,6 +243,108 @@ TEST(BadInput, GbkTrailBytesThatLookLikeSeparatorsInStatements)
         ASSERT_NE(answer, nullptr) << wrong;
         EXPECT_NE(std::string(answer).find("\"pos\":6,"), std::string::npos) << answer;
         ReleaseMemory(answer);
+    }
+}
+
+// The micro-kernel example, or the same home as an event-execution file
+// (type 2), with the configuration entries set and, when `statements` is
+// more than it has, copies of its last statement numbered on up to that many.
+std::string GreenhouseProject(const std::string& vmFileType,
+                              const std::vector<std::pair<std::string, std::string>>& entries, int statements = 0)
+{
+    std::string text = ExampleProject("minicore.json");
+    if (vmFileType != "4") {
+        for (const auto& entry : std::vector<std::pair<std::string, std::string>>{{"VMFileType", vmFileType},
+                                                                                 {"VMAppFileType", "0"},
+                                                                                 {"CompilerAppFileVersion", "1.0"},
+                                                                                 {"VMSysFileVersion", "1.0"},
+                                                                                 {"VMAppFileVersion", "1.0"},
+                                                                                 {"VMFileVariableRule", "3"}})
+            text = Reconfigured(text, entry.first, entry.second);
+    }
+    for (const auto& entry : entries)
+        text = Reconfigured(text, entry.first, entry.second);
+    rapidjson::Document project;
+    project.Parse(text.c_str());
+    rapidjson::Value& rows = project["logicList"];
+    auto& allocator = project.GetAllocator();
+    for (int no = static_cast<int>(rows.Size()) + 1; no <= statements; ++no) {
+        rapidjson::Value row(rows[rows.Size() - 1], allocator);
+        row["no"].SetInt(no);
+        rows.PushBack(row, allocator);
+    }
+    return Write(project);
+}
+
+struct CompileOutcome {
+    std::vector<int> codes;  // of the logged messages, in order
+    std::string file;        // the Base64 text of the file
+};
+
+CompileOutcome CompileOutcomeOf(const std::string& project)
+{
+    const std::string result = CompileText(project);
+    rapidjson::Document document;
+    document.Parse(result.c_str());
+    CompileOutcome outcome;
+    EXPECT_TRUE(document.IsObject() && document["log"].IsArray() && document["binBase64File"].IsString()) << result;
+    if (!document.IsObject() || !document["log"].IsArray() || !document["binBase64File"].IsString())
+        return outcome;
+    for (const auto& entry : document["log"].GetArray())
+        for (const auto& message : entry["message"].GetArray())
+            outcome.codes.push_back(message["msgCode"].GetInt());
+    outcome.file = document["binBase64File"].GetString();
+    return outcome;
+}
+
+// Without limits, with as many statements as a micro-kernel file holds; the
+// micro-kernel file reads none of the limits but "BytesPerLogic".
+TEST(BadInput, TheGreenhouseWithoutLimitsMakesItsFiles)
+{
+    const std::vector<std::pair<std::string, std::string>> otherLimits = {
+        {"BytesPerFile", "100"}, {"LogicAmountPerEvent", "1"}, {"TokensPerSublogic", "1"}};
+    for (const char* vmFileType : {"2", "3", "4"}) {
+        const CompileOutcome outcome = CompileOutcomeOf(GreenhouseProject(vmFileType, {}, 255));
+        EXPECT_TRUE(outcome.codes.empty()) << vmFileType;
+        EXPECT_FALSE(outcome.file.empty()) << vmFileType;
+    }
+    const CompileOutcome outcome = CompileOutcomeOf(GreenhouseProject("4", otherLimits));
+    EXPECT_TRUE(outcome.codes.empty());
+    EXPECT_FALSE(outcome.file.empty());
+}
+
+// A project over one of the makers' limits, or with a limit that is no
+// number, gets that message and no file.
+TEST(BadInput, ProjectsOverTheMakersLimitsGetTheirMessageAndNoFile)
+{
+    struct Case {
+        const char* what;
+        const char* vmFileType;
+        std::vector<std::pair<std::string, std::string>> entries;
+        int statements;
+        int row;
+    };
+    const Case cases[] = {
+        {"file larger than BytesPerFile", "2", {{"BytesPerFile", "100"}}, 0, MessageRow::FileTooLarge},
+        {"JSON file larger than BytesPerFile", "3", {{"BytesPerFile", "100"}}, 0, MessageRow::FileTooLarge},
+        {"statement longer than BytesPerLogic", "2", {{"BytesPerLogic", "8"}}, 0, MessageRow::StatementTooLong},
+        {"item longer than BytesPerLogic", "4", {{"BytesPerLogic", "8"}}, 0, MessageRow::StatementTooLong},
+        {"two statements on one event", "2", {{"LogicAmountPerEvent", "1"}}, 0, MessageRow::TooManyStatementsPerEvent},
+        {"more variables than TokensPerSublogic", "2", {{"TokensPerSublogic", "1"}}, 0, MessageRow::TooManyNodes},
+        {"256 micro-kernel statements", "4", {}, 256, MessageRow::LogicDataPackFailed},
+        {"BytesPerFile no number", "2", {{"BytesPerFile", "big"}}, 0, MessageRow::BadFileSizeLimit},
+        {"BytesPerLogic no number", "2", {{"BytesPerLogic", "-1"}}, 0, MessageRow::BadBytesPerStatementLimit},
+        {"LogicAmountPerEvent no number", "2", {{"LogicAmountPerEvent", "1.5"}}, 0,
+         MessageRow::BadStatementsPerEventLimit},
+        {"TokensPerSublogic past 32 bits", "2", {{"TokensPerSublogic", "99999999999"}}, 0, MessageRow::BadNodeLimit},
+    };
+    for (const Case& limit : cases) {
+        SCOPED_TRACE(limit.what);
+        const CompileOutcome outcome =
+            CompileOutcomeOf(GreenhouseProject(limit.vmFileType, limit.entries, limit.statements));
+        EXPECT_NE(std::find(outcome.codes.begin(), outcome.codes.end(), MessageCodeTable[limit.row].msgCode),
+                  outcome.codes.end());
+        EXPECT_EQ(outcome.file, "");
     }
 }
 

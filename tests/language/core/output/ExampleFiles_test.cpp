@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MediaFileReader.h"
@@ -136,17 +138,7 @@ EventFileTables FromBinary(const media_file::File& file)
     const Bytes& logic = file.sections.at(7);
     for (media_file::Unpacker reader(logic, 0, logic.size()); !reader.AtEnd();)
         tables.logic.push_back(reader.TokenList());
-    const Bytes& events = file.sections.at(4);
-    for (media_file::Unpacker reader(events, 0, events.size()); !reader.AtEnd();) {
-        std::string line = reader.Next().text + ":";
-        const uint32_t items = reader.Next().count;
-        for (uint32_t i = 0; i < items; ++i) {
-            line += " " + reader.Next().text;
-            for (int field = 0; field < 3; ++field)
-                line += "," + reader.Next().text;
-        }
-        tables.events.push_back(line);
-    }
+    tables.events = media_file::EventLines(file.sections.at(4));
     return tables;
 }
 
@@ -180,12 +172,7 @@ TEST(ExampleFiles, BothFlavoursOfTheEventExecutionFileHoldTheSameTables)
 
     // Every statement is registered under some event variable; statement 15
     // (the 15th, ordinal 14) with its true and false action.
-    std::set<std::string> registered;
-    for (const std::string& line : fromJson.events) {
-        for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1))
-            registered.insert(line.substr(at + 1, line.find(',', at) - at - 1));
-    }
-    EXPECT_EQ(registered.size(), 23u);
+    EXPECT_EQ(media_file::ConditionsOfEvents(fromJson.events).size(), 23u);
     const bool falseAction = std::any_of(fromJson.events.begin(), fromJson.events.end(), [](const std::string& line) {
         return line.find(" 14,14,14,15") != std::string::npos;
     });
@@ -216,6 +203,63 @@ TEST(ExampleFiles, TheMicroKernelFileHoldsAnItemPerStatement)
         EXPECT_FALSE(lists[0].empty());
         EXPECT_FALSE(lists[2].empty());
         EXPECT_EQ(lists[3].empty(), item != 7);
+    }
+}
+
+// The entries of a token list ("kind:code:value" items) of the kind.
+std::size_t TokensOfKind(const std::string& list, const std::string& kind)
+{
+    std::istringstream entries(list);
+    std::size_t count = 0;
+    for (std::string entry; entries >> entry;)
+        count += entry.rfind(kind + ":", 0) == 0 ? 1 : 0;
+    return count;
+}
+
+// The micro-kernel example as it stands: one item per statement, in the
+// order of their numbers, whose action lists call as many functions and
+// assign as many variables as the statement's actions do.
+TEST(ExampleFiles, TheMicroKernelExampleHoldsItsStatements)
+{
+    const std::string text = ExampleProject("minicore.json");
+    rapidjson::Document project;
+    project.Parse(text.c_str());
+    ASSERT_FALSE(project.HasParseError());
+    std::vector<std::string> statements;
+    for (const rapidjson::Value& row : project["logicList"].GetArray())
+        statements.push_back(row["logic"].GetString());
+
+    const Bytes bytes = CompileFile(text);
+    ASSERT_GT(bytes.size(), 11u);
+    const media_file::MiniCoreFile file = media_file::ReadMiniCore(bytes);
+    EXPECT_EQ(file.total, bytes.size());
+    EXPECT_EQ(file.crc, media_file::Crc16(bytes, 2));
+    ASSERT_EQ(file.count, statements.size());
+    EXPECT_EQ(file.dataOffset, 11u + 4 * statements.size());
+    for (std::size_t item = 0; item < file.count; ++item) {
+        SCOPED_TRACE(statements[item]);
+        const std::size_t end = item + 1 < file.count ? file.index[item + 1] : file.data.size();
+        ASSERT_LT(file.index[item], end);
+        media_file::Unpacker reader(file.data, file.index[item], end);
+        std::vector<std::string> lists;
+        for (int list = 0; list < 4; ++list)
+            lists.push_back(reader.TokenList());
+        EXPECT_TRUE(reader.AtEnd());
+        EXPECT_FALSE(lists[0].empty());
+
+        const std::string actions = statements[item].substr(statements[item].find('@') + 1);
+        const std::size_t colon = actions.find(':');
+        const std::string trueActions = actions.substr(0, colon);
+        const std::string falseActions = colon == std::string::npos ? "" : actions.substr(colon + 1);
+        const auto count = [](const std::string& text, char c) {
+            return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+        };
+        for (const auto& [packed, written] : {std::make_pair(lists[2], trueActions),
+                                              std::make_pair(lists[3], falseActions)}) {
+            EXPECT_EQ(packed.empty(), written.empty()) << packed;
+            EXPECT_EQ(TokensOfKind(packed, "4"), count(written, '(')) << packed;
+            EXPECT_EQ(TokensOfKind(packed, "1"), count(written, '=')) << packed;
+        }
     }
 }
 

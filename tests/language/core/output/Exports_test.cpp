@@ -206,7 +206,7 @@ TEST_F(DriverFiles, SuccessfulCompileWritesThePackedFileAndAnEmptyLog)
 TEST_F(DriverFiles, SuccessfulCompileWithoutPackedFileWritesNoBinaryFile)
 {
     // File version "2.0" runs the optimiser and packs no file.
-    std::string project = StateMachineExample();
+    std::string project = ExampleProject("statemachine.json");
     const std::size_t at = project.find("\"1.0\"", project.find("\"CompilerSysFileVersion\""));
     ASSERT_NE(at, std::string::npos);
     project.replace(at, 5, "\"2.0\"");

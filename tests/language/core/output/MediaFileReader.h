@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,5 +301,35 @@ private:
     std::size_t at;
     std::size_t end;
 };
+
+// The event index of an event-execution file's binary flavour, one line per
+// event: its variable id, ":", then per item " condition,status,true,false"
+// (ordinals of logic records).
+inline std::vector<std::string> EventLines(const Bytes& events)
+{
+    std::vector<std::string> lines;
+    for (Unpacker reader(events, 0, events.size()); !reader.AtEnd();) {
+        std::string line = reader.Next().text + ":";
+        const uint32_t items = reader.Next().count;
+        for (uint32_t i = 0; i < items && !reader.AtEnd(); ++i) {
+            line += " " + reader.Next().text;
+            for (int field = 0; field < 3; ++field)
+                line += "," + reader.Next().text;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The condition records that the event lines register, each once.
+inline std::set<std::string> ConditionsOfEvents(const std::vector<std::string>& lines)
+{
+    std::set<std::string> conditions;
+    for (const std::string& line : lines) {
+        for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1))
+            conditions.insert(line.substr(at + 1, line.find(',', at) - at - 1));
+    }
+    return conditions;
+}
 
 }  // namespace media_file

@@ -22,7 +22,7 @@ using media_file::Bytes;
 // The example compiled as the file type given; the file's bytes.
 Bytes CompileExample(const std::string& vmFileType)
 {
-    std::string project = StateMachineExample();
+    std::string project = ExampleProject("statemachine.json");
     const std::size_t at = project.find("\"0\"", project.find("\"VMFileType\""));
     EXPECT_NE(at, std::string::npos);
     project.replace(at, 3, "\"" + vmFileType + "\"");
