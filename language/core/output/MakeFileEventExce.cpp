@@ -109,21 +109,15 @@ void MakeFileEventExce::AddEventItem(int32_t logicNo, int32_t conditionNo, int32
     item.vmFileType = static_cast<int32_t>(vmFileType);
     std::vector<EventData>& events = vmData.eventTable.rows.items;
     for (int32_t variableId : found->second.eventVariableIds) {
-        const auto event = std::find_if(events.begin(), events.end(),
-                                        [variableId](const EventData& row) { return row.variableId == variableId; });
-        if (event == events.end()) {
-            EventData row;
-            row.variableId = variableId;
-            row.itemList.items.push_back(item);
-            events.push_back(std::move(row));
+        if (!eventConditionNumbers.emplace(variableId, conditionNo).second)
             continue;
+        const auto row = eventRows.emplace(variableId, events.size());
+        if (row.second) {
+            EventData event;
+            event.variableId = variableId;
+            events.push_back(std::move(event));
         }
-        std::vector<EventItem>& items = event->itemList.items;
-        const bool known = std::any_of(items.begin(), items.end(), [&item](const EventItem& other) {
-            return other.conditionNo == item.conditionNo && other.tableNo == item.tableNo;
-        });
-        if (!known)
-            items.push_back(item);
+        events[row.first->second].itemList.items.push_back(item);
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "output/LanguageMakeFile.h"
@@ -40,6 +44,10 @@ private:
     // Known once the first statement with event variables asked.
     enum class LimitCheck { NotYet, Within, Passed };
     LimitCheck limitCheck = LimitCheck::NotYet;
+    // Every row of the event table is AddEventItem's: where each event
+    // variable's row is, and each (variable id, condition number) it holds.
+    std::unordered_map<int32_t, std::size_t> eventRows;
+    std::set<std::pair<int32_t, int32_t>> eventConditionNumbers;
 };
 
 }  // namespace LanguageV3
