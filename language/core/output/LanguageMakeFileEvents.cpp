@@ -57,13 +57,21 @@ void LanguageMakeFile::CollectStatementEvents()
         FindConditionEvents(top->GetChildren()[0], map, &orTermWithoutEvent, true);
 
         const int32_t logicNo = root->GetToken()->GetLogicNo();
+        // A logic number not met before can be in a list only as its last
+        // entry, put there by this statement.
+        const bool logicNoMet = statementEvents.count(logicNo) != 0;
         StatementEvents events;
         events.orTermWithoutEvent = orTermWithoutEvent;
         for (const auto& [eventType, variables] : map) {
             for (const auto& [id, texts] : variables) {
                 AppendOnce(events.eventVariableIds, id);
-                for (const std::string& text : texts)
-                    AppendOnce(eventConditions[id][text], logicNo);
+                for (const std::string& text : texts) {
+                    std::vector<int32_t>& logicNos = eventConditions[id][text];
+                    if (logicNoMet)
+                        AppendOnce(logicNos, logicNo);
+                    else if (logicNos.empty() || logicNos.back() != logicNo)
+                        logicNos.push_back(logicNo);
+                }
             }
         }
         statementEvents.emplace(logicNo, std::move(events));
