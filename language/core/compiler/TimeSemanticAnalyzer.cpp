@@ -209,7 +209,9 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
     }
     const std::string word = node->GetToken()->GetText();
     const std::wstring text = Wide(word);
-    if (text.find(L"延时") != std::wstring::npos) {
+    // Every date, time, range and solar date holds a digit 0-9: a word
+    // without one is none of them, and the patterns need not run.
+    if (text.find(L"延时") != std::wstring::npos || text.find_first_of(L"0123456789") == std::wstring::npos) {
         return false;
     }
 
