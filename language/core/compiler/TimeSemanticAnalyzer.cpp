@@ -209,9 +209,12 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
     }
     const std::string word = node->GetToken()->GetText();
     const std::wstring text = Wide(word);
-    // Every date, time, range and solar date holds a digit 0-9: a word
-    // without one is none of them, and the patterns need not run.
-    if (text.find(L"延时") != std::wstring::npos || text.find_first_of(L"0123456789") == std::wstring::npos) {
+    // Every date, time and range begins with a digit 0-9, a solar date with
+    // its mark: a word that does not is none of them, and the patterns need
+    // not run.
+    static const std::wstring firstCharacters = L"0123456789阳";
+    if (text.find(L"延时") != std::wstring::npos || text.empty() ||
+        firstCharacters.find(text[0]) == std::wstring::npos) {
         return false;
     }
 
