@@ -209,7 +209,12 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
     }
     const std::string word = node->GetToken()->GetText();
     const std::wstring text = Wide(word);
-    if (text.find(L"延时") != std::wstring::npos) {
+    // Every date, time and range begins with a digit 0-9, a solar date with
+    // its mark: a word that does not is none of them, and the patterns need
+    // not run.
+    static const std::wstring firstCharacters = L"0123456789阳";
+    if (text.find(L"延时") != std::wstring::npos || text.empty() ||
+        firstCharacters.find(text[0]) == std::wstring::npos) {
         return false;
     }
 

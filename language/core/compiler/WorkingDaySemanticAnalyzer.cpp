@@ -33,6 +33,11 @@ const WidePattern& Phrase()
     return pattern;
 }
 
+// The first characters of the words that Phrase can match (the day words of
+// WeekdayPattern and the four others): a text with none of them holds no
+// phrase and no range.
+const wchar_t* const PhraseFirstCharacters = L"星MTWFS工双礼w";
+
 std::wstring RemoveEvery(std::wstring text, const std::wstring& part)
 {
     for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at)) {
@@ -116,6 +121,9 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
         return false;
     }
     std::wstring text = GlobalCommonMethod->StringToWString(node->GetToken()->GetText());
+    if (text.find_first_of(PhraseFirstCharacters) == std::wstring::npos) {
+        return false;
+    }
 
     std::string output;
     for (const std::wstring& range : DayRange().FindAll(text)) {

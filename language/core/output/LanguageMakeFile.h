@@ -1,10 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/ISyntaxTreeNode.h"
@@ -122,7 +126,8 @@ protected:
     // condition texts (in text order) that passes the limit.
     std::vector<EventLimitExcess> FindEventLimitExcesses(uint32_t limit) const;
     // Appends the item to the event row of each variable, made when new,
-    // unless the row holds an item of the same table and condition.
+    // unless the row holds an item of the same table and condition. Every
+    // row of the event table is made here.
     void AddToEventTable(const EventItem& item, const std::vector<int32_t>& variableIds);
 
     LanguageDebug* Log() const;
@@ -139,6 +144,11 @@ protected:
     VMData vmData;
 
 private:
+    // What AddToEventTable filed: the event table's row of each variable,
+    // and each (variable id, table number, condition number) it holds.
+    std::unordered_map<int32_t, std::size_t> eventRows;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> eventItemsFiled;
+
     // The Delay call's delayed statement folded into its three texts; false
     // when the whole step ends (after its message). `ordinal` counts the
     // calls of the statement from 1, in post-order. A call whose delayed

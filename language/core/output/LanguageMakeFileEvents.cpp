@@ -50,13 +50,21 @@ void LanguageMakeFile::CollectStatementEvents()
         FindConditionEvents(top->GetChildren()[0], map, &orTermWithoutEvent, true);
 
         const int32_t logicNo = root->GetToken()->GetLogicNo();
+        // A logic number not met before can be in a list only as its last
+        // entry, put there by this statement.
+        const bool logicNoMet = statementEvents.count(logicNo) != 0;
         StatementEvents events;
         events.orTermWithoutEvent = orTermWithoutEvent;
         for (const auto& [eventType, variables] : map) {
             for (const auto& [id, texts] : variables) {
                 AppendOnce(events.eventVariableIds, id);
-                for (const std::string& text : texts)
-                    AppendOnce(eventConditions[id][text], logicNo);
+                for (const std::string& text : texts) {
+                    std::vector<int32_t>& logicNos = eventConditions[id][text];
+                    if (logicNoMet)
+                        AppendOnce(logicNos, logicNo);
+                    else if (logicNos.empty() || logicNos.back() != logicNo)
+                        logicNos.push_back(logicNo);
+                }
             }
         }
         statementEvents.emplace(logicNo, std::move(events));
@@ -145,21 +153,15 @@ void LanguageMakeFile::AddToEventTable(const EventItem& item, const std::vector<
 {
     std::vector<EventData>& events = vmData.eventTable.rows.items;
     for (int32_t variableId : variableIds) {
-        const auto event = std::find_if(events.begin(), events.end(),
-                                        [variableId](const EventData& row) { return row.variableId == variableId; });
-        if (event == events.end()) {
-            EventData row;
-            row.variableId = variableId;
-            row.itemList.items.push_back(item);
-            events.push_back(std::move(row));
+        if (!eventItemsFiled.emplace(variableId, item.tableNo, item.conditionNo).second)
             continue;
+        const auto row = eventRows.emplace(variableId, events.size());
+        if (row.second) {
+            EventData event;
+            event.variableId = variableId;
+            events.push_back(std::move(event));
         }
-        std::vector<EventItem>& items = event->itemList.items;
-        const bool known = std::any_of(items.begin(), items.end(), [&item](const EventItem& other) {
-            return other.conditionNo == item.conditionNo && other.tableNo == item.tableNo;
-        });
-        if (!known)
-            items.push_back(item);
+        events[row.first->second].itemList.items.push_back(item);
     }
 }
 

@@ -98,7 +98,24 @@ bool Data::AddCustomObject(const std::string& owner, const std::string& name, IB
 
 IData::LogicMap& Data::GetLogics() { return m_logics; }
 
-IData::VariableMap& Data::GetVariables() { return m_variables; }
+IData::VariableMap& Data::GetVariables()
+{
+    m_variableIndexCurrent = false;
+    return m_variables;
+}
+
+void Data::IndexVariables()
+{
+    if (m_variableIndexCurrent)
+        return;
+    m_variableByFullName.clear();
+    m_variablesByName.clear();
+    for (const auto& entry : m_variables) {
+        m_variableByFullName.emplace(entry.second->GetFullName(), entry.second);
+        m_variablesByName[entry.second->GetName()].push_back(entry.second);
+    }
+    m_variableIndexCurrent = true;
+}
 
 IMidVariable* Data::GetVariableById(int id)
 {
@@ -108,19 +125,17 @@ IMidVariable* Data::GetVariableById(int id)
 
 IMidVariable* Data::GetVariableByName(const std::string& fullName)
 {
-    for (const auto& entry : m_variables) {
-        if (entry.second->GetFullName() == fullName)
-            return entry.second;
-    }
-    return nullptr;
+    IndexVariables();
+    const auto entry = m_variableByFullName.find(fullName);
+    return entry == m_variableByFullName.end() ? nullptr : entry->second;
 }
 
 void Data::GetVariablesByName(const std::string& name, std::vector<IMidVariable*>& out)
 {
-    for (const auto& entry : m_variables) {
-        if (entry.second->GetName() == name)
-            out.push_back(entry.second);
-    }
+    IndexVariables();
+    const auto entry = m_variablesByName.find(name);
+    if (entry != m_variablesByName.end())
+        out.insert(out.end(), entry->second.begin(), entry->second.end());
 }
 
 bool Data::AddVariable(int objectId, const std::string& name, const std::string& key,
@@ -164,6 +179,11 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     valueObject->SetVariableId(variable->id);
     m_namedObjects.emplace(variable->fullName, valueObject);
     variable->Print(m_log.get());
+    // The id is the largest, so the variable goes last in id order.
+    if (m_variableIndexCurrent) {
+        m_variableByFullName.emplace(variable->fullName, variable.get());
+        m_variablesByName[variable->name].push_back(variable.get());
+    }
     const int32_t id = variable->id;
     m_variables.emplace(id, variable.release());
     return true;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/LanguageDebug.h"
@@ -172,6 +173,14 @@ private:
     LogicMap m_logics;
     std::map<std::string, std::string> m_configuration;
     VariableMap m_variables;
+    // The variables by full name (the first in id order) and by short name
+    // (all, in id order), for the look-ups by name. GetVariables hands out the
+    // map to change, so it marks the index stale and the next look-up makes
+    // it again.
+    void IndexVariables();
+    std::unordered_map<std::string, IMidVariable*> m_variableByFullName;
+    std::unordered_map<std::string, std::vector<IMidVariable*>> m_variablesByName;
+    bool m_variableIndexCurrent = false;
     ObjectMap m_objects;
     LogicRelatedObjectMap m_logicRelatedObjects;
     StateMachineTableMap m_stateMachineTables;

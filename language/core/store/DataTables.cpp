@@ -133,6 +133,7 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         if (!isConstant) {
             const int32_t id = variable->id;
             m_variables.emplace(id, variable.release());
+            m_variableIndexCurrent = false;
         }
     }
 }

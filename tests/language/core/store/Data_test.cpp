@@ -136,6 +136,27 @@ TEST_F(DataTest, FindsVariablesByFullNameAndByShortNameInIdOrder)
     EXPECT_EQ(found[3]->GetId(), 9);
 }
 
+// The look-ups by name see every variable filed after an earlier look-up,
+// whether added by the compile or put into the map by hand.
+TEST_F(DataTest, LookUpsByNameSeeVariablesFiledAfterAnEarlierLookUp)
+{
+    Register(5, "on");
+    std::vector<IMidVariable*> found;
+    data.GetVariablesByName("on", found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(data.GetVariableByName("on"), data.GetVariableById(5));
+
+    ASSERT_TRUE(AddInt32(-1, "on"));
+    Register(2, "on");
+    found.clear();
+    data.GetVariablesByName("on", found);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->GetId(), 2);
+    EXPECT_EQ(found[1]->GetId(), 5);
+    EXPECT_EQ(found[2]->GetId(), 6);
+    EXPECT_EQ(data.GetVariableByName("on"), data.GetVariableById(2));
+}
+
 TEST_F(DataTest, FindsFunctionsByShortNameInFullNameThenOverloadOrder)
 {
     const auto add = [this](const std::string& fullName, const std::string& name) {
