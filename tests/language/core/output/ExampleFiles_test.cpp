@@ -179,6 +179,20 @@ TEST(ExampleFiles, BothFlavoursOfTheEventExecutionFileHoldTheSameTables)
     EXPECT_TRUE(falseAction);
 }
 
+// The four token lists of a micro-kernel item (condition, state condition,
+// true and false action); empty unless they fill the item's place exactly.
+std::vector<std::string> ItemTokenLists(const media_file::MiniCoreFile& file, std::size_t item)
+{
+    const std::size_t end = item + 1 < file.count ? file.index[item + 1] : file.data.size();
+    if (file.index[item] >= end)
+        return {};
+    media_file::Unpacker reader(file.data, file.index[item], end);
+    std::vector<std::string> lists;
+    for (int list = 0; list < 4; ++list)
+        lists.push_back(reader.TokenList());
+    return reader.AtEnd() ? lists : std::vector<std::string>();
+}
+
 TEST(ExampleFiles, TheMicroKernelFileHoldsAnItemPerStatement)
 {
     std::set<int> dropped = GeneratorStatements;
@@ -193,13 +207,8 @@ TEST(ExampleFiles, TheMicroKernelFileHoldsAnItemPerStatement)
     // statement 15 (the eighth item) has a false action.
     for (std::size_t item = 0; item < file.count; ++item) {
         SCOPED_TRACE(item);
-        const std::size_t end = item + 1 < file.count ? file.index[item + 1] : file.data.size();
-        ASSERT_LT(file.index[item], end);
-        media_file::Unpacker reader(file.data, file.index[item], end);
-        std::vector<std::string> lists;
-        for (int list = 0; list < 4; ++list)
-            lists.push_back(reader.TokenList());
-        EXPECT_TRUE(reader.AtEnd());
+        const std::vector<std::string> lists = ItemTokenLists(file, item);
+        ASSERT_EQ(lists.size(), 4u);
         EXPECT_FALSE(lists[0].empty());
         EXPECT_FALSE(lists[2].empty());
         EXPECT_EQ(lists[3].empty(), item != 7);
@@ -238,13 +247,8 @@ TEST(ExampleFiles, TheMicroKernelExampleHoldsItsStatements)
     EXPECT_EQ(file.dataOffset, 11u + 4 * statements.size());
     for (std::size_t item = 0; item < file.count; ++item) {
         SCOPED_TRACE(statements[item]);
-        const std::size_t end = item + 1 < file.count ? file.index[item + 1] : file.data.size();
-        ASSERT_LT(file.index[item], end);
-        media_file::Unpacker reader(file.data, file.index[item], end);
-        std::vector<std::string> lists;
-        for (int list = 0; list < 4; ++list)
-            lists.push_back(reader.TokenList());
-        EXPECT_TRUE(reader.AtEnd());
+        const std::vector<std::string> lists = ItemTokenLists(file, item);
+        ASSERT_EQ(lists.size(), 4u);
         EXPECT_FALSE(lists[0].empty());
 
         const std::string actions = statements[item].substr(statements[item].find('@') + 1);
