@@ -1,8 +1,8 @@
 #include "store/NameRule.h"
 
 #include <algorithm>
+#include <unordered_set>
 
-#include "RegexLimit.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
@@ -11,10 +11,25 @@
 
 namespace {
 
-
 bool IsAsciiLetterOrDigit(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The pattern matched as a whole is one of its words, so the words are looked
+// up in a set made once from its text, without the "^" and "$" at its ends.
+const std::unordered_set<std::string>& ReservedWords()
+{
+    static const std::unordered_set<std::string> words = [] {
+        const std::string& pattern = ReservedWordPattern();
+        std::unordered_set<std::string> split;
+        std::size_t start = 1;
+        for (std::size_t bar; (bar = pattern.find('|', start)) != std::string::npos; start = bar + 1)
+            split.insert(pattern.substr(start, bar - start));
+        split.insert(pattern.substr(start, pattern.size() - 1 - start));
+        return split;
+    }();
+    return words;
 }
 
 // Byte by byte: every reserved word is made of ASCII letters and digits, so a
@@ -22,15 +37,13 @@ bool IsAsciiLetterOrDigit(char c)
 // match one and is not matched at all.
 bool IsReservedWord(std::string name)
 {
-    static const std::regex reservedWord(ReservedWordPattern());
-    if (IsRegexInputTooLong(name.size()) ||
-        !std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit))
+    if (!std::all_of(name.begin(), name.end(), IsAsciiLetterOrDigit))
         return false;
     for (char& c : name) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
-    return std::regex_match(name, reservedWord);
+    return ReservedWords().count(name) != 0;
 }
 
 }  // namespace
