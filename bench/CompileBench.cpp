@@ -27,9 +27,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -76,7 +73,7 @@ public:
         if (entry == paths.end()) {
             const std::string path = "/tmp/compile_bench_" + std::to_string(::getpid()) + "_" +
                                      std::to_string(statements) + ".lua";
-            std::ofstream(path, std::ios::binary) << GenerateLua(statements, ManyPairs);
+            WriteText(GenerateLua(statements, ManyPairs), path.c_str());
             entry = paths.emplace(statements, path).first;
         }
         return entry->second;
@@ -146,18 +143,9 @@ BENCHMARK(BM_Luac)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-int Write(const std::string& text, const char* path)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    return file ? 0 : 1;
-}
-
 int RunOnce(const char* what, const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::cout << "text bytes: " << text.size() << "\n";
+    const std::string text = ReadText(path);
     if (std::strcmp(what, "compile") == 0)
         return MadeFileWithoutMessage(CompileResult(text)) ? 0 : 1;
     return std::strcmp(what, "none") == 0 ? 0 : 2;
@@ -168,9 +156,9 @@ int RunOnce(const char* what, const char* path)
 int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--write") == 0)
-        return Write(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+        return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)
-        return Write(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+        return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return RunOnce(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);

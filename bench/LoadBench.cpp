@@ -16,9 +16,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,18 +93,9 @@ BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(BM_FrontEnd)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int Write(int statements, const char* path)
-{
-    std::ofstream file(path, std::ios::binary);
-    file << ProjectText(statements);
-    return file ? 0 : 1;
-}
-
 int RunOnce(const char* what, const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::cout << "text bytes: " << text.size() << "\n";
+    const std::string text = ReadText(path);
     if (std::strcmp(what, "load") == 0)
         return Load(text) ? 0 : 1;
     if (std::strcmp(what, "frontend") == 0)
@@ -122,7 +110,7 @@ int RunOnce(const char* what, const char* path)
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--write") == 0)
-        return Write(std::atoi(argv[2]), argv[3]);
+        return WriteText(ProjectText(std::atoi(argv[2])), argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return RunOnce(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
 #include "ProjectGenerator.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iostream>
 #include <iterator>
 
 namespace {
@@ -138,4 +140,19 @@ std::string GenerateLua(int statements, int pairs)
     if (statements > 0)
         out += "end\n";
     return out;
+}
+
+int WriteText(const std::string& text, const char* path)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return file ? 0 : 1;
+}
+
+std::string ReadText(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::cout << "text bytes: " << text.size() << "\n";
+    return text;
 }

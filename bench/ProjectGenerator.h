@@ -17,3 +17,11 @@ std::string GenerateProject(int statements, int pairs);
 // assignments or calls, over tables named like the project's objects), in
 // functions of 100 statements.
 std::string GenerateLua(int statements, int pairs);
+
+// Writes the text to the file; 0 when it was written, 1 when not (an exit
+// status of the benchmarks' --write).
+int WriteText(const std::string& text, const char* path);
+
+// The file's bytes, after writing their number to standard output (the
+// benchmarks' --once modes read their project this way).
+std::string ReadText(const char* path);
