@@ -12,6 +12,16 @@
 //
 //   compile_bench [Google Benchmark options]   times all (use
 //                                              --benchmark_repetitions=N for medians)
+//   compile_bench --table [RUNS]               the side-by-side table: each
+//                                              project of 1,000, 10,000, 60,000
+//                                              and 100,000 statements compiled
+//                                              in a child process of its own
+//                                              RUNS times (default 3), taking
+//                                              turns with luac; medians of the
+//                                              wall time, the ratio to luac and
+//                                              the peak memory of the whole
+//                                              process, also as a multiple of
+//                                              the project text
 //   compile_bench --write N PAIRS FILE         writes the project of N statements
 //                                              over PAIRS pairs of objects (UTF-8)
 //   compile_bench --write-lua N PAIRS FILE     writes the matching Lua chunk
@@ -20,16 +30,22 @@
 //                                              memory with /usr/bin/time -v
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ProjectGenerator.h"
 #include "output/LC.h"
@@ -45,6 +61,9 @@ constexpr int ManyPairs = 2000;
 
 // The largest number of statements benchmarked that one file holds.
 constexpr int LargestFile = 60000;
+
+// The largest project, which is timed up to the refusal of its file.
+constexpr int LargestProject = 100000;
 
 const char* const Luac = "luac5.4";
 
@@ -98,15 +117,44 @@ bool MadeFileWithoutMessage(const std::string& result)
     return result.rfind(R"({"binBase64File":"")", 0) != 0 && result.find(R"("log":[]})") != std::string::npos;
 }
 
+// One child process, its standard output discarded: whether it exited with
+// status 0, its wall time and the peak resident memory of the whole process.
+struct ChildRun {
+    bool succeeded = false;
+    double seconds = 0;
+    double peakMegabytes = 0;
+};
+
+ChildRun RunChild(const std::vector<std::string>& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    ChildRun run;
+    const auto start = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child)
+        return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
 // True when luac compiled the file without error.
 bool RunLuac(const std::string& path)
 {
-    const char* const arguments[] = {Luac, "-o", "/dev/null", path.c_str(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, Luac, nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
-        return false;
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return RunChild({Luac, "-o", "/dev/null", path}).succeeded;
 }
 
 void BM_Compile(benchmark::State& state)
@@ -151,6 +199,49 @@ int RunOnce(const char* what, const char* path)
     return std::strcmp(what, "none") == 0 ? 0 : 2;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Prints the side-by-side table in Markdown. Each compile runs as
+// `compile_bench --once compile FILE` so that its peak memory is its own.
+int PrintTable(int runs)
+{
+    const std::string self = "/proc/self/exe";
+    const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
+    if (::mkdir(directory.c_str(), 0700) != 0)
+        return 1;
+    std::printf("| statements | pairs | compile | luac | ratio | peak memory | x text | file |\n"
+                "|---|---|---|---|---|---|---|---|\n");
+    for (int statements : {1000, 10000, LargestFile, LargestProject}) {
+        const std::string& lua = luaFiles.Of(statements);
+        for (int pairs : {FewPairs, ManyPairs}) {
+            const std::string& text = ProjectText(statements, pairs);
+            const std::string path = directory + "/" + std::to_string(statements) + "-" + std::to_string(pairs) + ".json";
+            WriteText(text, path.c_str());
+            std::vector<double> compile, luac, memory;
+            bool madeFile = true;
+            for (int run = 0; run < runs; ++run) {
+                const ChildRun once = RunChild({self, "--once", "compile", path});
+                madeFile = madeFile && once.succeeded;
+                compile.push_back(once.seconds);
+                memory.push_back(once.peakMegabytes);
+                luac.push_back(RunChild({Luac, "-o", "/dev/null", lua}).seconds);
+            }
+            std::remove(path.c_str());
+            const double textMegabytes = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+            std::printf("| %d | %d | %.3f s | %.3f s | %.1f | %.1f MB | %.1f | %s |\n", statements, pairs,
+                        Median(compile), Median(luac), Median(compile) / Median(luac), Median(memory),
+                        Median(memory) / textMegabytes, madeFile ? "made" : "none");
+            std::fflush(stdout);
+        }
+    }
+    ::rmdir(directory.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -161,6 +252,8 @@ int main(int argc, char** argv)
         return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return RunOnce(argv[2], argv[3]);
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "--table") == 0)
+        return PrintTable(argc == 3 ? std::max(1, std::atoi(argv[2])) : 3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
