@@ -136,6 +136,9 @@ bool LanguageMakeFile::HasFalseAction(int32_t logicNo) const
 
 void LanguageMakeFile::BeforeMakeFile()
 {
+    // Print stores only in a verbose log: spare the rendering.
+    if (!Log()->IsVerbose())
+        return;
     const IData::LogicMap& logics = store->GetLogics();
     for (ISyntaxTreeNode* root : *statements) {
         const int32_t logicNo = root->GetToken()->GetLogicNo();

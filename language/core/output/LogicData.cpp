@@ -1,6 +1,7 @@
 #include "output/LogicData.h"
 
 #include "model/GlobalServices.h"
+#include "model/LanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/SharedConstants.h"
@@ -43,7 +44,10 @@ std::size_t LogicData::GetPackedSize() const
 // | tokens | each token's packed bytes (TokenVM::Pack), in order |
 PackedBytes* LogicData::Pack(ILanguageDebug* log) const
 {
-    log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
+    // Print stores only in a verbose log: spare the formatting.
+    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
+    if (debug != nullptr && debug->IsVerbose())
+        log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.ArraySize("token数组长度", tokens.items.size());
     packer.InsertEach(tokens.items);

@@ -260,7 +260,8 @@ bool MakeMediaFile::MakeVmPart(Bytes& part)
     MakePlanarTableSection();
     if (Log()->HasError())
         return false;
-    if (!m_data->IsJsonFlavour())
+    // Print stores only in a verbose log: spare the listing.
+    if (!m_data->IsJsonFlavour() && m_data->GetLanguageDebug()->IsVerbose())
         ListIndexSections();
 
     Pieces pieces;
