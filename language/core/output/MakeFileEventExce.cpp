@@ -1,6 +1,7 @@
 #include "output/MakeFileEventExce.h"
 
 #include <string>
+#include <utility>
 
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
@@ -69,13 +70,13 @@ void MakeFileEventExce::MakeEventTable()
     }
 }
 
-void MakeFileEventExce::AddLogicData(const std::vector<TokenVM>& tokens, int32_t number, int32_t logicType)
+void MakeFileEventExce::AddLogicData(std::vector<TokenVM> tokens, int32_t number, int32_t logicType)
 {
     LogicData row;
     row.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
     row.logicNo = number;
     row.logicType = logicType;
-    row.tokens.items = tokens;
+    row.tokens.items = std::move(tokens);
     row.vmFileType = static_cast<int32_t>(vmFileType);
     vmData.logicDataTable.rows.items.push_back(std::move(row));
 }

@@ -24,7 +24,7 @@ protected:
     void PrepareTables() override;
 
     void MakeEventTable();
-    void AddLogicData(const std::vector<TokenVM>& tokens, int32_t number, int32_t logicType);
+    void AddLogicData(std::vector<TokenVM> tokens, int32_t number, int32_t logicType);
     // Registers the statement under each of its event variables; message
     // 5640 when its condition has none (or an or-term without one), and
     // nothing registered at all once an event variable passes
