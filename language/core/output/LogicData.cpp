@@ -50,6 +50,15 @@ PackedBytes* LogicData::Pack(ILanguageDebug* log) const
         log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.ArraySize("token数组长度", tokens.items.size());
-    packer.InsertEach(tokens.items);
+    // The tokens go straight into the row, traced at the same indent as
+    // when packed on their own.
+    for (const TokenVM& token : tokens.items) {
+        token.PackInto(packer);
+        if (packer.Failed()) {
+            // The failed token's message, before its logic's.
+            log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+            break;
+        }
+    }
     return packer.Finish(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
 }
