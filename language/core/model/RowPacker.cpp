@@ -7,6 +7,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/DumpPackedField.h"
 #include "model/GlobalServices.h"
+#include "model/LanguageDebug.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ BasicData Shown(int64_t number)
 }
 
 constexpr std::size_t MaxLength = std::numeric_limits<uint32_t>::max();
+
+bool KeepsTraces(const ILanguageDebug* log)
+{
+    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
+    return debug != nullptr && debug->IsVerbose();
+}
 
 }  // namespace
 
@@ -34,7 +41,7 @@ std::size_t PackedValueSize(const BasicData& value)
 }
 
 RowPacker::RowPacker(ILanguageDebug* log, std::size_t estimate, int indent)
-    : m_log(log), m_indent(indent), m_buffer(estimate),
+    : m_log(log), m_traced(KeepsTraces(log)), m_indent(indent), m_buffer(estimate),
       m_writer(MsgPackWriter::Over(m_buffer.data(), m_buffer.size()))
 {
 }
@@ -66,7 +73,7 @@ void RowPacker::Put(std::size_t size, const char* label, const BasicData& shown,
         m_failed = true;
         return;
     }
-    if (label != nullptr)
+    if (label != nullptr && m_traced)
         DumpPackedField(m_log, m_buffer.data(), m_writer, fieldStart, label, shown, m_indent);
 }
 

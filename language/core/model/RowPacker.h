@@ -69,6 +69,9 @@ private:
     void Put(std::size_t size, const char* label, const BasicData& shown, Write write);
 
     ILanguageDebug* m_log;
+    // The log keeps traces (a verbose LanguageDebug): known once per row, as
+    // a row has many fields.
+    bool m_traced;
     int m_indent;
     std::vector<unsigned char> m_buffer;
     MsgPackWriter m_writer;

@@ -23,18 +23,22 @@ constexpr std::array<uint16_t, 256> CrcTable = MakeCrcTable();
 
 }  // namespace
 
-uint16_t CalcCrc16(std::vector<unsigned char> bytes, std::size_t count)
+uint16_t CalcCrc16(const std::vector<unsigned char>& bytes, std::size_t count, std::size_t from)
 {
     uint16_t crc = 0;
-    const std::size_t end = std::min(count, bytes.size());
-    for (std::size_t i = 0; i < end; ++i)
+    const std::size_t end = from + std::min(count, bytes.size() - std::min(from, bytes.size()));
+    for (std::size_t i = from; i < end; ++i)
         crc = static_cast<uint16_t>(CrcTable[((crc >> 8) ^ bytes[i]) & 0xFF] ^ (crc << 8));
     return crc;
 }
 
-void AppendBytes(std::vector<unsigned char>& target, std::vector<unsigned char> source)
+void AppendBytes(std::vector<unsigned char>& target, const std::vector<unsigned char>& source)
 {
-    target.insert(target.end(), source.begin(), source.end());
+    const std::size_t at = target.size();
+    const std::size_t count = source.size();
+    // Grown first, then copied: the source may be the target itself.
+    target.resize(at + count);
+    std::copy_n(source.begin(), count, target.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-bool EqualBytes(std::vector<unsigned char> a, std::vector<unsigned char> b) { return a == b; }
+bool EqualBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) { return a == b; }

@@ -10,7 +10,9 @@ class IMakeFile {
 public:
     virtual ~IMakeFile() = default;
     // Packs the compiled statements (the driver owns them; a maker may remove
-    // and delete statements it folds into others) into `out`, which is empty.
+    // and delete statements it folds into others or has done with, as the
+    // event-execution maker does with every statement once its records are
+    // made) into `out`, which is empty.
     // Failure is told by the store's log alone.
     virtual void MakeFile(std::vector<ISyntaxTreeNode*>* statements, std::vector<unsigned char>& out) = 0;
 };

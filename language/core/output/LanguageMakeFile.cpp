@@ -136,15 +136,21 @@ bool LanguageMakeFile::HasFalseAction(int32_t logicNo) const
 
 void LanguageMakeFile::BeforeMakeFile()
 {
+    // Print stores only in a verbose log: spare the rendering.
+    if (!Log()->IsVerbose())
+        return;
+    for (ISyntaxTreeNode* root : *statements)
+        Log()->Print(ListingLine(root), 0);
+}
+
+std::string LanguageMakeFile::ListingLine(ISyntaxTreeNode* root) const
+{
     const IData::LogicMap& logics = store->GetLogics();
-    for (ISyntaxTreeNode* root : *statements) {
-        const int32_t logicNo = root->GetToken()->GetLogicNo();
-        const auto logic = logics.find(logicNo);
-        const std::string table = logic == logics.end() ? "" : logic->second->GetTableName();
-        Log()->Print("BeforeMakeFile: 表名=" + table + "，逻辑编号=" + std::to_string(logicNo) + "   " +
-                         visitor->ToInfixString(root),
-                     0);
-    }
+    const int32_t logicNo = root->GetToken()->GetLogicNo();
+    const auto logic = logics.find(logicNo);
+    const std::string table = logic == logics.end() ? "" : logic->second->GetTableName();
+    return "BeforeMakeFile: 表名=" + table + "，逻辑编号=" + std::to_string(logicNo) + "   " +
+           visitor->ToInfixString(root);
 }
 
 }  // namespace LanguageV3

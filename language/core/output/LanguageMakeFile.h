@@ -112,8 +112,11 @@ protected:
     // The same for the first statement of that logic number; false when
     // there is none.
     bool HasFalseAction(int32_t logicNo) const;
-    // The debug listing of every statement with its table name.
+    // The debug listing of every statement (ListingLine), for a verbose log.
     void BeforeMakeFile();
+    // The statement's line of the debug listing: its table name, logic
+    // number and infix text.
+    std::string ListingLine(ISyntaxTreeNode* root) const;
 
     // An event variable that triggers more statements of one condition
     // text than "LogicAmountPerEvent" allows, with the first statement
@@ -139,7 +142,8 @@ protected:
     std::unique_ptr<SyntaxTreeVistor> visitor;
     // The store's "VMFileType".
     uint32_t vmFileType;
-    // The list given to MakeFile; read and edited, not owned.
+    // The list given to MakeFile; read and edited, not owned (a maker may
+    // delete the statements it has done with, removing them from the list).
     Statements* statements = nullptr;
     VMData vmData;
 

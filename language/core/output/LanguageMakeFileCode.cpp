@@ -60,20 +60,28 @@ bool SplitDelayedStatement(ISyntaxTreeNode* statement, DelayedParts& parts)
     return true;
 }
 
-TokenVM Entry(int32_t tokenType, BasicData value)
+void AppendEntry(std::vector<TokenVM>& tokens, int32_t tokenType, const BasicData& value)
 {
-    TokenVM token;
+    TokenVM& token = tokens.emplace_back();
     token.tokenType = tokenType;
-    token.value = std::move(value);
-    return token;
+    token.value = value;
 }
 
 }  // namespace
 
 std::vector<TokenVM> LanguageMakeFile::MakeTokenVMList(ISyntaxTreeNode* subtree)
 {
+    const std::vector<ISyntaxTreeNode*> nodes = visitor->GetPostOrderNodes(subtree);
+    // One entry per node and one more per function, reserved at once: the
+    // lists are kept until the file is packed.
+    std::size_t entries = nodes.size();
+    for (ISyntaxTreeNode* node : nodes) {
+        if (node->GetToken()->GetKind() == TokenFunction)
+            ++entries;
+    }
     std::vector<TokenVM> tokens;
-    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(subtree))
+    tokens.reserve(entries);
+    for (ISyntaxTreeNode* node : nodes)
         AppendTokenEntries(node, tokens);
     return tokens;
 }
@@ -135,7 +143,7 @@ void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<Tok
             return;
         BasicData count;
         count.SetInt8(static_cast<int8_t>(arguments));
-        tokens.push_back(Entry(TokenConstant, std::move(count)));
+        AppendEntry(tokens, TokenConstant, count);
         value.SetUInt16(id);
         break;
     }
@@ -143,7 +151,7 @@ void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<Tok
         value = BasicData(token.GetText());
         break;
     }
-    tokens.push_back(Entry(kind, std::move(value)));
+    AppendEntry(tokens, kind, value);
 }
 
 bool LanguageMakeFile::ReadTokenId(const IToken& token, const char* what, uint16_t& id)

@@ -1,6 +1,7 @@
 #include "output/LogicData.h"
 
 #include "model/GlobalServices.h"
+#include "model/LanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/RowPacker.h"
 #include "model/SharedConstants.h"
@@ -43,9 +44,21 @@ std::size_t LogicData::GetPackedSize() const
 // | tokens | each token's packed bytes (TokenVM::Pack), in order |
 PackedBytes* LogicData::Pack(ILanguageDebug* log) const
 {
-    log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
+    // Print stores only in a verbose log: spare the formatting.
+    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
+    if (debug != nullptr && debug->IsVerbose())
+        log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.ArraySize("token数组长度", tokens.items.size());
-    packer.InsertEach(tokens.items);
+    // The tokens go straight into the row, traced at the same indent as
+    // when packed on their own.
+    for (const TokenVM& token : tokens.items) {
+        token.PackInto(packer);
+        if (packer.Failed()) {
+            // The failed token's message, before its logic's.
+            log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+            break;
+        }
+    }
     return packer.Finish(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
 }

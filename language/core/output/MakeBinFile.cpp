@@ -110,11 +110,13 @@ void MakeBinFile::MakeLogicSection()
 
 // The sub-indexes are built only when the table has condition logic: a
 // table without any leaves all four empty, with count 0.
-void MakeBinFile::MakeLogicKindIndex(LogicIndexMap entries, int32_t logicType, int id)
+void MakeBinFile::MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id)
 {
     std::vector<unsigned char> index;
     if (entries.count(LogicTypes::Condition) != 0) {
-        const std::vector<LogicIndexEntry>& rows = entries[logicType];
+        const auto found = entries.find(logicType);
+        const std::vector<LogicIndexEntry> none;
+        const std::vector<LogicIndexEntry>& rows = found == entries.end() ? none : found->second;
         IndexCount count = StateLogicCount;
         switch (logicType) {
         case LogicTypes::Action:

@@ -1,6 +1,8 @@
 #include "output/MakeFileEventExce.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
@@ -32,50 +34,64 @@ void MakeFileEventExce::PrepareTables()
     CollectStatementEvents();
     if (Log()->HasError())
         return;
-    MakeEventTable();
-    if (!Log()->HasError())
-        BeforeMakeFile();
+    const std::vector<std::string> listing = MakeEventTable();
+    if (Log()->HasError())
+        return;
+    for (const std::string& line : listing)
+        Log()->Print(line, 0);
 }
 
-void MakeFileEventExce::MakeEventTable()
+std::vector<std::string> MakeFileEventExce::MakeEventTable()
 {
+    // Print stores only in a verbose log: spare the rendering.
+    const bool listed = Log()->IsVerbose();
+    std::vector<std::string> listing;
     int32_t ordinal = 0;
     int32_t action = 0;
-    for (ISyntaxTreeNode* root : *statements) {
-        const int32_t logicNo = root->GetToken()->GetLogicNo();
-        if (!HasStatementShape(root)) {
-            Log()->ReportAt(MessageRow::InternalError, logicNo, -1,
-                            "编译器内部错误：MakeFileEventExce::MakeEventTable！", ErrorLevel);
-            ++ordinal;
-            continue;
-        }
-        ISyntaxTreeNode* conditions = root->GetChildren()[0];
-        ISyntaxTreeNode* actions = root->GetChildren()[1];
-        AddLogicData(MakeTokenVMList(conditions->GetChildren()[0]), ordinal, LogicTypes::Condition);
-        AddLogicData(MakeTokenVMList(conditions->GetChildren()[1]), ordinal, LogicTypes::State);
-        const int32_t trueAction = action;
-        int32_t falseAction = NoFalseAction;
-        if (HasFalseAction(root)) {
-            AddLogicData(MakeTokenVMList(actions->GetChildren()[0]), action, LogicTypes::Action);
-            AddLogicData(MakeTokenVMList(actions->GetChildren()[1]), action + 1, LogicTypes::Action);
-            falseAction = action + 1;
-            action += 2;
-        } else {
-            AddLogicData(MakeTokenVMList(actions), action, LogicTypes::Action);
-            action += 1;
-        }
-        AddEventItem(logicNo, ordinal, ordinal, trueAction, falseAction);
+    for (ISyntaxTreeNode*& entry : *statements) {
+        const std::unique_ptr<ISyntaxTreeNode> root(std::exchange(entry, nullptr));
+        AddStatement(root.get(), ordinal, action);
+        if (listed)
+            listing.push_back(ListingLine(root.get()));
         ++ordinal;
     }
+    statements->clear();
+    return listing;
 }
 
-void MakeFileEventExce::AddLogicData(const std::vector<TokenVM>& tokens, int32_t number, int32_t logicType)
+void MakeFileEventExce::AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int32_t& action)
+{
+    const int32_t logicNo = root->GetToken()->GetLogicNo();
+    if (!HasStatementShape(root)) {
+        Log()->ReportAt(MessageRow::InternalError, logicNo, -1, "编译器内部错误：MakeFileEventExce::MakeEventTable！",
+                        ErrorLevel);
+        return;
+    }
+    ISyntaxTreeNode* conditions = root->GetChildren()[0];
+    ISyntaxTreeNode* actions = root->GetChildren()[1];
+    AddLogicData(MakeTokenVMList(conditions->GetChildren()[0]), ordinal, LogicTypes::Condition);
+    AddLogicData(MakeTokenVMList(conditions->GetChildren()[1]), ordinal, LogicTypes::State);
+    const int32_t trueAction = action;
+    int32_t falseAction = NoFalseAction;
+    if (HasFalseAction(root)) {
+        AddLogicData(MakeTokenVMList(actions->GetChildren()[0]), action, LogicTypes::Action);
+        AddLogicData(MakeTokenVMList(actions->GetChildren()[1]), action + 1, LogicTypes::Action);
+        falseAction = action + 1;
+        action += 2;
+    } else {
+        AddLogicData(MakeTokenVMList(actions), action, LogicTypes::Action);
+        action += 1;
+    }
+    AddEventItem(logicNo, ordinal, ordinal, trueAction, falseAction);
+}
+
+void MakeFileEventExce::AddLogicData(std::vector<TokenVM> tokens, int32_t number, int32_t logicType)
 {
     LogicData row;
     row.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
     row.logicNo = number;
     row.logicType = logicType;
-    row.tokens.items = tokens;
+    row.tokens.items = std::move(tokens);
     row.vmFileType = static_cast<int32_t>(vmFileType);
     vmData.logicDataTable.rows.items.push_back(std::move(row));
 }

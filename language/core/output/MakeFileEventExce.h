@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "output/LanguageMakeFile.h"
@@ -20,11 +21,20 @@ public:
     using LanguageMakeFile::LanguageMakeFile;
 
 protected:
-    // The base steps, the event search, then the logic records and events.
+    // The base steps, the event search, then the logic records and events,
+    // whose statements are listed when no error was reported.
     void PrepareTables() override;
 
-    void MakeEventTable();
-    void AddLogicData(const std::vector<TokenVM>& tokens, int32_t number, int32_t logicType);
+    // Makes the records and events of each statement in order, then deletes
+    // the statement: packing needs only the records, so the trees are not
+    // held beside them, and the list is left empty. For a verbose log, the
+    // listing line of each statement (ListingLine), taken once its records
+    // are made.
+    std::vector<std::string> MakeEventTable();
+    // The records and events of one statement; `action` is the number of the
+    // statement's first action, and is moved past its actions.
+    void AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int32_t& action);
+    void AddLogicData(std::vector<TokenVM> tokens, int32_t number, int32_t logicType);
     // Registers the statement under each of its event variables; message
     // 5640 when its condition has none (or an or-term without one), and
     // nothing registered at all once an event variable passes

@@ -100,9 +100,9 @@ void MakeFileMiniCore::MakeFile(Statements* statements, std::vector<unsigned cha
     AppendBytes(file, UInteToByteBigEndian(total, 32));
     AppendBytes(file, UInteToByteBigEndian(dataOffset, 32));
     file.push_back(static_cast<unsigned char>(entries.size()));
-    AppendBytes(file, std::move(index));
-    AppendBytes(file, std::move(data));
-    const uint16_t crc = CalcCrc16(std::vector<unsigned char>(file.begin() + 2, file.end()), file.size() - 2);
+    AppendBytes(file, index);
+    AppendBytes(file, data);
+    const uint16_t crc = CalcCrc16(file, file.size() - 2, 2);
     const std::vector<unsigned char> crcBytes = UInteToByteBigEndian(crc, 16);
     std::copy(crcBytes.begin(), crcBytes.end(), file.begin());
 
@@ -114,7 +114,7 @@ void MakeFileMiniCore::MakeFile(Statements* statements, std::vector<unsigned cha
     const BasicData offsetValue = UInt32Value(dataOffset);
     WriteLog(GetFieldDebugText("逻辑数据表偏移量", &offsetValue, UInteToByteBigEndian(dataOffset, 32)));
     WriteLog(JoinWithBlank("逻辑数据索引个数", std::to_string(entries.size())));
-    AppendBytes(out, std::move(file));
+    AppendBytes(out, file);
 }
 
 }  // namespace LanguageV3

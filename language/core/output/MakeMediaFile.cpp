@@ -213,11 +213,12 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
     const auto appOffset = static_cast<uint32_t>(FileHeaderLength + vmPart.size());
 
     Bytes file;
+    file.reserve(total);
     WriteFileHeader(static_cast<uint32_t>(total), appOffset, sysVersion, appVersion, file);
     assert(file.size() == FileHeaderLength);
-    AppendBytes(file, std::move(vmPart));
-    AppendBytes(file, std::move(appPart));
-    const uint16_t crc = CalcCrc16(Bytes(file.begin() + 2, file.end()), file.size() - 2);
+    AppendBytes(file, vmPart);
+    AppendBytes(file, appPart);
+    const uint16_t crc = CalcCrc16(file, file.size() - 2, 2);
     file[0] = static_cast<unsigned char>(crc >> 8);
     file[1] = static_cast<unsigned char>(crc & 0xFF);
 
@@ -234,7 +235,8 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
     const BasicData offsetValue = UInt32Value(appOffset);
     WriteLog(GetFieldDebugText("应用数据偏移量", &offsetValue, BigEndian32(appOffset)));
 
-    AppendBytes(out, std::move(file));
+    assert(out.empty());
+    out = std::move(file);
 }
 
 bool MakeMediaFile::MakeVmPart(Bytes& part)
@@ -260,15 +262,15 @@ bool MakeMediaFile::MakeVmPart(Bytes& part)
     MakePlanarTableSection();
     if (Log()->HasError())
         return false;
-    if (!m_data->IsJsonFlavour())
+    // Print stores only in a verbose log: spare the listing.
+    if (!m_data->IsJsonFlavour() && m_data->GetLanguageDebug()->IsVerbose())
         ListIndexSections();
 
+    Pieces sections = m_sections.TakeSections();
     Pieces pieces;
     uint64_t length = 0;
-    for (int id : SectionOrder()) {
-        const auto stored = m_sections.GetSections().find(id);
-        pieces[id] = stored == m_sections.GetSections().end() ? Bytes() : stored->second;
-    }
+    for (int id : SectionOrder())
+        pieces[id] = std::move(sections[id]);
     if (Encrypted()) {
         WriteLog("加密虚拟机数据....");
         if (!EncryptSections(pieces))
@@ -290,6 +292,7 @@ bool MakeMediaFile::MakeVmPart(Bytes& part)
             return false;
     }
     m_vmHeaderLength = static_cast<uint8_t>(part.size());
+    part.reserve(part.size() + length);
     for (int id : SectionOrder())
         AppendBytes(part, pieces[id]);
     return true;

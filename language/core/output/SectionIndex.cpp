@@ -63,7 +63,7 @@ bool MakeTransferIndex(ILanguageDebug* log, const std::vector<TransferIndexEntry
             return false;
         AppendOffset(entry.offset, width, made);
     }
-    AppendBytes(index, std::move(made));
+    AppendBytes(index, made);
     return true;
 }
 
@@ -83,6 +83,6 @@ bool MakeLogicIndex(ILanguageDebug* log, const std::vector<LogicIndexEntry>& ent
             return false;
         AppendOffset(entry.offset, width, made);
     }
-    AppendBytes(index, std::move(made));
+    AppendBytes(index, made);
     return true;
 }

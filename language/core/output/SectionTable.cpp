@@ -12,7 +12,7 @@ void SectionTable::AddSection(int id, std::vector<unsigned char> bytes)
         m_sections.emplace(id, std::move(bytes));
         return;
     }
-    if (!EqualBytes(stored->second, std::move(bytes)))
+    if (!EqualBytes(stored->second, bytes))
         m_log->Report(MessageRow::InternalError,
                       "编译器内部错误：SectionTable::AddSection！段{" + std::to_string(id) + "}已存有不同的数据",
                       ErrorLevel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "model/ILanguageDebug.h"
@@ -18,6 +19,8 @@ public:
     void AddSection(int id, std::vector<unsigned char> bytes);
 
     const std::map<int, std::vector<unsigned char>>& GetSections() const { return m_sections; }
+    // Hands the sections over, leaving the table empty.
+    std::map<int, std::vector<unsigned char>> TakeSections() { return std::move(m_sections); }
 
 private:
     ILanguageDebug* m_log;

@@ -3,7 +3,6 @@
 #include "model/CFunction.h"
 #include "model/DataTypeFunctions.h"
 #include "model/MessageCodeTable.h"
-#include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 
 using namespace ORLIX::RapidJsonHelper;
@@ -39,14 +38,19 @@ std::size_t TokenVM::GetPackedSize() const { return PackedValueSize(value) + 8; 
 // | token kind | unsigned, the kind sign-extended to 64 bits               |
 // | type code  | unsigned, the value type's virtual-machine code           |
 // | value      | the value's own bytes; none for the constant null         |
-PackedBytes* TokenVM::Pack(ILanguageDebug* log) const
+void TokenVM::PackInto(RowPacker& packer) const
 {
-    RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.Unsigned64("token类型", tokenType);
     packer.Unsigned32("数据类型", VmDataTypeCode(value.GetType()));
     // A token whose value has no bytes would leave the virtual machine
     // reading the next token as its value.
     if (value.GetType() != DataTypeNull && !packer.Value("token值", value))
         packer.Fail();
+}
+
+PackedBytes* TokenVM::Pack(ILanguageDebug* log) const
+{
+    RowPacker packer(log, GetPackedSize(), TokenIndent);
+    PackInto(packer);
     return packer.Finish(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
 }

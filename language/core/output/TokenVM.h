@@ -5,6 +5,7 @@
 #include "model/BasicData.h"
 #include "model/ILanguageDebug.h"
 #include "model/PackedBytes.h"
+#include "model/RowPacker.h"
 #include "rapidjsonhelper/JsonBase.h"
 #include "rapidjsonhelper/JsonMember.h"
 
@@ -23,6 +24,10 @@ public:
     // for the constant null, has no bytes (it is unset). The caller frees the
     // result.
     PackedBytes* Pack(ILanguageDebug* log) const;
+    // Writes the token's fields, as Pack lays them out, into a row being
+    // packed, traced at the packer's indent; a value without bytes marks the
+    // row failed (no message).
+    void PackInto(RowPacker& packer) const;
     // The first size of a packing buffer for the token.
     std::size_t GetPackedSize() const;
 

@@ -18,6 +18,12 @@ TEST(ByteOperations, Crc16IsXmodem)
     EXPECT_EQ(CalcCrc16(Ascii("abcdef"), 3), 0x9DD6);
     EXPECT_EQ(CalcCrc16(Ascii("abc"), 10), 0x9DD6);
     EXPECT_EQ(CalcCrc16(Ascii("abc"), 0), 0);
+    // From an index on, as a file's check covers all but its own two bytes.
+    EXPECT_EQ(CalcCrc16(Ascii("zzabc"), 3, 2), 0x9DD6);
+    EXPECT_EQ(CalcCrc16(Ascii("zz123456789"), 100, 2), 0x31C3);
+    EXPECT_EQ(CalcCrc16(Ascii("zzabcdef"), 3, 2), 0x9DD6);
+    EXPECT_EQ(CalcCrc16(Ascii("ab"), 1, 2), 0);
+    EXPECT_EQ(CalcCrc16(Ascii("ab"), 1, 5), 0);
 }
 
 TEST(ByteOperations, AppendsAndComparesBytes)
@@ -28,6 +34,10 @@ TEST(ByteOperations, AppendsAndComparesBytes)
     EXPECT_EQ(target, (std::vector<unsigned char>{1, 2, 3, 1, 2, 3}));
     AppendBytes(target, {});
     EXPECT_EQ(target.size(), 6u);
+    // A target that must grow to take itself.
+    target.shrink_to_fit();
+    AppendBytes(target, target);
+    EXPECT_EQ(target, (std::vector<unsigned char>{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3}));
 
     EXPECT_TRUE(EqualBytes({}, {}));
     EXPECT_TRUE(EqualBytes({1, 2}, {1, 2}));

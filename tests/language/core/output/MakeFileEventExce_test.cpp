@@ -2,7 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MakerProject.h"
@@ -104,6 +106,48 @@ TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)
     }
 }
 
+// The trees are deleted as their records are made, yet a verbose log lists
+// every statement as compiled ("=" of a condition compares), after the
+// records and only when no error was reported.
+TEST(MakeFileEventExce, StatementsAreListedAfterTheirRecordsAndLeaveTheList)
+{
+    const struct {
+        std::vector<std::string> statements;
+        std::vector<std::string> listing;
+    } cases[] = {
+        {{"sensor.motion=1@lamp1.on=1", "sensor.motion==0@lamp1.on=0:lamp2.on=1"},
+         {"BeforeMakeFile: 表名=逻辑语句表，逻辑编号=1   ( motion == 1 ) ,( 1 ) @ lamp1 = 1",
+          "BeforeMakeFile: 表名=逻辑语句表，逻辑编号=2   ( motion == 0 ) ,( 1 ) @ lamp1 = 0 : lamp2 = 1"}},
+        {{"sensor.motion==1@lamp1.on=1", "lamp1.level==1@lamp1.on=0"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statements.back());
+        maker::Compiled compiled(
+            maker::WithStatements(c.statements, maker::Builder().Configure("DebugMessage", "true")));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        EXPECT_EQ(probe.vmData.logicDataTable.rows.items.size(), c.statements.size() * 3 + (c.listing.empty() ? 0 : 1));
+        EXPECT_TRUE(compiled.trees.empty());
+        std::vector<std::string> listing;
+        for (const std::string& line : TextsAt(compiled.Log(), DebugLevel)) {
+            if (line.rfind("BeforeMakeFile: ", 0) == 0)
+                listing.push_back(line);
+        }
+        std::vector<std::string> expected;
+        for (std::string line : c.listing) {
+            for (const auto& [name, variable] : {std::pair<const char*, const char*>{"motion", "sensor.motion"},
+                                                 {"lamp1", "lamp1.on"},
+                                                 {"lamp2", "lamp2.on"}}) {
+                const std::size_t at = line.find(name);
+                if (at != std::string::npos)
+                    line.replace(at, std::strlen(name), Id(compiled, variable));
+            }
+            expected.push_back(line);
+        }
+        EXPECT_EQ(listing, expected);
+    }
+}
+
 // Each event variable over the limit is reported once, at the first
 // statement beyond it; no statement is registered then.
 TEST(MakeFileEventExce, StatementsPerEventBeyondTheLimitAreReportedOncePerVariable)
@@ -146,7 +190,9 @@ TEST(MakeFileEventExce, TwoEqualDelayPhrasesKeepBothDelaysInTheFile)
     maker.MakeFile(&compiled.trees, bytes);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "MakeJsonFile...\n");
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
-    EXPECT_EQ(compiled.trees.size(), 1u);
+    // Every statement is deleted once its records are made; the delayed
+    // ones left the list before, as the three records of one statement show.
+    EXPECT_TRUE(compiled.trees.empty());
 
     const media_file::File file = media_file::Read(bytes, false);
     const std::vector<unsigned char>& section = file.sections.at(7);

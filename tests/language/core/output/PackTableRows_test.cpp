@@ -157,6 +157,33 @@ TEST(PackTableRows, LogicRowsGoToTheListOfTheirTypeWithOffsetsIntoOneSection)
     EXPECT_EQ(lines[1], "    <<状态逻辑类型,id:1>>");
 }
 
+// Every token field is traced in the row, at the indent of the row, after
+// the token count: a token whose trace went missing or moved would leave
+// the listing out of step with the bytes.
+TEST(PackTableRows, ALogicRowTracesTheFieldsOfEachOfItsTokens)
+{
+    LogicDataTable table;
+    table.rows.items = {Logic(1, 0, 1, {OperatorToken(65), VariableToken(300)})};
+    QuietLog log;
+    log.SetVerbose(true);
+    std::vector<unsigned char> bytes;
+    LogicIndexMap entries;
+    ASSERT_TRUE(table.Pack(&log, 0, bytes, entries));
+    EXPECT_EQ(HexText(bytes), "92 03 20 41 01 40 cd 01 2c");
+    EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{
+                                            "********** 逻辑数据表 *********",
+                                            "    <<状态逻辑类型,id:1>>",
+                                            "    token数组长度 2，字节流-小端模式，小端编码0x92，大端编码0x92",
+                                            "    token类型 3，字节流-小端模式，小端编码0x03，大端编码0x03",
+                                            "    数据类型 32，字节流-小端模式，小端编码0x20，大端编码0x20",
+                                            "    token值 65，字节流-小端模式，小端编码0x41，大端编码0x41",
+                                            "    token类型 1，字节流-小端模式，小端编码0x01，大端编码0x01",
+                                            "    数据类型 64，字节流-小端模式，小端编码0x40，大端编码0x40",
+                                            "    token值 300，字节流-小端模式，小端编码0xCD 01 2C，大端编码0x2C 01 CD",
+                                            "",
+                                        }));
+}
+
 struct LimitCase {
     uint32_t limit;
     const char* refusal;  // empty when the rows are packed
