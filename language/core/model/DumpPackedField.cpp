@@ -9,13 +9,12 @@ void DumpPackedField(ILanguageDebug* log, const unsigned char* buffer, const Msg
                      std::size_t fieldStart, const std::string& label, const BasicData& value,
                      int indent)
 {
-    LanguageDebug* debug = dynamic_cast<LanguageDebug*>(log);
-    if (debug == nullptr || !debug->IsVerbose())
+    if (!KeepsTraces(log))
         return;
     const unsigned char* field = buffer + fieldStart;
     const std::size_t length =
         writer.current > field ? static_cast<std::size_t>(writer.current - field) : 0;
     std::vector<unsigned char> bytes;
     GlobalCommonMethod->Array2Vector(field, length, bytes);
-    debug->Print(LanguageDebug::FormatFieldBytes(label, value, std::move(bytes), false), indent);
+    log->Print(LanguageDebug::FormatFieldBytes(label, value, std::move(bytes), false), indent);
 }

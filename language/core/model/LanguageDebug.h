@@ -71,3 +71,11 @@ private:
     OutputCallback m_outputCallback = PrintErrorToConsole;
     bool m_verbose = false;
 };
+
+// The log is a verbose LanguageDebug, which keeps traces: only then is a
+// trace worth formatting, as Print stores nothing otherwise.
+inline bool KeepsTraces(const ILanguageDebug* log)
+{
+    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
+    return debug != nullptr && debug->IsVerbose();
+}

@@ -20,12 +20,6 @@ BasicData Shown(int64_t number)
 
 constexpr std::size_t MaxLength = std::numeric_limits<uint32_t>::max();
 
-bool KeepsTraces(const ILanguageDebug* log)
-{
-    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
-    return debug != nullptr && debug->IsVerbose();
-}
-
 }  // namespace
 
 std::size_t PackedValueSize(const BasicData& value)

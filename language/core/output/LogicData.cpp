@@ -44,9 +44,7 @@ std::size_t LogicData::GetPackedSize() const
 // | tokens | each token's packed bytes (TokenVM::Pack), in order |
 PackedBytes* LogicData::Pack(ILanguageDebug* log) const
 {
-    // Print stores only in a verbose log: spare the formatting.
-    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
-    if (debug != nullptr && debug->IsVerbose())
+    if (KeepsTraces(log))
         log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.ArraySize("token数组长度", tokens.items.size());

@@ -79,8 +79,7 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
 
 void MidVariable::Print(ILanguageDebug* log) const
 {
-    const auto* debug = dynamic_cast<const LanguageDebug*>(log);
-    if (debug == nullptr || !debug->IsVerbose())
+    if (!KeepsTraces(log))
         return;
     const std::string lines[] = {
         "变量ID:" + std::to_string(id),
