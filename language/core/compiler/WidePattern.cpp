@@ -20,7 +20,8 @@ std::vector<std::wstring> WidePattern::FindAll(const std::wstring& text) const
     if (IsRegexInputTooLong(text.size())) {
         return matches;
     }
-    for (std::wsregex_iterator it(text.begin(), text.end(), regex), end; it != end; ++it) {
+    using Iterator = std::regex_iterator<std::wstring::const_iterator, wchar_t, WideRegexTraits>;
+    for (Iterator it(text.begin(), text.end(), regex), end; it != end; ++it) {
         matches.push_back(it->str());
     }
     return matches;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "WideRegex.h"
 
 // A regular expression (ECMAScript) compiled once as a wide pattern and run
 // over wide text, so that a character class never matches half of a GBK
@@ -26,5 +27,5 @@ public:
     std::wstring RemoveAll(const std::wstring& text) const;
 
 private:
-    std::wregex regex;
+    WideRegex regex;
 };
