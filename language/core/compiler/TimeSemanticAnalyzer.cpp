@@ -61,6 +61,9 @@ bool HasDateMark(const std::wstring& text) { return text.find_first_of(L"-/年")
 
 bool HasTimeMark(const std::wstring& text) { return text.find_first_of(L":时") != std::wstring::npos; }
 
+// Every range joins its ends with "-", "到" or "至".
+bool HasRangeSeparator(const std::wstring& text) { return text.find_first_of(L"-到至") != std::wstring::npos; }
+
 std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStringToString(text); }
 
 std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
@@ -235,9 +238,9 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
 
     std::string output;
     std::wstring rest;
-    if (Range().MatchesWhole(text)) {
-        rest = Range().RemoveAll(text);
-        for (const std::wstring& range : Range().FindAll(text)) {
+    std::vector<std::wstring> matches;
+    if (HasRangeSeparator(text) && Range().MatchesWhole(text, matches, rest)) {
+        for (const std::wstring& range : matches) {
             const std::vector<std::wstring> ends = DateOrTime().FindAll(range);
             if (ends.size() != 2) {
                 ReportCount(node, word);
@@ -247,9 +250,8 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
                 return false;
             }
         }
-    } else if (DateOrTime().MatchesWhole(text)) {
-        rest = DateOrTime().RemoveAll(text);
-        for (const std::wstring& point : DateOrTime().FindAll(text)) {
+    } else if ((HasDateMark(text) || HasTimeMark(text)) && DateOrTime().MatchesWhole(text, matches, rest)) {
+        for (const std::wstring& point : matches) {
             std::string error;
             std::string piece;
             const int code = CalendarText(point, error, piece);

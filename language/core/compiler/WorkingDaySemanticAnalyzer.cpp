@@ -134,10 +134,10 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
         output += MaskCall(WeekdayRangeMask(WeekdayValue(days[0]), WeekdayValue(days[1]))) + "+";
         text = RemoveEvery(text, range);
     }
-    const std::vector<std::wstring> phrases = Phrase().FindAll(text);
+    std::wstring rest;
+    const std::vector<std::wstring> phrases = Phrase().FindAll(text, &rest);
     // A word that holds other text besides day words ("Monitor") is no
     // weekday phrase.
-    const std::wstring rest = Phrase().RemoveAll(text);
     if (!IsOnlyJoiners(rest)) {
         return false;
     }
