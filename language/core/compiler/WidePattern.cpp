@@ -2,7 +2,10 @@
 
 #include "RegexLimit.h"
 
-WidePattern::WidePattern(const std::wstring& pattern) : regex(pattern) {}
+WidePattern::WidePattern(const std::wstring& pattern)
+    : regex(pattern, std::regex_constants::ECMAScript | std::regex_constants::nosubs)
+{
+}
 
 bool WidePattern::MatchesWhole(const std::wstring& text) const
 {

@@ -8,7 +8,8 @@
 // A regular expression (ECMAScript) compiled once as a wide pattern and run
 // over wide text, so that a character class never matches half of a GBK
 // character. A text longer than the matcher can take (RegexLimit.h) matches
-// nothing.
+// nothing. Only whole matches are read, so groups keep no submatches
+// (cheaper to run; a pattern cannot refer back to a group).
 class WidePattern {
 public:
     explicit WidePattern(const std::wstring& pattern);
