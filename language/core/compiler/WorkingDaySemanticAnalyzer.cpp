@@ -126,7 +126,9 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     }
 
     std::string output;
-    for (const std::wstring& range : DayRange().FindAll(text)) {
+    // Only a word with a joiner can hold a range.
+    const bool mayHoldRange = std::any_of(text.begin(), text.end(), IsJoiner);
+    for (const std::wstring& range : mayHoldRange ? DayRange().FindAll(text) : std::vector<std::wstring>()) {
         const std::vector<std::wstring> days = Day().FindAll(range);
         if (days.size() != 2) {
             return false;
