@@ -84,10 +84,10 @@ Lexer::CutPatterns::CutPatterns()
     if (operatorAlternation.empty()) {
         return;
     }
-    fullRegex = std::wregex(NumericRangePattern() + L"|" +
-                                GlobalCommonMethod->StringToWString(NumericDateOrTimePattern() + "|" +
-                                                                    operatorAlternation),
-                            std::regex_constants::ECMAScript | std::regex_constants::nosubs);
+    fullRegex = WideRegex(NumericRangePattern() + L"|" +
+                              GlobalCommonMethod->StringToWString(NumericDateOrTimePattern() + "|" +
+                                                                  operatorAlternation),
+                          std::regex_constants::ECMAScript | std::regex_constants::nosubs);
     for (const COperator* op : GlobalOperatorData->GetOperators()) {
         std::wstring symbol = GlobalCommonMethod->StringToWString(op->GetName());
         if (!symbol.empty()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "Export.h"
+#include "WideRegex.h"
 #include "compiler/ILexer.h"
 #include "compiler/StageLog.h"
 
@@ -72,7 +72,7 @@ private:
         CutPatterns();
         bool usable = false;
         // Ranges of dates and times, single dates and times, operator symbols.
-        std::wregex fullRegex;
+        WideRegex fullRegex;
         // The operator symbols in table order, grouped by their first character.
         std::unordered_map<wchar_t, std::vector<std::wstring>> operatorSymbolsByStart;
     };

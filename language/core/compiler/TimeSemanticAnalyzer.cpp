@@ -1,5 +1,6 @@
 #include "compiler/TimeSemanticAnalyzer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cwctype>
@@ -54,17 +55,18 @@ const WidePattern& DateTime()
     return pattern;
 }
 
-const WidePattern& Digits()
-{
-    static const WidePattern pattern(LR"(\d+)");
-    return pattern;
-}
+// Every date holds "-", "/" or "年" and every time ":" or "时" (see the
+// patterns): a text without them holds none, and the pattern need not run.
+bool HasDateMark(const std::wstring& text) { return text.find_first_of(L"-/年") != std::wstring::npos; }
+
+bool HasTimeMark(const std::wstring& text) { return text.find_first_of(L":时") != std::wstring::npos; }
+
+// Every range joins its ends with "-", "到" or "至".
+bool HasRangeSeparator(const std::wstring& text) { return text.find_first_of(L"-到至") != std::wstring::npos; }
 
 std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStringToString(text); }
 
 std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
-
-std::vector<std::wstring> Numbers(const std::wstring& text) { return Digits().FindAll(text); }
 
 int NumberValue(const std::wstring& digits)
 {
@@ -141,6 +143,22 @@ int DateErrorRow(int code)
 
 std::string IntToText(int value) { return GlobalCommonMethod->Format("%d", value); }
 
+std::vector<std::wstring> DigitRuns(const std::wstring& text)
+{
+    auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    std::vector<std::wstring> runs;
+    for (auto at = text.begin(); at != text.end();) {
+        const auto end = std::find_if_not(at, text.end(), isDigit);
+        if (end != at) {
+            runs.emplace_back(at, end);
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    return runs;
+}
+
 int CheckDate(int year, int month, int day, std::string& error)
 {
     int code = DateValid;
@@ -165,7 +183,7 @@ int CheckDate(int year, int month, int day, std::string& error)
 
 int CalendarText(const std::wstring& text, std::string& error, std::string& output)
 {
-    const std::vector<std::wstring> numbers = Numbers(text);
+    const std::vector<std::wstring> numbers = DigitRuns(text);
     std::vector<int> values;
     for (const std::wstring& number : numbers) {
         values.push_back(NumberValue(number));
@@ -220,9 +238,9 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
 
     std::string output;
     std::wstring rest;
-    if (Range().MatchesWhole(text)) {
-        rest = Range().RemoveAll(text);
-        for (const std::wstring& range : Range().FindAll(text)) {
+    std::vector<std::wstring> matches;
+    if (HasRangeSeparator(text) && Range().MatchesWhole(text, matches, rest)) {
+        for (const std::wstring& range : matches) {
             const std::vector<std::wstring> ends = DateOrTime().FindAll(range);
             if (ends.size() != 2) {
                 ReportCount(node, word);
@@ -232,9 +250,8 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
                 return false;
             }
         }
-    } else if (DateOrTime().MatchesWhole(text)) {
-        rest = DateOrTime().RemoveAll(text);
-        for (const std::wstring& point : DateOrTime().FindAll(text)) {
+    } else if ((HasDateMark(text) || HasTimeMark(text)) && DateOrTime().MatchesWhole(text, matches, rest)) {
+        for (const std::wstring& point : matches) {
             std::string error;
             std::string piece;
             const int code = CalendarText(point, error, piece);
@@ -292,14 +309,16 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
     std::vector<DateTimeFields> dates;
     std::vector<int> times;
     for (const std::wstring& end : {first, last}) {
-        const std::vector<std::wstring> numbers = Numbers(end);
+        const std::vector<std::wstring> numbers = DigitRuns(end);
         std::vector<int> values;
         for (const std::wstring& number : numbers) {
             values.push_back(NumberValue(number));
         }
-        const bool hasDateTime = DateTime().Contains(end);
-        const bool hasTime = !hasDateTime && Time().Contains(end);
-        const bool hasDate = !hasDateTime && !hasTime && Date().Contains(end);
+        const bool dateMark = HasDateMark(end);
+        const bool timeMark = HasTimeMark(end);
+        const bool hasDateTime = dateMark && timeMark && DateTime().Contains(end);
+        const bool hasTime = !hasDateTime && timeMark && Time().Contains(end);
+        const bool hasDate = !hasDateTime && !hasTime && dateMark && Date().Contains(end);
         if ((hasDateTime && values.size() < 6) || ((hasTime || hasDate) && values.size() < 3)) {
             continue;  // the patterns admit no shorter count
         }

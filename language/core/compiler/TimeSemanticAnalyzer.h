@@ -50,6 +50,10 @@ enum DateErrorCode {
 // Decimal text of the value.
 std::string IntToText(int value);
 
+// Every run of the digits 0-9 in the text, left to right: what the pattern
+// "\d+" finds, "\d" taking these ten characters only.
+std::vector<std::wstring> DigitRuns(const std::wstring& text);
+
 // Checks month and day against the calendar (Gregorian leap years; year 0 is
 // a leap year). Returns 0 or a date error code and sets its text.
 int CheckDate(int year, int month, int day, std::string& error);

@@ -2,7 +2,10 @@
 
 #include "RegexLimit.h"
 
-WidePattern::WidePattern(const std::wstring& pattern) : regex(pattern) {}
+WidePattern::WidePattern(const std::wstring& pattern)
+    : regex(pattern, std::regex_constants::ECMAScript | std::regex_constants::nosubs)
+{
+}
 
 bool WidePattern::MatchesWhole(const std::wstring& text) const
 {
@@ -14,14 +17,34 @@ bool WidePattern::Contains(const std::wstring& text) const
     return !IsRegexInputTooLong(text.size()) && std::regex_search(text, regex);
 }
 
-std::vector<std::wstring> WidePattern::FindAll(const std::wstring& text) const
+bool WidePattern::MatchesWhole(const std::wstring& text, std::vector<std::wstring>& matches,
+                               std::wstring& rest) const
+{
+    matches = FindAll(text, &rest);
+    return (matches.size() == 1 && matches.front().size() == text.size()) || MatchesWhole(text);
+}
+
+std::vector<std::wstring> WidePattern::FindAll(const std::wstring& text, std::wstring* rest) const
 {
     std::vector<std::wstring> matches;
     if (IsRegexInputTooLong(text.size())) {
+        if (rest) {
+            *rest = text;
+        }
         return matches;
     }
-    for (std::wsregex_iterator it(text.begin(), text.end(), regex), end; it != end; ++it) {
+    // The rest is built as std::regex_replace builds it: the text before
+    // each match, then the text after the last one.
+    std::wstring kept;
+    auto tail = text.begin();
+    using Iterator = std::regex_iterator<std::wstring::const_iterator, wchar_t, WideRegexTraits>;
+    for (Iterator it(text.begin(), text.end(), regex), end; it != end; ++it) {
         matches.push_back(it->str());
+        kept.append(it->prefix().first, it->prefix().second);
+        tail = it->suffix().first;
+    }
+    if (rest) {
+        *rest = std::move(kept.append(tail, text.end()));
     }
     return matches;
 }
@@ -35,12 +58,4 @@ std::size_t WidePattern::MatchLengthAt(const std::wstring& text, std::size_t at)
         return 0;
     }
     return static_cast<std::size_t>(match.length(0));
-}
-
-std::wstring WidePattern::RemoveAll(const std::wstring& text) const
-{
-    if (IsRegexInputTooLong(text.size())) {
-        return text;
-    }
-    return std::regex_replace(text, regex, std::wstring());
 }

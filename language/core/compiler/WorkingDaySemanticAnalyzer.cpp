@@ -126,7 +126,9 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     }
 
     std::string output;
-    for (const std::wstring& range : DayRange().FindAll(text)) {
+    // Only a word with a joiner can hold a range.
+    const bool mayHoldRange = std::any_of(text.begin(), text.end(), IsJoiner);
+    for (const std::wstring& range : mayHoldRange ? DayRange().FindAll(text) : std::vector<std::wstring>()) {
         const std::vector<std::wstring> days = Day().FindAll(range);
         if (days.size() != 2) {
             return false;
@@ -134,10 +136,10 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
         output += MaskCall(WeekdayRangeMask(WeekdayValue(days[0]), WeekdayValue(days[1]))) + "+";
         text = RemoveEvery(text, range);
     }
-    const std::vector<std::wstring> phrases = Phrase().FindAll(text);
+    std::wstring rest;
+    const std::vector<std::wstring> phrases = Phrase().FindAll(text, &rest);
     // A word that holds other text besides day words ("Monitor") is no
     // weekday phrase.
-    const std::wstring rest = Phrase().RemoveAll(text);
     if (!IsOnlyJoiners(rest)) {
         return false;
     }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <locale>
+#include <stdexcept>
+#include <vector>
+
 #include "GeneratorTestSupport.h"
 #include "compiler/TimeSemanticAnalyzer.h"
+#include "compiler/WidePattern.h"
 
 namespace {
 
@@ -31,6 +36,13 @@ TEST(TimeSemanticAnalyzer, ConvertsTimesDatesAndRanges)
         {"2021-05-05-2021-05-05", "TimeRange(21,5,5,0,21,5,5,0)"},
         {"2024-02-29-2024-03-01", "TimeRange(24,2,29,0,24,3,1,0)"},
         {"2021年1月1日至2021年3月1日", "TimeRange(21,1,1,0,21,3,1,0)"},
+        {"2021/01/01-2021/12/31", "TimeRange(21,1,1,0,21,12,31,0)"},
+        {"2021年1月1日8时0分0秒至2021年1月2日18时30分5秒", "TimeRange(21,1,1,28800,21,1,2,66605)"},
+        {"2021年1月1日 8时0分0秒-2021年1月1日 9时0分0秒", "TimeRange(21,1,1,28800,21,1,1,32400)"},
+        {"2021/1/1 08:00:00到2021/1/1 09:00:00", "TimeRange(21,1,1,28800,21,1,1,32400)"},
+        {"2021年1月5日8时30分0秒", "Calendar(21,1,5),TimeValue=30600"},
+        {"8时0分0秒", "TimeValue=28800"},
+        {"2021/12/31", "Calendar(21,12,31)"},
         {"2021-01-05", "Calendar(21,01,05)"},
         {"2021年1月5日", "Calendar(21,1,5)"},
         {"2021-01-05 08:30:00", "Calendar(21,01,05),TimeValue=30600"},
@@ -119,6 +131,39 @@ TEST(TimeSemanticAnalyzer, ChecksDatesWithTheGregorianLeapRule)
     for (const auto& c : cases) {
         std::string error;
         EXPECT_EQ(CheckDate(c.year, c.month, c.day, error), c.code) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+// Under the classic locale and, where the system has it, a UTF-8 one, whose
+// character classes know every Unicode digit.
+TEST(TimeSemanticAnalyzer, DigitRunsAreWhatTheDigitPatternFinds)
+{
+    const wchar_t* const texts[] = {
+        L"",
+        L"7",
+        L"2021-01-05 08:30:00",
+        L"8时0分0秒至9时30分0秒",
+        L"阳历3月15日",
+        L"a1b22c333",
+        L"\xFF11\xFF12-3",       // full-width digits
+        L"\x0663\x0664\x06F5",  // Arabic-Indic digits
+        L"\x00B2\x2460\x2081",  // superscript, circled, subscript
+        L"一二三四",
+        L"09/\x3007/10",  // ideographic zero between
+        L"0123456789",
+    };
+    std::vector<std::locale> locales = {std::locale::classic()};
+    try {
+        locales.emplace_back("C.UTF-8");
+    } catch (const std::runtime_error&) {
+    }
+    for (const std::locale& locale : locales) {
+        const std::locale previous = std::locale::global(locale);
+        const WidePattern digits(LR"(\d+)");
+        std::locale::global(previous);
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_EQ(DigitRuns(texts[i]), digits.FindAll(texts[i])) << "text " << i << ", " << locale.name();
+        }
     }
 }
 
