@@ -1,6 +1,6 @@
 #include "compiler/SyntaxTreeVistor.h"
 
-#include <queue>
+#include <algorithm>
 
 #include "model/DataTypeFunctions.h"
 #include "model/OperatorData.h"
@@ -128,27 +128,31 @@ void RenderPostfix(ISyntaxTreeNode* node, std::string& out)
     out += NodeText(node);
 }
 
-// Hands every node to visit breadth-first, one level at a time; endLevel runs
-// after the last node of each level.
-template <typename Visit, typename EndLevel>
-void WalkLevels(ISyntaxTreeNode* root, Visit visit, EndLevel endLevel)
+// Most statement trees have fewer nodes: a walk collects them into a vector
+// reserved once.
+constexpr std::size_t UsualTreeSize = 32;
+
+// Appends every node to `nodes` breadth-first, root first, children in order;
+// the list doubles as the queue of the walk. endLevel(first, end) runs once
+// the nodes of a level, the indexes first to end, are all in the list.
+template <typename EndLevel>
+void CollectLevels(ISyntaxTreeNode* root, std::vector<ISyntaxTreeNode*>& nodes, EndLevel endLevel)
 {
-    std::queue<ISyntaxTreeNode*> pending;
+    nodes.clear();
+    nodes.reserve(UsualTreeSize);
     if (root) {
-        pending.push(root);
+        nodes.push_back(root);
     }
-    while (!pending.empty()) {
-        for (std::size_t count = pending.size(); count > 0; --count) {
-            ISyntaxTreeNode* node = pending.front();
-            pending.pop();
-            visit(node);
-            for (ISyntaxTreeNode* child : node->GetChildren()) {
+    for (std::size_t first = 0; first < nodes.size();) {
+        const std::size_t end = nodes.size();
+        endLevel(first, end);
+        for (; first < end; ++first) {
+            for (ISyntaxTreeNode* child : nodes[first]->GetChildren()) {
                 if (child) {
-                    pending.push(child);
+                    nodes.push_back(child);
                 }
             }
         }
-        endLevel();
     }
 }
 
@@ -173,9 +177,10 @@ SyntaxTreeVistor::SyntaxTreeVistor(IData* data) : data(data) {}
 std::string SyntaxTreeVistor::DrawTree(ISyntaxTreeNode* root) const
 {
     std::string drawing;
-    WalkLevels(
-        root,
-        [&drawing](ISyntaxTreeNode* node) {
+    std::vector<ISyntaxTreeNode*> nodes;
+    CollectLevels(root, nodes, [&drawing, &nodes](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) {
+            const ISyntaxTreeNode* node = nodes[at];
             if (!node->GetToken()) {
                 drawing += "null?";
             } else if (node->IsParenthesized()) {
@@ -183,31 +188,26 @@ std::string SyntaxTreeVistor::DrawTree(ISyntaxTreeNode* root) const
             } else {
                 drawing += node->GetToken()->GetText() + "   ";
             }
-        },
-        [&drawing] { drawing += "\n"; });
+        }
+        drawing += "\n";
+    });
     return drawing;
 }
 
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::BreadthFirstNodes(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes;
-    WalkLevels(
-        root, [&nodes](ISyntaxTreeNode* node) { nodes.push_back(node); }, [] {});
+    CollectLevels(root, nodes, [](std::size_t, std::size_t) {});
     return nodes;
 }
 
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::LeavesBreadthFirst(ISyntaxTreeNode* root) const
 {
-    std::vector<ISyntaxTreeNode*> leaves;
-    WalkLevels(
-        root,
-        [&leaves](ISyntaxTreeNode* node) {
-            if (node->IsLeaf()) {
-                leaves.push_back(node);
-            }
-        },
-        [] {});
-    return leaves;
+    std::vector<ISyntaxTreeNode*> nodes = BreadthFirstNodes(root);
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                               [](const ISyntaxTreeNode* node) { return !node->IsLeaf(); }),
+                nodes.end());
+    return nodes;
 }
 
 void SyntaxTreeVistor::CollectPreOrder(ISyntaxTreeNode* node,
@@ -258,6 +258,7 @@ std::string SyntaxTreeVistor::ToPostfixString(ISyntaxTreeNode* root) const
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::GetPostOrderNodes(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes;
+    nodes.reserve(UsualTreeSize);
     CollectPostOrder(root, nodes);
     return nodes;
 }
@@ -265,6 +266,7 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::GetPostOrderNodes(ISyntaxTreeNod
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::GetPreOrderNodes(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes;
+    nodes.reserve(UsualTreeSize);
     CollectPreOrder(root, nodes);
     return nodes;
 }
@@ -279,6 +281,7 @@ std::string SyntaxTreeVistor::ToTaggedString(ISyntaxTreeNode* root) const
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::CollectSubNodes(ISyntaxTreeNode* node) const
 {
     std::vector<ISyntaxTreeNode*> leaves;
+    leaves.reserve(UsualTreeSize);
     CollectLeaves(node, leaves);
     return leaves;
 }
