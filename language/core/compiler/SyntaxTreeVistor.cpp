@@ -8,29 +8,38 @@
 
 namespace {
 
-// Text of a node in the prefix, infix and postfix forms: a blank (or the
-// conversion written on it in brackets) before the current text.
-std::string NodeText(ISyntaxTreeNode* node)
+// Appends the text of a node in the prefix, infix and postfix forms: a blank
+// (or the conversion written on it in brackets) before the current text.
+void AppendNodeText(ISyntaxTreeNode* node, std::string& out)
 {
     const IStrongTypeConvFlag* flag = node->GetTypeConvFlag();
     if (flag->GetFlag()) {
-        return " [" + GetDataTypeName(flag->GetDataType()) + "]" + node->GetToken()->GetText();
+        out += " [";
+        out += GetDataTypeName(flag->GetDataType());
+        out += "]";
+    } else {
+        out += " ";
     }
-    return " " + node->GetToken()->GetText();
+    out += node->GetToken()->GetText();
 }
 
-std::string TaggedText(ISyntaxTreeNode* node)
+// Appends the current text after the letter of the operand's kind.
+void AppendTaggedText(ISyntaxTreeNode* node, std::string& out)
 {
     switch (node->GetToken()->GetKind()) {
     case TokenNamedValue:
-        return "V" + node->GetToken()->GetText();
+        out += "V";
+        break;
     case TokenConstant:
-        return "C" + node->GetToken()->GetText();
+        out += "C";
+        break;
     case TokenFunction:
-        return "F" + node->GetToken()->GetText();
+        out += "F";
+        break;
     default:
-        return node->GetToken()->GetText();
+        break;
     }
+    out += node->GetToken()->GetText();
 }
 
 // The operator row of the node's lexed text, if it is an operator symbol.
@@ -65,13 +74,19 @@ void RenderInfix(ISyntaxTreeNode* node, bool tagged, std::string& out)
     if (!node) {
         return;
     }
-    const std::string text = tagged ? TaggedText(node) : NodeText(node);
+    const auto appendText = [node, tagged, &out] {
+        if (tagged) {
+            AppendTaggedText(node, out);
+        } else {
+            AppendNodeText(node, out);
+        }
+    };
     const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
     if (node->GetToken()->GetKind() == TokenFunction) {
         if (node->IsParenthesized()) {
             out += "(";
         }
-        out += text;
+        appendText();
         out += "(";
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (i > 0) {
@@ -90,13 +105,13 @@ void RenderInfix(ISyntaxTreeNode* node, bool tagged, std::string& out)
         out += "(";
     }
     if (children.size() == 1 && node->GetToken()->GetText() == OperatorSymbols::Caret) {
-        out += text;
+        appendText();
         RenderInfix(children.front(), tagged, out);
     } else {
         if (!children.empty()) {
             RenderInfix(children.front(), tagged, out);
         }
-        out += text;
+        appendText();
         for (std::size_t i = 1; i < children.size(); ++i) {
             RenderInfix(children[i], tagged, out);
         }
@@ -111,7 +126,7 @@ void RenderPrefix(ISyntaxTreeNode* node, std::string& out)
     if (!node) {
         return;
     }
-    out += NodeText(node);
+    AppendNodeText(node, out);
     for (ISyntaxTreeNode* child : node->GetChildren()) {
         RenderPrefix(child, out);
     }
@@ -125,7 +140,7 @@ void RenderPostfix(ISyntaxTreeNode* node, std::string& out)
     for (ISyntaxTreeNode* child : node->GetChildren()) {
         RenderPostfix(child, out);
     }
-    out += NodeText(node);
+    AppendNodeText(node, out);
 }
 
 // Most statement trees have fewer nodes: a walk collects them into a vector
