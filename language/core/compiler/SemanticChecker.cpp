@@ -159,11 +159,10 @@ void SemanticChecker::CheckNamedValue(ISyntaxTreeNode* node)
     }
 }
 
-bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node)
+bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textType)
 {
     const int32_t type = node->GetDataType();
-    if (type == DataTypeString || type == DataTypeNull ||
-        GetConstantDataType(TextOf(node)) != DataTypeUnknow)
+    if (type == DataTypeString || type == DataTypeNull || textType != DataTypeUnknow)
         return false;
     const std::string& word = LexedTextOf(node);
     StageLog(store).ReportAt(MessageRow::ConversionFailed, *node->GetToken(),
@@ -175,15 +174,18 @@ bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node)
 void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
 {
     SubstituteNamedValue(node, false);
+    // A string keeps its type; any other constant is typed by its text.
+    const bool typedString = node->GetDataType() == DataTypeString;
+    const int32_t textType = typedString ? DataTypeString : GetConstantDataType(TextOf(node));
     // Never passed on as its text: no type of the machine could hold it.
-    if (ReportUntypedConstant(node))
+    if (ReportUntypedConstant(node, textType))
         return;
     ISyntaxTreeNode* parent = node->GetParent();
     if (parent == nullptr)
         return;
     if (KindOf(parent) == TokenFunction) {
-        if (node->GetDataType() != DataTypeString)
-            node->SetDataType(GetConstantDataType(TextOf(node)));
+        if (!typedString)
+            node->SetDataType(textType);
         return;
     }
     if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) &&
