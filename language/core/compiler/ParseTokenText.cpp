@@ -32,6 +32,6 @@ bool ParseTokenText(Lexer& lexer, Parser& parser, IToken* token, std::unique_ptr
     lexer.LexToken(token, tokens);
     if (lexer.Log().HasError())
         return false;
-    tree.reset(parser.Parse(tokens));
+    tree.reset(parser.ParseTaking(tokens));
     return true;
 }

@@ -15,20 +15,28 @@ namespace {
 
 constexpr int32_t PrimaryLevel = 8;
 
-std::unique_ptr<ISyntaxTreeNode> MakeNode(const IToken* token)
-{
-    return std::unique_ptr<ISyntaxTreeNode>(newSyntaxTreeNode(token->Clone(), nullptr));
-}
-
 } // namespace
 
 Parser::Parser(IData* data) : data(data) {}
 
-Parser::Parser(IData* data, int32_t nesting) : data(data), nesting(nesting) {}
+Parser::Parser(IData* data, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset)
+    : source(source), sourceOffset(sourceOffset), data(data), nesting(nesting)
+{
+}
 
 ISyntaxTreeNode* Parser::Parse(const std::vector<IToken*>& list)
 {
+    source = nullptr;
     return ParseTokens(list).node.release();
+}
+
+ISyntaxTreeNode* Parser::ParseTaking(std::vector<IToken*>& list)
+{
+    source = &list;
+    sourceOffset = 0;
+    ISyntaxTreeNode* root = ParseTokens(list).node.release();
+    source = nullptr;
+    return root;
 }
 
 Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
@@ -73,7 +81,13 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
         if (!row || row->GetPriority() != level) {
             break;
         }
-        std::unique_ptr<ISyntaxTreeNode> node = MakeNode(token);
+        if (row->GetOperandCount() != 1 && row->GetOperandCount() != 2) {
+            ++position;
+            Report(MessageRow::WrongOperandCount, token->GetRowNo(), token->GetPos(),
+                   "目数配置不合理！", WarningLevel);
+            break;
+        }
+        std::unique_ptr<ISyntaxTreeNode> node = MakeNode(position);
         ++position;
         int32_t height = 0;
         if (row->GetOperandCount() == 2) {
@@ -83,15 +97,11 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
             Subtree right = ParseLevel(level + 1);
             AttachChild(node.get(), std::move(right.node));
             height = 1 + std::max(left.height, right.height);
-        } else if (row->GetOperandCount() == 1) {
+        } else {
             // A prefix operator: what stood before it is dropped.
             Subtree operand = ParseCall();
             AttachChild(node.get(), std::move(operand.node));
             height = 1 + operand.height;
-        } else {
-            Report(MessageRow::WrongOperandCount, token->GetRowNo(), token->GetPos(),
-                   "目数配置不合理！", WarningLevel);
-            break;
         }
         left = {std::move(node), height};
         if (HasError()) {
@@ -132,9 +142,20 @@ Parser::Subtree Parser::ParsePrimary()
 
 Parser::Subtree Parser::TakeLeaf()
 {
-    Subtree leaf{MakeNode(tokens[position]), 1};
+    Subtree leaf{MakeNode(position), 1};
     ++position;
     return leaf;
+}
+
+std::unique_ptr<ISyntaxTreeNode> Parser::MakeNode(int32_t index)
+{
+    IToken* token = tokens[static_cast<std::size_t>(index)];
+    if (source) {
+        (*source)[sourceOffset + static_cast<std::size_t>(index)] = nullptr;
+    } else {
+        token = token->Clone();
+    }
+    return std::unique_ptr<ISyntaxTreeNode>(newSyntaxTreeNode(token, nullptr));
 }
 
 Parser::Subtree Parser::ParseOther()
@@ -187,6 +208,7 @@ Parser::Subtree Parser::ParseCall()
         tokens[position + 1]->GetLexedText() != OperatorSymbols::LeftParenthesis) {
         return {};
     }
+    const int32_t nameIndex = position;
     const IToken* name = tokens[position];
     const IToken* open = tokens[position + 1];
     if (nesting >= MaxNesting) {
@@ -194,7 +216,7 @@ Parser::Subtree Parser::ParseCall()
         return {};
     }
     ++position;
-    std::vector<std::vector<IToken*>> arguments;
+    std::vector<std::pair<int32_t, int32_t>> arguments;
     std::string error;
     if (!SplitArguments(arguments, error)) {
         // The token where the split stopped; at the end, the "(" left open.
@@ -203,10 +225,11 @@ Parser::Subtree Parser::ParseCall()
                at->GetPos(), error, ErrorLevel);
         return {};
     }
-    Subtree call{MakeNode(name), 1};
-    for (const std::vector<IToken*>& argument : arguments) {
-        Parser argumentParser(data, nesting + 1);
-        Subtree parsed = argumentParser.ParseTokens(argument);
+    Subtree call{MakeNode(nameIndex), 1};
+    for (const auto& [first, end] : arguments) {
+        Parser argumentParser(data, nesting + 1, source, sourceOffset + static_cast<std::size_t>(first));
+        Subtree parsed = argumentParser.ParseTokens(
+            std::vector<IToken*>(tokens.begin() + first, tokens.begin() + end));
         AttachChild(call.node.get(), std::move(parsed.node));
         call.height = std::max(call.height, 1 + parsed.height);
         if (HasError() || argumentParser.refused || call.height > MaxTreeHeight) {
@@ -228,38 +251,36 @@ Parser::Subtree Parser::ParseNamedValue()
     return {};
 }
 
-bool Parser::SplitArguments(std::vector<std::vector<IToken*>>& arguments, std::string& error)
+bool Parser::SplitArguments(std::vector<std::pair<int32_t, int32_t>>& arguments, std::string& error)
 {
     error.clear();
-    std::vector<IToken*> current;
     ++position;
+    int32_t first = position;
     int32_t depth = 1;
     for (; position < count; ++position) {
-        IToken* token = tokens[position];
         if (IsOperatorAt(position, OperatorSymbols::LeftParenthesis)) {
             ++depth;
         } else if (IsOperatorAt(position, OperatorSymbols::RightParenthesis)) {
             if (--depth == 0) {
-                if (current.empty() && !arguments.empty()) {
+                const bool empty = first == position;
+                if (empty && !arguments.empty()) {
                     error = "空参数";
                     return false;
                 }
-                if (!current.empty()) {
-                    arguments.push_back(std::move(current));
+                if (!empty) {
+                    arguments.emplace_back(first, position);
                 }
                 ++position;
                 return true;
             }
         } else if (depth == 1 && IsOperatorAt(position, OperatorSymbols::And)) {
-            if (current.empty()) {
+            if (first == position) {
                 error = "空参数";
                 return false;
             }
-            arguments.push_back(std::move(current));
-            current.clear();
-            continue;
+            arguments.emplace_back(first, position);
+            first = position + 1;
         }
-        current.push_back(token);
     }
     error = std::string(OperatorSymbols::LeftParenthesis) + "多了";
     return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Export.h"
@@ -22,6 +23,10 @@ public:
     explicit Parser(IData* data);
 
     ISyntaxTreeNode* Parse(const std::vector<IToken*>& tokens) override;
+    // As Parse, but the tree takes the tokens it holds out of the list, whose
+    // entries become null, instead of copies of them; the caller deletes
+    // what is left in the list, also after a failed parse.
+    ISyntaxTreeNode* ParseTaking(std::vector<IToken*>& tokens);
 
     // Statements nested deeper than this in parentheses and calls, or whose
     // tree would be taller than this, are refused as syntax errors: every
@@ -37,8 +42,9 @@ private:
         int32_t height = 0;
     };
 
-    // A parser for the arguments of a call, `nesting` groups and calls deep.
-    Parser(IData* data, int32_t nesting);
+    // A parser for the arguments of a call, `nesting` groups and calls deep,
+    // taking its tokens as the parser of the call does.
+    Parser(IData* data, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset);
 
     Subtree ParseTokens(const std::vector<IToken*>& list);
     // Operators of priority `level` over the operands of the next level; the
@@ -51,9 +57,10 @@ private:
     Subtree ParseConstant();
     Subtree ParseCall();
     Subtree ParseNamedValue();
-    // Both at the "(" after a function name: the argument token lists, or
-    // false with the error text set and the position where the split stopped.
-    bool SplitArguments(std::vector<std::vector<IToken*>>& arguments, std::string& error);
+    // Both at the "(" after a function name: the first and the end index of
+    // each argument's tokens, or false with the error text set and the
+    // position where the split stopped.
+    bool SplitArguments(std::vector<std::pair<int32_t, int32_t>>& arguments, std::string& error);
     // The token at index exists, is an operator and its current text is text.
     bool IsOperatorAt(int32_t index, const char* text) const;
 
@@ -64,13 +71,21 @@ private:
     void ReportSyntaxError(const IToken* token);
     // A leaf for the token at the position, which then advances.
     Subtree TakeLeaf();
+    // A node without children for the token at the index: the token itself
+    // when the tree takes the tokens, a copy otherwise.
+    std::unique_ptr<ISyntaxTreeNode> MakeNode(int32_t index);
 
     // Index of the next token to read.
     int32_t position = 0;
     // Number of tokens of the list being parsed.
     int32_t count = 0;
-    // The list being parsed; the tokens stay the caller's.
+    // The list being parsed; the tokens stay the caller's until taken.
     std::vector<IToken*> tokens;
+    // When the tree takes the tokens: the caller's list, whose entries of
+    // taken tokens become null, and the index in it of the first token of
+    // the list being parsed. Null when the tree holds copies.
+    std::vector<IToken*>* source = nullptr;
+    std::size_t sourceOffset = 0;
     // The operator row of each operator token of the list, null elsewhere:
     // every priority level asks for the row of the token that follows it.
     std::vector<const COperator*> operatorRows;

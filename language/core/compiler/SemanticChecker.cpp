@@ -1,5 +1,7 @@
 #include "compiler/SemanticChecker.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "compiler/StageLog.h"
@@ -157,11 +159,10 @@ void SemanticChecker::CheckNamedValue(ISyntaxTreeNode* node)
     }
 }
 
-bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node)
+bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textType)
 {
     const int32_t type = node->GetDataType();
-    if (type == DataTypeString || type == DataTypeNull ||
-        GetConstantDataType(TextOf(node)) != DataTypeUnknow)
+    if (type == DataTypeString || type == DataTypeNull || textType != DataTypeUnknow)
         return false;
     const std::string& word = LexedTextOf(node);
     StageLog(store).ReportAt(MessageRow::ConversionFailed, *node->GetToken(),
@@ -173,15 +174,18 @@ bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node)
 void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
 {
     SubstituteNamedValue(node, false);
+    // A string keeps its type; any other constant is typed by its text.
+    const bool typedString = node->GetDataType() == DataTypeString;
+    const int32_t textType = typedString ? DataTypeString : GetConstantDataType(TextOf(node));
     // Never passed on as its text: no type of the machine could hold it.
-    if (ReportUntypedConstant(node))
+    if (ReportUntypedConstant(node, textType))
         return;
     ISyntaxTreeNode* parent = node->GetParent();
     if (parent == nullptr)
         return;
     if (KindOf(parent) == TokenFunction) {
-        if (node->GetDataType() != DataTypeString)
-            node->SetDataType(GetConstantDataType(TextOf(node)));
+        if (!typedString)
+            node->SetDataType(textType);
         return;
     }
     if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) &&
@@ -201,12 +205,20 @@ void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
 void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
 {
     const StageLog log(store);
-    // The query sees the converted argument types; the call keeps its own.
-    const std::unique_ptr<ISyntaxTreeNode> query(node->DeepCopy());
+    const auto converted = [](ISyntaxTreeNode* argument) {
+        return argument->GetTypeConvFlag()->GetFlag() && argument->GetDataType() != DataTypeNull;
+    };
+    // The query sees the converted argument types; the call keeps its own, so
+    // a call with a conversion on an argument is queried as a copy.
+    const std::vector<ISyntaxTreeNode*>& written = node->GetChildren();
+    std::unique_ptr<ISyntaxTreeNode> copy;
+    if (std::any_of(written.begin(), written.end(), converted))
+        copy.reset(node->DeepCopy());
+    ISyntaxTreeNode* const query = copy ? copy.get() : node;
     for (ISyntaxTreeNode* argument : query->GetChildren()) {
-        const IStrongTypeConvFlag* conversion = argument->GetTypeConvFlag();
-        if (!conversion->GetFlag() || argument->GetDataType() == DataTypeNull)
+        if (!converted(argument))
             continue;
+        const IStrongTypeConvFlag* conversion = argument->GetTypeConvFlag();
         const int32_t target = conversion->GetDataType();
         bool convertible = false;
         std::string described;
@@ -236,7 +248,7 @@ void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
         argument->SetDataType(target);
     }
 
-    const ICFunction* overload = store->CheckFunctionOverload(TextOf(query.get()), query.get());
+    const ICFunction* overload = store->CheckFunctionOverload(TextOf(query), query);
     const std::string& name = TextOf(node);
     if (overload == nullptr) {
         log.ReportAt(MessageRow::IncompatibleFunction, *node->GetToken(),

@@ -52,8 +52,9 @@ private:
     // False when the word names no value object.
     bool SubstituteNamedValue(ISyntaxTreeNode* node, bool typeVariable);
     // A constant whose literal no data type holds (a number beyond 64 bits)
-    // is reported; true then.
-    bool ReportUntypedConstant(ISyntaxTreeNode* node);
+    // is reported: `textType`, the type its text reads as, is unknown while
+    // the node is typed neither string nor null. True then.
+    bool ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textType);
     bool HasError() const;
 
     IData* store;

@@ -210,22 +210,22 @@ ISyntaxTreeNode* SyntaxTreeNode::GetLeftmostLeaf()
 ISyntaxTreeNode* SyntaxTreeNode::DeepCopy() const
 {
     ISyntaxTreeNode* rootCopy = CopyNode();
-    // Pairs of (source node, its copy) whose children are still to be copied.
-    std::queue<std::pair<ISyntaxTreeNode*, ISyntaxTreeNode*>> pending;
-    auto copyChildren = [&pending](const std::vector<ISyntaxTreeNode*>& sourceChildren,
-                                   ISyntaxTreeNode* copy) {
+    // Pairs of (source node, its copy), breadth-first; those from `next` on
+    // still have their children to copy.
+    std::vector<std::pair<ISyntaxTreeNode*, ISyntaxTreeNode*>> copied;
+    auto copyChildren = [&copied](const std::vector<ISyntaxTreeNode*>& sourceChildren,
+                                  ISyntaxTreeNode* copy) {
         for (ISyntaxTreeNode* child : sourceChildren) {
             if (child) {
                 ISyntaxTreeNode* childCopy = child->CopyNode();
                 copy->AddChild(childCopy);
-                pending.emplace(child, childCopy);
+                copied.emplace_back(child, childCopy);
             }
         }
     };
     copyChildren(children, rootCopy);
-    while (!pending.empty()) {
-        auto [source, copy] = pending.front();
-        pending.pop();
+    for (std::size_t next = 0; next < copied.size(); ++next) {
+        const auto [source, copy] = copied[next];
         copyChildren(source->GetChildren(), copy);
     }
     return rootCopy;

@@ -1,6 +1,6 @@
 #include "compiler/SyntaxTreeVistor.h"
 
-#include <queue>
+#include <algorithm>
 
 #include "model/DataTypeFunctions.h"
 #include "model/OperatorData.h"
@@ -8,29 +8,38 @@
 
 namespace {
 
-// Text of a node in the prefix, infix and postfix forms: a blank (or the
-// conversion written on it in brackets) before the current text.
-std::string NodeText(ISyntaxTreeNode* node)
+// Appends the text of a node in the prefix, infix and postfix forms: a blank
+// (or the conversion written on it in brackets) before the current text.
+void AppendNodeText(ISyntaxTreeNode* node, std::string& out)
 {
     const IStrongTypeConvFlag* flag = node->GetTypeConvFlag();
     if (flag->GetFlag()) {
-        return " [" + GetDataTypeName(flag->GetDataType()) + "]" + node->GetToken()->GetText();
+        out += " [";
+        out += GetDataTypeName(flag->GetDataType());
+        out += "]";
+    } else {
+        out += " ";
     }
-    return " " + node->GetToken()->GetText();
+    out += node->GetToken()->GetText();
 }
 
-std::string TaggedText(ISyntaxTreeNode* node)
+// Appends the current text after the letter of the operand's kind.
+void AppendTaggedText(ISyntaxTreeNode* node, std::string& out)
 {
     switch (node->GetToken()->GetKind()) {
     case TokenNamedValue:
-        return "V" + node->GetToken()->GetText();
+        out += "V";
+        break;
     case TokenConstant:
-        return "C" + node->GetToken()->GetText();
+        out += "C";
+        break;
     case TokenFunction:
-        return "F" + node->GetToken()->GetText();
+        out += "F";
+        break;
     default:
-        return node->GetToken()->GetText();
+        break;
     }
+    out += node->GetToken()->GetText();
 }
 
 // The operator row of the node's lexed text, if it is an operator symbol.
@@ -65,13 +74,19 @@ void RenderInfix(ISyntaxTreeNode* node, bool tagged, std::string& out)
     if (!node) {
         return;
     }
-    const std::string text = tagged ? TaggedText(node) : NodeText(node);
+    const auto appendText = [node, tagged, &out] {
+        if (tagged) {
+            AppendTaggedText(node, out);
+        } else {
+            AppendNodeText(node, out);
+        }
+    };
     const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
     if (node->GetToken()->GetKind() == TokenFunction) {
         if (node->IsParenthesized()) {
             out += "(";
         }
-        out += text;
+        appendText();
         out += "(";
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (i > 0) {
@@ -90,13 +105,13 @@ void RenderInfix(ISyntaxTreeNode* node, bool tagged, std::string& out)
         out += "(";
     }
     if (children.size() == 1 && node->GetToken()->GetText() == OperatorSymbols::Caret) {
-        out += text;
+        appendText();
         RenderInfix(children.front(), tagged, out);
     } else {
         if (!children.empty()) {
             RenderInfix(children.front(), tagged, out);
         }
-        out += text;
+        appendText();
         for (std::size_t i = 1; i < children.size(); ++i) {
             RenderInfix(children[i], tagged, out);
         }
@@ -111,7 +126,7 @@ void RenderPrefix(ISyntaxTreeNode* node, std::string& out)
     if (!node) {
         return;
     }
-    out += NodeText(node);
+    AppendNodeText(node, out);
     for (ISyntaxTreeNode* child : node->GetChildren()) {
         RenderPrefix(child, out);
     }
@@ -125,30 +140,34 @@ void RenderPostfix(ISyntaxTreeNode* node, std::string& out)
     for (ISyntaxTreeNode* child : node->GetChildren()) {
         RenderPostfix(child, out);
     }
-    out += NodeText(node);
+    AppendNodeText(node, out);
 }
 
-// Hands every node to visit breadth-first, one level at a time; endLevel runs
-// after the last node of each level.
-template <typename Visit, typename EndLevel>
-void WalkLevels(ISyntaxTreeNode* root, Visit visit, EndLevel endLevel)
+// Most statement trees have fewer nodes: a walk collects them into a vector
+// reserved once.
+constexpr std::size_t UsualTreeSize = 32;
+
+// Appends every node to `nodes` breadth-first, root first, children in order;
+// the list doubles as the queue of the walk. endLevel(first, end) runs once
+// the nodes of a level, the indexes first to end, are all in the list.
+template <typename EndLevel>
+void CollectLevels(ISyntaxTreeNode* root, std::vector<ISyntaxTreeNode*>& nodes, EndLevel endLevel)
 {
-    std::queue<ISyntaxTreeNode*> pending;
+    nodes.clear();
+    nodes.reserve(UsualTreeSize);
     if (root) {
-        pending.push(root);
+        nodes.push_back(root);
     }
-    while (!pending.empty()) {
-        for (std::size_t count = pending.size(); count > 0; --count) {
-            ISyntaxTreeNode* node = pending.front();
-            pending.pop();
-            visit(node);
-            for (ISyntaxTreeNode* child : node->GetChildren()) {
+    for (std::size_t first = 0; first < nodes.size();) {
+        const std::size_t end = nodes.size();
+        endLevel(first, end);
+        for (; first < end; ++first) {
+            for (ISyntaxTreeNode* child : nodes[first]->GetChildren()) {
                 if (child) {
-                    pending.push(child);
+                    nodes.push_back(child);
                 }
             }
         }
-        endLevel();
     }
 }
 
@@ -173,9 +192,10 @@ SyntaxTreeVistor::SyntaxTreeVistor(IData* data) : data(data) {}
 std::string SyntaxTreeVistor::DrawTree(ISyntaxTreeNode* root) const
 {
     std::string drawing;
-    WalkLevels(
-        root,
-        [&drawing](ISyntaxTreeNode* node) {
+    std::vector<ISyntaxTreeNode*> nodes;
+    CollectLevels(root, nodes, [&drawing, &nodes](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end; ++at) {
+            const ISyntaxTreeNode* node = nodes[at];
             if (!node->GetToken()) {
                 drawing += "null?";
             } else if (node->IsParenthesized()) {
@@ -183,31 +203,26 @@ std::string SyntaxTreeVistor::DrawTree(ISyntaxTreeNode* root) const
             } else {
                 drawing += node->GetToken()->GetText() + "   ";
             }
-        },
-        [&drawing] { drawing += "\n"; });
+        }
+        drawing += "\n";
+    });
     return drawing;
 }
 
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::BreadthFirstNodes(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes;
-    WalkLevels(
-        root, [&nodes](ISyntaxTreeNode* node) { nodes.push_back(node); }, [] {});
+    CollectLevels(root, nodes, [](std::size_t, std::size_t) {});
     return nodes;
 }
 
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::LeavesBreadthFirst(ISyntaxTreeNode* root) const
 {
-    std::vector<ISyntaxTreeNode*> leaves;
-    WalkLevels(
-        root,
-        [&leaves](ISyntaxTreeNode* node) {
-            if (node->IsLeaf()) {
-                leaves.push_back(node);
-            }
-        },
-        [] {});
-    return leaves;
+    std::vector<ISyntaxTreeNode*> nodes = BreadthFirstNodes(root);
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                               [](const ISyntaxTreeNode* node) { return !node->IsLeaf(); }),
+                nodes.end());
+    return nodes;
 }
 
 void SyntaxTreeVistor::CollectPreOrder(ISyntaxTreeNode* node,
@@ -258,6 +273,7 @@ std::string SyntaxTreeVistor::ToPostfixString(ISyntaxTreeNode* root) const
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::GetPostOrderNodes(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes;
+    nodes.reserve(UsualTreeSize);
     CollectPostOrder(root, nodes);
     return nodes;
 }
@@ -265,6 +281,7 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::GetPostOrderNodes(ISyntaxTreeNod
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::GetPreOrderNodes(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes;
+    nodes.reserve(UsualTreeSize);
     CollectPreOrder(root, nodes);
     return nodes;
 }
@@ -279,6 +296,7 @@ std::string SyntaxTreeVistor::ToTaggedString(ISyntaxTreeNode* root) const
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::CollectSubNodes(ISyntaxTreeNode* node) const
 {
     std::vector<ISyntaxTreeNode*> leaves;
+    leaves.reserve(UsualTreeSize);
     CollectLeaves(node, leaves);
     return leaves;
 }

@@ -1,6 +1,7 @@
 #include "model/OperatorData.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,7 +42,7 @@ bool OperatorData::HasSymbolStart(const std::string& text) const
         if (Gbk::IsLeadByte(byte) && at + 1 < text.size() &&
             Gbk::IsTrailByte(static_cast<unsigned char>(text[at + 1]))) {
             ++at;  // a two-byte character: no symbol
-        } else if (byte < symbolStarts.size() && symbolStarts[byte]) {
+        } else if (byte < bySymbolStart.size() && !bySymbolStart[byte].empty()) {
             return true;
         }
     }
@@ -50,11 +51,19 @@ bool OperatorData::HasSymbolStart(const std::string& text) const
 
 const COperator* OperatorData::Find(const std::string& symbol) const
 {
-    if (symbol.size() > longestSymbol) {
-        return nullptr;  // spares hashing the names of a statement
+    if (symbol.empty() || symbol.size() > longestSymbol) {
+        return nullptr;
     }
-    const auto found = bySymbol.find(symbol);
-    return found == bySymbol.end() ? nullptr : found->second;
+    const auto first = static_cast<unsigned char>(symbol[0]);
+    if (first >= bySymbolStart.size()) {
+        return nullptr;
+    }
+    for (const COperator* op : bySymbolStart[first]) {
+        if (op->GetName() == symbol) {
+            return op;
+        }
+    }
+    return nullptr;
 }
 
 const std::wregex& OperatorData::GetRegex()
@@ -73,13 +82,11 @@ void OperatorData::BuildTable()
         if (op && Find(op->GetName())) {
             delete op;
         } else if (op) {
-            operators.push_back(op);
-            bySymbol.emplace(op->GetName(), op);
-            longestSymbol = std::max(longestSymbol, op->GetName().size());
             const auto first = static_cast<unsigned char>(op->GetName()[0]);
-            if (first < symbolStarts.size()) {
-                symbolStarts.set(first);
-            }
+            assert(first < bySymbolStart.size());
+            operators.push_back(op);
+            bySymbolStart[first].push_back(op);
+            longestSymbol = std::max(longestSymbol, op->GetName().size());
         }
     }
 }

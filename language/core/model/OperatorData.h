@@ -1,10 +1,9 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <memory>
 #include <regex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Export.h"
@@ -42,11 +41,10 @@ private:
     void BuildPattern();
 
     std::vector<COperator*> operators;
-    // The operators by symbol, for Find, and the length of the longest.
-    std::unordered_map<std::string, const COperator*> bySymbol;
+    // The operators in row order by the first character of their symbol,
+    // which is ASCII: Find compares a text with one or two symbols at most.
+    std::array<std::vector<const COperator*>, 0x80> bySymbolStart;
     std::size_t longestSymbol = 0;
-    // The first characters of the symbols, which are all ASCII.
-    std::bitset<0x80> symbolStarts;
     std::unique_ptr<std::wregex> operatorRegex;
     std::string pattern;
 };

@@ -10,9 +10,15 @@ Token::Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicN
     GlobalCommonMethod->Trim(lexedText);
 }
 
+Token::Token(const Token& other)
+    : lexedText(other.lexedText), rowNo(other.rowNo), pos(other.pos), logicNo(other.logicNo),
+      kind(other.kind), text(other.text ? std::make_unique<std::string>(*other.text) : nullptr)
+{
+}
+
 const std::string& Token::GetLexedText() const { return lexedText; }
 
-const std::string& Token::GetText() const { return textSet ? text : lexedText; }
+const std::string& Token::GetText() const { return text ? *text : lexedText; }
 
 int32_t Token::GetRowNo() const { return rowNo; }
 
@@ -24,8 +30,11 @@ int32_t Token::GetKind() const { return kind; }
 
 void Token::SetText(const std::string& text)
 {
-    this->text = text;
-    textSet = true;
+    if (this->text) {
+        *this->text = text;
+    } else {
+        this->text = std::make_unique<std::string>(text);
+    }
 }
 
 void Token::SetKind(int32_t kind) { this->kind = kind; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Export.h"
@@ -12,6 +13,8 @@ public:
     // Both texts become the text without its leading and trailing blanks.
     Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo,
           int32_t kind = TokenUnknown);
+    Token(const Token& other);
+    Token& operator=(const Token&) = delete;
 
     const std::string& GetLexedText() const override;
     const std::string& GetText() const override;
@@ -30,10 +33,10 @@ private:
     int32_t pos = -1;
     int32_t logicNo = -1;
     int32_t kind = TokenUnknown;
-    // Set only once the text departs from the lexed text, which stands for
-    // it until then: most tokens keep one copy of their text.
-    bool textSet = false;
-    std::string text;
+    // Made only once the text departs from the lexed text, which stands for
+    // it until then: most tokens keep one copy of their text, and a pointer
+    // is a quarter of the size of a string beside it.
+    std::unique_ptr<std::string> text;
 };
 
 // Deletes every token of the list and leaves its entries dangling; the caller

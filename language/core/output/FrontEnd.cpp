@@ -15,8 +15,8 @@
 namespace {
 
 // One tree per non-empty token list, up to the first that does not parse.
-// Each list is deleted once parsed (the trees hold copies of its tokens), so
-// that the next statement's nodes reuse its memory.
+// The trees take their tokens out of the lists; what is left of a list is
+// deleted once it is parsed.
 std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, TokenLists& lists)
 {
     LanguageDebug* log = data->GetLanguageDebug();
@@ -27,7 +27,7 @@ std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, TokenLists& lists)
         if (tokens.empty()) {
             continue;
         }
-        ISyntaxTreeNode* root = parser.Parse(tokens);
+        ISyntaxTreeNode* root = parser.ParseTaking(tokens);
         DeleteTokens(tokens);
         tokens.clear();
         if (!root) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HandTokens.h"
 #include "TreeText.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -8,6 +10,35 @@
 namespace {
 
 using namespace hand;
+
+// The tree of a spaced statement, holding copies of the tokens or, `taking`,
+// the tokens themselves taken out of the list. A tree that takes them holds
+// each token that left the list once, and no other; the tokens of a refused
+// statement are freed with the list or the dropped subtrees (the sanitizers
+// report a leak or a second delete).
+Tree ParseIn(IData* store, const std::string& spaced, bool taking)
+{
+    TokenList list(spaced);
+    Parser parser(store);
+    if (!taking) {
+        return Tree(parser.Parse(list.tokens));
+    }
+    const std::vector<IToken*> before = list.tokens;
+    Tree root(parser.ParseTaking(list.tokens));
+    if (root) {
+        std::vector<IToken*> held;
+        for (ISyntaxTreeNode* node : SyntaxTreeVistor(nullptr).BreadthFirstNodes(root.get())) {
+            held.push_back(node->GetToken());
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const auto inTree = std::count(held.begin(), held.end(), before[i]);
+            EXPECT_EQ(inTree, list.tokens[i] == nullptr ? 1 : 0) << "token " << i;
+        }
+        EXPECT_EQ(static_cast<std::size_t>(std::count(list.tokens.begin(), list.tokens.end(), nullptr)),
+                  held.size());
+    }
+    return root;
+}
 
 struct ShapeCase {
     const char* statement;
@@ -18,10 +49,13 @@ class ParserShapeTest : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ParserShapeTest, BuildsTheTreeWithoutMessage)
 {
-    QuietStore store;
-    const Tree root = Parse(&store, GetParam().statement);
-    EXPECT_EQ(TreeText(root.get()), GetParam().shape);
-    EXPECT_TRUE(store.Errors().empty());
+    for (const bool taking : {false, true}) {
+        SCOPED_TRACE(taking ? "taking" : "copying");
+        QuietStore store;
+        const Tree root = ParseIn(&store, GetParam().statement, taking);
+        EXPECT_EQ(TreeText(root.get()), GetParam().shape);
+        EXPECT_TRUE(store.Errors().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,15 +90,18 @@ class ParserMessageTest : public testing::TestWithParam<MessageCase> {};
 TEST_P(ParserMessageTest, RefusesTheStatementWithOneMessage)
 {
     const MessageCase& c = GetParam();
-    QuietStore store;
-    const Tree root = Parse(&store, c.statement);
-    EXPECT_EQ(root, nullptr);
-    ASSERT_EQ(store.Errors().size(), 1u);
-    const CompileMessageInfo& message = store.Errors().front();
-    EXPECT_EQ(message.msgCode, c.code);
-    EXPECT_EQ(message.rowNo, 1);
-    EXPECT_EQ(message.pos, c.pos);
-    EXPECT_EQ(message.text, c.text);
+    for (const bool taking : {false, true}) {
+        SCOPED_TRACE(taking ? "taking" : "copying");
+        QuietStore store;
+        const Tree root = ParseIn(&store, c.statement, taking);
+        EXPECT_EQ(root, nullptr);
+        ASSERT_EQ(store.Errors().size(), 1u);
+        const CompileMessageInfo& message = store.Errors().front();
+        EXPECT_EQ(message.msgCode, c.code);
+        EXPECT_EQ(message.rowNo, 1);
+        EXPECT_EQ(message.pos, c.pos);
+        EXPECT_EQ(message.text, c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,22 +210,25 @@ TEST(ParserTest, RefusesStatementsNestedTooDeeply)
         {Repeat("a", " , ", Parser::MaxTreeHeight + 1), 2 * Parser::MaxTreeHeight - 1},
         // "x=1" is two levels high, so the 2047th "@" passes the bound.
         {Repeat("x = 1", " @ ", Parser::MaxTreeHeight), 4 * (Parser::MaxTreeHeight - 1) - 1}};
-    for (const Case& c : cases) {
+    for (const bool taking : {false, true}) {
+        SCOPED_TRACE(taking ? "taking" : "copying");
+        for (const Case& c : cases) {
+            QuietStore store;
+            EXPECT_EQ(ParseIn(&store, c.statement, taking), nullptr);
+            ASSERT_EQ(store.Errors().size(), 1u);
+            EXPECT_EQ(store.Errors().front().msgCode, 5300);
+            EXPECT_EQ(store.Errors().front().pos, c.pos);
+            // Without a log the statement is refused all the same.
+            EXPECT_EQ(ParseIn(nullptr, c.statement, taking), nullptr);
+        }
         QuietStore store;
-        EXPECT_EQ(Parse(&store, c.statement), nullptr);
-        ASSERT_EQ(store.Errors().size(), 1u);
-        EXPECT_EQ(store.Errors().front().msgCode, 5300);
-        EXPECT_EQ(store.Errors().front().pos, c.pos);
-        // Without a log the statement is refused all the same.
-        EXPECT_EQ(Parse(nullptr, c.statement), nullptr);
+        const Tree widest = ParseIn(&store, Repeat("a", " , ", Parser::MaxTreeHeight), taking);
+        EXPECT_NE(widest, nullptr);
+        const Tree deepest = ParseIn(&store, Repeat("(", " ", Parser::MaxNesting) + " a " +
+                                                 Repeat(")", " ", Parser::MaxNesting), taking);
+        EXPECT_NE(deepest, nullptr);
+        EXPECT_TRUE(store.Errors().empty());
     }
-    QuietStore store;
-    const Tree widest = Parse(&store, Repeat("a", " , ", Parser::MaxTreeHeight));
-    EXPECT_NE(widest, nullptr);
-    const Tree deepest = Parse(&store, Repeat("(", " ", Parser::MaxNesting) + " a " +
-                                           Repeat(")", " ", Parser::MaxNesting));
-    EXPECT_NE(deepest, nullptr);
-    EXPECT_TRUE(store.Errors().empty());
 }
 
 } // namespace

@@ -193,6 +193,34 @@ TEST(SyntaxTreeVistorTest, SingleLeaf)
     EXPECT_EQ(visitor.CollectSubNodes(leaf.get()), std::vector<ISyntaxTreeNode*>{leaf.get()});
 }
 
+// Forty comparisons under one call: more nodes than any walk expects, with
+// the widest level last.
+TEST(SyntaxTreeVistorTest, WideTreesAreWalkedWhole)
+{
+    std::vector<ISyntaxTreeNode*> arguments;
+    std::string comparisons;
+    std::string leaves;
+    std::string drawnComparisons;
+    std::string drawnLeaves;
+    for (int i = 0; i < 40; ++i) {
+        const std::string left = "a" + std::to_string(i);
+        const std::string right = std::to_string(i);
+        arguments.push_back(Op("<", Var(left), Const(right)));
+        comparisons += " <";
+        leaves += " " + left + " " + right;
+        drawnComparisons += "<   ";
+        drawnLeaves += left + "   " + right + "   ";
+    }
+    Owned root(Call("f", arguments));
+    const SyntaxTreeVistor visitor(nullptr);
+    EXPECT_EQ(Texts(visitor.BreadthFirstNodes(root.get())), "f" + comparisons + leaves);
+    EXPECT_EQ(Texts(visitor.LeavesBreadthFirst(root.get())), leaves.substr(1));
+    EXPECT_EQ(Texts(visitor.CollectSubNodes(root.get())), leaves.substr(1));
+    EXPECT_EQ(visitor.DrawTree(root.get()), "f   \n" + drawnComparisons + "\n" + drawnLeaves + "\n");
+    EXPECT_EQ(visitor.GetPostOrderNodes(root.get()).size(), 121u);
+    EXPECT_EQ(visitor.GetPreOrderNodes(root.get()).size(), 121u);
+}
+
 TEST(SyntaxTreeVistorTest, CollectingAppendsToTheCallersList)
 {
     Owned root(Op(",", Var("a"), Var("b")));

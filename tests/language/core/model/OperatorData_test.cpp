@@ -208,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"quote", "\"", true}, FindCase{"alias", "等于", false},
                     FindCase{"leading_blank", " ==", false},
                     FindCase{"trailing_blank", "== ", false}, FindCase{"caret", "^", false},
-                    FindCase{"empty", "", false}, FindCase{"reversed", "=>", false}),
+                    FindCase{"empty", "", false}, FindCase{"reversed", "=>", false},
+                    FindCase{"shorter_of_two", "<", true}, FindCase{"longer_of_two", "<=", true},
+                    FindCase{"symbol_then_letter", "=a", false},
+                    FindCase{"longer_than_any", "===", false},
+                    FindCase{"high_byte", "\xff", false}),
     NameOf<FindCase>);
 
 TEST(OperatorDataTest, RelationalOperatorsAreTheSixComparisons)

@@ -86,6 +86,26 @@ TEST(TokenTest, CloneKeepsBothTextsApartAndTrimsNothing)
     EXPECT_EQ(token.GetText(), " 1 ");
 }
 
+TEST(TokenTest, TextsSetAgainOrFromThemselvesStayWhole)
+{
+    Token token(" lexed ", 0, 1, 1);
+    token.SetText(token.GetText());
+    EXPECT_EQ(token.GetText(), "lexed");
+    token.SetText("a text longer than a short string holds");
+    token.SetText(token.GetText());
+    EXPECT_EQ(token.GetText(), "a text longer than a short string holds");
+    token.SetText("b");
+    EXPECT_EQ(token.GetText(), "b");
+    EXPECT_EQ(token.GetLexedText(), "lexed");
+
+    // A clone of a token whose text was never set shares nothing with it.
+    Token untouched("x", 0, 1, 1);
+    std::unique_ptr<IToken> clone(untouched.Clone());
+    clone->SetText("y");
+    EXPECT_EQ(untouched.GetText(), "x");
+    EXPECT_EQ(clone->GetLexedText(), "x");
+}
+
 TEST(TokenTest, DeleteTokensSkipsNullEntriesAndKeepsTheListsSize)
 {
     // The sanitizers report a token that is not deleted or deleted twice.
