@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -152,7 +152,11 @@ int WriteText(const std::string& text, const char* path)
 std::string ReadText(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Through a string stream, whose text comes out at its size: a string
+    // grown while reading would keep up to twice that through the compile.
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = read.str();
     std::cout << "text bytes: " << text.size() << "\n";
     return text;
 }

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "output/ILC.h"
@@ -148,7 +148,13 @@ int main(int argc, char** argv)
         std::cerr << "rulec: cannot read " << options.project << "\n";
         return ExitUsage;
     }
-    const std::string project((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Through a string stream, whose text comes out at its size: a string
+    // grown while reading would keep up to twice that through the compile.
+    const std::string project = [&file] {
+        std::ostringstream read;
+        read << file.rdbuf();
+        return read.str();
+    }();
 
     std::unique_ptr<ILC> compiler(NewCompiler());
     if (compiler == nullptr) {

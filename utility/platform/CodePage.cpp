@@ -309,20 +309,40 @@ bool ConvertAscii(const From& text, To& converted)
 // `codec` converts a narrow text straight to the other narrow encoding. Where
 // it stops, the character there (`pieceLength` bytes) takes the way through
 // wide text, which gives its replacement; so the result is the same as that
-// of the whole text through wide text.
+// of the whole text through wide text. ASCII characters, which every codec
+// maps to themselves and which never belong to a longer character, are copied:
+// only the runs between them go through the codec.
 std::string ConvertNarrow(Codec codec, const std::string& text, std::size_t bytesPerByte,
                           std::size_t (*pieceLength)(const char*, std::size_t),
                           std::string (*throughWide)(const std::string&))
 {
-    if (std::string converted; ConvertAscii(text, converted)) {
-        return converted;
+    const auto recover = [pieceLength, throughWide](const char* sequence, std::size_t left,
+                                                    std::string& replacement) {
+        const std::size_t length = pieceLength(sequence, left);
+        replacement = throughWide(std::string(sequence, length));
+        return length;
+    };
+    const auto isAscii = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]) < 0x80; };
+    const std::size_t length = NarrowLength(text);
+    std::string converted;
+    converted.reserve(length);
+    std::size_t at = 0;
+    while (at < length) {
+        std::size_t end = at;
+        while (end < length && isAscii(end)) {
+            ++end;
+        }
+        converted.append(text, at, end - at);
+        at = end;
+        while (end < length && !isAscii(end)) {
+            end += pieceLength(text.data() + end, length - end);
+        }
+        if (end > at) {
+            converted += Run(codec, text.data() + at, end - at, (end - at) * bytesPerByte, recover);
+        }
+        at = end;
     }
-    return Run(codec, text.c_str(), NarrowLength(text), NarrowLength(text) * bytesPerByte,
-               [pieceLength, throughWide](const char* sequence, std::size_t left, std::string& replacement) {
-                   const std::size_t length = pieceLength(sequence, left);
-                   replacement = throughWide(std::string(sequence, length));
-                   return length;
-               });
+    return converted;
 }
 
 }  // namespace

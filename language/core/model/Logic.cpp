@@ -53,7 +53,12 @@ const std::string& Logic::GetTableName() const { return m_tableName; }
 const std::string& Logic::GetLogicDes() const { return m_logicDes; }
 const std::string& Logic::GetTrueSequence() const { return m_trueSequence; }
 const std::string& Logic::GetFalseSequence() const { return m_falseSequence; }
-void Logic::SetLogicDes(const std::string& text) { m_logicDes = text; }
+void Logic::SetLogicDes(const std::string& text)
+{
+    m_logicDes = text;
+    m_logicDes.shrink_to_fit();
+}
+
 bool Logic::GetExtraValue() const { return m_handled; }
 void Logic::SetExtraValue(bool handled) { m_handled = handled; }
 void Logic::SetTrueSequence(const std::string& text) { m_trueSequence = text; }

@@ -41,6 +41,7 @@ public:
     const std::string& GetLogicDes() const override;
     const std::string& GetTrueSequence() const override;
     const std::string& GetFalseSequence() const override;
+    // Keeps no more room than the text needs: an emptied text holds none.
     void SetLogicDes(const std::string& text) override;
     bool GetExtraValue() const override;
     void SetExtraValue(bool handled) override;

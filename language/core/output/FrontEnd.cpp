@@ -62,6 +62,13 @@ std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
         return {};
     }
 
+    // Nothing reads a statement's text once it is lexed: free them all before
+    // the trees are made.
+    for (auto& entry : data->GetLogics()) {
+        if (entry.second != nullptr)
+            entry.second->SetLogicDes(std::string());
+    }
+
     log->ReportText("开始语法分析!", DebugLevel);
     std::vector<ISyntaxTreeNode*> trees = ParseStatements(data, lists);
     DeleteTokenLists(lists);

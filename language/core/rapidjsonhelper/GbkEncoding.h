@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 #include <rapidjson/document.h>
 #include <rapidjson/encodings.h>
 #include <rapidjson/stringbuffer.h>
@@ -21,6 +23,9 @@ struct GbkEncoding {
 
     static bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
     static bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+    // A byte that starts a character a JSON string holds unescaped: no quote,
+    // no backslash, no control character.
+    static bool IsPlainStringByte(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
 
     // The GBK bytes of a code point; returns their count, 1 or 2.
     static unsigned EncodeCodePoint(unsigned codepoint, unsigned char bytes[2]);
@@ -122,6 +127,27 @@ struct Transcoder<ORLIX::RapidJsonHelper::GbkEncoding, ORLIX::RapidJsonHelper::G
     static bool Transcode(InputStream& is, OutputStream& os)
     {
         Encoding::Copy(is, os);
+        return true;
+    }
+
+    // The reader's case, parsing a NUL-terminated text into its stack (an
+    // output that hands out room by Push): it calls this for a character that
+    // is no quote, backslash or control character, and the characters up to
+    // the next of those are copied here in one piece, sparing the reader's
+    // tests per byte.
+    template <typename OutputStream>
+    static auto Transcode(GenericStringStream<Encoding>& is, OutputStream& os) -> decltype(os.Push(0), bool())
+    {
+        const char* end = is.src_;
+        do
+            end += Encoding::IsLeadByte(static_cast<unsigned char>(end[0])) &&
+                           Encoding::IsTrailByte(static_cast<unsigned char>(end[1]))
+                       ? 2
+                       : 1;
+        while (Encoding::IsPlainStringByte(static_cast<unsigned char>(*end)));
+        const auto length = static_cast<SizeType>(end - is.src_);
+        std::memcpy(os.Push(length), is.src_, length);
+        is.src_ = end;
         return true;
     }
 

@@ -29,23 +29,34 @@ void ReadNested(const GbkValue& value, JsonBase& target)
         target.FromJson(value);
 }
 
-MemberReader::MemberReader(const char* name, int32_t& target) : m_name(name), m_kind(Kind::Int), m_target(&target)
+MemberReader::MemberReader(const char* name, int32_t& target)
+    : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Int), m_target(&target)
 {
 }
 
 MemberReader::MemberReader(const char* name, std::string& target, const char* nullText, const char* invalidText)
-    : m_name(name), m_kind(Kind::Text), m_target(&target), m_nullText(nullText), m_invalidText(invalidText)
+    : m_name(name),
+      m_nameLength(std::strlen(name)),
+      m_kind(Kind::Text),
+      m_target(&target),
+      m_nullText(nullText),
+      m_invalidText(invalidText)
 {
 }
 
 MemberReader::MemberReader(const char* name, JsonBase& target)
-    : m_name(name), m_kind(Kind::Nested), m_target(&target)
+    : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Nested), m_target(&target)
 {
 }
 
 MemberReader::MemberReader(const char* name, std::function<void(const GbkValue&)> read)
-    : m_name(name), m_kind(Kind::Custom), m_target(nullptr), m_read(std::move(read))
+    : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Custom), m_target(nullptr), m_read(std::move(read))
 {
+}
+
+bool MemberReader::Matches(const GbkValue& name) const
+{
+    return name.GetStringLength() == m_nameLength && std::memcmp(name.GetString(), m_name, m_nameLength) == 0;
 }
 
 void MemberReader::Read(const GbkValue& value) const
@@ -72,7 +83,7 @@ void ReadMembers(const GbkValue& value, std::initializer_list<MemberReader> memb
         return;
     for (const auto& member : value.GetObject()) {
         for (const MemberReader& reader : members) {
-            if (IsKey(member.name, reader.Name())) {
+            if (reader.Matches(member.name)) {
                 reader.Read(member.value);
                 break;
             }
@@ -89,9 +100,8 @@ std::vector<std::string> Refused(const GbkValue& value, InKeys inKeys, bool (*ac
     if (!value.IsObject())
         return refused;
     for (const auto& member : value.GetObject()) {
-        std::string name(member.name.GetString(), member.name.GetStringLength());
-        if (inKeys(name) && !member.value.IsNull() && !accepts(member.value))
-            refused.push_back(std::move(name));
+        if (inKeys(member.name) && !member.value.IsNull() && !accepts(member.value))
+            refused.emplace_back(member.name.GetString(), member.name.GetStringLength());
     }
     return refused;
 }
@@ -103,15 +113,15 @@ std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_
 {
     return Refused(
         value,
-        [keys](const std::string& name) {
-            return std::any_of(keys.begin(), keys.end(), [&name](const char* key) { return name == key; });
+        [keys](const GbkValue& name) {
+            return std::any_of(keys.begin(), keys.end(), [&name](const char* key) { return IsKey(name, key); });
         },
         accepts);
 }
 
 std::vector<std::string> MembersRefused(const GbkValue& value, bool (*accepts)(const GbkValue&))
 {
-    return Refused(value, [](const std::string&) { return true; }, accepts);
+    return Refused(value, [](const GbkValue&) { return true; }, accepts);
 }
 
 bool IsKey(const GbkValue& name, const char* key)

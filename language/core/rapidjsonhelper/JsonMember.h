@@ -37,12 +37,14 @@ public:
     MemberReader(const char* name, JsonBase& target);
     MemberReader(const char* name, std::function<void(const GbkValue&)> read);
 
-    const char* Name() const { return m_name; }
+    // Whether a member's name is exactly this key.
+    bool Matches(const GbkValue& name) const;
     void Read(const GbkValue& value) const;
 
 private:
     enum class Kind { Int, Text, Nested, Custom };
     const char* m_name;
+    std::size_t m_nameLength;
     Kind m_kind;
     void* m_target;
     const char* m_nullText = nullptr;

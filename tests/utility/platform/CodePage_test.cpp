@@ -9,7 +9,9 @@
 namespace {
 
 using platform::AnsiCharLength;
+using platform::AnsiToUtf8;
 using platform::AnsiToWide;
+using platform::Utf8ToAnsi;
 using platform::Utf8ToWide;
 using platform::WideToAnsi;
 using platform::WideToUtf8;
@@ -192,6 +194,49 @@ TEST(CodePageTest, OneBadCharacterInALongTextLeavesTheRestIntact)
     const std::string utf8Half = Repeat("\xE5\xBB\xB6\xE6\x97\xB6", 10000);
     EXPECT_EQ(Utf8ToWide(utf8Half + "\xC3" + utf8Half), expectedWide + L"\xFFFD" + expectedWide);
     EXPECT_EQ(WideToUtf8(expectedWide + L"\xDC00" + expectedWide), utf8Half + "\xEF\xBF\xBD" + utf8Half);
+}
+
+struct NarrowCase {
+    std::string from;
+    std::string to;
+};
+
+// The direct conversions between GBK and UTF-8 give what the way through wide
+// text gives, also where ASCII characters border on other characters, bad
+// bytes or a GBK pair whose trail byte is an ASCII character.
+TEST(CodePageTest, NarrowConversionsMatchTheWayThroughWideText)
+{
+    const NarrowCase utf8ToAnsi[] = {
+        {"{\"a\":\"\xE5\xBB\xB6\"}", "{\"a\":\"\xD1\xD3\"}"},
+        {"\xE5\xBB\xB6" "a\xE6\x97\xB6" "b", "\xD1\xD3" "a\xCA\xB1" "b"},
+        {"a\xE5\xBB" "b", "a?b"},                        // cut short before an ASCII character
+        {"\xE5\xBB\xB6\xE6\x97", "\xD1\xD3?"},           // cut short at the end
+        {"\xC0\x80" "x", "??x"},
+        {"\x80" "a\xFF", "?a?"},
+        {"\xE8\xAA\xA0\\", "\xD5\x5C\\"},                // 誠, whose trail byte is '\'
+        {"a\xF0\x9F\x98\x80" "b\xE5\xBB\xB6", "a?b\xD1\xD3"},
+        {std::string("\xE5\xBB\xB6\0\xE5\xBB\xB6", 7), "\xD1\xD3"},
+    };
+    for (const NarrowCase& c : utf8ToAnsi) {
+        EXPECT_EQ(Utf8ToAnsi(c.from), c.to) << c.from;
+        EXPECT_EQ(Utf8ToAnsi(c.from), WideToAnsi(Utf8ToWide(c.from))) << c.from;
+    }
+
+    const NarrowCase ansiToUtf8[] = {
+        {"{\"a\":\"\xD1\xD3\"}", "{\"a\":\"\xE5\xBB\xB6\"}"},
+        {"\xD5\x5C\\", "\xE8\xAA\xA0\\"},                // 誠, then a real backslash
+        {"\x88\x40" "@", "\xE5\x9C\x92@"},               // 園, trail byte '@', then '@'
+        {"\xD1" "0\xD1\xD3", "\xEF\xBF\xBD" "0\xE5\xBB\xB6"},  // lead byte before an ASCII digit
+        {"\xD1\x7F", "\xEF\xBF\xBD\x7F"},
+        {"a\x80" "b", "a\xE2\x82\xAC" "b"},              // the euro sign, one byte
+        {"\xA3\xA0" "a\xFE\x51", "\xEE\x97\xA5" "a\xEE\xA0\x96"},
+        {"ab\xD1", "ab\xEF\xBF\xBD"},
+        {std::string("\xD1\xD3\0\xD1\xD3", 5), "\xE5\xBB\xB6"},
+    };
+    for (const NarrowCase& c : ansiToUtf8) {
+        EXPECT_EQ(AnsiToUtf8(c.from), c.to) << c.from;
+        EXPECT_EQ(AnsiToUtf8(c.from), WideToUtf8(AnsiToWide(c.from))) << c.from;
+    }
 }
 
 TEST(CodePageTest, ConversionsOnSeveralThreadsDoNotDisturbEachOther)

@@ -45,6 +45,22 @@ public:
     Data data;
 };
 
+// The trees hold what the later stages need; the statements' texts, long
+// enough to live on the heap here, hold no memory after the front end.
+TEST(FrontEndTest, FreesTheStatementTextsOnceLexed)
+{
+    LoadedProject project(Project({{1, "alpha==1,beta==2@gamma=3:delta=4"}, {2, "epsilon>10@zeta=20"}}));
+    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
+    EXPECT_EQ(InfixTexts(trees), (std::vector<std::string>{" alpha == 1 , beta == 2 @ gamma = 3 : delta = 4",
+                                                           " epsilon > 10 @ zeta = 20"}));
+    ASSERT_EQ(project.data.GetLogics().size(), 2u);
+    for (const auto& [no, logic] : project.data.GetLogics()) {
+        EXPECT_EQ(logic->GetLogicDes(), "") << no;
+        EXPECT_EQ(logic->GetLogicDes().capacity(), std::string().capacity()) << no;
+    }
+    DeleteNodes(trees);
+}
+
 TEST(FrontEndTest, GivesOneTreePerStatementAndSkipsStatementsWithoutTokens)
 {
     LoadedProject project(

@@ -126,6 +126,35 @@ TEST(GbkJson, WrittenTextIsValidJsonForAnyBytes)
     }
 }
 
+// Runs of plain characters between escapes, quotes and the end of the text
+// are read whole; a control character or the end of the text inside a
+// string is no JSON, also right behind a lead byte.
+TEST(GbkJson, StringsEndWhereTheirCharactersSay)
+{
+    struct Case {
+        std::string text;
+        bool parses;
+        std::vector<std::string> items;
+    };
+    const std::vector<Case> cases = {
+        {R"(["abc\"def\\","",")" + Cheng + R"(\"",")" + Qian + Qian + R"("])", true,
+         {"abc\"def\\", "", Cheng + "\"", Qian + Qian}},
+        {R"(["a\tb\u8aa0c","x)" + Cheng + R"(\\y"])", true, {"a\tb" + Cheng + "c", "x" + Cheng + "\\y"}},
+        {"[\"\xD5\"]", true, {"\xD5"}},
+        {"[\"ab\x01" "c\"]", false, {}},
+        {"[\"\x81\x01\"]", false, {}},
+        {"[\"abc", false, {}},
+        {"[\"ab\x81", false, {}},
+        {"[\"" + Cheng, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonArray<std::string> read;
+        EXPECT_EQ(read.FromJsonString(c.text), c.parses);
+        EXPECT_EQ(read.items, c.items);
+    }
+}
+
 TEST(GbkJson, ReaderKeepsHalfCharactersAsTheyCame)
 {
     JsonArray<std::string> read;
