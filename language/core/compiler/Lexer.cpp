@@ -8,6 +8,7 @@
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
+#include "model/LanguageDebug.h"
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
@@ -160,7 +161,7 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
     tokens.insert(tokens.end(), own.begin(), own.end());
 
     ILanguageDebug* debug = log.Get();
-    if (debug && !debug->HasError() && logTokens) {
+    if (logTokens && KeepsTraces(debug) && !debug->HasError()) {
         std::string line = "词法分析：";
         for (std::size_t i = 0; i < own.size(); ++i) {
             line += (i == 0 ? "" : "  ") + own[i]->GetText();

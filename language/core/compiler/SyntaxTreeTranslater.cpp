@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <deque>
-#include <unordered_map>
 #include <utility>
 
 #include "compiler/StageLog.h"
@@ -33,7 +32,7 @@ public:
         if (const COperator* outerRow = FindOperator(outer)) {
             for (const COperator* row : GlobalOperatorData->GetOperators()) {
                 if (row->GetPriority() > outerRow->GetPriority()) {
-                    tighter.push_back(row->GetName());
+                    tighter.push_back(row);
                 }
             }
         }
@@ -46,7 +45,8 @@ public:
             return true;
         }
         const std::string& lexed = node->GetToken()->GetLexedText();
-        return std::find(tighter.begin(), tighter.end(), lexed) != tighter.end();
+        return std::any_of(tighter.begin(), tighter.end(),
+                           [&lexed](const COperator* row) { return row->GetName() == lexed; });
     }
 
     // The breadth-first queue of a walk from top.
@@ -70,8 +70,8 @@ public:
     }
 
 private:
-    // Symbols of the operators that bind tighter than the outer one.
-    std::vector<std::string> tighter;
+    // The operators that bind tighter than the outer one.
+    std::vector<const COperator*> tighter;
 };
 
 bool HasOperands(ISyntaxTreeNode* node, std::size_t count)
@@ -106,8 +106,9 @@ struct Growth {
 Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string& inner,
                       const std::string& outer)
 {
-    // Per node: its growth and its plain number of nodes.
-    std::unordered_map<const ISyntaxTreeNode*, std::pair<Growth, uint64_t>> done;
+    // Per finished node, in post-order: its growth and its plain number of
+    // nodes. When a node finishes, its operands' entries are the last ones.
+    std::vector<std::pair<Growth, uint64_t>> finished;
     std::vector<std::pair<ISyntaxTreeNode*, std::size_t>> pending{{top, 0}};
     while (!pending.empty()) {
         auto& [node, next] = pending.back();
@@ -120,31 +121,30 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
         }
         ISyntaxTreeNode* current = node;
         pending.pop_back();
-        std::vector<Growth> operands;
+        const auto operandCount = std::count_if(children.begin(), children.end(),
+                                                [](const ISyntaxTreeNode* child) { return child != nullptr; });
+        const auto operands = finished.end() - operandCount;
         uint64_t plain = 1;
         uint64_t nodes = 1;
-        for (ISyntaxTreeNode* child : children) {
-            if (child) {
-                const auto& [growth, childPlain] = done[child];
-                operands.push_back(growth);
-                plain = Cap(plain + childPlain);
-                nodes = Cap(nodes + growth.nodes);
-            }
+        for (auto operand = operands; operand != finished.end(); ++operand) {
+            plain = Cap(plain + operand->second);
+            nodes = Cap(nodes + operand->first.nodes);
         }
         Growth growth{1, nodes};
         if (walk.Skips(current)) {
             growth = {1, plain};
         } else if (HasOperands(current, 2) && Text(current) == inner) {
-            growth.terms = Cap(operands[0].terms + operands[1].terms);
+            growth.terms = Cap(operands[0].first.terms + operands[1].first.terms);
         } else if (HasOperands(current, 2) && Text(current) == outer) {
-            const Growth& l = operands[0];
-            const Growth& r = operands[1];
+            const Growth& l = operands[0].first;
+            const Growth& r = operands[1].first;
             growth.terms = Cap(l.terms * r.terms);
             growth.nodes = Cap(Cap(r.terms * l.nodes) + Cap(l.terms * r.nodes) + 2 * growth.terms);
         }
-        done[current] = {growth, plain};
+        finished.erase(operands, finished.end());
+        finished.emplace_back(growth, plain);
     }
-    return done[top].first;
+    return finished.back().first;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "model/DataTypeNames.h"
 #include "model/GlobalServices.h"
 
+#include <charconv>
 #include <initializer_list>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -54,71 +57,56 @@ bool IsKnownType(int32_t type)
     return type >= DataTypeUnknow && type <= DataTypeNull;
 }
 
-// The smallest type that holds an integer text, unsigned before signed.
-BasicData ParseInteger(const std::string& text)
+// The smallest type that holds an integer, unsigned before signed; a zero
+// written with a minus sign is still unsigned.
+int32_t IntegerType(bool negative, uint64_t magnitude)
 {
-    const ITypeConvert& convert = *GlobalTypeConvert;
-    BasicData value;
-    bool ok = false;
-    if (const auto v = convert.StringToUInt8(text, &ok); ok) {
-        value.SetUInt8(v);
-    } else if (const auto v = convert.StringToInt8(text, &ok); ok) {
-        value.SetInt8(v);
-    } else if (const auto v = convert.StringToUInt16(text, &ok); ok) {
-        value.SetUInt16(v);
-    } else if (const auto v = convert.StringToInt16(text, &ok); ok) {
-        value.SetInt16(v);
-    } else if (const auto v = convert.StringToUInt32(text, &ok); ok) {
-        value.SetUInt32(v);
-    } else if (const auto v = convert.StringToInt32(text, &ok); ok) {
-        value.SetInt32(v);
-    } else if (const auto v = convert.StringToUInt64(text, &ok); ok) {
-        value.SetUInt64(v);
-    } else if (const auto v = convert.StringToInt64(text, &ok); ok) {
-        value.SetInt64(v);
+    if (!negative || magnitude == 0) {
+        return magnitude <= UINT8_MAX    ? DataTypeUInt8
+               : magnitude <= UINT16_MAX ? DataTypeUInt16
+               : magnitude <= UINT32_MAX ? DataTypeUInt32
+                                         : DataTypeUInt64;
     }
-    return value;
+    return magnitude <= uint64_t{1} << 7    ? DataTypeInt8
+           : magnitude <= uint64_t{1} << 15 ? DataTypeInt16
+           : magnitude <= uint64_t{1} << 31 ? DataTypeInt32
+           : magnitude <= uint64_t{1} << 63 ? DataTypeInt64
+                                            : DataTypeUnknow;
 }
 
-BasicData ParseDecimal(const std::string& text)
+// The type of an integer text whose digits of the given base start at `at`,
+// or 0 when its magnitude needs more than 64 bits.
+int32_t ReadIntegerType(const std::string& text, std::size_t at, int base)
 {
-    const ITypeConvert& convert = *GlobalTypeConvert;
-    BasicData value;
-    bool ok = false;
-    if (const float v = convert.StringToFloat(text, &ok); ok) {
-        value.SetFloat(v);
-    } else if (const double v = convert.StringToDouble(text, &ok); ok) {
-        value.SetDouble(v);
-    }
-    return value;
+    const bool negative = text[0] == '-';
+    uint64_t magnitude = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + at, end, magnitude, base);
+    return error == std::errc() && stop == end ? IntegerType(negative, magnitude) : DataTypeUnknow;
 }
 
-BasicData ParseValue(const std::string& text)
+int32_t ConstantType(const std::string& text)
 {
     const ICommonMethod& common = *GlobalCommonMethod;
-    BasicData value;
-    if (text == NullConstantText) {
-        value.SetNull();
-    } else if (!common.IsNumber(text)) {
-        if (common.IsBoolText(text)) {
-            value.SetBool(GlobalTypeConvert->StringToBool(text));
-        } else {
-            value.SetString(text);
-        }
-    } else if (!common.IsPrefixedHex(text)) {
-        value = common.IsInteger(text) ? ParseInteger(text) : ParseDecimal(text);
-    } else {
-        // A hexadecimal constant is read as the decimal text of its value. One
-        // beyond 64 bits has no value (rather than a wrapped or zero one).
-        bool ok = false;
-        const uint64_t number = GlobalTypeConvert->StringToUInt64(text.substr(2), &ok, 16);
-        if (ok) {
-            BasicData decimal;
-            decimal.SetUInt64(number);
-            value = ParseValue(decimal.ToString());
-        }
+    if (std::string_view(text) == NullConstantText) {
+        return DataTypeNull;
     }
-    return value;
+    if (common.IsInteger(text)) {
+        const bool hasSign = text[0] == '+' || text[0] == '-';
+        return ReadIntegerType(text, hasSign ? 1 : 0, 10);
+    }
+    if (common.IsPrefixedHex(text)) {
+        return ReadIntegerType(text, 2, 16);
+    }
+    if (common.IsDecimal(text)) {
+        bool ok = false;
+        if (GlobalTypeConvert->StringToFloat(text, &ok); ok) {
+            return DataTypeFloat;
+        }
+        GlobalTypeConvert->StringToDouble(text, &ok);
+        return ok ? DataTypeDouble : DataTypeUnknow;
+    }
+    return common.IsBoolText(text) ? DataTypeBool : DataTypeString;
 }
 
 } // namespace
@@ -152,16 +140,13 @@ bool IsDataTypeAssignable(int32_t target, int32_t source)
 
 int32_t GetConstantDataType(const std::string& text)
 {
-    int32_t type = DataTypeUnknow;
-    ParseConstant(text, type);
-    return type;
+    return ConstantType(text);
 }
 
 BasicData ParseConstant(const std::string& text, int32_t& type)
 {
-    BasicData value = ParseValue(text);
-    type = value.IsValid() ? value.GetType() : DataTypeUnknow;
-    return value;
+    type = ConstantType(text);
+    return type == DataTypeUnknow ? BasicData() : ConvertTextToBasicData(text, type);
 }
 
 BasicData ConvertTextToBasicData(const std::string& text, int32_t type, bool* ok)

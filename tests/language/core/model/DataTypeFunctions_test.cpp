@@ -159,6 +159,46 @@ TEST(DataTypeFunctions, ParseConstantLeavesNumbersNoTypeHoldsUnset)
     }
 }
 
+TEST(DataTypeFunctions, ConstantTypesAtTheEdges)
+{
+    const std::string longDigits(2048, '1');
+    const struct {
+        std::string text;
+        int32_t type;
+    } cases[] = {
+        // Signs and leading zeros.
+        {"+0", 4}, {"-0", 4}, {"+256", 6}, {"00255", 4}, {"000256", 6}, {"-000128", 3}, {"-0000", 4},
+        {"--1", 14}, {"+-1", 14}, {"1-", 14}, {"+", 14}, {"-", 14},
+        // The limits of each integer type, on both sides.
+        {"128", 4}, {"-127", 3}, {"32767", 6}, {"65535", 6}, {"-32768", 5}, {"2147483647", 8},
+        {"2147483648", 8}, {"-2147483648", 7}, {"9223372036854775807", 10}, {"9223372036854775808", 10},
+        {"-9223372036854775809", 0}, {"18446744073709551616", 0}, {"99999999999999999999999", 0},
+        {"00018446744073709551615", 10}, {longDigits, 0}, {longDigits + "1", 14},
+        // Hexadecimal constants: the unsigned type of their value.
+        {"0x0", 4}, {"0x00FF", 4}, {"0xffff", 6}, {"0x10000", 8}, {"0xFFFFFFFF", 8}, {"0x100000000", 10},
+        {"0x", 14}, {"0xG1", 14}, {"-0x1", 14}, {"+0x1", 14}, {"0x1.5", 14}, {"x10", 14}, {"00x1", 14},
+        // Decimals.
+        {"0.0", 11}, {"+1.5", 11}, {"-1.5", 11}, {"00.5", 11}, {"3.4e38", 14}, {"1.", 14}, {".5", 14},
+        {"1..5", 14}, {"-.5", 14},
+        {"340282346638528859811704183484516925440.0", 11},
+        {"340282356779733661637539395458142568448.0", 12},
+        {"-" + std::string(39, '9') + ".0", 12},
+        {"1" + std::string(400, '0') + ".0", 0},
+        {"0." + std::string(60, '0') + "1", 12},
+        {"0." + std::string(400, '0') + "1", 0},
+        // Blanks and words.
+        {"", 14}, {" ", 14}, {" 1", 14}, {"1 ", 14}, {"\t5", 14}, {"1\n", 14}, {"True", 2}, {"fALSE", 2},
+        {"true ", 14}, {"truex", 14}, {"Null", 14}, {"null ", 14}, {"nul", 14}, {"1 2", 14}, {"一", 14},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.type, GetConstantDataType(c.text)) << c.text;
+        int32_t type = -1;
+        const BasicData value = ParseConstant(c.text, type);
+        EXPECT_EQ(c.type, type) << c.text;
+        EXPECT_EQ(c.type != 0, value.IsValid()) << c.text;
+    }
+}
+
 TEST(DataTypeFunctions, ConvertTextToRequiredType)
 {
     const struct {
