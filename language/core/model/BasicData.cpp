@@ -168,27 +168,41 @@ void BasicData::FromJson(const GbkValue& value)
     }
 }
 
-PackedBytes* BasicData::ToBytes() const
+std::size_t BasicData::PackedSizeBound() const
 {
-    auto* packed = new PackedBytes;
-    if (!m_valid) {
-        packed->data = new unsigned char[0];
-        return packed;
-    }
-
-    std::string utf8;
-    std::size_t bufferSize = 9;  // the largest scalar
-    if (m_type == DataTypeString) {
-        utf8 = GlobalCodeConvert->AnsiToUtf8(m_text);
-        bufferSize = MsgPackWriter::StringSize(static_cast<uint32_t>(utf8.size()), false);
-    } else if (m_type == DataTypeArray) {
-        bufferSize = MsgPackWriter::ArraySizeSize(static_cast<uint32_t>(m_bytes.size()));
+    if (!m_valid)
+        return 0;
+    switch (m_type) {
+    case DataTypeBool:
+    case DataTypeInt8:
+    case DataTypeInt16:
+    case DataTypeInt32:
+    case DataTypeInt64:
+    case DataTypeUInt8:
+    case DataTypeUInt16:
+    case DataTypeUInt32:
+    case DataTypeUInt64:
+    case DataTypeTime32:
+    case DataTypeFloat:
+    case DataTypeDouble:
+        return 9;  // the largest scalar
+    case DataTypeString:
+        return MsgPackWriter::StringSize(static_cast<uint32_t>(GlobalCodeConvert->AnsiToUtf8(m_text).size()), false);
+    case DataTypeArray: {
+        std::size_t size = MsgPackWriter::ArraySizeSize(static_cast<uint32_t>(m_bytes.size()));
         for (unsigned char byte : m_bytes)
-            bufferSize += MsgPackWriter::UnsignedSize(byte);
+            size += MsgPackWriter::UnsignedSize(byte);
+        return size;
     }
+    default:
+        return 0;
+    }
+}
 
-    std::vector<unsigned char> buffer(bufferSize);
-    MsgPackWriter writer = MsgPackWriter::Over(buffer.data(), buffer.size());
+void BasicData::PackInto(MsgPackWriter& writer) const
+{
+    if (!m_valid)
+        return;
     switch (m_type) {
     case DataTypeBool:
         writer.PackSigned(GetBool() ? 1 : 0);
@@ -226,9 +240,11 @@ PackedBytes* BasicData::ToBytes() const
     case DataTypeDouble:
         writer.PackFloat(ToSingle(GetDouble()));
         break;
-    case DataTypeString:
+    case DataTypeString: {
+        const std::string utf8 = GlobalCodeConvert->AnsiToUtf8(m_text);
         writer.PackString(utf8.data(), static_cast<uint32_t>(utf8.size()));
         break;
+    }
     case DataTypeArray:
         writer.PackArraySize(static_cast<uint32_t>(m_bytes.size()));
         for (unsigned char byte : m_bytes)
@@ -237,8 +253,15 @@ PackedBytes* BasicData::ToBytes() const
     default:
         break;
     }
+}
 
+PackedBytes* BasicData::ToBytes() const
+{
+    std::vector<unsigned char> buffer(PackedSizeBound());
+    MsgPackWriter writer = MsgPackWriter::Over(buffer.data(), buffer.size());
+    PackInto(writer);
     // A value cut short is no value: the packers refuse a value without bytes.
+    auto* packed = new PackedBytes;
     packed->size = writer.returnCode == 0 ? static_cast<uint32_t>(writer.Written()) : 0;
     packed->data = new unsigned char[packed->size];
     if (packed->size > 0)

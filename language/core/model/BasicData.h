@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "model/IBasicData.h"
 #include "model/PackedBytes.h"
 #include "rapidjsonhelper/JsonBase.h"
+
+struct MsgPackWriter;
 
 // The system's typed value. Type ids: 2 bool, 3 int8, 4 uint8, 5 int16,
 // 6 uint16, 7 int32, 8 uint32, 9 int64, 10 uint64, 11 float, 12 double,
@@ -34,6 +37,11 @@ public:
     // bytes when the value is unset or of type 0, 1 or 16. Never null; the
     // caller frees it.
     PackedBytes* ToBytes() const;
+    // The most bytes of that form; 0 exactly when the value has none.
+    std::size_t PackedSizeBound() const;
+    // Writes that form with the writer, which has room for PackedSizeBound()
+    // more bytes; nothing when the value has none.
+    void PackInto(MsgPackWriter& writer) const;
 
     bool IsValid() const override;
     int32_t GetType() const override;

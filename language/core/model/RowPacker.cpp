@@ -113,10 +113,10 @@ void RowPacker::String(const char* label, const std::string& text)
 
 bool RowPacker::Value(const char* label, const BasicData& value)
 {
-    const OwnedPackedBytes bytes(value.ToBytes());
-    if (bytes->size == 0)
+    const std::size_t bound = value.PackedSizeBound();
+    if (bound == 0)
         return false;
-    Put(bytes->size, label, value, [&] { m_writer.InsertRaw(bytes->data, bytes->size); });
+    Put(bound, label, value, [&] { value.PackInto(m_writer); });
     return true;
 }
 

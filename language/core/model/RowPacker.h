@@ -35,7 +35,7 @@ public:
     void ArraySize(const char* label, std::size_t count);
     // The text in the ANSI code page, written as UTF-8 and shown unconverted.
     void String(const char* label, const std::string& text);
-    // The value's own bytes (BasicData::ToBytes); false when it has none
+    // The value's own bytes (BasicData::PackInto); false when it has none
     // (unset, or of a type without bytes), which writes nothing.
     bool Value(const char* label, const BasicData& value);
     // The bytes of a nested row (an item, a token, a cell), untraced; null or

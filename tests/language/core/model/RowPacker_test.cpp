@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,51 @@ TEST(RowPacker, TracesEachFieldWithTheValueTheRowHolds)
                                             "    数 1，字节流-小端模式，小端编码0x91，大端编码0x91",
                                             "    值 v，字节流-小端模式，小端编码0xA1 76，大端编码0x76 A1",
                                         }));
+}
+
+// Each value is written straight into a row that starts without room, so
+// the row must grow by the value's whole size first.
+TEST(RowPacker, WritesAValueWholeIntoARowWithoutRoom)
+{
+    const auto make = [](void (*set)(BasicData&)) {
+        BasicData value;
+        set(value);
+        return value;
+    };
+    const struct {
+        BasicData value;
+        std::vector<unsigned char> bytes;
+    } cases[] = {
+        {make([](BasicData& v) { v.SetBool(true); }), {0x01}},
+        {make([](BasicData& v) { v.SetInt8(-100); }), {0xd0, 0x9c}},
+        {make([](BasicData& v) { v.SetUInt16(40000); }), {0xcd, 0x9c, 0x40}},
+        {make([](BasicData& v) { v.SetInt64(std::numeric_limits<int64_t>::min()); }),
+         {0xd3, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {make([](BasicData& v) { v.SetUInt64(std::numeric_limits<uint64_t>::max()); }),
+         {0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
+        {make([](BasicData& v) { v.SetDouble(0.1); }), {0xca, 0x3d, 0xcc, 0xcc, 0xcd}},
+        {make([](BasicData& v) { v.SetTime32(86399); }), {0xce, 0x00, 0x01, 0x51, 0x7f}},
+        // GBK to UTF-8: a lone 0x80 (the euro sign) grows to three bytes.
+        {BasicData(std::string(2, '\x80')), {0xa6, 0xe2, 0x82, 0xac, 0xe2, 0x82, 0xac}},
+        {make([](BasicData& v) { v.SetArray({0, 128}); }), {0x92, 0x00, 0xcc, 0x80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.ToString());
+        QuietLog log;
+        RowPacker packer(&log, 0, 0);
+        EXPECT_TRUE(packer.Value("v", c.value));
+        EXPECT_EQ(Bytes(packer.Finish(MessageRow::InternalError, "x")), c.bytes);
+        EXPECT_FALSE(log.HasError());
+    }
+
+    // Values without bytes write nothing and leave the row whole.
+    for (BasicData none : {BasicData(), make([](BasicData& v) { v.SetNull(); })}) {
+        QuietLog log;
+        RowPacker packer(&log, 0, 0);
+        EXPECT_FALSE(packer.Value("v", none));
+        packer.Unsigned32("n", 7);
+        EXPECT_EQ(Bytes(packer.Finish(MessageRow::InternalError, "x")), (std::vector<unsigned char>{0x07}));
+    }
 }
 
 TEST(RowPacker, EstimatesValuesByTheirKind)
