@@ -103,7 +103,7 @@ TEST(MakeFileMiniCore, AFileHoldsAtMost255Statements)
             ASSERT_EQ(bytes.size(), 11 + 255 * (4 + 20));
             EXPECT_EQ(media_file::ReadMiniCore(bytes).count, 255);
         } else {
-            ExpectOnlyError(compiled.Log(), {5685, "微内核文件最多容纳{255}条语句，实有{256}条"});
+            ExpectOnlyError(compiled.Log(), {5685, "微内核文件最多容纳{255}条语句，实有{256}条", {}});
             EXPECT_TRUE(bytes.empty());
         }
     }
@@ -117,7 +117,7 @@ TEST(MakeFileMiniCore, AnErrorBeforeMakesNoFileAndNoFurtherMessage)
     std::vector<unsigned char> bytes;
     maker.MakeFile(&compiled.trees, bytes);
     EXPECT_TRUE(bytes.empty());
-    ExpectOnlyError(compiled.Log(), {10000, "earlier"});
+    ExpectOnlyError(compiled.Log(), {10000, "earlier", {}});
 }
 
 // An item longer than "BytesPerLogic" (its packed length and the memory of
@@ -130,7 +130,7 @@ TEST(MakeFileMiniCore, AnItemBeyondTheLimitEndsThePacking)
     MakeFileMiniCore maker(compiled.store.get());
     std::vector<unsigned char> bytes;
     maker.MakeFile(&compiled.trees, bytes);
-    ExpectOnlyError(compiled.Log(), {5601, "逻辑编号2的逻辑数据超出配置限制最长语句长度{100}"});
+    ExpectOnlyError(compiled.Log(), {5601, "逻辑编号2的逻辑数据超出配置限制最长语句长度{100}", {}});
     const media_file::MiniCoreFile file = media_file::ReadMiniCore(bytes);
     EXPECT_EQ(file.count, 1u);
     EXPECT_EQ(file.total, 35u);
