@@ -47,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "CoreLoadLine.h"
 #include "ProjectGenerator.h"
 #include "output/LC.h"
 
@@ -66,6 +67,7 @@ constexpr int LargestFile = 60000;
 constexpr int LargestProject = 100000;
 
 const char* const Luac = "luac5.4";
+const char* const LuacMissing = "luac5.4 failed or is not installed (apt-get install lua5.4)";
 
 const std::string& ProjectText(int statements, int pairs)
 {
@@ -171,7 +173,7 @@ void BM_Luac(benchmark::State& state)
 {
     const std::string& path = luaFiles.Of(static_cast<int>(state.range(0)));
     if (!RunLuac(path))
-        state.SkipWithError("luac5.4 failed or is not installed (apt-get install lua5.4)");
+        state.SkipWithError(LuacMissing);
     for (auto _ : state)
         benchmark::DoNotOptimize(RunLuac(path));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -205,6 +207,16 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The median with the format, or "-" for no values.
+std::string MedianText(const std::vector<double>& values, const char* format, double divisor = 1)
+{
+    if (values.empty())
+        return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, format, Median(values) / divisor);
+    return text;
+}
+
 // Prints the side-by-side table in Markdown. Each compile runs as
 // `compile_bench --once compile FILE` so that its peak memory is its own.
 int PrintTable(int runs)
@@ -213,6 +225,9 @@ int PrintTable(int runs)
     const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
     if (::mkdir(directory.c_str(), 0700) != 0)
         return 1;
+    const bool haveLuac = RunLuac(luaFiles.Of(1000));
+    if (!haveLuac)
+        std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
     std::printf("| statements | pairs | compile | luac | ratio | peak memory | x text | file |\n"
                 "|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
@@ -228,12 +243,17 @@ int PrintTable(int runs)
                 madeFile = madeFile && once.succeeded;
                 compile.push_back(once.seconds);
                 memory.push_back(once.peakMegabytes);
-                luac.push_back(RunChild({Luac, "-o", "/dev/null", lua}).seconds);
+                if (haveLuac) {
+                    const ChildRun luacRun = RunChild({Luac, "-o", "/dev/null", lua});
+                    if (luacRun.succeeded)
+                        luac.push_back(luacRun.seconds);
+                }
             }
             std::remove(path.c_str());
             const double textMegabytes = static_cast<double>(text.size()) / (1024.0 * 1024.0);
-            std::printf("| %d | %d | %.3f s | %.3f s | %.1f | %.1f MB | %.1f | %s |\n", statements, pairs,
-                        Median(compile), Median(luac), Median(compile) / Median(luac), Median(memory),
+            const std::string ratio = luac.empty() ? "-" : MedianText(compile, "%.1f", Median(luac));
+            std::printf("| %d | %d | %.3f s | %s | %s | %.1f MB | %.1f | %s |\n", statements, pairs, Median(compile),
+                        MedianText(luac, "%.3f s").c_str(), ratio.c_str(), Median(memory),
                         Median(memory) / textMegabytes, madeFile ? "made" : "none");
             std::fflush(stdout);
         }
@@ -246,6 +266,7 @@ int PrintTable(int runs)
 
 int main(int argc, char** argv)
 {
+    RestoreStandardOutput();
     if (argc == 5 && std::strcmp(argv[1], "--write") == 0)
         return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)
