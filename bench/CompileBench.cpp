@@ -119,8 +119,9 @@ bool MadeFileWithoutMessage(const std::string& result)
     return result.rfind(R"({"binBase64File":"")", 0) != 0 && result.find(R"("log":[]})") != std::string::npos;
 }
 
-// One child process, its standard output discarded: whether it exited with
-// status 0, its wall time and the peak resident memory of the whole process.
+// One child process, its standard output and error discarded (the core's
+// line at load included): whether it exited with status 0, its wall time and
+// the peak resident memory of the whole process.
 struct ChildRun {
     bool succeeded = false;
     double seconds = 0;
@@ -138,6 +139,7 @@ ChildRun RunChild(const std::vector<std::string>& command)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
