@@ -47,6 +47,7 @@
 #include <utility>
 #include <vector>
 
+#include "CoreLoadLine.h"
 #include "ProjectGenerator.h"
 #include "output/LC.h"
 
@@ -66,6 +67,7 @@ constexpr int LargestFile = 60000;
 constexpr int LargestProject = 100000;
 
 const char* const Luac = "luac5.4";
+const char* const LuacMissing = "luac5.4 failed or is not installed (apt-get install lua5.4)";
 
 const std::string& ProjectText(int statements, int pairs)
 {
@@ -117,8 +119,9 @@ bool MadeFileWithoutMessage(const std::string& result)
     return result.rfind(R"({"binBase64File":"")", 0) != 0 && result.find(R"("log":[]})") != std::string::npos;
 }
 
-// One child process, its standard output discarded: whether it exited with
-// status 0, its wall time and the peak resident memory of the whole process.
+// One child process, its standard output and error discarded (the core's
+// line at load included): whether it exited with status 0, its wall time and
+// the peak resident memory of the whole process.
 struct ChildRun {
     bool succeeded = false;
     double seconds = 0;
@@ -136,6 +139,7 @@ ChildRun RunChild(const std::vector<std::string>& command)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -171,7 +175,7 @@ void BM_Luac(benchmark::State& state)
 {
     const std::string& path = luaFiles.Of(static_cast<int>(state.range(0)));
     if (!RunLuac(path))
-        state.SkipWithError("luac5.4 failed or is not installed (apt-get install lua5.4)");
+        state.SkipWithError(LuacMissing);
     for (auto _ : state)
         benchmark::DoNotOptimize(RunLuac(path));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -205,6 +209,16 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The median with the format, or "-" for no values.
+std::string MedianText(const std::vector<double>& values, const char* format, double divisor = 1)
+{
+    if (values.empty())
+        return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, format, Median(values) / divisor);
+    return text;
+}
+
 // Prints the side-by-side table in Markdown. Each compile runs as
 // `compile_bench --once compile FILE` so that its peak memory is its own.
 int PrintTable(int runs)
@@ -213,6 +227,9 @@ int PrintTable(int runs)
     const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
     if (::mkdir(directory.c_str(), 0700) != 0)
         return 1;
+    const bool haveLuac = RunLuac(luaFiles.Of(1000));
+    if (!haveLuac)
+        std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
     std::printf("| statements | pairs | compile | luac | ratio | peak memory | x text | file |\n"
                 "|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
@@ -228,12 +245,17 @@ int PrintTable(int runs)
                 madeFile = madeFile && once.succeeded;
                 compile.push_back(once.seconds);
                 memory.push_back(once.peakMegabytes);
-                luac.push_back(RunChild({Luac, "-o", "/dev/null", lua}).seconds);
+                if (haveLuac) {
+                    const ChildRun luacRun = RunChild({Luac, "-o", "/dev/null", lua});
+                    if (luacRun.succeeded)
+                        luac.push_back(luacRun.seconds);
+                }
             }
             std::remove(path.c_str());
             const double textMegabytes = static_cast<double>(text.size()) / (1024.0 * 1024.0);
-            std::printf("| %d | %d | %.3f s | %.3f s | %.1f | %.1f MB | %.1f | %s |\n", statements, pairs,
-                        Median(compile), Median(luac), Median(compile) / Median(luac), Median(memory),
+            const std::string ratio = luac.empty() ? "-" : MedianText(compile, "%.1f", Median(luac));
+            std::printf("| %d | %d | %.3f s | %s | %s | %.1f MB | %.1f | %s |\n", statements, pairs, Median(compile),
+                        MedianText(luac, "%.3f s").c_str(), ratio.c_str(), Median(memory),
                         Median(memory) / textMegabytes, madeFile ? "made" : "none");
             std::fflush(stdout);
         }
@@ -246,6 +268,7 @@ int PrintTable(int runs)
 
 int main(int argc, char** argv)
 {
+    RestoreStandardOutput();
     if (argc == 5 && std::strcmp(argv[1], "--write") == 0)
         return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreLoadLine.h"
 #include "ProjectGenerator.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
@@ -109,6 +110,7 @@ int RunOnce(const char* what, const char* path)
 
 int main(int argc, char** argv)
 {
+    RestoreStandardOutput();
     if (argc == 4 && std::strcmp(argv[1], "--write") == 0)
         return WriteText(ProjectText(std::atoi(argv[2])), argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)

@@ -23,21 +23,30 @@ constexpr std::size_t SlotCount = std::size_t{1} << 18;
 uint8_t counters[SlotCount];
 thread_local uintptr_t previousBlock;
 
-// Executable segments of the modules loaded with the program, in load order.
+// Executable segments of the loaded modules, each with its base address and
+// a number for its module that does not depend on the order of loading.
 struct Segment {
     uintptr_t begin;
     uintptr_t end;
     uintptr_t base;
     uintptr_t module;
 };
-constexpr std::size_t MaxSegments = 64;
+constexpr std::size_t MaxSegments = 256;
 Segment segments[MaxSegments];
 std::size_t segmentCount;
 thread_local std::size_t lastSegment;
 
-int AddSegments(dl_phdr_info* info, std::size_t, void* moduleNumber)
+uintptr_t NameHash(const char* name)
 {
-    const uintptr_t module = ++*static_cast<uintptr_t*>(moduleNumber);
+    uint64_t hash = 0xcbf29ce484222325;
+    for (; *name != '\0'; ++name)
+        hash = (hash ^ static_cast<unsigned char>(*name)) * 0x100000001b3;
+    return static_cast<uintptr_t>(hash);
+}
+
+int AddSegments(dl_phdr_info* info, std::size_t, void*)
+{
+    const uintptr_t module = NameHash(info->dlpi_name);
     for (int i = 0; i < info->dlpi_phnum && segmentCount < MaxSegments; ++i) {
         const ElfW(Phdr)& header = info->dlpi_phdr[i];
         if (header.p_type == PT_LOAD && (header.p_flags & PF_X)) {
@@ -48,29 +57,46 @@ int AddSegments(dl_phdr_info* info, std::size_t, void* moduleNumber)
     return 0;
 }
 
+// Reads the segments of every module loaded now. The programs run their
+// inputs on one thread, so the table changes under no reader.
+void FindSegments()
+{
+    segmentCount = 0;
+    lastSegment = 0;
+    dl_iterate_phdr(AddSegments, nullptr);
+}
+
 struct CounterRegistration {
     CounterRegistration()
     {
-        uintptr_t moduleNumber = 0;
-        dl_iterate_phdr(AddSegments, &moduleNumber);
+        FindSegments();
         __sanitizer_cov_8bit_counters_init(counters, counters + SlotCount);
     }
 } registration;
 
+const Segment* SegmentOf(uintptr_t address)
+{
+    if (lastSegment < segmentCount && address >= segments[lastSegment].begin &&
+        address < segments[lastSegment].end)
+        return &segments[lastSegment];
+    for (std::size_t i = 0; i < segmentCount; ++i) {
+        if (address >= segments[i].begin && address < segments[i].end) {
+            lastSegment = i;
+            return &segments[i];
+        }
+    }
+    return nullptr;
+}
+
 // The block's address as the same number in every process: its module's
-// number and its offset there. Code loaded later keeps its address.
+// number and its offset there. A block of a module loaded since the last
+// look (the plug-in) has the segments read again.
 uintptr_t StableAddress(uintptr_t address)
 {
-    const Segment* segment = &segments[lastSegment];
-    if (address < segment->begin || address >= segment->end) {
-        segment = nullptr;
-        for (std::size_t i = 0; i < segmentCount; ++i) {
-            if (address >= segments[i].begin && address < segments[i].end) {
-                lastSegment = i;
-                segment = &segments[i];
-                break;
-            }
-        }
+    const Segment* segment = SegmentOf(address);
+    if (segment == nullptr) {
+        FindSegments();
+        segment = SegmentOf(address);
         if (segment == nullptr)
             return address;
     }

@@ -7,16 +7,20 @@
 // byte is below 0x80 replaces the statement text with that number (modulo the
 // number of statements) by the rest of the edit. An edit whose first byte is
 // 0xFF sets the configuration entry numbered by its second byte (modulo the
-// entries of FuzzedEntries: file type, encryption and the limits) to the rest
-// of the edit, adding the entry when the project lacks it. Otherwise the low
-// seven bits of the first byte and the second byte number a string or number
-// value of the project (in document order, modulo their number), which the
-// rest of the edit replaces: a string by the bytes as they are, a number by
-// the number they spell, or by a string when they spell none.
+// entries of FuzzedEntries: file type, encryption, the limits and the
+// plug-in's settings) to the rest of the edit, adding the entry when the
+// project lacks it. An edit whose first byte is 0xFE chooses the template by
+// its second byte (modulo the templates). Otherwise the low seven bits of the
+// first byte and the second byte number a string or number value of the
+// project (in document order, modulo their number), which the rest of the
+// edit replaces: a string by the bytes as they are, a number by the number
+// they spell, or by a string when they spell none.
 //
-// The template is the home example, or the micro-kernel example when the
-// input sets "VMFileType" to 4 (the home's keys do not suit a micro-kernel
-// file).
+// The templates are the home example, the lights example, whose statements
+// and tables the plug-in reads, and the micro-kernel example. Without a
+// template edit it is the micro-kernel example when the input sets
+// "VMFileType" to 4 (the home's keys do not suit a micro-kernel file), else
+// the home example.
 //
 // When the input edits statements, only those statements and their
 // state-machine rows are compiled: the time of a run goes to the fuzzed
@@ -44,14 +48,18 @@
 
 namespace {
 
-rapidjson::Document homeTemplate;
-rapidjson::Document microKernelTemplate;
+enum Template { Home, Lights, MicroKernel, TemplateCount };
+const char* const TemplatePaths[TemplateCount] = {HOME_TEMPLATE, LIGHTS_TEMPLATE, MICRO_KERNEL_TEMPLATE};
+rapidjson::Document templates[TemplateCount];
 
 constexpr unsigned char ConfigurationEdit = 0xFF;
-// The entries that configuration edits set, numbered from 0.
+constexpr unsigned char TemplateEdit = 0xFE;
+// The entries that configuration edits set, numbered from 0; new ones go at
+// the end, so that the seeds keep their meaning.
 const char* const FuzzedEntries[] = {
     "VMFileType",   "EncryptionType",      "EncryptionKey",     "BytesPerFile",
-    "BytesPerLogic", "LogicAmountPerEvent", "TokensPerSublogic",
+    "BytesPerLogic", "LogicAmountPerEvent", "TokensPerSublogic", "LanguageType",
+    "LightMax",
 };
 const std::string MicroKernelFileType = "4";
 
@@ -95,9 +103,14 @@ void Replace(rapidjson::Value& value, const std::string& text, rapidjson::Docume
     value.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
 }
 
+bool IsEdit(const std::string& edit, unsigned char kind)
+{
+    return edit.size() >= 2 && static_cast<unsigned char>(edit[0]) == kind;
+}
+
 bool IsConfigurationEdit(const std::string& edit)
 {
-    return edit.size() >= 2 && static_cast<unsigned char>(edit[0]) == ConfigurationEdit;
+    return IsEdit(edit, ConfigurationEdit);
 }
 
 const char* EntryOf(const std::string& edit)
@@ -134,7 +147,7 @@ void Configure(rapidjson::Document& project, const char* name, const std::string
 
 void Apply(const std::string& edit, Leaves& leaves, rapidjson::Document::AllocatorType& allocator)
 {
-    if (edit.empty() || IsConfigurationEdit(edit))
+    if (edit.empty() || IsConfigurationEdit(edit) || IsEdit(edit, TemplateEdit))
         return;
     const unsigned char first = static_cast<unsigned char>(edit[0]);
     if (first < 0x80) {
@@ -207,12 +220,27 @@ void ReadTemplate(const char* path, rapidjson::Document& project)
     }
 }
 
+// The template that the edits choose.
+Template ChosenTemplate(const std::vector<std::string>& edits)
+{
+    Template chosen = Home;
+    for (const std::string& edit : edits) {
+        if (IsConfigurationEdit(edit) && std::string(EntryOf(edit)) == FuzzedEntries[0])
+            chosen = edit.substr(2) == MicroKernelFileType ? MicroKernel : Home;
+    }
+    for (const std::string& edit : edits) {
+        if (IsEdit(edit, TemplateEdit))
+            chosen = static_cast<Template>(static_cast<unsigned char>(edit[1]) % TemplateCount);
+    }
+    return chosen;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    ReadTemplate(HOME_TEMPLATE, homeTemplate);
-    ReadTemplate(MICRO_KERNEL_TEMPLATE, microKernelTemplate);
+    for (int at = 0; at < TemplateCount; ++at)
+        ReadTemplate(TemplatePaths[at], templates[at]);
     return 0;
 }
 
@@ -229,14 +257,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         edits.push_back(input.substr(start, end - start));
         start = end + 1;
     }
-    bool microKernel = false;
-    for (const std::string& edit : edits) {
-        if (IsConfigurationEdit(edit) && std::string(EntryOf(edit)) == FuzzedEntries[0])
-            microKernel = edit.substr(2) == MicroKernelFileType;
-    }
-
     rapidjson::Document project;
-    project.CopyFrom(microKernel ? microKernelTemplate : homeTemplate, project.GetAllocator());
+    project.CopyFrom(templates[ChosenTemplate(edits)], project.GetAllocator());
     Leaves leaves;
     Collect(project, false, leaves);
     for (const std::string& edit : edits)

@@ -4,13 +4,15 @@
 # build/example/NAME.bin; the result JSON goes to standard output, where the
 # file went to standard error.
 #
-#   scripts/example.sh [NAME]   NAME of a project in examples/, without
-#                               ".json" (default: lights, an event-execution
-#                               file)
+#   scripts/example.sh [NAME]   NAME of a project in examples/, with or
+#                               without "examples/" and ".json" (default:
+#                               lights, an event-execution file)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 name=${1:-lights}
+name=${name#./}
+name=${name#examples/}
 name=${name%.json}
 project=examples/$name.json
 if [[ ! -f $project ]]; then

@@ -18,15 +18,8 @@ if [[ $# -lt 1 || $1 == -h || $1 == --help ]]; then
   exit 0
 fi
 
-scripts/install-deps.sh
-# libFuzzer's archive, and objcopy to weaken its trace-pc stub.
-for p in libclang-rt-14-dev binutils; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "$p" >/dev/null
-  fi
-done
+# With libFuzzer's archive, and objcopy to weaken its trace-pc stub.
+scripts/install-deps.sh libclang-rt-14-dev binutils
 
 build=${FUZZ_BUILD_DIR:-build/fuzz}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1 -Wno-maybe-uninitialized" \

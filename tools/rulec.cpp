@@ -3,16 +3,18 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "output/ILC.h"
+#include "platform/Path.h"
 
 namespace {
 
@@ -25,17 +27,19 @@ const char* const Usage =
     "\n"
     "Compiles the project (a UTF-8 JSON file) and prints the result JSON on\n"
     "standard output: \"binBase64File\" (the packed file in Base64, empty when\n"
-    "none was made) and \"log\" (every compile message, grouped by level).\n"
+    "none was made) and \"log\" (the compile messages, grouped by level: the\n"
+    "errors, and the other levels only when \"DebugMessage\" is \"true\").\n"
     "\n"
     "  --bin FILE   also write the packed file to FILE (only when one was made)\n"
     "  --log FILE   also write the texts of the debug, warning and error\n"
-    "               messages to FILE, one per line, in GBK\n"
+    "               messages of the log to FILE, one per line, in GBK\n"
     "  --help       print this text\n"
     "\n"
     "Exit status: 0 when the compile reported no error, 1 when it did, 2 when\n"
-    "the arguments or the project file could not be used, 3 when a file of\n"
-    "--bin or --log could not be written (the result JSON is printed all the\n"
-    "same; standard error names the file).\n";
+    "the arguments or the project file could not be used (nothing is written,\n"
+    "also when a file of --bin or --log is the project file itself), 3 when a\n"
+    "file of --bin or --log could not be written (the result JSON is printed all\n"
+    "the same; standard error names the file).\n";
 
 struct Options {
     std::string project;
@@ -74,6 +78,85 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help)
         return false;
     }
     return true;
+}
+
+// Closes the file descriptor it holds.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+// The project file's text and identity; false, after giving the system's
+// reason, when it cannot be read (a directory included).
+bool ReadProject(const std::string& path, std::string& text, struct stat& identity)
+{
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    int error = 0;
+    if (file.Get() < 0 || ::fstat(file.Get(), &identity) != 0)
+        error = errno;
+    else if (S_ISDIR(identity.st_mode))
+        error = EISDIR;
+    // A text grown while reading would keep up to twice its size through the
+    // compile: a regular file is read into room of its size.
+    if (error == 0 && S_ISREG(identity.st_mode))
+        text.reserve(static_cast<std::size_t>(identity.st_size));
+    char chunk[65536];
+    while (error == 0) {
+        const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
+        if (count > 0)
+            text.append(chunk, static_cast<std::size_t>(count));
+        else if (count == 0)
+            break;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (error != 0)
+        std::cerr << "rulec: cannot read " << path << ": " << std::strerror(error) << "\n";
+    return error == 0;
+}
+
+// Whether the path, as the core opens it, names the file of `identity`
+// (however it is spelled: through "..", a symbolic or a hard link).
+bool IsFile(const std::string& path, const struct stat& identity)
+{
+    struct stat status {};
+    return !path.empty() && ::stat(path.c_str(), &status) == 0 && status.st_dev == identity.st_dev &&
+           status.st_ino == identity.st_ino;
+}
+
+// False, after saying why, when an output file is the project file: writing
+// it would destroy the project. The core reads a '\' in the packed file's
+// path as '/'.
+bool OutputsSpareTheProject(const Options& options, const struct stat& project)
+{
+    const struct {
+        const char* what;
+        const std::string& path;
+        std::string opened;
+    } outputs[] = {
+        {"packed file", options.binFile, platform::NativePath(options.binFile)},
+        {"log file", options.logFile, options.logFile},
+    };
+    bool spared = true;
+    for (const auto& output : outputs) {
+        if (IsFile(output.opened, project)) {
+            std::cerr << "rulec: the " << output.what << " " << output.path << " is the project file "
+                      << options.project << "; nothing written\n";
+            spared = false;
+        }
+    }
+    return spared;
 }
 
 // While it lives, whatever the core writes to standard output (a line when it
@@ -143,18 +226,10 @@ int main(int argc, char** argv)
         std::cout << Usage;
         return 0;
     }
-    std::ifstream file(options.project, std::ios::binary);
-    if (!file) {
-        std::cerr << "rulec: cannot read " << options.project << "\n";
+    std::string project;
+    struct stat identity {};
+    if (!ReadProject(options.project, project, identity) || !OutputsSpareTheProject(options, identity))
         return ExitUsage;
-    }
-    // Through a string stream, whose text comes out at its size: a string
-    // grown while reading would keep up to twice that through the compile.
-    const std::string project = [&file] {
-        std::ostringstream read;
-        read << file.rdbuf();
-        return read.str();
-    }();
 
     std::unique_ptr<ILC> compiler(NewCompiler());
     if (compiler == nullptr) {

@@ -11,9 +11,18 @@
 
 void* CommonMethod::CreateObject(std::string libraryName, void*& module, void* argument,
                                  std::string& error) const {
-    void* library = platform::OpenPluginLibrary(libraryName);
+    const platform::PluginSearch search = platform::OpenPluginLibrary(libraryName);
+    void* library = search.library;
     if (library == nullptr) {
         error = "CreateObject: " + libraryName + "; Load DLL Error or DLL not exist";
+        if (search.tried.empty()) {
+            error += "; not looked for: the name is no plain file name";
+        } else {
+            error += "; looked for ";
+            for (std::size_t i = 0; i < search.tried.size(); ++i) {
+                error += (i == 0 ? "" : ", ") + search.tried[i];
+            }
+        }
         return nullptr;
     }
     using Factory = void* (*)(void*);

@@ -174,6 +174,24 @@ TEST(QuilletCompile, TheCoreLoadsThePluginWhichAnnouncesItself)
     EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
 }
 
+// The library's file name on this system names it as well as its configured
+// ".dll" name; a file that is not there is reported with the places looked at.
+TEST(QuilletCompile, TheCoreLoadsThePluginByItsOwnFileName)
+{
+    const std::string statement = "人体感应==1@客厅灯亮";
+    CompiledProject configured(LightsProject().Statement(1, statement));
+    CompiledProject named(LightsProject().Statement(1, statement).Configure("LibSemanticAnalyzer", "libQuillet.so"));
+    EXPECT_EQ(named.Errors(), "");
+    EXPECT_EQ(named.texts, configured.texts);
+
+    CompiledProject missing(LightsProject().Statement(1, statement).Configure("LibSemanticAnalyzer", "Quillet.so"));
+    const std::string beside = GlobalCommonMethod->GetExeDirectory();
+    EXPECT_NE(missing.Errors().find("5572 CreateObject: Quillet.so; Load DLL Error or DLL not exist; looked for /"),
+              std::string::npos)
+        << missing.Errors();
+    EXPECT_NE(missing.Errors().find(beside + "/Quillet.so"), std::string::npos) << missing.Errors();
+}
+
 // The lights examples, through the library's export, as a host compiles
 // them, and their event-execution files read back: the project's seven
 // variables and two functions; a state, an action and a condition record for

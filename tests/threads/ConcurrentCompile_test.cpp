@@ -49,10 +49,18 @@ TEST_P(ConcurrentCompile, GivesByteIdenticalResults)
     ExpectIdenticalResults(ReadFixtureFile(GetParam()));
 }
 
-// The example project compiles cleanly; the other fixtures log errors.
+// The example projects compile cleanly; the other fixtures log errors.
 INSTANTIATE_TEST_SUITE_P(Projects, ConcurrentCompile,
                          testing::Values("../../examples/home.json", "../../examples/minicore.json",
                                          "small_project_written.json", "derivation_project.json"));
+
+// Each compile loads the plug-in, which reads its tables and rewrites the
+// statements; a plug-in that did not load would be an error in every result.
+TEST(ConcurrentCompileWithPlugin, GivesByteIdenticalResults)
+{
+    const std::string result = ExpectIdenticalResults(ExampleProject("lights.json"));
+    EXPECT_NE(result.find(R"("log":[]})"), std::string::npos) << result;
+}
 
 struct FileKind {
     const char* vmFileType;

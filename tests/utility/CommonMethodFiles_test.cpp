@@ -18,8 +18,19 @@ using Bytes = ICommonMethod::Bytes;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string MissingLibraryError(const std::string& name) {
-    return "CreateObject: " + name + "; Load DLL Error or DLL not exist";
+// The error of a plug-in that is not found: the files looked for beside this
+// program (the Tessel code is linked into it, so there is no library
+// directory), or none for a name that is refused.
+std::string MissingLibraryError(const std::string& name, const std::vector<std::string>& files) {
+    std::string error = "CreateObject: " + name + "; Load DLL Error or DLL not exist";
+    if (files.empty()) {
+        return error + "; not looked for: the name is no plain file name";
+    }
+    error += "; looked for ";
+    for (const std::string& file : files) {
+        error += (&file == &files.front() ? "" : ", ") + CommonMethod().GetExeDirectory() + "/" + file;
+    }
+    return error;
 }
 
 // Each test works in a directory of its own, removed afterwards.
@@ -303,8 +314,37 @@ TEST_F(CommonMethodPluginTest, FailsForALibraryThatCannotBeFound) {
     std::string error;
     int argument = 0;
     EXPECT_EQ(method.CreateObject("NoSuchPlugin.dll", module, &argument, error), nullptr);
-    EXPECT_EQ(error, MissingLibraryError("NoSuchPlugin.dll"));
+    EXPECT_EQ(error, MissingLibraryError("NoSuchPlugin.dll", {"libNoSuchPlugin.so", "NoSuchPlugin.so"}));
     EXPECT_EQ(module, nullptr);
+}
+
+TEST_F(CommonMethodPluginTest, TakesANameEndingInSoAsTheLibrarysOwnFileName) {
+    int argument = 0;
+    void* module = nullptr;
+    std::string error = "untouched";
+    EXPECT_EQ(method.CreateObject("libTesselTestPlugin.so", module, &argument, error), &argument);
+    EXPECT_NE(module, nullptr);
+    EXPECT_EQ(error, "untouched");
+    method.FreeObjectLibrary(module, error);
+
+    module = nullptr;
+    EXPECT_EQ(method.CreateObject("TesselNoFactoryPlugin.so", module, &argument, error), nullptr);
+    EXPECT_EQ(error, "CreateObject:GetProcAddress the calling is error");
+
+    // Only the file of that name (the test plug-in's has the "lib" prefix);
+    // a ".dll" name stays the configured name of libX.so or X.so.
+    const struct {
+        std::string name;
+        std::vector<std::string> files;
+    } missing[] = {
+        {"TesselTestPlugin.so", {"TesselTestPlugin.so"}},
+        {"libTesselTestPlugin.so.dll", {"liblibTesselTestPlugin.so.so", "libTesselTestPlugin.so.so"}},
+    };
+    for (const auto& m : missing) {
+        EXPECT_EQ(method.CreateObject(m.name, module, &argument, error), nullptr) << m.name;
+        EXPECT_EQ(error, MissingLibraryError(m.name, m.files));
+        EXPECT_EQ(module, nullptr) << m.name;
+    }
 }
 
 TEST_F(CommonMethodPluginTest, RefusesNamesThatNameAPath) {
@@ -319,7 +359,7 @@ TEST_F(CommonMethodPluginTest, RefusesNamesThatNameAPath) {
         std::string error;
         int argument = 0;
         EXPECT_EQ(method.CreateObject(name, module, &argument, error), nullptr) << name;
-        EXPECT_EQ(error, MissingLibraryError(name)) << name;
+        EXPECT_EQ(error, MissingLibraryError(name, {})) << name;
         EXPECT_EQ(module, nullptr) << name;
     }
 }

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -25,21 +26,33 @@ bool IsSafeLibraryName(const std::string& name) {
     return true;
 }
 
-// "X.dll" in any letter case gives "X"; other names stay as they are.
-std::string BaseName(const std::string& name) {
-    static const char kSuffix[] = ".dll";
-    const std::size_t suffixLength = sizeof kSuffix - 1;
-    if (name.size() < suffixLength) {
-        return name;
+bool EndsWith(const std::string& name, const char* suffix, bool anyCase) {
+    const std::size_t length = std::strlen(suffix);
+    if (name.size() < length) {
+        return false;
     }
-    const std::size_t start = name.size() - suffixLength;
-    for (std::size_t i = 0; i < suffixLength; ++i) {
+    const std::size_t start = name.size() - length;
+    for (std::size_t i = 0; i < length; ++i) {
         const char c = name[start + i];
-        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != kSuffix[i]) {
-            return name;
+        if ((anyCase && c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) {
+            return false;
         }
     }
-    return name.substr(0, start);
+    return true;
+}
+
+// The file names that the configured name stands for: its own when it ends
+// in ".so"; else, without a ".dll" in any letter case, libX.so and X.so.
+std::vector<std::string> FileNames(const std::string& name) {
+    if (name.size() > 3 && EndsWith(name, ".so", false)) {
+        return {name};
+    }
+    const std::string base =
+        EndsWith(name, ".dll", true) ? name.substr(0, name.size() - 4) : name;
+    if (base.empty()) {
+        return {};
+    }
+    return {"lib" + base + ".so", base + ".so"};
 }
 
 // Where plug-ins are looked for: the directory of the core library, then
@@ -64,23 +77,23 @@ std::vector<std::string> SearchDirectories() {
 
 }  // namespace
 
-void* OpenPluginLibrary(const std::string& name) {
+PluginSearch OpenPluginLibrary(const std::string& name) {
+    PluginSearch search;
     if (!IsSafeLibraryName(name)) {
-        return nullptr;
+        return search;
     }
-    const std::string base = BaseName(name);
-    if (base.empty()) {
-        return nullptr;
-    }
+    const std::vector<std::string> files = FileNames(name);
     for (const std::string& directory : SearchDirectories()) {
-        for (const std::string& file : {"lib" + base + ".so", base + ".so"}) {
-            const std::string path = directory + "/" + file;
-            if (void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-                return library;
+        for (const std::string& file : files) {
+            search.tried.push_back(directory + "/" + file);
+            search.library =
+                dlopen(search.tried.back().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+            if (search.library != nullptr) {
+                return search;
             }
         }
     }
-    return nullptr;
+    return search;
 }
 
 void* FindSymbol(void* library, const char* symbol) { return dlsym(library, symbol); }

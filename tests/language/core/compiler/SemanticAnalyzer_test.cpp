@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "TreeText.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeVistor.h"
+#include "model/GlobalServices.h"
 #include "model/ICustomObject.h"
 #include "model/SharedConstants.h"
 
@@ -187,13 +189,19 @@ TEST(SemanticAnalyzer, TurnsExceptionsOfThePluginIntoAnInternalError)
 
 TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
 {
+    // A missing library's message names the files looked for, beside the core
+    // and beside this program (the same directory here, unless spelled apart).
+    const std::string beside = GlobalCommonMethod->GetExeDirectory();
     const struct {
         const char* library;
-        const char* message;
+        testing::Matcher<std::string> message;
     } cases[] = {
-        {"Missing.dll", "CreateObject: Missing.dll; Load DLL Error or DLL not exist"},
-        {"TesselNoFactoryPlugin.dll", "CreateObject:GetProcAddress the calling is error"},
-        {"../SemanticTestPlugin.dll", "CreateObject: ../SemanticTestPlugin.dll; Load DLL Error or DLL not exist"},
+        {"Missing.dll", testing::AllOf(testing::StartsWith("CreateObject: Missing.dll; Load DLL Error or DLL not exist; "
+                                                           "looked for /"),
+                                       testing::HasSubstr(beside + "/libMissing.so, " + beside + "/Missing.so"))},
+        {"TesselNoFactoryPlugin.dll", testing::Eq("CreateObject:GetProcAddress the calling is error")},
+        {"../SemanticTestPlugin.dll", testing::Eq("CreateObject: ../SemanticTestPlugin.dll; Load DLL Error or DLL not "
+                                                  "exist; not looked for: the name is no plain file name")},
     };
     for (const auto& c : cases) {
         Analysis analysis(project::Entries{{"LibSemanticAnalyzer", c.library}, {"SemanticAnalyzer", "VariableSemanticAnalyzer"}});
@@ -202,7 +210,7 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
         const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
         ASSERT_EQ(errors.size(), 1u) << c.library;
         EXPECT_EQ(errors[0].msgCode, 5572);
-        EXPECT_EQ(errors[0].text, c.message);
+        EXPECT_THAT(errors[0].text, c.message);
         EXPECT_EQ(analysis.Lines("LibSemanticAnalyzer:"), (std::vector<std::string>{c.library}));
         EXPECT_EQ(analysis.Rendered()[0], " sensor.motion == 1 @ notify( level)") << c.library;
     }
