@@ -231,7 +231,7 @@ bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::ve
     if (recorded == store->GetCustomObjects().end() || recorded->second.empty())
         return fault();
     const IBasicData* index = store->GetObjectMemberValue(
-        DelayCustomMapKey, DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction));
+        DelayCustomMapKey, DelayMapName(DelayScope(token.GetRowNo()), ordinal, condition, trueAction, falseAction));
     if (index == nullptr)
         return true;
     if (index->GetUInt32() >= statements->size())
