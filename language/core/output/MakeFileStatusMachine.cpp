@@ -26,6 +26,7 @@ void MakeFileStatusMachine::PrepareTables()
         [this] { CollectStatementEvents(); },
         [this] { MakeStatusTables(); },
         [this] { GoFunctionParamAnalyze(); },
+        [this] { FoldDelayCalls(); },
         [this] { GetLogicPostForSTT(); },
     };
     for (const std::function<void()>& step : steps) {

@@ -53,8 +53,8 @@ protected:
 
     // The base steps, the checks of states and rows, exit values and
     // sequences, the event search, the transfer tables, the jump targets,
-    // then the code; from the state check on, the first step that leaves an
-    // error ends it.
+    // the Delay calls folded, then the code; from the state check on, the
+    // first step that leaves an error ends it.
     void PrepareTables() override;
 
     // All rows of one state of one table have the same state condition
@@ -123,8 +123,8 @@ private:
     // The row of the logic number; null when the store has none.
     ILogic* FindRow(int32_t logicNo) const;
     // The statements of the logic number, in statement order. Indexed on
-    // first use: the list no longer changes once the Delay calls are
-    // folded.
+    // first use: the list no longer changes once the delayed statements are
+    // taken from it.
     const std::vector<ISyntaxTreeNode*>& StatementsOf(int32_t logicNo);
     // The internal error of a step, "编译器内部错误：" + step + "！".
     void ReportInternalError(const std::string& step) const;
