@@ -17,7 +17,9 @@
 #include "model/GlobalServices.h"
 #include "output/BackEnd.h"
 #include "output/Exports.h"
+#include "output/MakeFileEventExce.h"
 #include "store/Data.h"
+#include "store/IMidVariable.h"
 
 // Compiles with the plug-in library that the core loads by its configured
 // name from the directory of the program.
@@ -151,6 +153,47 @@ TEST(QuilletCompile, ADelayedStatementKeepsItsAlternativesTogether)
     EXPECT_EQ(compiled.Errors(), "");
     ASSERT_EQ(compiled.texts.size(), 2u);
     EXPECT_EQ(std::count(compiled.texts[1].begin(), compiled.texts[1].end(), '+'), 3) << compiled.texts[1];
+}
+
+// Each statement split off carries the Delay call, and each call its own
+// delayed statement, packed alike; no delayed statement is left over as a
+// statement of its own.
+TEST(QuilletCompile, EveryAlternativeSplitOffKeepsTheDelay)
+{
+    Data data(LightsProject()
+                  .Configure("VMFileType", "3")
+                  .Statement(1, "任一灯亮时@延时10秒后(1,\\\"门厅灯=1\\\")")
+                  .Text());
+    data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+    std::vector<unsigned char> bytes;
+    testing::internal::CaptureStdout();
+    LanguageV3::MakeFileEventExce(&data).MakeFile(&trees, bytes);
+    testing::internal::GetCapturedStdout();
+    DeleteNodes(trees);
+    ASSERT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
+    const media_file::File file = media_file::Read(bytes, false);
+    const std::vector<unsigned char>& section = file.sections.at(7);
+    rapidjson::Document logic;
+    ASSERT_FALSE(logic.Parse(std::string(section.begin(), section.end()).c_str()).HasParseError());
+    // A condition, a state condition and an action per light.
+    ASSERT_EQ(logic["logicList"].Size(), 12u);
+    std::vector<std::string> trueActions;
+    for (const rapidjson::Value& row : logic["logicList"].GetArray()) {
+        const std::string id = row["id"].GetString();
+        if (id.substr(id.size() - 2) != ",2")
+            continue;
+        // The Delay call's texts: condition, true and false action.
+        std::vector<std::string> texts;
+        for (const rapidjson::Value& token : row["tokens"].GetArray()) {
+            if (token["dataType"].GetInt() == 160)
+                texts.push_back(token["value"].GetString());
+        }
+        ASSERT_EQ(texts.size(), 3u) << id;
+        trueActions.push_back(media_file::PackedTokenList(texts[1]));
+    }
+    const std::string hallLight = std::to_string(data.GetVariableByName("门厅灯")->GetId());
+    EXPECT_EQ(trueActions, std::vector<std::string>(4, "1:64:" + hallLight + " 2:0:1 3:32:69"));
 }
 
 // Reported once, and the word stays as it was: an empty text in its place

@@ -15,9 +15,16 @@ bool IsDelayCall(ISyntaxTreeNode* node)
            node->GetChildren().size() == DelayArgumentCount;
 }
 
-std::string DelayMapName(int32_t rowNo, int ordinal, const std::string& condition,
+std::string DelayScope(int32_t rowNo) { return std::to_string(rowNo); }
+
+std::string DelayScope(const std::string& callScope, int callOrdinal)
+{
+    return callScope + "." + std::to_string(callOrdinal);
+}
+
+std::string DelayMapName(const std::string& scope, int ordinal, const std::string& condition,
                          const std::string& trueAction, const std::string& falseAction)
 {
-    return std::to_string(rowNo) + "_" + std::to_string(ordinal) + "_" + condition + "," + trueAction + "," +
+    return scope + "_" + std::to_string(ordinal) + "_" + condition + "," + trueAction + "," +
            falseAction;
 }

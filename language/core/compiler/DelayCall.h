@@ -11,11 +11,19 @@
 // texts.
 bool IsDelayCall(ISyntaxTreeNode* node);
 
+// The scope of the Delay calls of a statement of the list: its row number.
+std::string DelayScope(int32_t rowNo);
+
+// The scope of the Delay calls of a delayed statement: the scope of the call
+// it is delayed by, ".", and that call's ordinal.
+std::string DelayScope(const std::string& callScope, int callOrdinal);
+
 // The name under which the index of a Delay call's delayed statement is
-// recorded among the custom objects of "DelayCustomMapKey": the call's row
-// number, "_", its ordinal among the Delay calls of its statement (in
-// post-order, from 1), "_", and the call's condition, true action and false
-// action, unquoted, joined by ",". Two equal calls of one statement thus
-// keep an entry each.
-std::string DelayMapName(int32_t rowNo, int ordinal, const std::string& condition,
+// recorded among the custom objects of "DelayCustomMapKey": the call's scope,
+// "_", its ordinal among the Delay calls of its statement (in post-order,
+// from 1), "_", and the call's condition, true action and false action,
+// unquoted, joined by ",". Two equal calls of one statement thus keep an
+// entry each, and so do a call and an equal one delayed by a call of the
+// same statement (a scope holds no "_").
+std::string DelayMapName(const std::string& scope, int ordinal, const std::string& condition,
                          const std::string& trueAction, const std::string& falseAction);

@@ -181,7 +181,7 @@ void SemanticAnalyzer::Analyze(Statements& statements)
                     statements.back() = delayed.release();
                 }
             } else if (delays) {
-                ExtractDelayStatements(statements[index], statements);
+                ExtractDelayStatements(index, statements);
             }
             // The context step may put a new root in the statement's place.
             context.Generate(statements[index], &statements);
@@ -268,10 +268,11 @@ std::unique_ptr<ISyntaxTreeNode> SemanticAnalyzer::ParseText(IToken* token, cons
     return root;
 }
 
-void SemanticAnalyzer::ExtractDelayStatements(ISyntaxTreeNode* root, Statements& statements)
+void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& statements)
 {
+    const auto delayedScope = delayedScopes.find(index);
     int ordinal = 0;
-    for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(root)) {
+    for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(statements[index])) {
         if (!IsDelayCall(call))
             continue;
         ++ordinal;
@@ -298,11 +299,14 @@ void SemanticAnalyzer::ExtractDelayStatements(ISyntaxTreeNode* root, Statements&
             return;
         statements.push_back(nullptr);
         statements.back() = delayed.release();
-        auto index = std::make_unique<BasicData>();
-        index->SetUInt32(static_cast<uint32_t>(statements.size() - 1));
+        const std::string scope =
+            delayedScope == delayedScopes.end() ? DelayScope(token.GetRowNo()) : delayedScope->second;
+        delayedScopes.emplace(statements.size() - 1, DelayScope(scope, ordinal));
+        auto recorded = std::make_unique<BasicData>();
+        recorded->SetUInt32(static_cast<uint32_t>(statements.size() - 1));
         store->AddCustomObject(DelayCustomMapKey,
-                               DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction),
-                               index.release());
+                               DelayMapName(scope, ordinal, condition, trueAction, falseAction),
+                               recorded.release());
     }
 }
 

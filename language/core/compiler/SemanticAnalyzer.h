@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,10 +59,10 @@ private:
     // Lexes and parses the leaf's new text and puts the subtree in its
     // place; the leaf is deleted then.
     void ReparseNode(ISyntaxTreeNode* node);
-    // The delayed statement of every Delay call of the statement, analysed
-    // and appended to the statements, its index recorded under
-    // "DelayCustomMapKey" for the file makers. Ends at the first fault.
-    void ExtractDelayStatements(ISyntaxTreeNode* root, Statements& statements);
+    // The delayed statement of every Delay call of the statement at that
+    // index, analysed and appended to the statements, its index recorded
+    // under "DelayCustomMapKey" for the file makers. Ends at the first fault.
+    void ExtractDelayStatements(std::size_t index, Statements& statements);
     // For file version "2.0": a statement of each quoted argument of every
     // Delay call, the quoted text as its condition and the bare text as its
     // action; none when one of them fails to parse or check.
@@ -89,4 +91,7 @@ private:
     std::vector<ISemanticGenerator*> generators;
     std::vector<std::string> names;
     int32_t reparseDepth = 0;
+    // The scope of the Delay calls of each delayed statement appended, by
+    // its index (DelayScope).
+    std::map<std::size_t, std::string> delayedScopes;
 };

@@ -59,7 +59,7 @@ void LanguageMakeFile::PrepareTables()
     CheckTokensPerSublogic();
     if (Log()->HasError())
         return;
-    ProcessDelayFunctions();
+    DetachDelayedStatements();
     if (Log()->HasError())
         return;
     MakeVariableTable();

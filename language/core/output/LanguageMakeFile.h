@@ -71,20 +71,35 @@ public:
     void MakeFile(Statements* statements, std::vector<unsigned char>& out) override;
 
 protected:
-    // The steps of the maker's file; here the token limit, the Delay calls,
-    // the variable and the function table, each only while the log holds no
-    // error.
+    // The steps of the maker's file; here the token limit, the delayed
+    // statements taken from the list, the variable and the function table,
+    // each only while the log holds no error. A maker folds the Delay calls
+    // (FoldDelayCalls) before it makes the code.
     virtual void PrepareTables();
 
     // Message 5602 for the first statement with more variable leaves than
     // "TokensPerSublogic" (0 for no limit); the statements after it are not
     // examined.
     void CheckTokensPerSublogic();
-    // Folds each delayed statement into its Delay call, as the packed token
-    // lists of its condition, true and false action in place of the call's
-    // three texts, and removes the delayed statements from the list. Ends at
-    // the first fault, removing nothing.
-    void ProcessDelayFunctions();
+    // Takes the delayed statement of each Delay call out of the list and
+    // keeps it beside its call (DelayedStatementOf), so that the steps over
+    // the list see the statements of their own alone, and the steps that
+    // read calls find the delayed ones through the calls. A delayed
+    // statement that two calls name (equal calls of statements copied from
+    // one) is copied for the second. Ends at the first fault (messages 5821,
+    // 10000), taking nothing.
+    void DetachDelayedStatements();
+    // Folds each Delay call's delayed statement into the call, innermost
+    // first: the packed token lists of its condition, true and false action
+    // in place of the call's three texts. The delayed statements are
+    // deleted then. Ends at the first fault.
+    void FoldDelayCalls();
+    // The delayed statement of a Delay call; null for any other node and for
+    // a call whose statement was not recorded.
+    ISyntaxTreeNode* DelayedStatementOf(ISyntaxTreeNode* call) const;
+    // The subtree's nodes in post-order, each Delay call followed by the
+    // nodes of its delayed statement, taken the same way.
+    std::vector<ISyntaxTreeNode*> NodesWithDelayed(ISyntaxTreeNode* subtree) const;
     // The Base64 text of the subtree's token list packed as one array; ""
     // after an error.
     std::string PackTokenListText(ISyntaxTreeNode* subtree);
@@ -153,11 +168,22 @@ private:
     std::unordered_map<int32_t, std::size_t> eventRows;
     std::set<std::tuple<int32_t, int32_t, int32_t>> eventItemsFiled;
 
-    // The Delay call's delayed statement folded into its three texts; false
-    // when the whole step ends (after its message). `ordinal` counts the
-    // calls of the statement from 1, in post-order. A call whose delayed
-    // statement was not recorded is left as it is.
-    bool FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::vector<ISyntaxTreeNode*>& folded);
+    // The delayed statement of each Delay call, by its call.
+    std::unordered_map<ISyntaxTreeNode*, std::unique_ptr<ISyntaxTreeNode>> delayedStatements;
+
+    struct DelayWalk;
+    // Finds the delayed statement of each Delay call of the statement, and
+    // of theirs in turn, and takes it when the walk detaches. `scope` is
+    // that of the calls of a delayed statement, null for a statement of the
+    // list. False after a fault (its message).
+    bool WalkDelayCalls(ISyntaxTreeNode* statement, const std::string* scope, DelayWalk& walk);
+    // The index of the statement recorded for the call, `recorded` false
+    // when there is none; false after a fault (its message).
+    bool FindDelayedStatement(ISyntaxTreeNode* call, const std::string& scope, int ordinal, const DelayWalk& walk,
+                              std::size_t& index, bool& recorded);
+    // The Delay call's delayed statement, its own folded first, folded into
+    // the call's three texts; false after a fault.
+    bool FoldDelayCall(ISyntaxTreeNode* call, ISyntaxTreeNode* delayed);
     // The entries of one node of a token list.
     void AppendTokenEntries(ISyntaxTreeNode* node, std::vector<TokenVM>& tokens);
     // The token's text as an unsigned 16-bit id; false after the internal

@@ -1,6 +1,8 @@
 // The compiled code of the makers: token lists, and the Delay calls with
 // their delayed statements folded in.
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -187,36 +189,73 @@ std::string LanguageMakeFile::PackTokenListText(ISyntaxTreeNode* subtree)
     return GlobalCommonMethod->Base64Encode(packed->data, packed->size);
 }
 
-void LanguageMakeFile::ProcessDelayFunctions()
+// What a walk over the Delay calls knows of the list: the statements as they
+// stood, those taken as delayed statements, and the statements it is in.
+struct LanguageMakeFile::DelayWalk {
+    bool detach;
+    std::vector<ISyntaxTreeNode*> listed;
+    std::vector<bool> taken;
+    std::vector<std::size_t> path;
+};
+
+void LanguageMakeFile::DetachDelayedStatements()
 {
-    Log()->Print("======== 延时（Delay）函数处理 ==========", 0);
-    std::vector<ISyntaxTreeNode*> folded;
-    for (ISyntaxTreeNode* root : *statements) {
-        int ordinal = 0;
-        for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(root)) {
-            if (!IsDelayCall(call))
+    // The first walk only checks, so that a fault takes nothing; the second
+    // takes.
+    for (const bool detach : {false, true}) {
+        DelayWalk walk{detach, *statements, std::vector<bool>(statements->size(), false), {}};
+        for (std::size_t index = 0; index < walk.listed.size(); ++index) {
+            if (walk.taken[index])
                 continue;
-            if (!FoldDelayCall(call, ++ordinal, folded))
+            walk.path.assign(1, index);
+            if (!WalkDelayCalls(walk.listed[index], nullptr, walk))
                 return;
         }
     }
-    for (ISyntaxTreeNode* statement : folded) {
-        // A statement folded twice is removed and deleted once.
-        if (RemoveStatement(*statements, statement))
-            delete statement;
-    }
+    statements->erase(std::remove(statements->begin(), statements->end(), nullptr), statements->end());
 }
 
-bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::vector<ISyntaxTreeNode*>& folded)
+bool LanguageMakeFile::WalkDelayCalls(ISyntaxTreeNode* statement, const std::string* scope, DelayWalk& walk)
+{
+    int ordinal = 0;
+    for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(statement)) {
+        if (!IsDelayCall(call))
+            continue;
+        ++ordinal;
+        const std::string callScope = scope != nullptr ? *scope : DelayScope(call->GetToken()->GetRowNo());
+        std::size_t index = 0;
+        bool recorded = false;
+        if (!FindDelayedStatement(call, callScope, ordinal, walk, index, recorded))
+            return false;
+        if (!recorded)
+            continue;
+        ISyntaxTreeNode* delayed = walk.listed[index];
+        if (walk.detach) {
+            // Equal calls of statements copied from one name one statement:
+            // each call gets its own, for the steps that rewrite it.
+            std::unique_ptr<ISyntaxTreeNode>& owned = delayedStatements[call];
+            owned.reset(walk.taken[index] ? delayed->DeepCopy() : delayed);
+            (*statements)[index] = nullptr;
+            delayed = owned.get();
+        }
+        walk.taken[index] = true;
+        walk.path.push_back(index);
+        const std::string delayedScope = DelayScope(callScope, ordinal);
+        if (!WalkDelayCalls(delayed, &delayedScope, walk))
+            return false;
+        walk.path.pop_back();
+    }
+    return true;
+}
+
+bool LanguageMakeFile::FindDelayedStatement(ISyntaxTreeNode* call, const std::string& scope, int ordinal,
+                                            const DelayWalk& walk, std::size_t& index, bool& recorded)
 {
     const IToken& token = *call->GetToken();
     const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
-    IToken& conditionText = *arguments[DelayConditionArgument]->GetToken();
-    IToken& trueText = *arguments[DelayTrueArgument]->GetToken();
-    IToken& falseText = *arguments[DelayFalseArgument]->GetToken();
-    std::string condition = conditionText.GetText();
-    std::string trueAction = trueText.GetText();
-    std::string falseAction = falseText.GetText();
+    std::string condition = arguments[DelayConditionArgument]->GetToken()->GetText();
+    std::string trueAction = arguments[DelayTrueArgument]->GetToken()->GetText();
+    std::string falseAction = arguments[DelayFalseArgument]->GetToken()->GetText();
     std::string expression;
     std::string error;
     if (!GlobalCommonMethod->BuildDelayExpression(condition, trueAction, falseAction, expression, error)) {
@@ -227,28 +266,75 @@ bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::ve
         Log()->ReportAt(MessageRow::InternalError, token.GetLogicNo(), token.GetPos(), DelayFaultText, ErrorLevel);
         return false;
     };
-    const auto recorded = store->GetCustomObjects().find(DelayCustomMapKey);
-    if (recorded == store->GetCustomObjects().end() || recorded->second.empty())
+    const auto names = store->GetCustomObjects().find(DelayCustomMapKey);
+    if (names == store->GetCustomObjects().end() || names->second.empty())
         return fault();
-    const IBasicData* index = store->GetObjectMemberValue(
-        DelayCustomMapKey, DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction));
-    if (index == nullptr)
+    const IBasicData* value = store->GetObjectMemberValue(
+        DelayCustomMapKey, DelayMapName(scope, ordinal, condition, trueAction, falseAction));
+    recorded = value != nullptr;
+    if (!recorded)
         return true;
-    if (index->GetUInt32() >= statements->size())
+    index = value->GetUInt32();
+    // A statement cannot be delayed in itself.
+    if (index >= walk.listed.size() || std::find(walk.path.begin(), walk.path.end(), index) != walk.path.end())
         return fault();
-    ISyntaxTreeNode* delayed = (*statements)[index->GetUInt32()];
     DelayedParts parts;
-    if (!SplitDelayedStatement(delayed, parts))
+    if (!SplitDelayedStatement(walk.listed[index], parts))
         return fault();
+    return true;
+}
+
+void LanguageMakeFile::FoldDelayCalls()
+{
+    Log()->Print("======== 延时（Delay）函数处理 ==========", 0);
+    for (ISyntaxTreeNode* root : *statements) {
+        for (ISyntaxTreeNode* call : visitor->GetPostOrderNodes(root)) {
+            ISyntaxTreeNode* delayed = DelayedStatementOf(call);
+            if (delayed != nullptr && !FoldDelayCall(call, delayed))
+                return;
+        }
+    }
+    delayedStatements.clear();
+}
+
+bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, ISyntaxTreeNode* delayed)
+{
+    for (ISyntaxTreeNode* inner : visitor->GetPostOrderNodes(delayed)) {
+        ISyntaxTreeNode* innerDelayed = DelayedStatementOf(inner);
+        if (innerDelayed != nullptr && !FoldDelayCall(inner, innerDelayed))
+            return false;
+    }
+    DelayedParts parts;
+    [[maybe_unused]] const bool split = SplitDelayedStatement(delayed, parts);
+    assert(split);
     const auto pack = [this](ISyntaxTreeNode* part) { return part == nullptr ? "" : PackTokenListText(part); };
-    conditionText.SetText(pack(parts.condition));
-    trueText.SetText(pack(parts.trueAction));
-    falseText.SetText(pack(parts.falseAction));
+    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+    arguments[DelayConditionArgument]->GetToken()->SetText(pack(parts.condition));
+    arguments[DelayTrueArgument]->GetToken()->SetText(pack(parts.trueAction));
+    arguments[DelayFalseArgument]->GetToken()->SetText(pack(parts.falseAction));
     if (Log()->HasError())
         return false;
     Log()->Print(visitor->ToInfixString(call), 0);
-    folded.push_back(delayed);
     return true;
+}
+
+ISyntaxTreeNode* LanguageMakeFile::DelayedStatementOf(ISyntaxTreeNode* call) const
+{
+    const auto found = delayedStatements.find(call);
+    return found == delayedStatements.end() ? nullptr : found->second.get();
+}
+
+std::vector<ISyntaxTreeNode*> LanguageMakeFile::NodesWithDelayed(ISyntaxTreeNode* subtree) const
+{
+    std::vector<ISyntaxTreeNode*> nodes;
+    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(subtree)) {
+        nodes.push_back(node);
+        if (ISyntaxTreeNode* delayed = DelayedStatementOf(node)) {
+            const std::vector<ISyntaxTreeNode*> inner = NodesWithDelayed(delayed);
+            nodes.insert(nodes.end(), inner.begin(), inner.end());
+        }
+    }
+    return nodes;
 }
 
 }  // namespace LanguageV3

@@ -34,6 +34,9 @@ void MakeFileEventExce::PrepareTables()
     CollectStatementEvents();
     if (Log()->HasError())
         return;
+    FoldDelayCalls();
+    if (Log()->HasError())
+        return;
     const std::vector<std::string> listing = MakeEventTable();
     if (Log()->HasError())
         return;

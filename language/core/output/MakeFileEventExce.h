@@ -21,8 +21,9 @@ public:
     using LanguageMakeFile::LanguageMakeFile;
 
 protected:
-    // The base steps, the event search, then the logic records and events,
-    // whose statements are listed when no error was reported.
+    // The base steps, the event search, the Delay calls folded, then the
+    // logic records and events, whose statements are listed when no error
+    // was reported.
     void PrepareTables() override;
 
     // Makes the records and events of each statement in order, then deletes

@@ -26,6 +26,7 @@ void MakeFileStatusMachine::PrepareTables()
         [this] { CollectStatementEvents(); },
         [this] { MakeStatusTables(); },
         [this] { GoFunctionParamAnalyze(); },
+        [this] { FoldDelayCalls(); },
         [this] { GetLogicPostForSTT(); },
     };
     for (const std::function<void()>& step : steps) {
@@ -138,7 +139,7 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
         return table == transferTables.end() ? std::string() : table->second.name;
     };
     for (ISyntaxTreeNode* root : *statements) {
-        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(root)) {
+        for (ISyntaxTreeNode* node : NodesWithDelayed(root)) {
             if (!IsJumpFunctionCall(node))
                 continue;
             const std::vector<ISyntaxTreeNode*>& arguments = node->GetChildren();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,8 @@ protected:
 
     // The base steps, the checks of states and rows, exit values and
     // sequences, the event search, the transfer tables, the jump targets,
-    // then the code; from the state check on, the first step that leaves an
-    // error ends it.
+    // the Delay calls folded, then the code; from the state check on, the
+    // first step that leaves an error ends it.
     void PrepareTables() override;
 
     // All rows of one state of one table have the same state condition
@@ -64,8 +65,9 @@ protected:
     // states; a row has a true next state, and a false one exactly when it
     // has a false action (messages 3522, 3524).
     void CheckStatusAndNextStatus();
-    // Every jump names a state or a row of its table that exists (messages
-    // 5802, 5803, 10000); a jump to a row then names the row's index.
+    // Every jump, those of the delayed statements included, names a state or
+    // a row of its table that exists (messages 5802, 5803, 10000); a jump to
+    // a row then names the row's index.
     void GoFunctionParamAnalyze();
     // Registers a placed row under the event variables of its condition.
     // A row without them is message 5640 unless a jump names it; message
@@ -73,17 +75,20 @@ protected:
     // condition than "LogicAmountPerEvent" allows.
     void AddEventItem(int32_t logicNo, int32_t rowIndex, int32_t tableNo);
 
-    // Exit ids for the exit-value functions, whose argument becomes the id.
-    // The function ends its branch, which leads to S0 (messages 5624,
-    // 5625).
+    // Exit ids for the exit-value functions, whose argument becomes the id,
+    // those of the delayed statements included. The function ends its
+    // branch, which leads to S0 (messages 5624, 5625); in a delayed
+    // statement it ends its branch there, and the branch that leads to S0 is
+    // that of the row's statement in which the Delay call stands.
     void ExitFunctionAnalyze(ExitValueIds& exitValueIds);
     // Per table, in the order of the logic numbers: the sequence texts of
     // its rows become exit ids, then its execution sequences are numbered.
     // A table whose sequences were reported ends the step after it.
     void AnalyzeActionSequence(ExitValueIds& exitValueIds);
-    // Notes the tables and rows that the action jumps to, and rewrites the
-    // sequence text to the exit ids it names of those tables;
-    // `tableJumpNames` gets the action's jump targets as written.
+    // Notes the tables and rows that the action jumps to, those of the
+    // statements it delays included, and rewrites the sequence text to the
+    // exit ids it names of those tables; `tableJumpNames` gets the action's
+    // jump targets as written.
     void AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTreeNode* action, std::string& sequence,
                                                   ExitValueIds& exitValueIds, std::vector<std::string>& tableJumpNames);
     // The exit ids, joined by ",", of the parts of a sequence text ("value"
@@ -120,11 +125,16 @@ protected:
     int32_t exitValueCounter = 0;
 
 private:
+    // ExitFunctionAnalyze over one statement of the row's statement `root`:
+    // itself, or one delayed in it, for which `delayedOnTrue` tells the
+    // branch of `root` that holds the Delay call. False after a message.
+    bool ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxTreeNode* root, std::optional<bool> delayedOnTrue,
+                         ExitValueIds& exitValueIds);
     // The row of the logic number; null when the store has none.
     ILogic* FindRow(int32_t logicNo) const;
     // The statements of the logic number, in statement order. Indexed on
-    // first use: the list no longer changes once the Delay calls are
-    // folded.
+    // first use: the list no longer changes once the delayed statements are
+    // taken from it.
     const std::vector<ISyntaxTreeNode*>& StatementsOf(int32_t logicNo);
     // The internal error of a step, "编译器内部错误：" + step + "！".
     void ReportInternalError(const std::string& step) const;

@@ -1,6 +1,7 @@
 // Exit values and execution sequences of the state-machine file.
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
@@ -53,6 +54,16 @@ Branch BranchOfExit(ISyntaxTreeNode* call)
     return Branch::True;
 }
 
+// The branch of its statement in which a node of the action side stands.
+Branch BranchOf(ISyntaxTreeNode* node)
+{
+    for (; node->GetParent() != nullptr; node = node->GetParent()) {
+        if (IsLexed(node->GetParent(), OperatorSymbols::Otherwise))
+            return node->IsFirstChild() ? Branch::True : Branch::False;
+    }
+    return Branch::True;
+}
+
 // The key of the names that `value` makes with the tables jumped to, when
 // exactly one key is known; "" when none is, and `ambiguous` when two are.
 std::string FindExitKey(const std::vector<std::string>& jumpTableNames, const std::string& value,
@@ -88,37 +99,51 @@ int32_t MakeFileStatusMachine::ExitIdOf(const std::string& key, ExitValueIds& ex
 void MakeFileStatusMachine::ExitFunctionAnalyze(ExitValueIds& exitValueIds)
 {
     for (ISyntaxTreeNode* root : *statements) {
-        for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(root)) {
-            if (!IsExitFunctionCall(node))
-                continue;
-            const int32_t rowNo = node->GetToken()->GetRowNo();
-            const Branch branch = BranchOfExit(node);
-            if (branch == Branch::Misplaced) {
-                Log()->ReportAt(MessageRow::StatementAfterExit, rowNo, -1,
-                                "真动作或假动作的退出值函数后面不能存在语句！", ErrorLevel);
-                return;
-            }
-            IToken* value = node->GetChildren()[0]->GetToken();
-            const ILogic* row = FindRow(value->GetLogicNo());
-            if (row == nullptr) {
-                ReportInternalError("ExitFunctionAnalyze");
-                return;
-            }
-            const bool onTrue = branch == Branch::True;
-            const int32_t next = onTrue ? row->GetTrueNextStatus() : row->GetFalseNextStatus();
-            if (next != 0) {
-                Log()->ReportAt(MessageRow::ExitNotToS0, rowNo, -1,
-                                std::string(onTrue ? "真动作" : "假动作") + "（包含退出值函数）对应的" +
-                                    (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" +
-                                    std::to_string(next) + "}",
-                                ErrorLevel);
-                return;
-            }
-            const std::string key =
-                GlobalCommonMethod->Format("%s.%s", row->GetTableName().c_str(), value->GetText().c_str());
-            value->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
-        }
+        if (!ExitFunctionsOf(root, root, std::nullopt, exitValueIds))
+            return;
     }
+}
+
+bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxTreeNode* root,
+                                            std::optional<bool> delayedOnTrue, ExitValueIds& exitValueIds)
+{
+    for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(statement)) {
+        if (ISyntaxTreeNode* delayed = DelayedStatementOf(node)) {
+            const bool onTrue = delayedOnTrue.value_or(BranchOf(node) == Branch::True);
+            if (!ExitFunctionsOf(delayed, root, onTrue, exitValueIds))
+                return false;
+            continue;
+        }
+        if (!IsExitFunctionCall(node))
+            continue;
+        const int32_t rowNo = node->GetToken()->GetRowNo();
+        const Branch branch = BranchOfExit(node);
+        if (branch == Branch::Misplaced) {
+            Log()->ReportAt(MessageRow::StatementAfterExit, rowNo, -1, "真动作或假动作的退出值函数后面不能存在语句！",
+                            ErrorLevel);
+            return false;
+        }
+        const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
+        if (row == nullptr) {
+            ReportInternalError("ExitFunctionAnalyze");
+            return false;
+        }
+        const bool onTrue = delayedOnTrue.value_or(branch == Branch::True);
+        const int32_t next = onTrue ? row->GetTrueNextStatus() : row->GetFalseNextStatus();
+        if (next != 0) {
+            Log()->ReportAt(MessageRow::ExitNotToS0, rowNo, -1,
+                            std::string(onTrue ? "真动作" : "假动作") + "（包含退出值函数）对应的" +
+                                (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" + std::to_string(next) +
+                                "}",
+                            ErrorLevel);
+            return false;
+        }
+        IToken* value = node->GetChildren()[0]->GetToken();
+        const std::string key =
+            GlobalCommonMethod->Format("%s.%s", row->GetTableName().c_str(), value->GetText().c_str());
+        value->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
+    }
+    return true;
 }
 
 void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
@@ -169,7 +194,7 @@ void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTree
                                                                      std::vector<std::string>& tableJumpNames)
 {
     std::vector<std::string> actionJumpNames;
-    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(action)) {
+    for (ISyntaxTreeNode* node : NodesWithDelayed(action)) {
         if (!IsJumpFunctionCall(node))
             continue;
         const std::vector<ISyntaxTreeNode*>& arguments = node->GetChildren();

@@ -434,6 +434,22 @@ TEST(SemanticAnalyzer, ExtractsAndRecordsTheDelayedStatementOfEveryDelayCall)
         EXPECT_EQ(analysis.statements[index]->GetToken()->GetLogicNo(), index < 5 ? 1 : 2);
 }
 
+// A delayed statement's own Delay calls are recorded under the scope of the
+// call that delays it (row, ".", that call's ordinal), so that they keep
+// apart from the calls of the statement itself.
+TEST(SemanticAnalyzer, RecordsTheDelayCallsOfADelayedStatementUnderTheirOwnScope)
+{
+    Analysis analysis({WithDelays}, WithDelayCalls());
+    analysis.Add("sensor.motion==1@延时1秒后(1,\"on=1\");延时2秒后(2,\"延时1秒后(1,\\\"on=1\\\")\")", 1);
+    analysis.Run();
+    EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
+    ASSERT_EQ(analysis.statements.size(), 4u);
+    EXPECT_EQ(analysis.Rendered()[3], "( 1 ) ,( 1 ) @ lamp1.on = 1");
+    EXPECT_EQ(DelayMap(*analysis.project.store),
+              (std::map<std::string, uint32_t>{
+                  {"1_1_,on=1,", 1}, {"1_2_,延时1秒后(1,\"on=1\"),", 2}, {"1.2_1_,on=1,", 3}}));
+}
+
 TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
 {
     const struct {

@@ -37,7 +37,9 @@ public:
     using LanguageMakeFile::MakeFunctionTable;
     using LanguageMakeFile::MakeTokenVMList;
     using LanguageMakeFile::MakeVariableTable;
-    using LanguageMakeFile::ProcessDelayFunctions;
+    using LanguageMakeFile::DelayedStatementOf;
+    using LanguageMakeFile::DetachDelayedStatements;
+    using LanguageMakeFile::FoldDelayCalls;
     using LanguageMakeFile::statementEvents;
     using LanguageMakeFile::vmData;
 
@@ -257,7 +259,8 @@ TEST(LanguageMakeFile, DelayedStatementsBecomeThePackedPartsOfTheirCalls)
     maker::Compiled& compiled = project.compiled;
     ASSERT_EQ(compiled.trees.size(), 7u);
     std::vector<ISyntaxTreeNode*> originals(compiled.trees.begin(), compiled.trees.begin() + 3);
-    project.probe.ProcessDelayFunctions();
+    project.probe.DetachDelayedStatements();
+    project.probe.FoldDelayCalls();
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
     EXPECT_EQ(compiled.trees, originals);
 
@@ -287,12 +290,37 @@ TEST(LanguageMakeFile, DelayedStatementsBecomeThePackedPartsOfTheirCalls)
               "92 02 00 00 04 40 " + HexText({static_cast<unsigned char>(compiled.FunctionId("Beep", 0))}));
 }
 
+// A statement copied whole after the analysis (as the plug-in copies one
+// per term of its condition) names the delayed statement of the original's
+// call: each call gets a statement of its own, packed alike.
+TEST(LanguageMakeFile, ACopiedStatementsDelayCallGetsItsOwnDelayedStatement)
+{
+    DelayProject project;
+    maker::Compiled& compiled = project.compiled;
+    compiled.trees.push_back(compiled.trees[2]->DeepCopy());
+    ISyntaxTreeNode* original = DelayProject::Calls(compiled.trees[2]).at(0);
+    ISyntaxTreeNode* copy = DelayProject::Calls(compiled.trees.back()).at(0);
+    project.probe.DetachDelayedStatements();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(compiled.trees.size(), 4u);
+    ASSERT_NE(project.probe.DelayedStatementOf(original), nullptr);
+    ASSERT_NE(project.probe.DelayedStatementOf(copy), nullptr);
+    EXPECT_NE(project.probe.DelayedStatementOf(original), project.probe.DelayedStatementOf(copy));
+    project.probe.FoldDelayCalls();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    for (std::size_t argument = 2; argument < 5; ++argument) {
+        EXPECT_NE(Argument(original, argument).GetText(), "");
+        EXPECT_EQ(Argument(copy, argument).GetText(), Argument(original, argument).GetText());
+    }
+}
+
 TEST(LanguageMakeFile, ADelayCallWhoseStatementWasNotRecordedStaysAsItIs)
 {
     DelayProject project;
     ISyntaxTreeNode* call = DelayProject::Calls(project.compiled.trees[0]).at(0);
     call->GetChildren()[3]->GetToken()->SetText("\"lamp1.on=1\"");
-    project.probe.ProcessDelayFunctions();
+    project.probe.DetachDelayedStatements();
+    project.probe.FoldDelayCalls();
     EXPECT_EQ(ErrorSummary(project.compiled.Log()), "");
     EXPECT_EQ(Argument(call, 3).GetText(), "\"lamp1.on=1\"");
     // Its delayed statement stays; those of the other calls go.
@@ -335,7 +363,7 @@ TEST(LanguageMakeFile, DelayFaultsEndTheStepAndRemoveNothing)
         // The first call that meets the fault is the one that ends the step.
         const bool first = c.code == 10000;
         const IToken& call = *DelayProject::Calls(project.compiled.trees[first ? 0 : 1]).at(first ? 0 : 1)->GetToken();
-        project.probe.ProcessDelayFunctions();
+        project.probe.DetachDelayedStatements();
         ExpectOnlyError(project.compiled.Log(), {c.code, c.text, {}, call.GetLogicNo(), call.GetPos()});
         EXPECT_EQ(project.compiled.trees.size(), 7u);
     }

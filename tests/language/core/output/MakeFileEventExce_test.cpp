@@ -215,4 +215,76 @@ TEST(MakeFileEventExce, TwoEqualDelayPhrasesKeepBothDelaysInTheFile)
     EXPECT_EQ(parts, (std::vector<std::string>{noCondition, switchOff, "", noCondition, switchOff, ""}));
 }
 
+// The delayed statement's tokens as the event-execution file holds them:
+// the texts of the statement's only action record (a Delay call) that are
+// packed code, decoded.
+std::vector<std::string> DelayedPartsInFile(maker::Compiled& compiled)
+{
+    MakeFileEventExce maker(compiled.store.get());
+    std::vector<unsigned char> bytes;
+    testing::internal::CaptureStdout();
+    maker.MakeFile(&compiled.trees, bytes);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ErrorSummary(compiled.Log()), "");
+    const media_file::File file = media_file::Read(bytes, false);
+    const std::vector<unsigned char>& section = file.sections.at(7);
+    rapidjson::Document logic;
+    EXPECT_FALSE(logic.Parse(std::string(section.begin(), section.end()).c_str()).HasParseError());
+    const rapidjson::Value& rows = logic["logicList"];
+    // One statement: its condition, state condition and action.
+    EXPECT_EQ(rows.Size(), 3u);
+    std::vector<std::string> parts;
+    for (const rapidjson::Value& row : rows.GetArray()) {
+        if (std::strcmp(row["id"].GetString(), "0,2") != 0)
+            continue;
+        for (const rapidjson::Value& token : row["tokens"].GetArray()) {
+            if (token["dataType"].GetInt() == 160)
+                parts.push_back(media_file::PackedTokenList(token["value"].GetString()));
+        }
+    }
+    return parts;
+}
+
+// A delay inside a delayed statement is packed whole: the outer call's true
+// action is the inner call, whose texts are packed code in turn.
+TEST(MakeFileEventExce, ADelayInADelayedStatementIsPackedWhole)
+{
+    maker::Compiled compiled(maker::WithStatements(
+        {"sensor.motion==1@" + maker::DelayPhrase(10, maker::DelayPhrase(5, "lamp1.on=0", true))},
+        maker::Builder("3")));
+    ASSERT_EQ(compiled.trees.size(), 3u);
+    const std::vector<std::string> parts = DelayedPartsInFile(compiled);
+    ASSERT_EQ(parts.size(), 3u);
+    const std::string noCondition = "2:32:1 2:32:1 3:32:67";
+    EXPECT_EQ(parts[0], noCondition);
+    EXPECT_EQ(parts[2], "");
+    // Its first argument 1 and delay 5, then the packed texts as strings.
+    const std::string& inner = parts[1];
+    const std::string prefix = "2:64:1 2:64:5 2:160:";
+    ASSERT_EQ(inner.compare(0, prefix.size(), prefix), 0) << inner;
+    std::vector<std::string> innerParts;
+    for (std::size_t at = inner.find("2:160:"); at != std::string::npos; at = inner.find("2:160:", at + 1)) {
+        const std::size_t from = at + 6;
+        innerParts.push_back(media_file::PackedTokenList(inner.substr(from, inner.find(' ', from) - from)));
+    }
+    ASSERT_EQ(Id(compiled, "lamp1.on"), "0");
+    EXPECT_EQ(innerParts, (std::vector<std::string>{noCondition, "1:64:0 2:0:0 3:32:69", ""}));
+}
+
+// A Delay call and an equal one delayed by another call of its statement
+// each keep their own delayed statement: none is left over as a statement of
+// its own.
+TEST(MakeFileEventExce, ADelayCallAndAnEqualOneDelayedBesideItKeepTheirStatements)
+{
+    maker::Compiled compiled(maker::WithStatements(
+        {"sensor.motion==1@" + maker::DelayPhrase(1, "lamp1.on=0") + ";" +
+         maker::DelayPhrase(2, maker::DelayPhrase(1, "lamp1.on=0", true))},
+        maker::Builder("3")));
+    ASSERT_EQ(compiled.trees.size(), 4u);
+    const std::vector<std::string> parts = DelayedPartsInFile(compiled);
+    ASSERT_EQ(parts.size(), 6u);
+    ASSERT_EQ(Id(compiled, "lamp1.on"), "0");
+    EXPECT_EQ(parts[1], "1:64:0 2:0:0 3:32:69");
+}
+
 }  // namespace

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "MakerProject.h"
+#include "MediaFileReader.h"
 #include "Messages.h"
 #include "model/ILogic.h"
+#include "model/SharedConstants.h"
 #include "output/MakeFileStatusMachine.h"
 
 namespace {
@@ -333,6 +335,86 @@ TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsAnInternalError)
     ExpectOnlyError(compiled.Log(), {10000, "子表{T1}不存在状态号{5}", {}});
 }
 
+// The first Delay call of the subtree in pre-order; null when there is none.
+ISyntaxTreeNode* DelayCallIn(ISyntaxTreeNode* node)
+{
+    if (node->GetToken()->GetLexedText() == BuiltinFunctions::Delay)
+        return node;
+    for (ISyntaxTreeNode* child : node->GetChildren()) {
+        if (ISyntaxTreeNode* call = DelayCallIn(child))
+            return call;
+    }
+    return nullptr;
+}
+
+// The token list packed into a Delay call's argument: 2 the condition, 3 the
+// true action, 4 the false action.
+std::string PackedPart(ISyntaxTreeNode* call, std::size_t argument)
+{
+    return media_file::PackedTokenList(call->GetChildren().at(argument)->GetToken()->GetText());
+}
+
+// The value of the token list's item at that place ("kind:code:value").
+std::string ItemValue(const std::string& tokens, std::size_t at)
+{
+    std::vector<std::string> items;
+    for (std::size_t from = 0; from <= tokens.size();) {
+        const std::size_t blank = std::min(tokens.find(' ', from), tokens.size());
+        items.push_back(tokens.substr(from, blank - from));
+        from = blank + 1;
+    }
+    const std::string& item = items.at(at);
+    return item.substr(item.find(':', item.find(':') + 1) + 1);
+}
+
+// A delayed jump is checked as any other, names the row index in place of
+// the logic number in the packed code, and counts among the jumps: the row
+// it enters needs no event variable, and its table is no main table.
+TEST(MakeFileStatusMachine, DelayedJumpsAreCheckedAndNameTheRowIndex)
+{
+    const struct {
+        const char* jump;
+        ExpectedMessage message;  // code 0: none
+        const char* row7;
+    } cases[] = {
+        {"Go(T1,2,7)", {0, "", {}}, "lamp1.level==1"},
+        {"Go(T1,2,99)", {5802, "子表{T1}不存在逻辑编号{99}", {}, 99}, "sensor.motion==0"},
+        {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, "lamp1.level==1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jump);
+        maker::Compiled compiled(Machine(WithJump(maker::DelayPhrase(10, c.jump), c.row7)));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        if (c.message.code != 0) {
+            ExpectOnlyError(compiled.Log(), c.message);
+            continue;
+        }
+        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        ASSERT_EQ(compiled.trees.size(), 4u);
+        ISyntaxTreeNode* call = DelayCallIn(compiled.trees[0]);
+        ASSERT_NE(call, nullptr);
+        // Table 1, state 2, row index 1 (of rows 6, 7, 8), three arguments, Go.
+        EXPECT_EQ(PackedPart(call, 3),
+                  "2:64:1 2:64:2 2:64:1 2:0:3 4:64:" + std::to_string(compiled.FunctionId("Go", 3)));
+        EXPECT_EQ(PackedPart(call, 4), "");
+        EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0"}));
+        const std::string motion = std::to_string(compiled.VariableId("sensor.motion"));
+        EXPECT_EQ(Events(probe.vmData), (std::vector<std::string>{motion + ": 0,0 1,0 1,2"}));
+    }
+}
+
+// Found by the semantic analysis, as outside a delay.
+TEST(MakeFileStatusMachine, ADelayedJumpToAnUnknownTableIsReported)
+{
+    Data store(Machine(WithJump(maker::DelayPhrase(10, "Go(T9,2,7)"))).Text());
+    store.GetLanguageDebug()->SetOutputCallback(nullptr);
+    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&store);
+    DeleteNodes(trees);
+    ASSERT_EQ(MessagesAt(*store.GetLanguageDebug(), ErrorLevel).size(), 1u);
+    EXPECT_EQ(ErrorSummary(*store.GetLanguageDebug()), "5800 跳转至未知的表名{T9}\n");
+}
+
 TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
 {
     const std::vector<Row> rows = {{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
@@ -403,6 +485,67 @@ TEST(MakeFileStatusMachine, AnExitValueEndsItsBranchAndLeadsToS0)
         Probe probe(compiled);
         probe.PrepareTables();
         ExpectOnlyError(compiled.Log(), c.message);
+    }
+}
+
+// Table T1's exit value 2 stands in a delayed statement: it gets its exit id
+// (1, after the 0 of the exit value 1 before it), which the packed code
+// holds, and T0's sequence text and execution sequence may name it.
+TEST(MakeFileStatusMachine, DelayedExitValuesGetExitIdsThatSequencesName)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "2,1"},
+                                      {2, 0, -1, -1, -1, "2@lamp1.on=0"},
+                                      {3, 1, 1, 0, -1, "sensor.motion==0@Exit(1)"},
+                                      {4, 1, 1, 0, -1, "sensor.motion==1@" + maker::DelayPhrase(5, "Exit(2)")}})
+                                 .Configure("DebugMessage", "true"));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    const std::vector<std::string> debug = TextsAt(compiled.Log(), DebugLevel);
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "退出值:T1.2 --> 1\n"), 1);
+    ASSERT_EQ(compiled.trees.size(), 4u);
+    ISyntaxTreeNode* call = DelayCallIn(compiled.trees[3]);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(PackedPart(call, 3), "2:64:1 2:0:1 4:64:" + std::to_string(compiled.FunctionId("Exit", 1)));
+    EXPECT_EQ(Transfers(probe.vmData)[0], "0,0,1: 0->0, -1->-1 |1,0|");
+    // The execution sequence runs on exit id 1.
+    EXPECT_EQ(LogicKeys(probe.vmData).at(3), "4:0,1");
+}
+
+// The exit value ends its branch of the delayed statement; the branch of the
+// row that must lead to S0 is the one the Delay call stands in, however deep
+// the delay.
+TEST(MakeFileStatusMachine, ADelayedExitValueEndsItsBranchAndItsRowsBranchLeadsToS0)
+{
+    const std::string exit = maker::DelayPhrase(5, "Exit(1)");
+    const std::string nestedExit = maker::DelayPhrase(9, maker::DelayPhrase(5, "Exit(1)", true));
+    const struct {
+        Row row;
+        ExpectedMessage message;  // code 0: none
+    } cases[] = {
+        {{1, 0, 1, 0, -1, "sensor.motion==1@" + maker::DelayPhrase(5, "Exit(1);lamp1.on=1")},
+         {5624, "真动作或假动作的退出值函数后面不能存在语句！", {}, 1}},
+        {{1, 0, 1, 2, -1, "sensor.motion==1@" + exit},
+         {5625, "真动作（包含退出值函数）对应的真次态必须为终态S0；实际次态为{2}", {}, 1}},
+        {{1, 0, 1, 0, 2, "sensor.motion==1@lamp1.on=1:" + exit},
+         {5625, "假动作（包含退出值函数）对应的假次态必须为终态S0；实际次态为{2}", {}, 1}},
+        {{1, 0, 1, 0, 2, "sensor.motion==1@lamp1.on=1:" + nestedExit},
+         {5625, "假动作（包含退出值函数）对应的假次态必须为终态S0；实际次态为{2}", {}, 1}},
+        // An action may follow the Delay call; the delayed statement's own
+        // false branch counts as the row's true branch.
+        {{1, 0, 1, 0, 2, "sensor.motion==1@" + exit + ";lamp1.on=1:lamp1.on=0"}, {0, "", {}}},
+        {{1, 0, 1, 0, 2, "sensor.motion==1@" + maker::DelayPhrase(5, "lamp1.on==1@lamp2.on=1:Exit(1)") + ":lamp1.on=0"},
+         {0, "", {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.text);
+        maker::Compiled compiled(Machine({c.row, {2, 0, 2, 0, -1, "sensor.motion==0@lamp1.on=0"}}));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        if (c.message.code != 0)
+            ExpectOnlyError(compiled.Log(), c.message);
+        else
+            EXPECT_EQ(ErrorSummary(compiled.Log()), "");
     }
 }
 
@@ -536,6 +679,31 @@ TEST(MakeFileStatusMachine, AStatementWithoutItsRowIsReported)
     Probe maker(whole);
     maker.PrepareTables();
     ExpectOnlyError(whole.Log(), {10000, "编译器内部错误：CheckStatusLogic！", {}});
+}
+
+// A delay inside a delayed statement is packed whole, the inner one first:
+// the outer call's true action is the inner call, whose texts are packed
+// code in turn, its jump checked and naming the row index.
+TEST(MakeFileStatusMachine, ADelayInADelayedStatementIsPackedWhole)
+{
+    maker::Compiled compiled(
+        Machine(WithJump(maker::DelayPhrase(10, maker::DelayPhrase(5, "lamp1.on==1@Go(T1,2,7)", true)))));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    ASSERT_EQ(compiled.trees.size(), 4u);
+    ISyntaxTreeNode* call = DelayCallIn(compiled.trees[0]);
+    ASSERT_NE(call, nullptr);
+    const std::string inner = PackedPart(call, 3);
+    // First argument, delay, three texts, five arguments, Delay.
+    const std::string delay = std::to_string(compiled.FunctionId("Delay", 5));
+    EXPECT_EQ(inner.substr(inner.rfind(' ') + 1), "4:64:" + delay);
+    EXPECT_EQ(media_file::PackedTokenList(ItemValue(inner, 2)),
+              "1:64:" + std::to_string(compiled.VariableId("lamp1.on")) + " 2:0:1 3:32:70 2:32:1 3:32:67");
+    EXPECT_EQ(media_file::PackedTokenList(ItemValue(inner, 3)),
+              "2:64:1 2:64:2 2:64:1 2:0:3 4:64:" + std::to_string(compiled.FunctionId("Go", 3)));
+    EXPECT_EQ(ItemValue(inner, 4), "");
+    EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0"}));
 }
 
 }  // namespace

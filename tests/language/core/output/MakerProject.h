@@ -72,6 +72,15 @@ inline project::ProjectBuilder MiniCoreBuilder()
     return builder;
 }
 
+// The phrase that delays the statement by that many seconds, as it stands in
+// a project's JSON text: its quotes escaped once, or twice for a phrase that
+// itself stands in a delayed statement (`inner`).
+inline std::string DelayPhrase(int seconds, const std::string& statement, bool inner = false)
+{
+    const std::string quote = inner ? "\\\\\\\"" : "\\\"";
+    return "延时" + std::to_string(seconds) + "秒后(1," + quote + statement + quote + ")";
+}
+
 // The builder with these statements, numbered from 1.
 inline project::ProjectBuilder WithStatements(const std::vector<std::string>& texts,
                                               project::ProjectBuilder builder = Builder())

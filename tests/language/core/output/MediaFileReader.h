@@ -62,21 +62,33 @@ inline std::string Hex(const Bytes& bytes)
     return text;
 }
 
+// The bytes of hexadecimal text, up to its first line end.
+inline Bytes FromHex(const std::string& text)
+{
+    Bytes bytes;
+    for (std::size_t i = 0; i + 1 < text.size() && text[i] != '\n'; i += 2)
+        bytes.push_back(static_cast<unsigned char>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
 // AES-ECB decryption of whole blocks with the key given as hexadecimal text.
 inline Bytes AesDecrypt(const std::string& keyHex, const Bytes& data)
 {
     if (data.empty())
         return {};
-    const std::string output =
+    return FromHex(
         RunPythonScript("aes", "import sys\n"
                                "from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes\n"
                                "d = Cipher(algorithms.AES(bytes.fromhex(sys.argv[1])), modes.ECB()).decryptor()\n"
                                "print((d.update(bytes.fromhex(sys.argv[2])) + d.finalize()).hex())\n",
-                        keyHex + " " + Hex(data));
-    Bytes plain;
-    for (std::size_t i = 0; i + 1 < output.size() && output[i] != '\n'; i += 2)
-        plain.push_back(static_cast<unsigned char>(std::stoi(output.substr(i, 2), nullptr, 16)));
-    return plain;
+                        keyHex + " " + Hex(data)));
+}
+
+// Base64 text decoded by python3's base64 module, a decoder of its own.
+inline Bytes FromBase64(const std::string& text)
+{
+    return FromHex(RunPythonScript("base64", "import base64, sys\nprint(base64.b64decode(sys.argv[1]).hex())\n",
+                                   "'" + text + "'"));
 }
 
 // The file taken apart. With a key, the VM header, every section and the
@@ -301,6 +313,19 @@ private:
     std::size_t at;
     std::size_t end;
 };
+
+// The token list that a Base64 text packs (a part of a delayed statement in
+// its Delay call), as Unpacker::TokenList gives it; "" for an empty text.
+inline std::string PackedTokenList(const std::string& base64)
+{
+    const Bytes bytes = FromBase64(base64);
+    if (bytes.empty())
+        return "";
+    Unpacker unpacker(bytes, 0, bytes.size());
+    const std::string tokens = unpacker.TokenList();
+    EXPECT_TRUE(unpacker.AtEnd()) << base64;
+    return tokens;
+}
 
 // The event index of an event-execution file's binary flavour, one line per
 // event: its variable id, ":", then per item " condition,status,true,false"
