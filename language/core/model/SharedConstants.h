@@ -45,6 +45,8 @@ inline constexpr const char* Logic = "逻辑语句表";
 
 // Parameter groups of the project input and the tables inside them.
 namespace ParameterKeys {
+// The member of the project that holds the groups.
+inline constexpr const char* ParameterData = "parameterData";
 inline constexpr const char* AppParameterDataVm = "appParameterDataVm";
 inline constexpr const char* AppParameterDataLc = "appParameterDataLc";
 inline constexpr const char* SystemParameterDataVm = "systemParameterDataVm";
