@@ -82,6 +82,14 @@ inline constexpr int32_t MicroKernel = 4;
 constexpr bool IsStateMachine(int32_t type) { return type == StateMachine || type == StateMachineJson; }
 } // namespace VmFileTypes
 
+// Kinds of a file's application part ("VMAppFileType"): the bytes of the
+// group "appParameterDataVm" given as an array, or its members as one JSON
+// object.
+namespace VmAppFileTypes {
+inline constexpr uint32_t Bytes = 0;
+inline constexpr uint32_t Json = 1;
+} // namespace VmAppFileTypes
+
 // The status of a state-machine row that stands in no state, and the next
 // status that leads into none.
 inline constexpr int32_t NoStatus = -1;

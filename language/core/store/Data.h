@@ -169,6 +169,8 @@ private:
     bool CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value);
     bool CheckEncryptionKey();
     bool CheckFileVersions();
+    // The last step: whether the application part can carry the group.
+    void CheckApplicationData(const ParameterDataParent& group, uint32_t appFileType);
 
     NamedObjectMap m_namedObjects;
     CustomObjectMap m_customObjects;

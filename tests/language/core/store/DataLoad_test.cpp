@@ -133,6 +133,13 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          {5006, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
 
+        {"group of members for an application part of bytes",
+         Project()
+             .Statements({OneStatement})
+             .Group("appParameterDataVm", Json::EmptyObject().Set("binBytes", Json::Written("[1,2,3]")))
+             .Text(),
+         {5006, "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
+          {{"tableName", "parameterData"}, {"fieldName", "appParameterDataVm"}}}},
         {"byte group with a value beyond a byte",
          Project().Statements({OneStatement}).Group("appParameterDataVm", Json::Written("[1,2,300]")).Text(),
          {5006, "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
