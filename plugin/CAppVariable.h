@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rapidjsonhelper/JsonMember.h"
 
@@ -19,10 +20,18 @@ public:
     std::string name;
     int32_t regionNo = ORLIX::RapidJsonHelper::lc_int_missing;
     int32_t deviceFunctionCode = ORLIX::RapidJsonHelper::lc_int_missing;
-    // Not part of the JSON form: the JSON text of a "deviceConfigure" that was
-    // refused (anything but null or an integer from 0 to 255), which reads as
-    // 0; empty when none was.
-    std::string refusedDeviceConfigure;
+    // An integer member given a value it cannot take: neither null nor an
+    // integer from `least` to `greatest`. The member reads as unset
+    // ("deviceConfigure" as 0).
+    struct RefusedValue {
+        const char* key;
+        std::string json;  // the value's JSON text
+        bool integer;      // an integer out of the range, else no integer at all
+        int32_t least;
+        int32_t greatest;
+    };
+    // Not part of the JSON form: the refused values, in document order.
+    std::vector<RefusedValue> refused;
 
     bool IsLight() const
     {
@@ -31,11 +40,16 @@ public:
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Missing or wrongly typed texts read as empty; a "deviceConfigure" that
-    // is absent or null reads as 0.
+    // is absent or null reads as 0. A member given twice is read twice; only
+    // the later copy's refusal stands.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
 private:
-    void ReadDeviceConfigure(const ORLIX::RapidJsonHelper::GbkValue& value);
+    ORLIX::RapidJsonHelper::MemberReader Int32Member(const char* key, int32_t& target);
+    // An integer from `least` to `greatest` goes to `number`; any other value
+    // but null is refused.
+    void TakeInteger(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, int32_t least,
+                     int32_t greatest, int32_t& number);
 };
 
 }  // namespace QuilletData

@@ -89,7 +89,7 @@ bool SHData::LoadTables(const std::vector<ICustomObject*>& objects)
             } else if (rows == &m_appVariableTable) {
                 const std::size_t firstNewRow = m_appVariableTable.items.size();
                 m_appVariableTable.FromJson(document);
-                ReportRefusedDeviceConfigures(firstNewRow);
+                ReportRefusedValues(firstNewRow);
             } else {
                 rows->FromJson(document);
             }
@@ -113,13 +113,17 @@ bool SHData::AddUserElements(const GbkValue& rows)
     return true;
 }
 
-void SHData::ReportRefusedDeviceConfigures(std::size_t firstNewRow)
+void SHData::ReportRefusedValues(std::size_t firstNewRow)
 {
     for (std::size_t row = firstNewRow; row < m_appVariableTable.items.size(); ++row) {
         const CAppVariable& variable = m_appVariableTable.items[row];
-        if (!variable.refusedDeviceConfigure.empty())
-            ReportTable(ConfigTables::AppVariable, "：变量<" + variable.name + ">的deviceConfigure<" +
-                                                       variable.refusedDeviceConfigure + ">不在0到255之间");
+        for (const CAppVariable::RefusedValue& value : variable.refused) {
+            const std::string fault = value.integer ? "不在" + IntToString(value.least) + "到" +
+                                                          IntToString(value.greatest) + "之间"
+                                                    : "不是整数";
+            ReportTable(ConfigTables::AppVariable, "：变量<" + variable.name + ">的" + value.key + "<" +
+                                                       value.json + ">" + fault);
+        }
     }
 }
 

@@ -51,7 +51,9 @@ private:
     bool LoadTables(const std::vector<ICustomObject*>& objects);
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
     bool AddUserElements(const ORLIX::RapidJsonHelper::GbkValue& rows);
-    void ReportRefusedDeviceConfigures(std::size_t firstNewRow);
+    // Message 2005 for each value refused by the application-variable rows
+    // from `firstNewRow` on.
+    void ReportRefusedValues(std::size_t firstNewRow);
     void ReportTable(const std::string& table, const std::string& detail = "") const;
     // Builds the maps from the tables, checking them on the way; the first
     // fault ends the checks.

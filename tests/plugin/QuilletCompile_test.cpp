@@ -204,6 +204,42 @@ TEST(QuilletCompile, AUserElementWithoutDescriptionIsOneError)
     EXPECT_EQ(compiled.Errors(), "2008 表<userElementConfig>错误：名称<离家>的描述值未填写或不合法\n");
 }
 
+// The project's text with the first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Faults of the plug-in's tables that would make lights quietly none: a
+// table given twice, of which one copy would be read, and a device type given
+// as a text.
+TEST(QuilletCompile, TablesThatWouldLoseLightsAreReported)
+{
+    const std::string project = LightsProject().Statement(1, "人体感应==1@客厅灯亮").Text();
+    const struct {
+        const char* what;
+        std::string text;
+        std::string errors;
+    } cases[] = {
+        {"table given twice", Replaced(project, R"("appVariable":)", R"("appVariable":[],"appVariable":)"),
+         "5006 parameterData.appParameterDataLc中字段{appVariable}重复!\n"},
+        {"device type as text", Replaced(project, R"("loadDeviceType":32513)", R"("loadDeviceType":"32513")"),
+         "2005 表<appVariable>数据错误：变量<客厅灯1>的loadDeviceType<\"32513\">不是整数\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data data(c.text);
+        data.GetLanguageDebug()->SetOutputCallback(nullptr);
+        if (!data.GetLanguageDebug()->HasError()) {
+            std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+            DeleteNodes(trees);
+        }
+        EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), c.errors);
+    }
+}
+
 TEST(QuilletCompile, TheCoreLoadsThePluginWhichAnnouncesItself)
 {
     Data data(LightsProject().Statement(1, "门磁==1@全部灯亮").Configure("DebugMessage", "true").Text());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CAppVariable.h"
 #include "CCompilerConfig.h"
@@ -76,33 +78,77 @@ TEST(QuilletRecords, ReadTheirKeysAndWriteThemInOrder)
         EXPECT_EQ(c.reread(c.json), c.written) << c.json;
 }
 
-// A device kind outside one byte is refused whole rather than cut to its low
-// bits (263 would read as 7, a light); absent or null reads as 0.
-TEST(QuilletRecords, DeviceConfigureOutsideOneByteIsRefusedAndReadsAsZero)
+// An integer member refuses a value it cannot take rather than cut it to its
+// low bits (a "deviceConfigure" 263 would read as 7, a light) or drop it
+// without a word (a "loadDeviceType" "32513" would make a light none); the
+// member then reads as unset, "deviceConfigure" as 0. Absent or null is no
+// refusal.
+TEST(QuilletRecords, IntegerMembersRefuseValuesTheyCannotTake)
 {
+    struct Refusal {
+        std::string key;
+        std::string json;
+        bool integer;
+        int32_t least;
+        int32_t greatest;
+        bool operator==(const Refusal& other) const
+        {
+            return key == other.key && json == other.json && integer == other.integer && least == other.least &&
+                   greatest == other.greatest;
+        }
+    };
+    const auto byte = [](const std::string& json, bool integer) {
+        return Refusal{"deviceConfigure", json, integer, 0, 255};
+    };
+    const auto int32 = [](const std::string& key, const std::string& json, bool integer) {
+        return Refusal{key, json, integer, INT32_MIN, INT32_MAX};
+    };
     const struct {
         std::string json;
-        int value;
-        std::string refused;
+        std::string written;
+        std::vector<Refusal> refused;
     } cases[] = {
-        {R"({"name":"灯1"})", 0, ""},
-        {R"({"deviceConfigure":null})", 0, ""},
-        {R"({"deviceConfigure":0})", 0, ""},
-        {R"({"deviceConfigure":7})", 7, ""},
-        {R"({"deviceConfigure":255})", 255, ""},
-        {R"({"deviceConfigure":263})", 0, "263"},
-        {R"({"deviceConfigure":256})", 0, "256"},
-        {R"({"deviceConfigure":-1})", 0, "-1"},
-        {R"({"deviceConfigure":4294967303})", 0, "4294967303"},
-        {R"({"deviceConfigure":7.5})", 0, "7.5"},
-        {R"({"deviceConfigure":"7"})", 0, R"("7")"},
-        {R"({"deviceConfigure":263,"deviceConfigure":7})", 7, ""},
+        {R"({"name":"灯1"})", R"(0,"loadDeviceType":-2147483648,"name":"灯1","regionNo":-2147483648)", {}},
+        {R"({"deviceConfigure":null,"loadDeviceType":null,"regionNo":null})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)", {}},
+        {R"({"deviceConfigure":0,"loadDeviceType":-2147483648,"regionNo":2147483647})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":2147483647)", {}},
+        {R"({"deviceConfigure":255})", R"(255,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)", {}},
+        {R"({"deviceConfigure":263})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte("263", true)}},
+        {R"({"deviceConfigure":256})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte("256", true)}},
+        {R"({"deviceConfigure":-1})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte("-1", true)}},
+        {R"({"deviceConfigure":4294967303})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte("4294967303", true)}},
+        {R"({"deviceConfigure":7.5})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte("7.5", false)}},
+        {R"({"deviceConfigure":"7"})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte(R"("7")", false)}},
+        {R"({"deviceConfigure":true})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {byte("true", false)}},
+        {R"({"deviceConfigure":7,"loadDeviceType":"32513","name":"灯1","regionNo":3})",
+         R"(7,"loadDeviceType":-2147483648,"name":"灯1","regionNo":3)", {int32("loadDeviceType", R"("32513")", false)}},
+        {R"({"regionNo":3.0,"loadDeviceType":2147483648,"deviceFunctionCode":[1]})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {int32("regionNo", "3.0", false), int32("loadDeviceType", "2147483648", true),
+          int32("deviceFunctionCode", "[1]", false)}},
+        // A member given twice is read twice: only the later copy's refusal
+        // stands.
+        {R"({"deviceConfigure":263,"deviceConfigure":7,"regionNo":1,"regionNo":{}})",
+         R"(7,"loadDeviceType":-2147483648,"name":"","regionNo":1)", {int32("regionNo", "{}", false)}},
     };
     for (const auto& c : cases) {
         CAppVariable variable;
         ASSERT_TRUE(variable.FromJsonString(c.json));
-        EXPECT_EQ(variable.deviceConfigure, c.value) << c.json;
-        EXPECT_EQ(variable.refusedDeviceConfigure, c.refused) << c.json;
+        const std::string written = variable.ToJsonString();
+        EXPECT_EQ(written.substr(0, written.find(",\"deviceFunctionCode\"")), R"({"deviceConfigure":)" + c.written)
+            << c.json;
+        std::vector<Refusal> refused;
+        for (const CAppVariable::RefusedValue& value : variable.refused)
+            refused.push_back({value.key, value.json, value.integer, value.least, value.greatest});
+        EXPECT_TRUE(refused == c.refused) << c.json;
     }
 }
 

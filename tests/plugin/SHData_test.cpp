@@ -165,6 +165,29 @@ TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
           "表<appVariable>数据错误：变量<灯1>的deviceConfigure<263>不在0到255之间",
           {{"tableName", "appVariable"}}},
          "表数据错误"},
+        // An integer member given no integer says so.
+        {Json::EmptyObject().Set("appVariable",
+                                 Json::List({AppVariableRow("灯1", 1).Set("deviceConfigure", "7")})),
+         {2005, "表<appVariable>数据错误：变量<灯1>的deviceConfigure<\"7\">不是整数", {{"tableName", "appVariable"}}},
+         "表数据错误"},
+        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set(
+                                                    "deviceConfigure", Json::Written("7.5"))})),
+         {2005, "表<appVariable>数据错误：变量<灯1>的deviceConfigure<7.5>不是整数", {{"tableName", "appVariable"}}},
+         "表数据错误"},
+        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set(
+                                                    "deviceConfigure", Json::Written("true"))})),
+         {2005, "表<appVariable>数据错误：变量<灯1>的deviceConfigure<true>不是整数", {{"tableName", "appVariable"}}},
+         "表数据错误"},
+        {Json::EmptyObject().Set("appVariable",
+                                 Json::List({AppVariableRow("灯1", 1).Set("loadDeviceType", "32513")})),
+         {2005, "表<appVariable>数据错误：变量<灯1>的loadDeviceType<\"32513\">不是整数",
+          {{"tableName", "appVariable"}}},
+         "表数据错误"},
+        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set(
+                                                    "regionNo", Json::Written("2147483648"))})),
+         {2005, "表<appVariable>数据错误：变量<灯1>的regionNo<2147483648>不在-2147483648到2147483647之间",
+          {{"tableName", "appVariable"}}},
+         "表数据错误"},
         // A table given as a text, or as an object, instead of an array.
         {Json::EmptyObject().Set("scenePageConfig",
                                  Json::Written(R"("[{\"Ordinal\":1,\"Name\":\"影院\"}]")")),
@@ -199,6 +222,30 @@ TEST_F(SHDataTest, DeviceConfigureOutsideOneByteIsNotALight)
     EXPECT_EQ(lamp.deviceConfigure, 0);
     ASSERT_TRUE(store->FindAppVariable("灯2", lamp));
     EXPECT_EQ(lamp.deviceConfigure, 7);
+}
+
+// Each refused value of each row is reported, in table order: a light whose
+// device type came as a text is no light, but not without a word.
+TEST_F(SHDataTest, EveryRefusedValueOfTheApplicationVariablesIsReported)
+{
+    Tables(Json::EmptyObject().Set(
+        "appVariable", Json::List({AppVariableRow("灯1", 1).Set("loadDeviceType", "32513"), AppVariableRow("灯2", 1),
+                                   AppVariableRow("灯3", 1, -1)
+                                       .Set("regionNo", Json::Written("1.0"))
+                                       .Set("deviceFunctionCode", Json::Written("[1]"))})));
+    Load();
+    const std::vector<std::string> expected = {
+        "表<appVariable>数据错误：变量<灯1>的loadDeviceType<\"32513\">不是整数",
+        "表<appVariable>数据错误：变量<灯3>的deviceConfigure<-1>不在0到255之间",
+        "表<appVariable>数据错误：变量<灯3>的regionNo<1.0>不是整数",
+        "表<appVariable>数据错误：变量<灯3>的deviceFunctionCode<[1]>不是整数",
+    };
+    EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
+    QuilletData::CAppVariable lamp;
+    ASSERT_TRUE(store->FindAppVariable("灯1", lamp));
+    EXPECT_FALSE(lamp.IsLight());
+    ASSERT_TRUE(store->FindAppVariable("灯2", lamp));
+    EXPECT_TRUE(lamp.IsLight());
 }
 
 // Tables of the wrong shape are each reported, and the loading goes on with

@@ -45,6 +45,8 @@ inline constexpr const char* Logic = "逻辑语句表";
 
 // Parameter groups of the project input and the tables inside them.
 namespace ParameterKeys {
+// The member of the project that holds the groups.
+inline constexpr const char* ParameterData = "parameterData";
 inline constexpr const char* AppParameterDataVm = "appParameterDataVm";
 inline constexpr const char* AppParameterDataLc = "appParameterDataLc";
 inline constexpr const char* SystemParameterDataVm = "systemParameterDataVm";
@@ -79,6 +81,14 @@ inline constexpr int32_t MicroKernel = 4;
 // Types 0 and 1 make the state-machine file.
 constexpr bool IsStateMachine(int32_t type) { return type == StateMachine || type == StateMachineJson; }
 } // namespace VmFileTypes
+
+// Kinds of a file's application part ("VMAppFileType"): the bytes of the
+// group "appParameterDataVm" given as an array, or its members as one JSON
+// object.
+namespace VmAppFileTypes {
+inline constexpr uint32_t Bytes = 0;
+inline constexpr uint32_t Json = 1;
+} // namespace VmAppFileTypes
 
 // The status of a state-machine row that stands in no state, and the next
 // status that leads into none.

@@ -26,7 +26,6 @@ constexpr uint8_t EventExecutionHeaderLength = 71;
 constexpr uint8_t AesBlockLength = 16;
 constexpr int32_t BuiltInKeyEncryption = 1;
 constexpr int32_t OwnKeyEncryption = 2;
-constexpr uint32_t AppBytesFileType = 0;
 
 struct SectionField {
     int id;
@@ -383,7 +382,7 @@ bool MakeMediaFile::MakeAppPart(Bytes& part)
     if (owner == m_data->GetCustomObjects().end())
         return true;
     const uint32_t appFileType = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::VMAppFileType));
-    if (appFileType == AppBytesFileType) {
+    if (appFileType == VmAppFileTypes::Bytes) {
         for (ICustomObject* object : owner->second) {
             if (object->GetName() != ParameterKeys::BinBytes || object->GetMembers().empty())
                 continue;

@@ -153,6 +153,9 @@ private:
     // Message 5006: the field of a group or of the project is of the wrong
     // JSON type.
     void ReportFieldType(const std::string& group, const std::string& field);
+    // Message 5006: the object standing at `where` gives the member `name`
+    // more than once.
+    void ReportRepeatedMember(const std::string& where, const std::string& name);
     // Parses a group member's text; false, after ReportFieldType, unless it
     // is a JSON array whose every row `rowAccepts`.
     bool ParseGroupTable(const std::string& group, const std::string& field,
@@ -166,6 +169,8 @@ private:
     bool CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value);
     bool CheckEncryptionKey();
     bool CheckFileVersions();
+    // The last step: whether the application part can carry the group.
+    void CheckApplicationData(const ParameterDataParent& group, uint32_t appFileType);
 
     NamedObjectMap m_namedObjects;
     CustomObjectMap m_customObjects;

@@ -164,7 +164,7 @@ void Data::LoadCompileConfigure(const ParameterData& parameters)
         MessageRow::MissingVmFileType, "请填写编译器配置——虚拟机文件类型!"};
     static const ConfigNumberRule appFileType = {
         ConfigKeys::VMAppFileType, nullptr, MessageRow::UnsupportedVmAppFileType,
-        "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= 1; },
+        "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= VmAppFileTypes::Json; },
         MessageRow::MissingVmAppFileType, "请填写编译器配置——虚拟机应用文件的文件类型!"};
     static const ConfigNumberRule encryptionType = {
         ConfigKeys::EncryptionType, "0", MessageRow::UnsupportedEncryption, "不支持的文件加密方式!",
@@ -195,12 +195,15 @@ void Data::LoadCompileConfigure(const ParameterData& parameters)
     if (!CheckConfigNumber(fileType, value))
         return;
     m_vmFileType = static_cast<int32_t>(value);
+    uint32_t appFile = 0;
+    if (!IsMicroKernelFile() && !CheckConfigNumber(appFileType, appFile))
+        return;
+    // A micro-kernel file is never encrypted; an encryption it cannot take is
+    // refused all the same, as for every file.
+    if (!CheckConfigNumber(encryptionType, value) || (value == KeyEncryption && !CheckEncryptionKey()))
+        return;
     // A micro-kernel file uses none of the entries below.
     if (IsMicroKernelFile())
-        return;
-    if (!CheckConfigNumber(appFileType, value) || !CheckConfigNumber(encryptionType, value))
-        return;
-    if (value == KeyEncryption && !CheckEncryptionKey())
         return;
     if (!CheckFileVersions())
         return;
@@ -208,4 +211,21 @@ void Data::LoadCompileConfigure(const ParameterData& parameters)
         if (!CheckConfigNumber(rule, value))
             return;
     }
+    CheckApplicationData(parameters.appParameterDataVm, appFile);
+}
+
+// The application part of a file of "VMAppFileType" 0 carries bytes only, so
+// the group must be an array of them: the members of an object would be lost
+// without a word.
+void Data::CheckApplicationData(const ParameterDataParent& group, uint32_t appFileType)
+{
+    if (appFileType != VmAppFileTypes::Bytes || group.kind != ParameterDataParent::ObjectKind ||
+        group.entries.empty())
+        return;
+    const std::string parameterData = ParameterKeys::ParameterData;
+    const std::string field = ParameterKeys::AppParameterDataVm;
+    m_log->ReportWithKeywords(MessageRow::BadFieldType,
+                              parameterData + "中字段{" + field + "}不是字节数组，虚拟机应用文件类型{" +
+                                  std::to_string(appFileType) + "}只能携带字节数组!",
+                              {{"tableName", parameterData}, {"fieldName", field}}, ErrorLevel);
 }

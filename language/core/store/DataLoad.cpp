@@ -12,6 +12,7 @@
 #include "model/LogicObjectItem.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
+#include "rapidjsonhelper/RepeatedMembers.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
 #include "store/DerivedTables.h"
@@ -21,11 +22,9 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-// Names of the project document and of its members holding the parameter
-// groups and the state-machine tables, as messages about their members give
-// them.
+// Names of the project document and of its member holding the state-machine
+// tables, as messages about their members give them.
 constexpr const char* ProjectDocumentName = "项目数据";
-constexpr const char* ParameterDataName = "parameterData";
 constexpr const char* StateMachineTablesName = "statusMachineObject";
 // Table name of the statements loaded without state machine.
 constexpr const char* PlainLogicTableName = "逻辑语句表";
@@ -77,6 +76,20 @@ bool IsPlanarTable(const GbkValue& table)
 
 std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", number); }
 
+// The objects of the project whose members are tables by name, of which the
+// loading keeps one per name.
+const TableMapPaths& RepeatedTableMaps()
+{
+    static const TableMapPaths paths = {
+        {StateMachineTablesName},
+        {ParameterKeys::ParameterData, ParameterKeys::AppParameterDataVm},
+        {ParameterKeys::ParameterData, ParameterKeys::AppParameterDataLc},
+        {ParameterKeys::ParameterData, ParameterKeys::SystemParameterDataVm},
+        {ParameterKeys::ParameterData, ParameterKeys::SystemParameterDataLc},
+    };
+    return paths;
+}
+
 }  // namespace
 
 Data::Data(const std::string& projectText)
@@ -93,17 +106,25 @@ void Data::LoadTables(const std::string& projectText)
         return;
     }
     auto tables = std::make_unique<LanguageTables>();
-    if (!tables->FromJsonString(projectText)) {
-        m_log->AddMessage(CompileMessage::FromIndex(
-            MessageRow::BadProjectJson, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
-        return;
+    std::vector<RepeatedMember> repeated;
+    {
+        GbkDocument document;
+        if (!ParseJson(projectText, document)) {
+            m_log->AddMessage(CompileMessage::FromIndex(
+                MessageRow::BadProjectJson, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
+            return;
+        }
+        tables->FromJson(document);
+        repeated = FindRepeatedMembers(document, RepeatedTableMaps());
     }
     for (const std::string& key : tables->wronglyTypedMembers)
         ReportFieldType(ProjectDocumentName, key);
     for (const std::string& key : tables->parameterData.wronglyTypedGroups)
-        ReportFieldType(ParameterDataName, key);
+        ReportFieldType(ParameterKeys::ParameterData, key);
     for (const std::string& key : tables->wronglyTypedStateMachineTables)
         ReportFieldType(StateMachineTablesName, key);
+    for (const RepeatedMember& member : repeated)
+        ReportRepeatedMember(member.where.empty() ? ProjectDocumentName : member.where, member.name);
     if (m_log->HasError())
         return;
     LoadParameterData(tables->parameterData);
@@ -154,6 +175,14 @@ void Data::ReportFieldType(const std::string& group, const std::string& field)
     m_log->ReportWithKeywords(MessageRow::BadFieldType,
                               group + "中字段{" + field + "}数据类型错误!",
                               {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
+}
+
+// Only one copy of a repeated member would be read: the others would be
+// dropped without a word.
+void Data::ReportRepeatedMember(const std::string& where, const std::string& name)
+{
+    m_log->ReportWithKeywords(MessageRow::BadFieldType, where + "中字段{" + name + "}重复!",
+                              {{"tableName", where}, {"fieldName", name}}, ErrorLevel);
 }
 
 bool Data::ParseGroupTable(const std::string& group, const std::string& field,

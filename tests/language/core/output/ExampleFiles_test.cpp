@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MediaFileReader.h"
+#include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 #include "model/GlobalServices.h"
 #include "output/LC.h"
@@ -213,6 +214,33 @@ TEST(ExampleFiles, TheMicroKernelFileHoldsAnItemPerStatement)
         EXPECT_FALSE(lists[2].empty());
         EXPECT_EQ(lists[3].empty(), item != 7);
     }
+}
+
+// The micro-kernel file is never encrypted: an encryption it is given makes
+// the same file as none, and one that no file could take makes no file.
+TEST(ExampleFiles, TheMicroKernelFileIsNeverEncrypted)
+{
+    const std::string project = ExampleProject("minicore.json");
+    const Bytes plain = CompileFile(project);
+    ASSERT_GT(plain.size(), 11u);
+    const project::Entries encrypted[] = {
+        {{"EncryptionType", "1"}},
+        {{"EncryptionType", "2"}, {"EncryptionKey", std::string(32, 'a')}},
+    };
+    for (const project::Entries& entries : encrypted) {
+        std::string changed = project;
+        for (const auto& [name, value] : entries)
+            changed = Reconfigured(changed, name, value);
+        EXPECT_EQ(CompileFile(changed), plain) << entries[0].second;
+    }
+
+    std::string result;
+    EXPECT_FALSE(LC().Compile(Reconfigured(project, "EncryptionType", "9"), result));
+    rapidjson::Document document;
+    document.Parse(result.c_str());
+    EXPECT_STREQ(document["binBase64File"].GetString(), "");
+    ASSERT_EQ(document["log"].Size(), 1u);
+    EXPECT_EQ(document["log"][0]["message"][0]["msgCode"].GetInt(), 3700);
 }
 
 // The entries of a token list ("kind:code:value" items) of the kind.

@@ -410,7 +410,8 @@ TEST(MakeMediaFile, ApplicationPartIsValidJsonOrTheGivenBytes)
     // GBK text comes out as UTF-8.
     EXPECT_EQ(AppPartOf(Json::EmptyObject().Set("n", "\xB1\x5C"), "1"), u8"{\"n\":\"盶\"}");
     EXPECT_EQ(AppPartOf(Json::List({Json(1), Json(2), Json(255)}), "0"), "\x01\x02\xff");
-    EXPECT_EQ(AppPartOf(Json::EmptyObject().Set("a", 1), "0"), "");
+    // An empty object carries nothing; the loading refuses one with members.
+    EXPECT_EQ(AppPartOf(Json::EmptyObject(), "0"), "");
 }
 
 TEST(MakeMediaFile, ApplicationGroupWithoutObjectsIsAnEmptyJsonObject)

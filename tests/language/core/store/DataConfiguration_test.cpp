@@ -44,21 +44,23 @@ Entries Changed(const Entries& changes, const std::vector<std::string>& removed 
     return entries;
 }
 
-std::unique_ptr<Data> Configure(const std::string* compileConfigure)
+// The configuration, with the group "appParameterDataVm" given as JSON text.
+std::unique_ptr<Data> Configure(const std::string* compileConfigure, const std::string& applicationGroup = "{}")
 {
     auto data = std::make_unique<Data>();
     data->GetLanguageDebug()->SetOutputCallback(nullptr);
     ParameterData parameters;
     if (compileConfigure != nullptr)
         parameters.systemParameterDataLc.entries["compileConfigure"] = *compileConfigure;
+    EXPECT_TRUE(parameters.appParameterDataVm.FromJsonString(applicationGroup)) << applicationGroup;
     data->LoadCompileConfigure(parameters);
     return data;
 }
 
-std::unique_ptr<Data> Configure(const Entries& entries)
+std::unique_ptr<Data> Configure(const Entries& entries, const std::string& applicationGroup = "{}")
 {
     const std::string rows = project::Configuration(entries).Text();
-    return Configure(&rows);
+    return Configure(&rows, applicationGroup);
 }
 
 struct ConfigCase {
@@ -162,13 +164,83 @@ TEST(CompileConfigure, AcceptsSoundEntriesAndWritesTheDefaults)
     EXPECT_EQ(Configure(Changed({{"VMFileType", "3"}}))->GetVmFileType(), 3);
 }
 
-TEST(CompileConfigure, AMicroKernelFileChecksNothingAfterTheFileType)
+// Every file type refuses an encryption it cannot take, the micro-kernel
+// file too, though it is never encrypted.
+TEST(CompileConfigure, EveryFileTypeRefusesTheSameEncryptions)
 {
-    const auto data = Configure(Entries{{"VMFileType", "4"}, {"EncryptionType", "x"}});
-    EXPECT_TRUE(data->GetLanguageDebug()->GetMessages().empty());
-    EXPECT_EQ(data->GetVmFileType(), 4);
-    EXPECT_EQ(data->GetConfigValue("EncryptionType"), "x");
-    EXPECT_EQ(data->GetConfigValue("VirtualMachineType"), "");
+    const struct {
+        Entries encryption;
+        int code;
+        std::string text;
+    } cases[] = {
+        {{{"EncryptionType", "9"}}, 3700, "不支持的文件加密方式!"},
+        {{{"EncryptionType", "x"}}, 3700, "不支持的文件加密方式!"},
+        {{{"EncryptionType", "-1"}}, 3700, "不支持的文件加密方式!"},
+        {{{"EncryptionType", "2"}}, 3701, "使用AES加密算法（不用内置key），请提供密钥！"},
+        {{{"EncryptionType", "2"}, {"EncryptionKey", "xyz"}}, 3702, "非法的加密秘钥!"},
+    };
+    for (const char* vmFileType : {"0", "1", "2", "3", "4"}) {
+        for (const auto& c : cases) {
+            Entries changes = c.encryption;
+            changes.emplace_back("VMFileType", vmFileType);
+            SCOPED_TRACE(project::Configuration(changes).Text());
+            ExpectOnlyError(*Configure(Changed(changes))->GetLanguageDebug(), {c.code, c.text, {}});
+        }
+    }
+}
+
+// After the file type, a micro-kernel file checks the encryption only.
+TEST(CompileConfigure, AMicroKernelFileChecksOnlyTheEncryptionAfterTheFileType)
+{
+    const Entries accepted[] = {
+        {{"VMFileType", "4"}},
+        {{"VMFileType", "4"}, {"EncryptionType", "1"}, {"VMAppFileType", "7"}, {"VirtualMachineType", "x"}},
+        {{"VMFileType", "4"}, {"EncryptionType", "2"}, {"EncryptionKey", std::string(32, 'f')}},
+    };
+    for (const Entries& entries : accepted) {
+        SCOPED_TRACE(project::Configuration(entries).Text());
+        const auto data = Configure(entries);
+        EXPECT_TRUE(data->GetLanguageDebug()->GetMessages().empty());
+        EXPECT_EQ(data->GetVmFileType(), 4);
+    }
+    // The encryption gets its default; nothing after it is checked or given one.
+    const auto plain = Configure(accepted[0]);
+    EXPECT_EQ(plain->GetConfigValue("EncryptionType"), "0");
+    EXPECT_EQ(plain->GetConfigValue("VirtualMachineType"), "");
+    EXPECT_EQ(Configure(accepted[1])->GetConfigValue("VirtualMachineType"), "x");
+}
+
+// The application part of "VMAppFileType" 0 is the bytes of the group given
+// as an array; the members of a group given as an object would be lost.
+TEST(CompileConfigure, RefusesAnApplicationGroupThePartCannotCarry)
+{
+    const struct {
+        const char* vmFileType;
+        const char* appFileType;
+        std::string group;
+        bool refused;
+    } cases[] = {
+        {"0", "0", R"({"binBytes":[1,2,3]})", true},
+        {"2", "0", R"({"a":1})", true},
+        {"3", "0", R"({"a":1,"b":"x"})", true},
+        {"0", "0", "{}", false},
+        {"1", "0", "[1,2,3]", false},
+        {"2", "0", "[]", false},
+        {"0", "1", R"({"a":1})", false},
+        {"3", "1", "{}", false},
+    };
+    for (const auto& c : cases) {
+        const Entries entries = Changed({{"VMFileType", c.vmFileType}, {"VMAppFileType", c.appFileType}});
+        SCOPED_TRACE(project::Configuration(entries).Text() + " " + c.group);
+        const auto data = Configure(entries, c.group);
+        if (!c.refused) {
+            EXPECT_TRUE(data->GetLanguageDebug()->GetMessages().empty());
+            continue;
+        }
+        ExpectOnlyError(*data->GetLanguageDebug(),
+                        {5006, "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
+                         {{"tableName", "parameterData"}, {"fieldName", "appParameterDataVm"}}});
+    }
 }
 
 TEST(CompileConfigure, TheFileTypeTellsWhichFileIsMade)

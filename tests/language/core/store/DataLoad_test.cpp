@@ -133,6 +133,13 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          {5006, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
 
+        {"group of members for an application part of bytes",
+         Project()
+             .Statements({OneStatement})
+             .Group("appParameterDataVm", Json::EmptyObject().Set("binBytes", Json::Written("[1,2,3]")))
+             .Text(),
+         {5006, "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
+          {{"tableName", "parameterData"}, {"fieldName", "appParameterDataVm"}}}},
         {"byte group with a value beyond a byte",
          Project().Statements({OneStatement}).Group("appParameterDataVm", Json::Written("[1,2,300]")).Text(),
          {5006, "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
@@ -165,7 +172,6 @@ TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
         // A cell value that is no text would reach the file as a marker text.
         R"("tableData":[[{"key":"a","value":null}]])",
         R"("tableData":[[{"key":"a","value":1}]])",
-        R"("tableData":[[{"key":"a","value":"1","value":["1"]}]])",
     };
     for (const char* shape : shapes) {
         SCOPED_TRACE(shape);
@@ -177,6 +183,113 @@ TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
         Data data(withTableData(shape));
         EXPECT_TRUE(Errors(data).empty()) << shape;
     }
+}
+
+// The project text with its first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A member given twice where reading keeps one copy is reported with the
+// object it stands in (message 5006), and the loading stops.
+TEST(DataLoad, ReportsEveryMemberGivenTwiceWhereACopyWouldBeLost)
+{
+    const std::string plain = Project().Statements({OneStatement}).Text();
+    const std::string configuration = R"({"name":"VMFileType","description":"2"})";
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"statement text", Replaced(plain, R"("logic":"a==1@b=1")", R"("logic":"a==1@b=1","logic":"b==1@a=1")"),
+         {"logicList[0]中字段{logic}重复!"}},
+        {"plug-in table in its group",
+         Project()
+             .Statements({OneStatement})
+             .Group("appParameterDataLc", Json::Written(R"({"appVariable":[],"regionConfig":[],"appVariable":[]})"))
+             .Text(),
+         {"parameterData.appParameterDataLc中字段{appVariable}重复!"}},
+        {"plug-in table in two copies of its group",
+         Replaced(plain, R"("parameterData":{)",
+                  R"("parameterData":{"appParameterDataLc":{"regionConfig":[]},)"
+                  R"("appParameterDataLc":{"appVariable":[],"regionConfig":[]},)"),
+         {"parameterData.appParameterDataLc中字段{regionConfig}重复!"}},
+        {"group as bytes and as members",
+         Replaced(plain, R"("parameterData":{)", R"("parameterData":{"appParameterDataVm":[1],"appParameterDataVm":{},)"),
+         {"parameterData中字段{appParameterDataVm}重复!"}},
+        {"state-machine table in two copies of the tables",
+         Replaced(Project("1").StateTable("T", {StateRow(1, 0, 0, 0, -1)}).Statements({OneStatement}).Text(),
+                  R"("statusMachineObject":{)", R"("statusMachineObject":{"T":[]},"statusMachineObject":{)"),
+         {"statusMachineObject中字段{T}重复!"}},
+        {"configuration value",
+         Replaced(plain, configuration, R"({"name":"VMFileType","description":"2","description":"0"})"),
+         {"parameterData.systemParameterDataLc.compileConfigure[0]中字段{description}重复!"}},
+        {"planar table cell",
+         Project()
+             .Statements({OneStatement})
+             .Parameter("systemParameterDataVm", "planarTables",
+                        Json::Written(R"([{"tableName":"t","tableData":[[{"key":"a","value":"1","value":["1"]}]]}])"))
+             .Text(),
+         {"parameterData.systemParameterDataVm.planarTables[0].tableData[0][0]中字段{value}重复!"}},
+        // The rows of a table given twice count on across the copies.
+        {"class of the second copy of the class table",
+         Replaced(Replaced(Project().Classes({ClassRow(0, "Lamp")}).Statements({OneStatement}).Text(),
+                           R"("className":"Lamp")", R"("className":"Lamp","className":"Lamp")"),
+                  R"("classList":[)", R"("classList":[{"classId":1,"className":"Fan","fieldList":[]}],"classList":[)"),
+         {"classList[1]中字段{className}重复!"}},
+        {"table and text of one name", Replaced(plain, R"("logicList":)", R"("logicList":"a==1@b=1","logicList":)"),
+         {"项目数据中字段{logicList}数据类型错误!", "项目数据中字段{logicList}重复!"}},
+        {"every repeated member, once per object",
+         Replaced(Replaced(plain, R"("logic":"a==1@b=1")", R"("logic":"a==1@b=1","logic":"","logic":"")"),
+                  configuration, R"({"name":"VMFileType","name":"VMFileType","description":"2"})"),
+         {"logicList[0]中字段{logic}重复!", "parameterData.systemParameterDataLc.compileConfigure[0]中字段{name}重复!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data data(c.text);
+        EXPECT_EQ(TextsAt(*data.GetLanguageDebug(), ErrorLevel), c.errors);
+        EXPECT_TRUE(data.GetLogics().empty());
+    }
+
+    Data data(cases[1].text);
+    ExpectOnlyError(*data.GetLanguageDebug(),
+                    {5006, "parameterData.appParameterDataLc中字段{appVariable}重复!",
+                     {{"tableName", "parameterData.appParameterDataLc"}, {"fieldName", "appVariable"}}});
+    Data root(cases[8].text);
+    ExpectMessage(Errors(root).at(1), {5006, "项目数据中字段{logicList}重复!",
+                                       {{"tableName", "项目数据"}, {"fieldName", "logicList"}}});
+}
+
+// A list given twice is read whole, copy after copy, and so are the members
+// of a group given twice: nothing is lost, nothing reported.
+TEST(DataLoad, ReadsEveryCopyOfAListOrGroupGivenTwice)
+{
+    const std::string text =
+        Replaced(Replaced(Replaced(Project()
+                                       .Classes({ClassRow(0, "Lamp", "", {FieldRow("level", "uint8")})})
+                                       .Objects({ObjectRow(0, "lamp", "Lamp")})
+                                       .Variables({VariableRow(0, "lamp.level", "1", "uint8"),
+                                                   VariableRow(0, "lamp.power", "2", "bool")})
+                                       .Statements({{1, "lamp.level==1@lamp.level=2"}})
+                                       .Text(),
+                                   R"("fieldList":[)", R"("fieldList":[{"name":"power","className":"bool"}],"fieldList":[)"),
+                          R"("logicList":[)", R"("logicList":[{"no":2,"logic":"lamp.power==1@lamp.level=0"}],"logicList":[)"),
+                 R"("parameterData":{)",
+                 R"("parameterData":{"appParameterDataVm":[1,2],"appParameterDataLc":{"a":1},)"
+                 R"("appParameterDataVm":[3],"appParameterDataLc":{"b":2},)");
+    Data data(text);
+    EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
+    EXPECT_EQ(data.GetLogics().size(), 2u);
+    EXPECT_NE(data.GetVariableByName("lamp.power"), nullptr);
+    EXPECT_NE(data.GetVariableByName("lamp.level"), nullptr);
+    IBasicData* bytes = data.GetObjectMemberValue("appParameterDataVm", "binBytes");
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(bytes->GetArray(), (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_NE(data.GetObjectMemberValue("appParameterDataLc", "a"), nullptr);
+    EXPECT_NE(data.GetObjectMemberValue("appParameterDataLc", "b"), nullptr);
 }
 
 TEST(DataLoad, StopsAtTheFirstFaultyStepKeepingWhatWasFiled)
