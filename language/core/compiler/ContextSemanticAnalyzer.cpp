@@ -300,11 +300,13 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
             parts.back() != TimeoutWord) {
             continue;
         }
-        // Only a row of a state-machine table has a timer, and only a
-        // statement with "@" an action part for the stop call.
+        // Only a row of a state-machine table has a timer (no row leads
+        // into a statement of another file), and only a statement with "@"
+        // an action part for the stop call; every row of a state-machine
+        // table has one by now.
         if (!IsStateMachine() || !Is(root, Condition)) {
-            StageLog(data).ReportAt(MessageRow::InternalError, *token,
-                                    "编译器内部错误：ContextSemanticAnalyzer::RewriteTimeout！",
+            StageLog(data).ReportAt(MessageRow::TimeoutWithoutPredecessor, *token,
+                                    "超时{" + token->GetText() + "}只能用于状态机表中的语句！",
                                     {{"tokenValue", token->GetText()}});
             return;
         }

@@ -225,8 +225,11 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     IToken* token = node->GetToken();
     const StageLog log(store);
     if (reparseDepth >= MaxReparseDepth) {
-        log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), token->GetPos(),
-                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套过深！");
+        // A word whose rewriting names the word again never ends.
+        log.ReportAt(MessageRow::CompilerLimit, token->GetLogicNo(), token->GetPos(),
+                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套超出上限{" +
+                         std::to_string(MaxReparseDepth) + "}层！",
+                     {{"tokenValue", token->GetText()}});
         return;
     }
     // The new subtree stays owned here until it is spliced in: the plug-in's

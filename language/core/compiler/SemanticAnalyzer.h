@@ -43,7 +43,8 @@ public:
     void Analyze(Statements& statements);
 
     // Rewrites nested deeper than this (a rewritten word whose new text is
-    // rewritten again, and so on) are refused with an internal error.
+    // rewritten again, and so on) are refused (message 10001 naming the
+    // word and the limit).
     static constexpr int32_t MaxReparseDepth = 32;
 
 private:

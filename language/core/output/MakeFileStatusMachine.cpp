@@ -165,7 +165,7 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
                 const bool known = std::any_of(stateOfLogic.begin(), stateOfLogic.end(),
                                                [status](const auto& entry) { return entry.second == status; });
                 if (!known) {
-                    Log()->Report(MessageRow::InternalError,
+                    Log()->Report(MessageRow::UnknownJumpStatus,
                                   "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}", ErrorLevel);
                     return;
                 }

@@ -65,7 +65,7 @@ protected:
     // has a false action (messages 3522, 3524).
     void CheckStatusAndNextStatus();
     // Every jump names a state or a row of its table that exists (messages
-    // 5802, 5803, 10000); a jump to a row then names the row's index.
+    // 5801, 5802, 5803); a jump to a row then names the row's index.
     void GoFunctionParamAnalyze();
     // Registers a placed row under the event variables of its condition.
     // A row without them is message 5640 unless a jump names it; message

@@ -260,7 +260,7 @@ TEST(ContextSemanticAnalyzer, ReportsTimeoutWordsOutsideStateMachineRows)
         Context context({{1, "T", 0, 0, 0, -1, "x>1@b=1"}, {2, "T", 0, 0, 0, -1, c.logic}}, c.vmFileType, true);
         EXPECT_FALSE(context.Run()) << c.logic;
         ExpectOnlyError(*context.store.GetLanguageDebug(),
-                        {10000, "编译器内部错误：ContextSemanticAnalyzer::RewriteTimeout！", {{"tokenValue", c.word}}, 2,
+                        {5471, std::string("超时{") + c.word + "}只能用于状态机表中的语句！", {{"tokenValue", c.word}}, 2,
                          c.pos});
         EXPECT_EQ(context.Text(1), c.left) << c.logic;
         EXPECT_EQ(context.Text(0), "[[([x>1]),(1)]@[b=1]]") << c.logic;

@@ -157,8 +157,9 @@ TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
     analysis.Run();
     const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].msgCode, 10000);
-    EXPECT_EQ(errors[0].text, "语义分析：逻辑语句更改{PLUGLOOP}的子节点嵌套过深！");
+    EXPECT_EQ(errors[0].msgCode, 10001);
+    EXPECT_EQ(errors[0].text, "语义分析：逻辑语句更改{PLUGLOOP}的子节点嵌套超出上限{32}层！");
+    EXPECT_EQ(errors[0].keywords.items, (ILanguageDebug::KeywordMap{{"tokenValue", "PLUGLOOP"}}));
     EXPECT_EQ(errors[0].rowNo, 1);
     const std::vector<std::string> lines = analysis.Lines("plugin: ");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "pre PLUGLOOP"),

@@ -323,14 +323,14 @@ TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
     }
 }
 
-TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsAnInternalError)
+TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsReported)
 {
     std::vector<Row> rows = WithJump("Go(T1,5,-1)");
     rows[2].text = "sensor.motion==0@lamp1.on=0";
     maker::Compiled compiled(Machine(rows));
     Probe probe(compiled);
     probe.PrepareTables();
-    ExpectOnlyError(compiled.Log(), {10000, "子表{T1}不存在状态号{5}", {}});
+    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}不存在状态号{5}", {}});
 }
 
 TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
