@@ -228,8 +228,15 @@ bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, int ordinal, std::ve
         return false;
     };
     const auto recorded = store->GetCustomObjects().find(DelayCustomMapKey);
-    if (recorded == store->GetCustomObjects().end() || recorded->second.empty())
-        return fault();
+    if (recorded == store->GetCustomObjects().end() || recorded->second.empty()) {
+        // A call the project wrote itself, with no delay step to make its
+        // delayed statement: its texts are no code.
+        Log()->ReportAt(MessageRow::BadDelay, token.GetLogicNo(), token.GetPos(),
+                        "延时函数{" + token.GetLexedText() + "}的延时语句未经延时分析，须配置" +
+                            GeneratorNames::Delay + "！",
+                        ErrorLevel);
+        return false;
+    }
     const IBasicData* index = store->GetObjectMemberValue(
         DelayCustomMapKey, DelayMapName(token.GetRowNo(), ordinal, condition, trueAction, falseAction));
     if (index == nullptr)

@@ -110,6 +110,21 @@ TEST(MakeFileEventExce, MoreActionsThanTheFileNumbersAreRefusedOnce)
     EXPECT_TRUE(probe.vmData.eventTable.rows.items.empty());
 }
 
+// A Delay call that the project writes itself, with no delay step to make
+// its delayed statement, holds texts where code belongs: refused.
+TEST(MakeFileEventExce, ADelayCallWithoutTheDelayStepIsRefused)
+{
+    maker::Compiled compiled(
+        maker::WithStatements({"sensor.motion==1@Delay(1,5,\\\"sensor.motion==1\\\",\\\"lamp1.on=1\\\",\\\"\\\")"},
+                              maker::Builder().Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,"
+                                                                             "FunctionSemanticAnalyzer,"
+                                                                             "VariableSemanticAnalyzer")));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(),
+                    {5820, "延时函数{Delay}的延时语句未经延时分析，须配置DelaySemanticAnalyzer！", {}, 1, 17});
+}
+
 TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)
 {
     const struct {
