@@ -488,7 +488,11 @@ void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, 
         JoinInPlace(parent->GetChildren()[0], MakeNodeBeside(Simultaneous, TokenOperator, jump),
                     StartTimerCall(jump, duration, tableNo, variableId), true);
     } else {
-        ReportInternalError();
+        // Among parallel actions the jump has no place before it.
+        const IToken& token = *jump->GetToken();
+        StageLog(data).ReportAt(MessageRow::BadParallel, token,
+                                "跳转{" + token.GetLexedText() + "}在并行执行中，无法在其前启动超时计时！",
+                                {{"tokenValue", token.GetLexedText()}});
     }
 }
 
