@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +53,17 @@ private:
     // sequence generator, the plug-in's and the explicit conversion.
     void GetGenerators();
     void CreateGenerators();
+    // Where the root of a tree is kept: it takes a new root when a word that
+    // is the whole tree is re-parsed. Empty below a parent.
+    using RootSlot = std::function<void(ISyntaxTreeNode*)>;
     // Offers the leaves below node (collected before any is offered) to the
-    // generators; statements is null for a re-parsed subtree.
-    void RunGenerators(ISyntaxTreeNode* node, Statements* statements);
+    // generators; statements is null for a re-parsed subtree. The slot
+    // keeps node when node is a tree's root.
+    void RunGenerators(ISyntaxTreeNode* node, Statements* statements, const RootSlot& rootSlot = {});
     // Lexes and parses the leaf's new text and puts the subtree in its
-    // place; the leaf is deleted then.
-    void ReparseNode(ISyntaxTreeNode* node);
+    // place, or in the slot when the leaf is the whole tree; the leaf is
+    // deleted then.
+    void ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSlot);
     // The delayed statement of every Delay call of the statement, analysed
     // and appended to the statements, its index recorded under
     // "DelayCustomMapKey" for the file makers. Ends at the first fault.
