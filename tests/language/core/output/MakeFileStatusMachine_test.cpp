@@ -333,6 +333,16 @@ TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsReported)
     ExpectOnlyError(compiled.Log(), {5801, "子表{T1}不存在状态号{5}", {}});
 }
 
+// A table whose rows are all execution sequences has no state to enter.
+TEST(MakeFileStatusMachine, AJumpToATableOfSequencesAloneIsReported)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
+                                      {6, 1, -1, -1, -1, "1@lamp1.on=1"}}));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}没有状态语句，无法跳转进入", {}});
+}
+
 TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
 {
     const std::vector<Row> rows = {{1, 0, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
