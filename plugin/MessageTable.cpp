@@ -15,7 +15,7 @@ const MessageTableRow MessageTable[MessageRowCount] = {
     {1009, "值描述错误"},
     {1010, "数据类型无法识别"},
     {1100, "语句内容未填写或不合法"},
-    {1101, "语句序号未填写或不合法"},
+    {MessageCodes::StatementNumberInvalid, "语句序号未填写或不合法"},
     {MessageCodes::TooManyLights, "灯的个数超过限制"},
     {MessageCodes::ScenePageNameRepeated, "场景页名称重复"},
     {MessageCodes::LanguageElementNameRepeated, "固定元素名称重复"},

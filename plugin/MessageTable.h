@@ -20,6 +20,7 @@ extern const MessageTableRow MessageTable[MessageRowCount];
 
 // The codes that the plug-in reports.
 namespace MessageCodes {
+inline constexpr int32_t StatementNumberInvalid = 1101;
 inline constexpr int32_t TooManyLights = 2000;
 inline constexpr int32_t ScenePageNameRepeated = 2001;
 inline constexpr int32_t LanguageElementNameRepeated = 2002;

@@ -216,7 +216,9 @@ bool Quillet::NewLogicItem(ISyntaxTreeNode* statement)
     const ILogic* original = source == logics.end() ? nullptr : source->second;
     const int32_t largest = logics.empty() ? 0 : std::max(0, logics.rbegin()->first);
     if (largest == INT32_MAX) {
-        ReportInternalError("Quillet::NewLogicItem", row);
+        // The project numbered a statement with the largest number.
+        ReportMessage(*m_data->GetLanguageDebug(), MessageCodes::StatementNumberInvalid, row, NotInStatement,
+                      "逻辑编号已用到上限{" + IntToString(INT32_MAX) + "}，拆分出的语句无编号可用！", {});
         return false;
     }
     const int32_t number = largest + 1;

@@ -55,7 +55,7 @@ private:
     bool SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, bool parenthesized, Added& added);
     // Gives the split-off statement the next free number and a logic item
     // like that of its source statement (a plain one when the source has
-    // none). False, after an internal error, when the numbers run out.
+    // none). False, after message 1101, when the numbers run out.
     bool NewLogicItem(ISyntaxTreeNode* statement);
     void SetLogicNo(ISyntaxTreeNode* statement, int32_t logicNo) const;
     // The indices of the statements that the delay step recorded.

@@ -325,7 +325,7 @@ TEST_F(QuilletTest, StatementsSplitOffAStatementWithoutItemGetFreshNumbersAndIte
     EXPECT_EQ(ErrorSummary(log()), "");
 }
 
-TEST_F(QuilletTest, RunningOutOfNumbersIsAnInternalError)
+TEST_F(QuilletTest, RunningOutOfNumbersIsReported)
 {
     Logics(1);
     data.GetLogics()[INT_MAX] = newLogic(INT_MAX, 0, 7, 0, 0, -1, "", "");
@@ -333,7 +333,7 @@ TEST_F(QuilletTest, RunningOutOfNumbersIsAnInternalError)
     statements.push_back(trees.Statement(trees.Op("+", trees.Test("a"), trees.Test("b"))));
     Finish();
     EXPECT_EQ(Rendered(), (std::vector<std::string>{"[[([a==1]),1]@[y=1]]"}));
-    ExpectOnlyError(log(), {10000, "编译器内部错误：Quillet::NewLogicItem！", {}, 1, -1});
+    ExpectOnlyError(log(), {1101, "逻辑编号已用到上限{2147483647}，拆分出的语句无编号可用！", {}, 1, -1});
 }
 
 // A node that fails as a broken core would.

@@ -300,11 +300,13 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
             parts.back() != TimeoutWord) {
             continue;
         }
-        // Only a row of a state-machine table has a timer, and only a
-        // statement with "@" an action part for the stop call.
+        // Only a row of a state-machine table has a timer (no row leads
+        // into a statement of another file), and only a statement with "@"
+        // an action part for the stop call; every row of a state-machine
+        // table has one by now.
         if (!IsStateMachine() || !Is(root, Condition)) {
-            StageLog(data).ReportAt(MessageRow::InternalError, *token,
-                                    "编译器内部错误：ContextSemanticAnalyzer::RewriteTimeout！",
+            StageLog(data).ReportAt(MessageRow::TimeoutWithoutPredecessor, *token,
+                                    "超时{" + token->GetText() + "}只能用于状态机表中的语句！",
                                     {{"tokenValue", token->GetText()}});
             return;
         }
@@ -486,7 +488,11 @@ void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, 
         JoinInPlace(parent->GetChildren()[0], MakeNodeBeside(Simultaneous, TokenOperator, jump),
                     StartTimerCall(jump, duration, tableNo, variableId), true);
     } else {
-        ReportInternalError();
+        // Among parallel actions the jump has no place before it.
+        const IToken& token = *jump->GetToken();
+        StageLog(data).ReportAt(MessageRow::BadParallel, token,
+                                "跳转{" + token.GetLexedText() + "}在并行执行中，无法在其前启动超时计时！",
+                                {{"tokenValue", token.GetLexedText()}});
     }
 }
 

@@ -98,10 +98,18 @@ MacroReplacer::~MacroReplacer() = default;
 
 bool MacroReplacer::HasError() const { return log.HasError(); }
 
-bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo)
+bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo, bool logicNumber)
 {
-    if (counter == std::numeric_limits<int32_t>::max()) {
-        log.ReportAt(MessageRow::InternalError, rowNo, -1, "宏替换：语句号或表号已用尽！");
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+    if (counter == largest) {
+        // A project may number a statement with the largest number; its
+        // tables are numbered from 0 without gaps.
+        if (logicNumber)
+            log.ReportAt(MessageRow::BadLogicNumber, rowNo, -1,
+                         "宏替换：逻辑编号已用到上限{" + std::to_string(largest) + "}，宏生成的语句无编号可用！",
+                         {{"logicNo", std::to_string(rowNo)}});
+        else
+            log.ReportAt(MessageRow::InternalError, rowNo, -1, "宏替换：表号已用尽！");
         return false;
     }
     number = ++counter;
@@ -179,7 +187,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
 
         if (store->IsStateMachineFile()) {
             int32_t tableNo = 0;
-            if (!NextNumber(lastTableNo, tableNo, call.GetRowNo())) {
+            if (!NextNumber(lastTableNo, tableNo, call.GetRowNo(), false)) {
                 continue;
             }
             const std::string tableName = GlobalCommonMethod->Format("子表_%s_%d", name.c_str(), tableNo);
@@ -264,14 +272,14 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
 {
     if (!store->AddStateMachineTable(tableName, tableNo)) {
         log.ReportAt(
-            MessageRow::InternalError, rowNo, -1,
+            MessageRow::DuplicateStateMachineTable, rowNo, -1,
             GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()));
         return;
     }
     const Placeholders placeholders = MakePlaceholders(arguments);
     for (std::size_t i = 0; i < values.size(); ++i) {
         int32_t no = 0;
-        if (!NextNumber(lastLogicNo, no, rowNo)) {
+        if (!NextNumber(lastLogicNo, no, rowNo, true)) {
             return;
         }
         const std::string text = ValueText(values[i], placeholders);
@@ -314,7 +322,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
             pending.emplace_back(callIndex, std::move(*inPlace));
         }
         int32_t no = 0;
-        if (!NextNumber(lastLogicNo, no, call.GetRowNo())) {
+        if (!NextNumber(lastLogicNo, no, call.GetRowNo(), true)) {
             return;
         }
         std::unique_ptr<TokenList> tokens = LexValue(text, 0, call.GetRowNo(), no);

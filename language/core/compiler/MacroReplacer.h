@@ -60,8 +60,9 @@ private:
     std::unique_ptr<TokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo,
                                         int32_t logicNo);
     bool HasError() const;
-    // Raises the counter into `number`; false, reported, when it is exhausted.
-    bool NextNumber(int32_t& counter, int32_t& number, int32_t rowNo);
+    // Raises the counter of logic or table numbers into `number`; false,
+    // reported, when it is exhausted.
+    bool NextNumber(int32_t& counter, int32_t& number, int32_t rowNo, bool logicNumber);
     // Files a generated statement in the store, which owns it from then on;
     // one whose number is taken is dropped.
     void AddGeneratedLogic(std::unique_ptr<ILogic> logic);

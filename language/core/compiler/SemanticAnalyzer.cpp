@@ -172,7 +172,8 @@ void SemanticAnalyzer::Analyze(Statements& statements)
             PreAnalyze(statements[index]);
             if (HasError())
                 return;
-            RunGenerators(statements[index], &statements);
+            RunGenerators(statements[index], &statements,
+                          [&statements, index](ISyntaxTreeNode* root) { statements[index] = root; });
             if (HasError())
                 return;
             if (delays && quotedDelays) {
@@ -201,7 +202,7 @@ void SemanticAnalyzer::Analyze(Statements& statements)
     }
 }
 
-void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statements)
+void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statements, const RootSlot& rootSlot)
 {
     const std::vector<ISyntaxTreeNode*> leaves = visitor->CollectSubNodes(node);
     for (ISyntaxTreeNode* leaf : leaves) {
@@ -214,19 +215,22 @@ void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statemen
             if (!generator->Generate(leaf, statements))
                 continue;
             if (generator->NeedReparse())
-                ReparseNode(leaf);
+                ReparseNode(leaf, leaf == node ? rootSlot : RootSlot());
             break;
         }
     }
 }
 
-void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
+void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSlot)
 {
     IToken* token = node->GetToken();
     const StageLog log(store);
     if (reparseDepth >= MaxReparseDepth) {
-        log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), token->GetPos(),
-                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套过深！");
+        // A word whose rewriting names the word again never ends.
+        log.ReportAt(MessageRow::CompilerLimit, token->GetLogicNo(), token->GetPos(),
+                     "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套超出上限{" +
+                         std::to_string(MaxReparseDepth) + "}层！",
+                     {{"tokenValue", token->GetText()}});
         return;
     }
     // The new subtree stays owned here until it is spliced in: the plug-in's
@@ -241,8 +245,16 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
     root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
     // The word's node, with its token, is ours once the new subtree is in
-    // its place.
-    const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, root.get());
+    // its place: below the word's parent, or as the root of a tree that was
+    // the word alone.
+    const bool wholeTree = node->GetParent() == nullptr && rootSlot;
+    std::unique_ptr<ISyntaxTreeNode> replaced;
+    if (wholeTree) {
+        rootSlot(root.get());
+        replaced.reset(node);
+    } else {
+        replaced = ReplaceNode(node, root.get());
+    }
     if (replaced == nullptr) {
         log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), -1,
                      "语义分析：逻辑语句更改{" + token->GetLexedText() +
@@ -251,7 +263,7 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node)
     }
     ISyntaxTreeNode* subtree = root.release();
     ++reparseDepth;
-    RunGenerators(subtree, nullptr);
+    RunGenerators(subtree, nullptr, wholeTree ? rootSlot : RootSlot());
     --reparseDepth;
 }
 
@@ -294,7 +306,11 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
         syntaxChecker->Check(delayed.get(), true);
         if (HasError())
             return;
-        RunGenerators(delayed.get(), nullptr);
+        RunGenerators(delayed.get(), nullptr, [&delayed](ISyntaxTreeNode* root) {
+            // The old root is deleted by the re-parse that replaced it.
+            delayed.release();
+            delayed.reset(root);
+        });
         if (HasError())
             return;
         statements.push_back(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,7 +46,8 @@ public:
     void Analyze(Statements& statements);
 
     // Rewrites nested deeper than this (a rewritten word whose new text is
-    // rewritten again, and so on) are refused with an internal error.
+    // rewritten again, and so on) are refused (message 10001 naming the
+    // word and the limit).
     static constexpr int32_t MaxReparseDepth = 32;
 
 private:
@@ -53,12 +55,17 @@ private:
     // sequence generator, the plug-in's and the explicit conversion.
     void GetGenerators();
     void CreateGenerators();
+    // Where the root of a tree is kept: it takes a new root when a word that
+    // is the whole tree is re-parsed. Empty below a parent.
+    using RootSlot = std::function<void(ISyntaxTreeNode*)>;
     // Offers the leaves below node (collected before any is offered) to the
-    // generators; statements is null for a re-parsed subtree.
-    void RunGenerators(ISyntaxTreeNode* node, Statements* statements);
+    // generators; statements is null for a re-parsed subtree. The slot
+    // keeps node when node is a tree's root.
+    void RunGenerators(ISyntaxTreeNode* node, Statements* statements, const RootSlot& rootSlot = {});
     // Lexes and parses the leaf's new text and puts the subtree in its
-    // place; the leaf is deleted then.
-    void ReparseNode(ISyntaxTreeNode* node);
+    // place, or in the slot when the leaf is the whole tree; the leaf is
+    // deleted then.
+    void ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSlot);
     // The delayed statement of every Delay call of the statement at that
     // index, analysed and appended to the statements, its index recorded
     // under "DelayCustomMapKey" for the file makers. Ends at the first fault.

@@ -96,8 +96,8 @@ bool IsCaret(ISyntaxTreeNode* node)
 }
 
 // The size of the subtree below top once outer is distributed over inner:
-// its or-terms at the top and its number of nodes, both over-estimated at
-// most by the operator nodes of the terms.
+// its or-terms at the top and its number of nodes (both capped at
+// Saturated).
 struct Growth {
     uint64_t terms = 1;
     uint64_t nodes = 1;
@@ -136,10 +136,14 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
         } else if (HasOperands(current, 2) && Text(current) == inner) {
             growth.terms = Cap(operands[0].first.terms + operands[1].first.terms);
         } else if (HasOperands(current, 2) && Text(current) == outer) {
+            // Each pair of a term of l and one of r becomes a term under an
+            // outer node of its own, the terms joined by inner nodes; a side
+            // of t terms in n nodes holds n - t + 1 nodes in its terms.
             const Growth& l = operands[0].first;
             const Growth& r = operands[1].first;
             growth.terms = Cap(l.terms * r.terms);
-            growth.nodes = Cap(Cap(r.terms * l.nodes) + Cap(l.terms * r.nodes) + 2 * growth.terms);
+            growth.nodes = Cap(Cap(r.terms * (l.nodes - l.terms + 1)) + Cap(l.terms * (r.nodes - r.terms + 1)) +
+                               2 * growth.terms - 1);
         }
         finished.erase(operands, finished.end());
         finished.emplace_back(growth, plain);
@@ -247,10 +251,12 @@ bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& 
     }
     const Walk walk(outer);
     const Growth growth = EstimateGrowth(top, walk, inner, outer);
-    if (growth.terms > MaxOrTerms || growth.nodes > MaxNormalFormNodes) {
-        ReportInternalError(top, std::string("编译器内部错误：") + operation + "！条件展开后超过" +
-                                     std::to_string(MaxOrTerms) + "个或项或" +
-                                     std::to_string(MaxNormalFormNodes) + "个节点");
+    if (growth.terms > MaxOrTerms) {
+        ReportLimit(top, "或项", growth.terms, MaxOrTerms);
+        return false;
+    }
+    if (growth.nodes > MaxNormalFormNodes) {
+        ReportLimit(top, "节点", growth.nodes, MaxNormalFormNodes);
         return false;
     }
     for (;;) {
@@ -394,6 +400,17 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeTranslater::SplitTerms(ISyntaxTreeNode* 
 void SyntaxTreeTranslater::ReportInternalError(const ISyntaxTreeNode* top, const std::string& text)
 {
     StageLog(data).ReportAt(MessageRow::InternalError, top->GetToken()->GetRowNo(), -1, text);
+}
+
+void SyntaxTreeTranslater::ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count,
+                                       uint64_t limit)
+{
+    const int32_t rowNo = top->GetToken()->GetRowNo();
+    const std::string counted = count >= Saturated ? std::to_string(Saturated) + "以上" : std::to_string(count);
+    StageLog(data).ReportAt(MessageRow::CompilerLimit, rowNo, -1,
+                            std::string("条件展开后的") + what + "个数{" + counted + "}超出上限{" +
+                                std::to_string(limit) + "}",
+                            {{"logicNo", std::to_string(rowNo)}});
 }
 
 ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* data) { return new SyntaxTreeTranslater(data); }

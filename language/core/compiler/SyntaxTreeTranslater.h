@@ -24,9 +24,10 @@ public:
     std::vector<ISyntaxTreeNode*> SplitTerms(ISyntaxTreeNode* node) override;
 
     // Conditions whose normal form would have more or-terms, or more nodes,
-    // than this are refused with an internal error before any rewrite: the
-    // form grows with the product of the alternatives, and every rewrite walks
-    // the tree again, so the work grows with or-terms times nodes.
+    // than this are refused before any rewrite (message 10001 naming the
+    // statement, the count and the limit): the form grows with the product
+    // of the alternatives, and every rewrite walks the tree again, so the
+    // work grows with or-terms times nodes.
     static constexpr uint64_t MaxOrTerms = 256;
     static constexpr uint64_t MaxNormalFormNodes = 20000;
 
@@ -42,6 +43,9 @@ private:
     std::unique_ptr<ISyntaxTreeNode> Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
                                              ISyntaxTreeNode*& top, const char* operation);
     void ReportInternalError(const ISyntaxTreeNode* top, const std::string& text);
+    // Message 10001 at the statement of top: the normal form would have
+    // `count` of `what`, more than `limit`.
+    void ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count, uint64_t limit);
 
     IData* data;
 };

@@ -44,10 +44,18 @@ void TargetCodeGenerato::TranslateNode(ISyntaxTreeNode* node)
         const IData::NamedObjectMap& named = store->GetNamedObjects();
         const auto entry = named.find(token->GetText());
         if (entry != named.end() && entry->second != nullptr)
-            token->SetText(std::to_string(entry->second->GetVariableId()));
+            SetCodeId(*token, "变量", entry->second->GetVariableId());
         break;
     }
     case TokenFunction: {
+        if (node->GetChildren().size() > MaxArguments) {
+            StageLog(store).ReportAt(MessageRow::LogicDataPackFailed, *token,
+                                     "函数{" + token->GetLexedText() + "}的参数个数{" +
+                                         std::to_string(node->GetChildren().size()) + "}超出上限{" +
+                                         std::to_string(MaxArguments) + "}",
+                                     {{"tokenValue", token->GetLexedText()}});
+            break;
+        }
         std::vector<int> argumentTypes;
         for (const ISyntaxTreeNode* argument : node->GetChildren()) {
             const IStrongTypeConvFlag* conversion = argument->GetTypeConvFlag();
@@ -56,7 +64,7 @@ void TargetCodeGenerato::TranslateNode(ISyntaxTreeNode* node)
         }
         if (const ICFunction* overload =
                 store->MatchFunctionOverload(token->GetText(), argumentTypes))
-            token->SetText(std::to_string(overload->GetId()));
+            SetCodeId(*token, "函数", overload->GetId());
         break;
     }
     case TokenConstant: {
@@ -69,6 +77,19 @@ void TargetCodeGenerato::TranslateNode(ISyntaxTreeNode* node)
     default:
         break;
     }
+}
+
+bool TargetCodeGenerato::SetCodeId(IToken& token, const char* what, int32_t id) const
+{
+    if (id > MaxCodeId) {
+        StageLog(store).ReportAt(MessageRow::LogicDataPackFailed, token,
+                                 std::string(what) + "{" + token.GetLexedText() + "}的编号{" + std::to_string(id) +
+                                     "}超出上限{" + std::to_string(MaxCodeId) + "}",
+                                 {{"tokenValue", token.GetLexedText()}});
+        return false;
+    }
+    token.SetText(std::to_string(id));
+    return true;
 }
 
 void TargetCodeGenerato::PrintStatement(ISyntaxTreeNode* root)

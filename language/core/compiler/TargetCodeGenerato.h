@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -7,6 +10,7 @@
 #include "compiler/ITargetCodeGenerator.h"
 
 class Data;
+class IToken;
 class SyntaxTreeVistor;
 
 // Rewrites a checked statement tree in place into its compiled form: a
@@ -16,6 +20,12 @@ class SyntaxTreeVistor;
 // the shape stay. Each compiled tree is listed in the debug log.
 class TargetCodeGenerato : public ITargetCodeGenerator {
 public:
+    // The compiled code names a variable or a function by a 16-bit id and
+    // gives a call's argument count in a signed byte: a project that passes
+    // either is refused here (message 5685), at the first such node.
+    static constexpr int32_t MaxCodeId = std::numeric_limits<uint16_t>::max();
+    static constexpr std::size_t MaxArguments = std::numeric_limits<int8_t>::max();
+
     // The handlers are borrowed; none by default.
     explicit TargetCodeGenerato(Data* store, std::vector<INodeHandler*> nodeHandlers = {});
     ~TargetCodeGenerato() override;
@@ -34,6 +44,9 @@ public:
 private:
     // The "目标代码::" debug line of the compiled tree.
     void PrintStatement(ISyntaxTreeNode* root);
+    // The token takes the id as its text; false after message 5685 when the
+    // id passes MaxCodeId. `what` names the kind of thing in the message.
+    bool SetCodeId(IToken& token, const char* what, int32_t id) const;
 
     Data* store;
     std::unique_ptr<SyntaxTreeVistor> visitor;

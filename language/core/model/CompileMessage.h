@@ -25,7 +25,7 @@ struct CompileMessage {
                                    const std::string& codeDesc, const KeywordMap& keywords,
                                    int level);
 
-    // Fills this message; an index outside 0 to 179 becomes the code, with the
+    // Fills this message; an index outside 0 to 180 becomes the code, with the
     // description left as it was.
     void Set(int index, int row, int pos, const std::string& text, const KeywordMap& keywords,
              int level);

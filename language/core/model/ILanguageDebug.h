@@ -12,7 +12,7 @@ inline constexpr int ErrorLevel = 3;
 // The message log of one compile as the stages, the plug-in and other
 // libraries reach it. Levels: 0 debug, 1 message, 2 warning, 3 error; any
 // other level is stored under its own number. A message index selects a row
-// of the message-code table (0 to 179); any other index becomes the code
+// of the message-code table (0 to 180); any other index becomes the code
 // itself. The slot order is a contract with the separately built plug-in.
 class ILanguageDebug {
 public:

@@ -220,6 +220,9 @@ const MessageCode MessageCodeTable[MessageCodeCount] = {
 
     // Internal
     {10000, "编译器内部错误"},  // 179
+
+    // A limit of the compiler itself that a project passes
+    {10001, "超出编译器的处理上限"},  // 180
 };
 
 std::vector<int> MessageRowsOfCode(int32_t code)

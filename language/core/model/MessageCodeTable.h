@@ -10,7 +10,7 @@ struct MessageCode {
     const char* codeDesc;
 };
 
-constexpr int MessageCodeCount = 180;
+constexpr int MessageCodeCount = 181;
 
 // The rows of the message-code table, named for what their messages report,
 // in table order (the row's code in the comment). A report names its row by
@@ -237,11 +237,14 @@ enum : int {
 
     // Internal
     InternalError,                     // 10000
+
+    // A limit of the compiler itself that a project passes
+    CompilerLimit,                     // 10001
 };
 
 }  // namespace MessageRow
 
-static_assert(MessageRow::InternalError + 1 == MessageCodeCount, "one name per row");
+static_assert(MessageRow::CompilerLimit + 1 == MessageCodeCount, "one name per row");
 
 // The index of a message of no row: code -1 and no description.
 inline constexpr int NoMessageRow = -1;

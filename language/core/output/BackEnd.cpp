@@ -14,7 +14,8 @@
 namespace {
 
 // Compiles the trees in order, in place, up to the first that leaves an error
-// in the log; the trees after it are deleted.
+// in the log; that tree, whose code is made only in part, and the trees after
+// it are deleted, so that no maker sees a statement half compiled.
 void GenerateTargetCode(Data* data, std::vector<ISyntaxTreeNode*>& trees)
 {
     TargetCodeGenerato generator(data);
@@ -22,9 +23,9 @@ void GenerateTargetCode(Data* data, std::vector<ISyntaxTreeNode*>& trees)
         generator.Generate(trees[index]);
         if (!data->GetLanguageDebug()->HasError())
             continue;
-        for (std::size_t rest = index + 1; rest < trees.size(); ++rest)
+        for (std::size_t rest = index; rest < trees.size(); ++rest)
             delete trees[rest];
-        trees.resize(index + 1);
+        trees.resize(index);
         return;
     }
 }

@@ -14,6 +14,7 @@
 #include "output/MakeFileMiniCore.h"
 #include "output/MakeFileStatusMachine.h"
 #include "output/OutputFiles.h"
+#include "output/StatementCapacity.h"
 #include "store/Data.h"
 
 namespace {
@@ -76,9 +77,11 @@ bool LC::Compile(const std::string& project, std::string& result)
                         MessageLevel);
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
-            StatementTrees compiled(RunBackEnd(data.get()));
-            if (!compiled.trees.empty())
-                PackStatements(data.get(), compiled.trees, bytes);
+            if (CheckLoadedStatementCapacity(*data)) {
+                StatementTrees compiled(RunBackEnd(data.get()));
+                if (!compiled.trees.empty())
+                    PackStatements(data.get(), compiled.trees, bytes);
+            }
         }
         succeeded = !log->HasError();
         if (succeeded)

@@ -267,8 +267,15 @@ bool LanguageMakeFile::FindDelayedStatement(ISyntaxTreeNode* call, const std::st
         return false;
     };
     const auto names = store->GetCustomObjects().find(DelayCustomMapKey);
-    if (names == store->GetCustomObjects().end() || names->second.empty())
-        return fault();
+    if (names == store->GetCustomObjects().end() || names->second.empty()) {
+        // A call the project wrote itself, with no delay step to make its
+        // delayed statement: its texts are no code.
+        Log()->ReportAt(MessageRow::BadDelay, token.GetLogicNo(), token.GetPos(),
+                        "延时函数{" + token.GetLexedText() + "}的延时语句未经延时分析，须配置" +
+                            GeneratorNames::Delay + "！",
+                        ErrorLevel);
+        return false;
+    }
     const IBasicData* value = store->GetObjectMemberValue(
         DelayCustomMapKey, DelayMapName(scope, ordinal, condition, trueAction, falseAction));
     recorded = value != nullptr;

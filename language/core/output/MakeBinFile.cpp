@@ -87,7 +87,7 @@ void MakeBinFile::MakeStatusTransferSection()
     if (!m_tables->statusMachineTransferTable.Pack(Log(), bytes, entries) || !WidthOf(bytes, width))
         return;
     std::vector<unsigned char> index;
-    if (!MakeTransferIndex(Log(), entries, width, index) || !SetIndexCount(StatusTransferCount, entries.size()))
+    if (!SetIndexCount(StatusTransferCount, entries.size()) || !MakeTransferIndex(Log(), entries, width, index))
         return;
     m_sections.AddSection(SectionIds::StatusTransfer, std::move(bytes));
     SetIndexWidth(StatusTransferWidth, width);
@@ -104,13 +104,15 @@ void MakeBinFile::MakeLogicSection()
         return;
     m_sections.AddSection(SectionIds::LogicData, std::move(bytes));
     SetIndexWidth(LogicWidth, width);
-    for (int32_t type : {LogicTypes::State, LogicTypes::Action, LogicTypes::Condition, LogicTypes::Sequence})
-        MakeLogicKindIndex(entries, type, SectionIds::LogicIndexOf(type));
+    for (int32_t type : {LogicTypes::State, LogicTypes::Action, LogicTypes::Condition, LogicTypes::Sequence}) {
+        if (!MakeLogicKindIndex(entries, type, SectionIds::LogicIndexOf(type)))
+            return;
+    }
 }
 
 // The sub-indexes are built only when the table has condition logic: a
 // table without any leaves all four empty, with count 0.
-void MakeBinFile::MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id)
+bool MakeBinFile::MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id)
 {
     std::vector<unsigned char> index;
     if (entries.count(LogicTypes::Condition) != 0) {
@@ -131,9 +133,10 @@ void MakeBinFile::MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logic
         default:
             break;
         }
-        if (!MakeLogicIndex(Log(), rows, IsStateMachineFile(), GetIndexWidth(LogicWidth), index) ||
-            !SetIndexCount(count, rows.size()))
-            return;
+        if (!SetIndexCount(count, rows.size()) ||
+            !MakeLogicIndex(Log(), rows, IsStateMachineFile(), GetIndexWidth(LogicWidth), index))
+            return false;
     }
     m_sections.AddSection(id, std::move(index));
+    return true;
 }

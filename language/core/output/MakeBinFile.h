@@ -24,8 +24,8 @@ private:
     // Stores the packed table and its offset index, with its width and count.
     void StoreOffsetTable(int dataId, int indexId, IndexWidth width, IndexCount count, std::vector<unsigned char> bytes,
                           const std::vector<int32_t>& offsets);
-    // The logic sub-index of one type under the id.
-    void MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id);
+    // The logic sub-index of one type under the id; false after a message.
+    bool MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id);
     // The width of a data section; false after message 10000 when its
     // length passes 32 bits.
     bool WidthOf(const std::vector<unsigned char>& bytes, uint8_t& width);

@@ -7,6 +7,7 @@
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
+#include "output/StatementCapacity.h"
 #include "rapidjsonhelper/JsonMember.h"
 #include "store/Data.h"
 
@@ -31,6 +32,11 @@ bool HasStatementShape(ISyntaxTreeNode* root)
 void MakeFileEventExce::PrepareTables()
 {
     LanguageMakeFile::PrepareTables();
+    // The delayed statements are out of the list by now, and nothing adds any
+    // more.
+    if (!Log()->HasError() &&
+        !CheckStatementCapacity(*Log(), static_cast<int32_t>(vmFileType), CountActions()))
+        return;
     CollectStatementEvents();
     if (Log()->HasError())
         return;
@@ -42,6 +48,14 @@ void MakeFileEventExce::PrepareTables()
         return;
     for (const std::string& line : listing)
         Log()->Print(line, 0);
+}
+
+std::size_t MakeFileEventExce::CountActions() const
+{
+    std::size_t actions = 0;
+    for (ISyntaxTreeNode* root : *statements)
+        actions += HasFalseAction(root) ? 2 : 1;
+    return actions;
 }
 
 std::vector<std::string> MakeFileEventExce::MakeEventTable()

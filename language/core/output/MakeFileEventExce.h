@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ public:
     using LanguageMakeFile::LanguageMakeFile;
 
 protected:
-    // The base steps, the event search, the Delay calls folded, then the
+    // The base steps, the check that the file can number every action
+    // (message 5685), the event search, the Delay calls folded, then the
     // logic records and events, whose statements are listed when no error
     // was reported.
     void PrepareTables() override;
@@ -44,6 +46,9 @@ protected:
                       int32_t falseActionNo);
 
 private:
+    // The action numbers the statements take: one each, two with a false
+    // action.
+    std::size_t CountActions() const;
     // Whether some event variable passes the limit; the first call reports
     // each such variable.
     bool EventLimitPassed();

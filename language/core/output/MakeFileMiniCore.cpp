@@ -8,9 +8,9 @@
 #include "model/GlobalServices.h"
 #include "model/IntegerBytes.h"
 #include "model/JoinWithBlank.h"
-#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/ByteOperations.h"
+#include "output/StatementCapacity.h"
 #include "store/Data.h"
 
 namespace LanguageV3 {
@@ -40,13 +40,8 @@ void MakeFileMiniCore::PrepareTables()
 
 void MakeFileMiniCore::MakeLogicItems()
 {
-    if (statements->size() > MaxItems) {
-        Log()->Report(MessageRow::LogicDataPackFailed,
-                      "微内核文件最多容纳{" + std::to_string(MaxItems) + "}条语句，实有{" +
-                          std::to_string(statements->size()) + "}条",
-                      ErrorLevel);
+    if (!CheckStatementCapacity(*Log(), VmFileTypes::MicroKernel, statements->size()))
         return;
-    }
     for (ISyntaxTreeNode* root : *statements) {
         MiniCoreLogicItem item;
         item.logicNo = root->GetToken()->GetLogicNo();

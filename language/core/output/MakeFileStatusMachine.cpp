@@ -147,9 +147,16 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
             const int32_t tableNo = GlobalTypeConvert->StringToInt32(arguments[0]->GetToken()->GetText(), &numbers[0]);
             int32_t status = GlobalTypeConvert->StringToInt32(arguments[1]->GetToken()->GetText(), &numbers[1]);
             const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetText(), &numbers[2]);
-            const auto rows = rowsByTable.find(tableNo);
-            if (!numbers[0] || !numbers[1] || !numbers[2] || rows == rowsByTable.end()) {
+            if (!numbers[0] || !numbers[1] || !numbers[2]) {
                 ReportInternalError("GoFunctionParamAnalyze");
+                return;
+            }
+            const auto rows = rowsByTable.find(tableNo);
+            if (rows == rowsByTable.end()) {
+                // A table of execution sequences alone has no state to enter.
+                Log()->Report(MessageRow::UnknownJumpStatus,
+                              "子表{" + arguments[0]->GetToken()->GetLexedText() + "}没有状态语句，无法跳转进入",
+                              ErrorLevel);
                 return;
             }
             if (status == NoStatus) {
@@ -166,7 +173,7 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
                 const bool known = std::any_of(stateOfLogic.begin(), stateOfLogic.end(),
                                                [status](const auto& entry) { return entry.second == status; });
                 if (!known) {
-                    Log()->Report(MessageRow::InternalError,
+                    Log()->Report(MessageRow::UnknownJumpStatus,
                                   "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}", ErrorLevel);
                     return;
                 }

@@ -66,7 +66,7 @@ protected:
     // has a false action (messages 3522, 3524).
     void CheckStatusAndNextStatus();
     // Every jump, those of the delayed statements included, names a state or
-    // a row of its table that exists (messages 5802, 5803, 10000); a jump to
+    // a row of its table that exists (messages 5801, 5802, 5803); a jump to
     // a row then names the row's index.
     void GoFunctionParamAnalyze();
     // Registers a placed row under the event variables of its condition.

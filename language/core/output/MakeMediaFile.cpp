@@ -66,6 +66,13 @@ constexpr const char* CountLabels[MakeMediaFile::IndexCountCount] = {
     "二维表索引个数"};
 constexpr bool CountStateMachineOnly[MakeMediaFile::IndexCountCount] = {false, false, false, true,  true,
                                                                         false, false, false, true, false};
+// The pack message of the table that each index belongs to.
+constexpr int CountPackMessages[MakeMediaFile::IndexCountCount] = {
+    MessageRow::VariableTablePackFailed, MessageRow::FunctionTablePackFailed,
+    MessageRow::EventTablePackFailed,    MessageRow::StateMachineInfoPackFailed,
+    MessageRow::StateMachineTransitionPackFailed, MessageRow::LogicDataPackFailed,
+    MessageRow::LogicDataPackFailed,     MessageRow::LogicDataPackFailed,
+    MessageRow::LogicDataPackFailed,     MessageRow::PlanarTablePackFailed};
 
 std::vector<unsigned char> BigEndian32(uint32_t value) { return UInteToByteBigEndian(value, 32); }
 std::vector<unsigned char> BigEndian16(uint16_t value) { return UInteToByteBigEndian(value, 16); }
@@ -116,9 +123,11 @@ void MakeMediaFile::ReportInternal(const std::string& operation, const std::stri
 
 bool MakeMediaFile::SetIndexCount(IndexCount which, std::size_t count)
 {
-    if (count > std::numeric_limits<uint16_t>::max()) {
-        ReportInternal("MakeMediaFile::SetIndexCount", std::string(CountLabels[which]) + "{" +
-                                                           std::to_string(count) + "}超过65535");
+    if (count > MaxIndexCount) {
+        Log()->Report(CountPackMessages[which],
+                      std::string(CountLabels[which]) + "{" + std::to_string(count) + "}超出上限{" +
+                          std::to_string(MaxIndexCount) + "}",
+                      ErrorLevel);
         return false;
     }
     m_indexCounts[which] = static_cast<uint16_t>(count);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
                       StateLogicCount, ActionLogicCount, ConditionLogicCount, SequenceLogicCount,
                       PlanarTableCount, IndexCountCount };
 
+    // The most entries an index can count: its count takes 16 bits.
+    static constexpr std::size_t MaxIndexCount = std::numeric_limits<uint16_t>::max();
+
     // The store is a Data; the tables are borrowed and filled.
     MakeMediaFile(IData* data, VMData* tables);
 
@@ -49,7 +53,8 @@ protected:
 
     void SetIndexWidth(IndexWidth which, uint8_t width) { m_indexWidths[which] = width; }
     uint8_t GetIndexWidth(IndexWidth which) const { return m_indexWidths[which]; }
-    // False after message 10000 when the count does not fit in 16 bits.
+    // False when the count passes MaxIndexCount, after the pack message of
+    // the index's table (5680 to 5686) naming the count and the bound.
     bool SetIndexCount(IndexCount which, std::size_t count);
     bool IsStateMachineFile() const;
     ILanguageDebug* Log() const;

@@ -8,18 +8,24 @@
 
 namespace {
 
+// The table an index belongs to: its name in messages and its pack message.
+struct IndexTable {
+    const char* name;
+    int packMessage;
+};
+
 constexpr int32_t KeyFieldMax = 0xFFFF;
 constexpr uint8_t KeyFieldBits = 16;
 
-// Appends one key field of an entry; false after message 10000 when the
-// number does not fit in it.
-bool AppendKeyField(ILanguageDebug* log, const char* operation, const char* field, int32_t number,
+// Appends one key field of an entry; false after the pack message of the
+// index's table when the number does not fit in it.
+bool AppendKeyField(ILanguageDebug* log, const IndexTable& table, const char* field, int32_t number,
                     std::vector<unsigned char>& index)
 {
     if (number < 0 || number > KeyFieldMax) {
-        log->ReportWithKeywords(MessageRow::InternalError,
-                                std::string("编译器内部错误：") + operation + "！索引字段{" + field + "}的值{" +
-                                    std::to_string(number) + "}不在0到65535之间",
+        log->ReportWithKeywords(table.packMessage,
+                                std::string(table.name) + "索引字段{" + field + "}的值{" + std::to_string(number) +
+                                    "}不在0到" + std::to_string(KeyFieldMax) + "之间",
                                 {{"fieldName", field}}, ErrorLevel);
         return false;
     }
@@ -54,12 +60,12 @@ std::vector<unsigned char> MakeOffsetIndex(const std::vector<int32_t>& offsets, 
 bool MakeTransferIndex(ILanguageDebug* log, const std::vector<TransferIndexEntry>& entries, uint8_t width,
                        std::vector<unsigned char>& index)
 {
-    constexpr const char* operation = "MakeTransferIndex";
+    const IndexTable table{"状态机迁移表", MessageRow::StateMachineTransitionPackFailed};
     std::vector<unsigned char> made;
     for (const TransferIndexEntry& entry : entries) {
-        if (!AppendKeyField(log, operation, "tableNo", entry.tableNo, made) ||
-            !AppendKeyField(log, operation, "rowIndex", entry.rowIndex, made) ||
-            !AppendKeyField(log, operation, "status", entry.status, made))
+        if (!AppendKeyField(log, table, "tableNo", entry.tableNo, made) ||
+            !AppendKeyField(log, table, "rowIndex", entry.rowIndex, made) ||
+            !AppendKeyField(log, table, "status", entry.status, made))
             return false;
         AppendOffset(entry.offset, width, made);
     }
@@ -75,11 +81,11 @@ bool MakeTransferIndex(ILanguageDebug* log, const std::vector<TransferIndexEntry
 bool MakeLogicIndex(ILanguageDebug* log, const std::vector<LogicIndexEntry>& entries, bool withTableNo,
                     uint8_t width, std::vector<unsigned char>& index)
 {
-    constexpr const char* operation = "MakeLogicIndex";
+    const IndexTable table{"逻辑数据表", MessageRow::LogicDataPackFailed};
     std::vector<unsigned char> made;
     for (const LogicIndexEntry& entry : entries) {
-        if ((withTableNo && !AppendKeyField(log, operation, "tableNo", entry.tableNo, made)) ||
-            !AppendKeyField(log, operation, "logicNo", entry.logicNo, made))
+        if ((withTableNo && !AppendKeyField(log, table, "tableNo", entry.tableNo, made)) ||
+            !AppendKeyField(log, table, "logicNo", entry.logicNo, made))
             return false;
         AppendOffset(entry.offset, width, made);
     }

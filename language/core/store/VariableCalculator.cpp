@@ -146,7 +146,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
         current = parentClass;
     }
     if (visited.size() > MaxExpansionDepth) {
-        m_log->Report(MessageRow::InternalError,
+        m_log->Report(MessageRow::UnderivedVariable,
                       "类{" + visited.front() + "}的嵌套与继承层次超过" +
                           std::to_string(MaxExpansionDepth) + "层！",
                       ErrorLevel);
@@ -189,7 +189,7 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             }
         }
         if (out.size() > MaxClassLeaves) {
-            m_log->Report(MessageRow::InternalError,
+            m_log->Report(MessageRow::UnderivedVariable,
                           "类{" + visited.front() + "}展开后的属性超过" +
                               std::to_string(MaxClassLeaves) + "个！",
                           ErrorLevel);
@@ -220,7 +220,7 @@ void VariableCalculator::CollectClassFunctions(const std::string& className, int
 void VariableCalculator::BuildVariables(const ObjectData& object, const Attributes& attributes)
 {
     if (m_derived.variables.size() + attributes.size() > MaxDerivedVariables) {
-        m_log->Report(MessageRow::InternalError,
+        m_log->Report(MessageRow::UnderivedVariable,
                       "根据类表和对象表计算出的变量超过" + std::to_string(MaxDerivedVariables) +
                           "个！",
                       ErrorLevel);
@@ -270,7 +270,12 @@ void VariableCalculator::CalculateFunctionPath(int32_t classId, const ObjectData
     const std::vector<std::string> names =
         GlobalCommonMethod->Split(attribute.attributePath, ".", -1);
     if (types.size() != names.size()) {
-        m_log->Report(MessageRow::InternalError, "函数路径计算异常！！", ErrorLevel);
+        // A class or attribute name that holds a "." splits apart.
+        m_log->ReportWithKeywords(MessageRow::FunctionPathFailed,
+                                  "函数路径计算异常！！对象{" + object.objectName + "}的属性路径{" +
+                                      attribute.attributePath + "}与类型路径{" + attribute.typePath +
+                                      "}的层数不同，类名与属性名中不能含有.",
+                                  {{"objectName", object.objectName}}, ErrorLevel);
         return;
     }
     std::string path = object.objectName;

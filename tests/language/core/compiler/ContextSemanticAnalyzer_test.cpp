@@ -222,6 +222,16 @@ TEST(ContextSemanticAnalyzer, ReusesTheTimerAndStartsItBeforeJumps)
     EXPECT_EQ(context.Text(3), "[[([y>2]),(1)]@[[[" + start + "10);" + start + "20)];Go(门禁,0,0)];[a=6]]]");
 }
 
+// Among parallel actions a jump has no place for the start call before it.
+TEST(ContextSemanticAnalyzer, RefusesAJumpIntoATimedTableAmongParallelActions)
+{
+    Context context({{1, "其他", 1, 0, 0, -1, "y>1@Go(门禁,0,0),开灯()"}, {2, "门禁", 0, 5, 0, -1, "超时>10@a=1"}}, 0,
+                    true);
+    EXPECT_FALSE(context.Run());
+    ExpectOnlyError(*context.store.GetLanguageDebug(),
+                    {5470, "跳转{Go}在并行执行中，无法在其前启动超时计时！", {{"tokenValue", "Go"}}, 1, 4});
+}
+
 TEST(ContextSemanticAnalyzer, StopsButStartsNoTimerInARowWithoutState)
 {
     Context context({{1, "门禁", 0, -1, 0, -1, "超时>10@a=1"}, {2, "门禁", 0, 0, -1, -1, "x>1@b=1"}}, 0,
@@ -260,7 +270,7 @@ TEST(ContextSemanticAnalyzer, ReportsTimeoutWordsOutsideStateMachineRows)
         Context context({{1, "T", 0, 0, 0, -1, "x>1@b=1"}, {2, "T", 0, 0, 0, -1, c.logic}}, c.vmFileType, true);
         EXPECT_FALSE(context.Run()) << c.logic;
         ExpectOnlyError(*context.store.GetLanguageDebug(),
-                        {10000, "编译器内部错误：ContextSemanticAnalyzer::RewriteTimeout！", {{"tokenValue", c.word}}, 2,
+                        {5471, std::string("超时{") + c.word + "}只能用于状态机表中的语句！", {{"tokenValue", c.word}}, 2,
                          c.pos});
         EXPECT_EQ(context.Text(1), c.left) << c.logic;
         EXPECT_EQ(context.Text(0), "[[([x>1]),(1)]@[b=1]]") << c.logic;

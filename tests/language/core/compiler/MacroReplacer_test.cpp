@@ -185,7 +185,7 @@ TEST(StateMachineMacro, WholeStatementValueInsideALongerStatementMakesASubTable)
     EXPECT_EQ(lexing::Texts(out.lists[1]), "x | == | 1 | @ | y | = | 1");
 }
 
-TEST(StateMachineMacro, ExistingSubTableNameIsAnInternalError)
+TEST(StateMachineMacro, ExistingSubTableNameIsReported)
 {
     Store store;
     store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a=1","b=1"]}])").Statement(1, "S()");
@@ -193,19 +193,24 @@ TEST(StateMachineMacro, ExistingSubTableNameIsAnInternalError)
     OwnedLists out = LexAll(store);
 
     ASSERT_EQ(store.Messages().size(), 1u);
-    EXPECT_EQ(store.Messages()[0].msgCode, 10000);
+    EXPECT_EQ(store.Messages()[0].msgCode, 5450);
     EXPECT_EQ(store.Messages()[0].text, "宏替换语义分析器：状态机表{子表_S_1}已存在！");
     EXPECT_EQ(store.data.GetLogics().size(), 1u);
 }
 
-TEST(StateMachineMacro, StatementNumbersThatRunOutAreAnInternalError)
+// A statement numbered with the largest number leaves none for the
+// statements a macro makes: the project's numbering is refused.
+TEST(StateMachineMacro, StatementNumbersThatRunOutAreReported)
 {
     Store store;
     store.Macros(R"([{"key":"S","paramCount":0,"valueList":["a=1","b=1"]}])").Statement(2147483647, "S()");
     OwnedLists out = LexAll(store);
 
     ASSERT_EQ(store.Messages().size(), 1u);
-    EXPECT_EQ(store.Messages()[0].msgCode, 10000);
+    EXPECT_EQ(store.Messages()[0].msgCode, 3402);
+    EXPECT_EQ(store.Messages()[0].text, "宏替换：逻辑编号已用到上限{2147483647}，宏生成的语句无编号可用！");
+    EXPECT_EQ(store.Messages()[0].rowNo, 2147483647);
+    EXPECT_EQ(store.Messages()[0].keywords.items, (ILanguageDebug::KeywordMap{{"logicNo", "2147483647"}}));
     EXPECT_EQ(store.data.GetLogics().size(), 1u);
     ASSERT_EQ(out.lists.size(), 1u);
 }

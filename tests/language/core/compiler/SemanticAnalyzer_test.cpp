@@ -108,6 +108,30 @@ TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
                                         "表名=T1，逻辑编号=1   " + appended}));
 }
 
+// A statement that is one word to rewrite, and a delayed statement that is
+// one, take the re-parsed text as their root: a state-machine row needs no
+// condition of its own.
+TEST(SemanticAnalyzer, AWordThatIsTheWholeStatementBecomesItsRoot)
+{
+    using project::ParamRow;
+    project::ProjectBuilder builder = semantic::Builder();
+    builder.Function(project::FunctionRow(-2, "-2", "Delay", "108", "void",
+                                          {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"),
+                                           ParamRow("string"), ParamRow("string")}));
+    Analysis analysis({WithPlugin, {"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,"
+                                                        "DelaySemanticAnalyzer"}},
+                      builder);
+    analysis.Add("PLUGCALL", 1);
+    analysis.Add("sensor.motion==1@延时5秒后(1,\"PLUGCALL\")", 2);
+    analysis.Run();
+    EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
+    const std::string called = "( 1 ) ,( 1 ) @ notify( \"x\")";
+    EXPECT_EQ(analysis.Rendered(),
+              (std::vector<std::string>{called,
+                                        "( sensor.motion == 1 ) ,( 1 ) @ Delay( 1, 5, \"\", \"PLUGCALL\", \"\")",
+                                        called, "( PLUGCALL ) ,( 1 ) @ notify( \"x\")"}));
+}
+
 TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
 {
     Analysis analysis({WithPlugin, {"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer"}});
@@ -159,8 +183,9 @@ TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
     analysis.Run();
     const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].msgCode, 10000);
-    EXPECT_EQ(errors[0].text, "语义分析：逻辑语句更改{PLUGLOOP}的子节点嵌套过深！");
+    EXPECT_EQ(errors[0].msgCode, 10001);
+    EXPECT_EQ(errors[0].text, "语义分析：逻辑语句更改{PLUGLOOP}的子节点嵌套超出上限{32}层！");
+    EXPECT_EQ(errors[0].keywords.items, (ILanguageDebug::KeywordMap{{"tokenValue", "PLUGLOOP"}}));
     EXPECT_EQ(errors[0].rowNo, 1);
     const std::vector<std::string> lines = analysis.Lines("plugin: ");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "pre PLUGLOOP"),

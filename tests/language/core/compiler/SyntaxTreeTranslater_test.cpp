@@ -69,9 +69,11 @@ std::string Alternatives(int pairs)
     return text;
 }
 
+// A condition whose normal form would pass a bound is refused before any
+// rewrite, naming the statement, the count and the bound: 2^9 or-terms; 40
+// alternatives against an and-chain of 1,500 words, each term of 3,001 nodes.
 TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
 {
-    // 2^9 or-terms; 40 alternatives against an and-chain of 1,500 words.
     std::string chain = "c0";
     for (int i = 1; i < 1500; ++i) {
         chain += " , c" + std::to_string(i);
@@ -80,15 +82,24 @@ TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
     for (int i = 1; i < 40; ++i) {
         wide += " + a" + std::to_string(i);
     }
-    for (const std::string& condition : {Alternatives(9), "( " + wide + " ) , " + chain}) {
+    const struct {
+        std::string condition;
+        std::string text;
+    } cases[] = {
+        {Alternatives(9), "条件展开后的或项个数{512}超出上限{256}"},
+        {"( " + wide + " ) , " + chain, "条件展开后的节点个数{120079}超出上限{20000}"},
+    };
+    for (const auto& c : cases) {
         QuietStore store;
-        const Tree statement = Parse(&store, condition + " @ x = 1");
+        const Tree statement = Parse(&store, c.condition + " @ x = 1");
         ASSERT_NE(statement, nullptr);
         const Tree before(statement->DeepCopy());
         SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
         ASSERT_EQ(store.Errors().size(), 1u);
-        EXPECT_EQ(store.Errors()[0].msgCode, 10000);
+        EXPECT_EQ(store.Errors()[0].msgCode, 10001);
+        EXPECT_EQ(store.Errors()[0].text, c.text);
         EXPECT_EQ(store.Errors()[0].rowNo, 1);
+        EXPECT_EQ(store.Errors()[0].keywords.items, (ILanguageDebug::KeywordMap{{"logicNo", "1"}}));
         EXPECT_TRUE(statement->IsSameTree(before.get()));
     }
     QuietStore store;
@@ -97,6 +108,44 @@ TEST(SyntaxTreeTranslaterTest, RefusesConditionsThatGrowBeyondTheBound)
     translater.ToNormalForm(Condition(statement));
     EXPECT_TRUE(store.Errors().empty());
     EXPECT_EQ(translater.SplitTerms(Condition(statement)).size(), 256u);
+}
+
+std::size_t CountNodes(ISyntaxTreeNode* node)
+{
+    std::size_t count = 1;
+    for (ISyntaxTreeNode* child : node->GetChildren())
+        count += CountNodes(child);
+    return count;
+}
+
+// The node bound counts the normal form exactly: (a+b) and k words joined by
+// "," (in parenthesised groups of 50, for a tree of modest height) make two
+// terms of 2k+1 nodes joined by "+", 4k+3 nodes in all.
+TEST(SyntaxTreeTranslaterTest, TheNodeBoundCountsTheNormalFormExactly)
+{
+    for (const int words : {4999, 5000}) {
+        SCOPED_TRACE(words);
+        std::string chain;
+        for (int i = 0; i < words; ++i) {
+            const bool opens = i % 50 == 0;
+            const bool closes = i % 50 == 49 || i == words - 1;
+            chain += std::string(i == 0 ? "" : " , ") + (opens ? "( " : "") + "c" + std::to_string(i) +
+                     (closes ? " )" : "");
+        }
+        QuietStore store;
+        const Tree statement = Parse(&store, "( a + b ) , " + chain + " @ x = 1");
+        ASSERT_NE(statement, nullptr);
+        SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
+        const std::size_t nodes = 4 * static_cast<std::size_t>(words) + 3;
+        if (nodes <= SyntaxTreeTranslater::MaxNormalFormNodes) {
+            EXPECT_TRUE(store.Errors().empty());
+            EXPECT_EQ(CountNodes(Condition(statement)), nodes);
+        } else {
+            ASSERT_EQ(store.Errors().size(), 1u);
+            EXPECT_EQ(store.Errors()[0].text,
+                      "条件展开后的节点个数{" + std::to_string(nodes) + "}超出上限{20000}");
+        }
+    }
 }
 
 TEST(SyntaxTreeTranslaterTest, ATopWithoutParentIsNotReplaced)

@@ -7,6 +7,8 @@
 
 #include "CheckProject.h"
 #include "Messages.h"
+#include "language/core/output/MakerProject.h"
+#include "output/MakeFileMiniCore.h"
 #include "TreeBuilder.h"
 #include "TreeText.h"
 #include "compiler/TargetCodeGenerato.h"
@@ -192,6 +194,51 @@ TEST_F(TargetCode, OffersEveryNodeToTheHandlersWhileTheyLetItPass)
     EXPECT_EQ(second.seen, "f a 1 2 ");
     // Nothing is compiled.
     EXPECT_EQ(TreeText(root.get()), "[[a==1]@f(2)]");
+}
+
+// The compiled code names variables and functions by 16-bit ids and counts
+// a call's arguments in a signed byte: a micro-kernel project whose keys give
+// larger ids, or a call of more arguments, is refused at its first such word,
+// once. The statement is not compiled half: the maker gets the statements
+// before it and finds nothing more to report.
+TEST(TargetCodeLimits, IdsAndArgumentCountsBeyondTheCodeAreReported)
+{
+    using namespace project;
+    std::vector<Json> variables = maker::Variables(false);
+    variables[0].Set("variableKey", "70000");
+    std::vector<Json> parameters(128, ParamRow("uint8"));
+    ProjectBuilder builder = maker::MiniCoreBuilder();
+    builder.Variables(variables)
+        .Function(FunctionRow(-1, "-1", "wide", "30", "void", parameters))
+        .Function(FunctionRow(-1, "-1", "far", "65300"));
+    std::string arguments = "1";
+    for (int i = 1; i < 128; ++i)
+        arguments += ",1";
+    const struct {
+        std::string action;
+        ExpectedMessage expected;
+    } cases[] = {
+        {"lamp1.on=1", {5685, "变量{lamp1.on}的编号{70000}超出上限{65535}", {{"tokenValue", "lamp1.on"}}, 1, 17}},
+        {"far()", {5685, "函数{far}的编号{65556}超出上限{65535}", {{"tokenValue", "far"}}, 1, 17}},
+        {"wide(" + arguments + ")", {5685, "函数{wide}的参数个数{128}超出上限{127}", {{"tokenValue", "wide"}}, 1, 17}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        ProjectBuilder project = builder;
+        Data store(project.Statement(1, "sensor.motion==1@" + c.action)
+                       .Statement(2, "sensor.motion==0@" + c.action)
+                       .Statement(0, "sensor.motion==1@lamp2.on=1")
+                       .Text());
+        store.GetLanguageDebug()->SetOutputCallback(nullptr);
+        ASSERT_EQ(ErrorSummary(*store.GetLanguageDebug()), "");
+        std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&store);
+        ASSERT_EQ(trees.size(), 1u);
+        EXPECT_EQ(trees[0]->GetToken()->GetLogicNo(), 0);
+        std::vector<unsigned char> bytes;
+        LanguageV3::MakeFileMiniCore(&store).MakeFile(&trees, bytes);
+        DeleteNodes(trees);
+        ExpectOnlyError(*store.GetLanguageDebug(), c.expected);
+    }
 }
 
 } // namespace

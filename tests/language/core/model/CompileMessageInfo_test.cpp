@@ -104,7 +104,7 @@ TEST(CompileMessage, BuildersSetLevelCodeRowAndKeywords)
          "逻辑编号不唯一", -1, -1, 1},
         {"FromIndexAt", CompileMessage::FromIndexAt(105, 6, 2, "t", keywords, 1), 1, 5201,
          "出现非法操作符", 6, 2, 1},
-        {"FromIndexAt outside the table", CompileMessage::FromIndexAt(180, 6, 2, "t", {}, 3), 3, 180,
+        {"FromIndexAt outside the table", CompileMessage::FromIndexAt(181, 6, 2, "t", {}, 3), 3, 181,
          "", 6, 2, 0},
         {"FromCode", CompileMessage::FromCode(10, 1, 2, "t", "说明", keywords, 0), 0, 10, "说明", 1,
          2, 1},

@@ -103,7 +103,7 @@ TEST_F(LanguageDebugTest, ReportFormsFillCodeRowPositionAndKeywords)
     const Keywords names = {{"tableName", "变量表"}, {"fieldName", "name"}};
     const std::vector<Case> cases = {
         {"Report", [](LanguageDebug& l) { l.Report(179, "t", 3); }, 10000, "编译器内部错误", -1, -1, {}},
-        {"Report past the table", [](LanguageDebug& l) { l.Report(180, "t", 3); }, 180, "", -1, -1, {}},
+        {"Report past the table", [](LanguageDebug& l) { l.Report(181, "t", 3); }, 181, "", -1, -1, {}},
         {"Report negative", [](LanguageDebug& l) { l.Report(-5, "t", 3); }, -5, "", -1, -1, {}},
         {"ReportText", [](LanguageDebug& l) { l.ReportText("t", 3); }, -1, "", -1, -1, {}},
         {"ReportAt", [](LanguageDebug& l) { l.ReportAt(0, 12, 4, "t", 3); }, 3000, "变量名为空", 12, 4, {}},

@@ -15,7 +15,7 @@ struct Row {
 
 TEST(MessageCodeTable, HoldsRowsByIndex)
 {
-    static_assert(sizeof MessageCodeTable / sizeof MessageCodeTable[0] == 180, "180 rows");
+    static_assert(sizeof MessageCodeTable / sizeof MessageCodeTable[0] == 181, "181 rows");
     const std::vector<Row> rows = {
         {0, 3000, "变量名为空"},
         {15, 3086, "值描述与数据类型不匹配"},
@@ -30,6 +30,7 @@ TEST(MessageCodeTable, HoldsRowsByIndex)
         {174, 5841, "复位函数第2个参数的值与第1个参数对应变量的类型不匹配"},
         {178, 5903, "微内核函数key为非自然数"},
         {179, 10000, "编译器内部错误"},
+        {180, 10001, "超出编译器的处理上限"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
@@ -42,7 +43,7 @@ TEST(MessageCodeTable, FindsRowsByCode)
 {
     const std::vector<std::pair<int, std::vector<int>>> cases = {
         {3000, {0}}, {3590, {70}}, {3900, {96}}, {5452, {131, 132}}, {5900, {175}},
-        {10000, {179}}, {4000, {}},
+        {10000, {179}}, {10001, {180}}, {4000, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MessageRowsOfCode(c.first), c.second) << "code " << c.first;
@@ -65,6 +66,7 @@ TEST(MessageCodeTable, NamesTheirRows)
         {MessageRow::UnknownRelatedObject, 5452, "语句对象关联表中逻辑编号对应的关联对象不存在"},
         {MessageRow::MicroKernelFunctionKey, 5903, "微内核函数key为非自然数"},
         {MessageRow::InternalError, 10000, "编译器内部错误"},
+        {MessageRow::CompilerLimit, 10001, "超出编译器的处理上限"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "MakerProject.h"
 #include "ProjectFiles.h"
 #include "output/LC.h"
 
@@ -132,6 +133,21 @@ TEST(LC, AProjectOfBlankStatementsSucceedsWithoutAFile)
         EXPECT_TRUE(verbose.Announced(u8"编译完成"));
         EXPECT_TRUE(verbose.At("warning").empty());
     }
+}
+
+// A project whose statements alone pass what its file holds is refused once,
+// right after loading: no phase of the compile runs.
+TEST(LC, AProjectPastItsFileIsRefusedRightAfterLoading)
+{
+    project::ProjectBuilder builder = maker::MiniCoreBuilder().Configure("DebugMessage", "true");
+    for (int no = 1; no <= 256; ++no)
+        builder.Statement(no, "sensor.motion==1@lamp1.on=1");
+    const Compiled compiled = CompileProject(builder.Text());
+    EXPECT_FALSE(compiled.succeeded);
+    EXPECT_EQ(compiled.file, "");
+    EXPECT_EQ(compiled.At("error"), std::vector<std::string>{u8"微内核文件最多容纳{255}条语句，至少有{256}条"});
+    EXPECT_TRUE(compiled.Announced(u8"数据加载成功"));
+    EXPECT_FALSE(compiled.Announced(u8"开始预编译!"));
 }
 
 }  // namespace

@@ -352,8 +352,9 @@ TEST(LanguageMakeFile, DelayFaultsEndTheStepAndRemoveNothing)
              DelayProject::Calls(project.compiled.trees[1]).at(1)->GetChildren()[3]->GetToken()->SetText("\"\"");
          },
          5821, "延时函数中真、假动作不能同时为空！"},
-        {"no recorded statements", [](DelayProject& project) { project.compiled.store->ClearCustomObjects(); }, 10000,
-         "延时（Delay）函数处理错误！"},
+        // As when the project calls Delay itself without the delay step.
+        {"no recorded statements", [](DelayProject& project) { project.compiled.store->ClearCustomObjects(); }, 5820,
+         "延时函数{Delay}的延时语句未经延时分析，须配置DelaySemanticAnalyzer！"},
         {"index beyond the statements", indexesBeyond, 10000, "延时（Delay）函数处理错误！"},
     };
     for (const auto& c : cases) {
@@ -361,7 +362,7 @@ TEST(LanguageMakeFile, DelayFaultsEndTheStepAndRemoveNothing)
         DelayProject project;
         c.spoil(project);
         // The first call that meets the fault is the one that ends the step.
-        const bool first = c.code == 10000;
+        const bool first = c.code != 5821;
         const IToken& call = *DelayProject::Calls(project.compiled.trees[first ? 0 : 1]).at(first ? 0 : 1)->GetToken();
         project.probe.DetachDelayedStatements();
         ExpectOnlyError(project.compiled.Log(), {c.code, c.text, {}, call.GetLogicNo(), call.GetPos()});

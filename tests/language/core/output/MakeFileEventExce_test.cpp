@@ -26,6 +26,9 @@ public:
         statements = &compiled.trees;
     }
 
+    // Works on these statements instead of the compiled ones.
+    void Use(std::vector<ISyntaxTreeNode*>& others) { statements = &others; }
+
     using MakeFileEventExce::PrepareTables;
     using MakeFileEventExce::vmData;
 };
@@ -83,6 +86,43 @@ TEST(MakeFileEventExce, NumbersConditionsAndStatesByStatementAndActionsAcrossThe
     EXPECT_EQ(falseAction.tokens.items[0].value.GetUInt16(), compiled.VariableId("lamp2.on"));
     EXPECT_EQ(falseAction.tableNo, INT32_MIN);
     EXPECT_EQ(falseAction.vmFileType, 2);
+}
+
+// The file numbers actions in 16 bits: one per statement, two for one with
+// a false action. Past 65,535 the file is refused once, before the event
+// search, and no record is made.
+TEST(MakeFileEventExce, MoreActionsThanTheFileNumbersAreRefusedOnce)
+{
+    maker::Compiled compiled(
+        maker::WithStatements({"sensor.motion==0@lamp1.on=0:lamp2.on=1", "sensor.motion==1@lamp1.on=1"}));
+    std::vector<ISyntaxTreeNode*> statements;
+    for (int copy = 0; copy < 32767; ++copy)
+        statements.push_back(compiled.trees[0]->DeepCopy());
+    for (int copy = 0; copy < 2; ++copy)
+        statements.push_back(compiled.trees[1]->DeepCopy());
+    Probe probe(compiled);
+    probe.Use(statements);
+    probe.PrepareTables();
+    DeleteNodes(statements);
+    ExpectOnlyError(compiled.Log(),
+                    {5685, "事件执行文件最多容纳{65535}个动作（每条语句一个，有假动作的语句两个），实有{65536}个", {}});
+    EXPECT_TRUE(probe.vmData.logicDataTable.rows.items.empty());
+    EXPECT_TRUE(probe.vmData.eventTable.rows.items.empty());
+}
+
+// A Delay call that the project writes itself, with no delay step to make
+// its delayed statement, holds texts where code belongs: refused.
+TEST(MakeFileEventExce, ADelayCallWithoutTheDelayStepIsRefused)
+{
+    maker::Compiled compiled(
+        maker::WithStatements({"sensor.motion==1@Delay(1,5,\\\"sensor.motion==1\\\",\\\"lamp1.on=1\\\",\\\"\\\")"},
+                              maker::Builder().Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,"
+                                                                             "FunctionSemanticAnalyzer,"
+                                                                             "VariableSemanticAnalyzer")));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(),
+                    {5820, "延时函数{Delay}的延时语句未经延时分析，须配置DelaySemanticAnalyzer！", {}, 1, 17});
 }
 
 TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)

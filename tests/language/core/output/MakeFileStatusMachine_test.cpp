@@ -325,14 +325,24 @@ TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
     }
 }
 
-TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsAnInternalError)
+TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsReported)
 {
     std::vector<Row> rows = WithJump("Go(T1,5,-1)");
     rows[2].text = "sensor.motion==0@lamp1.on=0";
     maker::Compiled compiled(Machine(rows));
     Probe probe(compiled);
     probe.PrepareTables();
-    ExpectOnlyError(compiled.Log(), {10000, "子表{T1}不存在状态号{5}", {}});
+    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}不存在状态号{5}", {}});
+}
+
+// A table whose rows are all execution sequences has no state to enter.
+TEST(MakeFileStatusMachine, AJumpToATableOfSequencesAloneIsReported)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
+                                      {6, 1, -1, -1, -1, "1@lamp1.on=1"}}));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}没有状态语句，无法跳转进入", {}});
 }
 
 // The first Delay call of the subtree in pre-order; null when there is none.

@@ -276,11 +276,28 @@ TEST(MakeBinFile, CountOver65535IsReportedNotCut)
             EXPECT_EQ(file.sections.at(9).size(), 3u * 65535);
         } else {
             EXPECT_TRUE(bytes.empty());
-            const auto& errors = MessagesAt(*data->GetLanguageDebug(), ErrorLevel);
-            ASSERT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0].msgCode, 10000);
+            ExpectOnlyError(*data->GetLanguageDebug(), {5680, "变量索引个数{65536}超出上限{65535}", {}});
         }
     }
+}
+
+// The logic sub-indexes count in 16 bits too: the first that passes is
+// reported, once, and the others are not made.
+TEST(MakeBinFile, LogicRowsOver65535AreReportedOnce)
+{
+    const auto data = Store("2");
+    VMData tables;
+    tables.logicDataTable.rows.items.push_back(Logic(3, -1, 0, 2));
+    LogicData action = Logic(2, -1, 0, 2);
+    action.tokens.items.clear();
+    for (int32_t no = 0; no <= 65535; ++no) {
+        action.logicNo = no;
+        tables.logicDataTable.rows.items.push_back(action);
+    }
+    Bytes bytes;
+    MakeBinFile(data.get(), &tables).MakeFile(bytes);
+    EXPECT_TRUE(bytes.empty());
+    ExpectOnlyError(*data->GetLanguageDebug(), {5685, "动作逻辑数据索引个数{65536}超出上限{65535}", {}});
 }
 
 // The same tables, encrypted, decrypt to the plain file's sections with

@@ -70,8 +70,9 @@ struct KeyFieldCase {
     const char* value;
 };
 
-// A key field is never cut to its low bits.
-TEST(SectionIndex, KeyFieldsOutsideTwoBytesAreAnInternalError)
+// A key field is never cut to its low bits: the index's table cannot be
+// packed (a state of the project above 65535, say).
+TEST(SectionIndex, KeyFieldsOutsideTwoBytesAreReported)
 {
     const KeyFieldCase cases[] = {
         {{65536, 0, 0, 0}, "tableNo", "65536"},
@@ -84,16 +85,16 @@ TEST(SectionIndex, KeyFieldsOutsideTwoBytesAreAnInternalError)
         std::vector<unsigned char> index;
         EXPECT_FALSE(MakeTransferIndex(&log, {{1, 1, 1, 0}, c.entry}, 1, index));
         EXPECT_TRUE(index.empty());
-        ExpectOnlyError(log, {10000,
-                              std::string("编译器内部错误：MakeTransferIndex！索引字段{") + c.field + "}的值{" +
-                                  c.value + "}不在0到65535之间",
+        ExpectOnlyError(log, {5684,
+                              std::string("状态机迁移表索引字段{") + c.field + "}的值{" + c.value +
+                                  "}不在0到65535之间",
                               {{"fieldName", c.field}}});
     }
 
     QuietLog log;
     std::vector<unsigned char> index;
     EXPECT_FALSE(MakeLogicIndex(&log, {{0, 65536, 0}}, false, 1, index));
-    ExpectOnlyError(log, {10000, "编译器内部错误：MakeLogicIndex！索引字段{logicNo}的值{65536}不在0到65535之间",
+    ExpectOnlyError(log, {5685, "逻辑数据表索引字段{logicNo}的值{65536}不在0到65535之间",
                           {{"fieldName", "logicNo"}}});
     // Without the table number its value does not matter.
     QuietLog quiet;

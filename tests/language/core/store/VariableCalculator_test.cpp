@@ -125,6 +125,16 @@ std::vector<FaultCase> FaultCases()
          Project(lampClasses, lamp1, {FunctionRow(0, "Point", "p.move", "f").Set("isSynchronize", 2)}),
          {3180, "函数表中{p.move}函数是否同步字段的值只能是0或1",
           {{"functionFullName", "lamp1.pos.move"}}}},
+        {"class name with a point",
+         Project({ClassRow(0, "In.ner", "", {FieldRow("x", "bool")}), ClassRow(1, "A", "", {FieldRow("sub", "In.ner")})},
+                 oneA),
+         {5001, "函数路径计算异常！！对象{a}的属性路径{sub.x}与类型路径{In.ner.bool}的层数不同，类名与属性名中不能含有.",
+          {{"objectName", "a"}}}},
+        {"attribute name with a point",
+         Project({ClassRow(0, "Inner", "", {FieldRow("x.y", "bool")}), ClassRow(1, "A", "", {FieldRow("sub", "Inner")})},
+                 oneA),
+         {5001, "函数路径计算异常！！对象{a}的属性路径{sub.x.y}与类型路径{Inner.bool}的层数不同，类名与属性名中不能含有.",
+          {{"objectName", "a"}}}},
         {"unknown return type",
          Project(lampClasses, lamp1, {FunctionRow(0, "Lamp", "lamp1.go", "f", "int")}),
          {3183, "函数表中{lamp1.go}函数使用未知的返回类型{int}", {{"functionFullName", "lamp1.go"}}}},
@@ -149,7 +159,7 @@ TEST(VariableCalculator, RefusesExpansionsBeyondItsLimits)
         deep.push_back(ClassRow(i, "C" + std::to_string(i), "",
                                 {FieldRow("n", i == 1000 ? "int32" : "C" + std::to_string(i + 1))}));
     Derivation nested(Project(deep, {ObjectRow(0, "o", "C0")}));
-    ExpectOnlyError(nested.log(), {10000, "类{C0}的嵌套与继承层次超过1000层！", {}});
+    ExpectOnlyError(nested.log(), {5003, "类{C0}的嵌套与继承层次超过1000层！", {}});
 
     std::vector<Json> wide;
     for (int i = 0; i < 20; ++i) {
@@ -157,7 +167,7 @@ TEST(VariableCalculator, RefusesExpansionsBeyondItsLimits)
         wide.push_back(ClassRow(i, "W" + std::to_string(i), "", {FieldRow("a", type), FieldRow("b", type)}));
     }
     Derivation doubled(Project(wide, {ObjectRow(0, "o", "W0")}));
-    ExpectOnlyError(doubled.log(), {10000, "类{W0}展开后的属性超过100000个！", {}});
+    ExpectOnlyError(doubled.log(), {5003, "类{W0}展开后的属性超过100000个！", {}});
 }
 
 }  // namespace
