@@ -15,7 +15,10 @@
 //   rule project=NAME expect=ok|NNNN   statements, one per line, each compiled
 //                                      as the text of the first statement of
 //                                      docs/projects/NAME.json
-//   json project expect=ok|NNNN        a whole project, compiled as it stands
+//   json project expect=ok|NNNN        a whole project, compiled as it stands;
+//                                      with base=NAME it must also be
+//                                      docs/projects/NAME.json, so that a base
+//                                      project can be shown whole
 //   compiled                           lines that the verbose log shows when
 //                                      the rule block above it is compiled
 // "expect=ok": no error and a file is made; "expect=NNNN": an error of code

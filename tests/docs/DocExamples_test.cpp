@@ -130,7 +130,7 @@ std::vector<std::string> Statements(const Block& block)
 
 std::string TrimmedRight(std::string text)
 {
-    text.erase(text.find_last_not_of(" \t") + 1);
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
     return text;
 }
 
@@ -212,6 +212,15 @@ TEST(DocExamples, EveryProjectCompilesAsItsBlockStates)
         for (const std::string& line : block.lines)
             project += line + "\n";
         EXPECT_TRUE(Meets(CompileProject(project), expect)) << block.Where();
+        const std::string base = block.Attribute("base");
+        if (!base.empty()) {
+            rapidjson::Document shown;
+            rapidjson::Document file;
+            shown.Parse(project.c_str());
+            file.Parse(ReadFile(ProjectPath(base).string()).c_str());
+            EXPECT_TRUE(!file.HasParseError() && shown == file)
+                << block.Where() << ": the block is not docs/projects/" << base << ".json as it stands";
+        }
     }
 }
 
@@ -259,6 +268,8 @@ TEST(DocExamples, NoExampleIsSkippedByAMisspeltInfoString)
         EXPECT_TRUE(!expects || checked) << block.Where() << ": expect= on a block that is not compiled";
         EXPECT_TRUE(block.Attribute("project").empty() || block.Kind() == "rule")
             << block.Where() << ": project= on a block that is not a rule block";
+        EXPECT_TRUE(block.Attribute("base").empty() || (block.Kind() == "json" && block.HasWord("project")))
+            << block.Where() << ": base= on a block that is not a project block";
     }
 }
 
