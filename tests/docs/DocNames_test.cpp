@@ -16,7 +16,16 @@
 
 // The documents name only messages, configuration keys and tables that
 // exist, and the project-file document names every key and table. A
-// document that does not exist names nothing.
+// document that does not exist names nothing. What counts as naming:
+// - a message: "message NNNN", "messages NNNN, NNNN and NNNN", "msgCode": NNNN
+//   or expect=NNNN, anywhere in a document;
+// - a configuration key in docs/project-file.md: a code span `"Key"` (a
+//   capitalised word in quotes) in a section whose heading holds
+//   "configuration"; the names of the "SemanticAnalyzer" entry pass too;
+// - a table in docs/project-file.md: a heading whose first code span is a
+//   bare word, as in "## The `classList` table".
+// Every key must appear in that document's prose as `"Key"`, every table as
+// `name`.
 namespace {
 
 using namespace docs;
