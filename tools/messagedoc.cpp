@@ -218,13 +218,18 @@ void CheckGuide(const Guide& guide, const std::vector<Row>& rows, Faults& faults
             faults.push_back("guide line " + std::to_string(entry->second.line) + ": " + row.key +
                              " needs both \"when:\" and \"do:\"");
     }
-    static const std::regex cited("messages? ([0-9]+)");
+    // "message N", and the lists "messages N, N and N" or "... or N".
+    static const std::regex cited(R"(\b[Mm]essages?\s+\d+((,\s*|\s+and\s+|\s+or\s+)\d+)*)");
+    static const std::regex number("\\d+");
     const auto checkCitations = [&](const std::string& text, int line) {
         for (std::sregex_iterator match(text.begin(), text.end(), cited), end; match != end; ++match) {
-            int32_t code = 0;
-            if (!ReadCode((*match)[1].str(), code) || codes.count(code) == 0)
-                faults.push_back("guide line " + std::to_string(line) + ": \"" + match->str() +
-                                 "\" names no message code");
+            const std::string found = match->str();
+            for (std::sregex_iterator digits(found.begin(), found.end(), number); digits != end; ++digits) {
+                int32_t code = 0;
+                if (!ReadCode(digits->str(), code) || codes.count(code) == 0)
+                    faults.push_back("guide line " + std::to_string(line) + ": \"" + found + "\" names " +
+                                     digits->str() + ", which no row has");
+            }
         }
     };
     for (const auto& [key, entry] : guide.entries) {
