@@ -49,7 +49,7 @@
 
 #include "CoreLoadLine.h"
 #include "ProjectGenerator.h"
-#include "output/LC.h"
+#include "driver/LC.h"
 
 extern char** environ;
 

@@ -24,7 +24,7 @@
 #include "ProjectGenerator.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
-#include "output/FrontEnd.h"
+#include "driver/FrontEnd.h"
 #include "rapidjsonhelper/JsonBase.h"
 #include "store/Data.h"
 

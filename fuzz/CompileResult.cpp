@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "output/Exports.h"
+#include "driver/Exports.h"
 
 void CompileAndCheck(const char* text, std::size_t length)
 {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "FuzzLimits.h"
-#include "output/Exports.h"
-#include "output/SyntaxCheck.h"
+#include "driver/Exports.h"
+#include "driver/SyntaxCheck.h"
 
 namespace {
 

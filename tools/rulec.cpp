@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "output/ILC.h"
+#include "driver/ILC.h"
 #include "platform/Path.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DocBlocks.h"
-#include "output/Exports.h"
+#include "driver/Exports.h"
 
 // Compiles every example of docs/ through the library's entry point, with the
 // plug-in in the program's directory, and holds it to the outcome that its

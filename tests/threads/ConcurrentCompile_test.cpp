@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "output/Exports.h"
+#include "driver/Exports.h"
 #include "ProjectFiles.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 #include "model/GlobalServices.h"
-#include "output/LC.h"
+#include "driver/LC.h"
 
 // The example project compiled to the event-execution files (types 2 and 3)
 // and the micro-kernel file (type 4), read back from the format.

@@ -10,7 +10,7 @@
 #include "ProjectBuilder.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/ICFunction.h"
-#include "output/BackEnd.h"
+#include "driver/BackEnd.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 

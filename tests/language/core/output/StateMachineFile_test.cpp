@@ -9,7 +9,7 @@
 #include "MediaFileReader.h"
 #include "ProjectFiles.h"
 #include "model/GlobalServices.h"
-#include "output/LC.h"
+#include "driver/LC.h"
 
 // The example of state-machine tables compiled to the state-machine file,
 // read back from the format. Table 门厅 (0) jumps to 报警 (1), whose exit

@@ -1,4 +1,4 @@
-#include "output/FrontEnd.h"
+#include "driver/FrontEnd.h"
 
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "MakerProject.h"
+#include "language/core/output/MakerProject.h"
 #include "ProjectFiles.h"
-#include "output/LC.h"
+#include "driver/LC.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "TreeText.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/Token.h"
-#include "output/FrontEnd.h"
+#include "driver/FrontEnd.h"
 #include "store/Data.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "output/OutputFiles.h"
+#include "driver/OutputFiles.h"
 
 #include <fstream>
 

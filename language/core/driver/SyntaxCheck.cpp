@@ -1,10 +1,10 @@
-#include "output/SyntaxCheck.h"
+#include "driver/SyntaxCheck.h"
 
 #include <cstring>
 #include <new>
 #include <string>
 
-#include "output/FrontEnd.h"
+#include "driver/FrontEnd.h"
 
 char* SyntaxCheck(const char* text)
 {

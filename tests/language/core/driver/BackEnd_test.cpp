@@ -10,7 +10,7 @@
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
 #include "model/ICFunction.h"
-#include "output/BackEnd.h"
+#include "driver/BackEnd.h"
 #include "store/Data.h"
 
 namespace {

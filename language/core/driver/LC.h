@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Export.h"
-#include "output/ILC.h"
+#include "driver/ILC.h"
 
 // The compile driver: one compile per call, from the project text to the
 // result JSON. Its state is the two output paths and which of those files the

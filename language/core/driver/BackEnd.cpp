@@ -1,4 +1,4 @@
-#include "output/BackEnd.h"
+#include "driver/BackEnd.h"
 
 #include "compiler/Optimizer.h"
 #include "compiler/SemanticAnalyzer.h"
@@ -8,7 +8,7 @@
 #include "compiler/TargetCodeGenerato.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
-#include "output/FrontEnd.h"
+#include "driver/FrontEnd.h"
 #include "store/Data.h"
 
 namespace {

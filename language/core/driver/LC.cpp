@@ -1,4 +1,4 @@
-#include "output/LC.h"
+#include "driver/LC.h"
 
 #include <memory>
 #include <vector>
@@ -8,12 +8,12 @@
 #include "model/MessageCodeTable.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
-#include "output/BackEnd.h"
+#include "driver/BackEnd.h"
 #include "output/IMakeFile.h"
 #include "output/MakeFileEventExce.h"
 #include "output/MakeFileMiniCore.h"
 #include "output/MakeFileStatusMachine.h"
-#include "output/OutputFiles.h"
+#include "driver/OutputFiles.h"
 #include "output/StatementCapacity.h"
 #include "store/Data.h"
 

@@ -6,7 +6,7 @@
 
 #include "../compiler/SemanticProject.h"
 #include "Messages.h"
-#include "output/BackEnd.h"
+#include "driver/BackEnd.h"
 #include "store/Data.h"
 
 namespace {

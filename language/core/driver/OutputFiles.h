@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "output/ILC.h"
+#include "driver/ILC.h"
 
 class OutPut;
 

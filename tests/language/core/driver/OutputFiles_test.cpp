@@ -9,7 +9,7 @@
 #include "ProjectFiles.h"
 #include "model/ILanguageDebug.h"
 #include "model/OutPut.h"
-#include "output/OutputFiles.h"
+#include "driver/OutputFiles.h"
 
 namespace {
 

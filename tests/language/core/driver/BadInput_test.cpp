@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "model/MessageCodeTable.h"
-#include "output/Exports.h"
-#include "output/SyntaxCheck.h"
+#include "driver/Exports.h"
+#include "driver/SyntaxCheck.h"
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 

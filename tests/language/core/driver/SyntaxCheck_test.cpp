@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ProjectBuilder.h"
-#include "output/Exports.h"
-#include "output/SyntaxCheck.h"
+#include "driver/Exports.h"
+#include "driver/SyntaxCheck.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "MakerProject.h"
-#include "MediaFileReader.h"
+#include "language/core/output/MakerProject.h"
+#include "language/core/output/MediaFileReader.h"
 #include "ProjectBuilder.h"
 #include "OutputPaths.h"
 #include "ProjectFiles.h"
 #include "model/GlobalServices.h"
-#include "output/Exports.h"
-#include "output/LC.h"
+#include "driver/Exports.h"
+#include "driver/LC.h"
 
 namespace {
 

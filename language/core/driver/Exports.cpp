@@ -1,4 +1,4 @@
-#include "output/Exports.h"
+#include "driver/Exports.h"
 
 #include <cstring>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/SharedConstants.h"
-#include "output/LC.h"
+#include "driver/LC.h"
 
 namespace {
 
