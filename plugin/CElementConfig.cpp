@@ -11,10 +11,10 @@ void CElementConfig::ToJson(GbkWriter& writer) const
 
 void CElementConfig::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"Description", Description, "", ""},
-                        {"Name", Name, "", ""},
-                        {"Ordinal", Ordinal},
-                        {"Type", Type, "", ""}});
+    ReadMembers(value, {TextMember("Description", Description),
+                        TextMember("Name", Name),
+                        IntegerMember("Ordinal", Ordinal),
+                        TextMember("Type", Type)});
 }
 
 }  // namespace QuilletData

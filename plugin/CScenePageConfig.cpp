@@ -11,7 +11,7 @@ void CScenePageConfig::ToJson(GbkWriter& writer) const
 
 void CScenePageConfig::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"Name", Name, "", ""}, {"Ordinal", Ordinal}});
+    ReadMembers(value, {TextMember("Name", Name), IntegerMember("Ordinal", Ordinal)});
 }
 
 }  // namespace QuilletData

@@ -9,6 +9,7 @@
 #include "CLanguageElementConfig.h"
 #include "CRegionConfig.h"
 #include "CScenePageConfig.h"
+#include "CUserElementConfig.h"
 #include "ICodeConvert.h"
 #include "ICommonMethod.h"
 #include "ISHData.h"
@@ -50,10 +51,18 @@ private:
     // False when the loading ends.
     bool LoadTables(const std::vector<ICustomObject*>& objects);
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
-    bool AddUserElements(const ORLIX::RapidJsonHelper::GbkValue& rows);
-    // Message 2005 for each value refused by the application-variable rows
-    // from `firstNewRow` on.
-    void ReportRefusedValues(std::size_t firstNewRow);
+    // Appends the rows of one table's JSON array, reporting the values that
+    // they refuse; false when the loading ends.
+    bool ReadTable(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows);
+    template <typename Row>
+    void ReadRows(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
+                  ORLIX::RapidJsonHelper::JsonArray<Row>& into);
+    bool AddUserElements(const std::vector<QuilletData::CUserElementConfig>& rows);
+    // Message 2005 for each value that a row of the table refused, naming the
+    // row by `rowName`; a member that the table's own check requires is left
+    // to that check.
+    void ReportRefusedValues(const std::string& table, const QuilletData::CConfigRecord& row,
+                             const std::string& rowName) const;
     void ReportTable(const std::string& table, const std::string& detail = "") const;
     // Builds the maps from the tables, checking them on the way; the first
     // fault ends the checks.
