@@ -40,6 +40,7 @@ inline constexpr const char* Function = "函数表";
 inline constexpr const char* StatusMachine = "状态机数据表";
 inline constexpr const char* LogicObjectRelated = "语句对象关联表";
 inline constexpr const char* Macro = "宏数据表";
+// Also the table name of the statements loaded without state machine.
 inline constexpr const char* Logic = "逻辑语句表";
 } // namespace TableNames
 
