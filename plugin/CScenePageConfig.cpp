@@ -4,10 +4,14 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-void CScenePageConfig::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CScenePageConfig::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"Ordinal", Ordinal}, {"Name", Name}});
+    member("Ordinal", self.Ordinal);
+    member("Name", self.Name, "", "");
 }
+
+void CScenePageConfig::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void CScenePageConfig::FromJson(const GbkValue& value)
 {

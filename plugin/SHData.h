@@ -43,6 +43,8 @@ private:
     // Where every region stands in the region map: its node by ordinal and
     // the nodes under each parent ordinal.
     struct RegionLinks;
+    // How a table of names with ordinals words its faults.
+    struct OrdinalNameRules;
 
     // Reads the tables and the settings, group by group in the store's
     // order; a table whose value is not valid, or a repeated user-element
@@ -68,8 +70,10 @@ private:
     // fault ends the checks.
     void CheckTables();
     bool CheckRegions();
-    bool CheckLanguageElements();
-    bool CheckScenePages();
+    // Each row's ordinal must be given and differ from the others', its
+    // name too; fills `byName`.
+    template <typename Row>
+    bool CheckOrdinalNames(const std::vector<Row>& rows, const OrdinalNameRules& rules, OrdinalMap& byName);
     void BuildRegionTree();
     // The dotted path of region `ordinal` from the root. A parent chain that
     // comes back to a region already on it ends there, and `cycle` receives
