@@ -57,14 +57,12 @@ void LanguageMakeFile::MakeFile(Statements* statements, std::vector<unsigned cha
 
 void LanguageMakeFile::PrepareTables()
 {
-    CheckTokensPerSublogic();
-    if (Log()->HasError())
-        return;
-    DetachDelayedStatements();
-    if (Log()->HasError())
-        return;
-    MakeVariableTable();
-    MakeFunctionTable();
+    StageLog(store).RunSteps({
+        {[this] { CheckTokensPerSublogic(); }},
+        {[this] { DetachDelayedStatements(); }},
+        {[this] { MakeVariableTable(); }, AfterError::GoOn},
+        {[this] { MakeFunctionTable(); }},
+    });
 }
 
 void LanguageMakeFile::CheckTokensPerSublogic()

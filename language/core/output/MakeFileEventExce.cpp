@@ -38,14 +38,13 @@ void MakeFileEventExce::PrepareTables()
     if (!Log()->HasError() &&
         !CheckStatementCapacity(*Log(), static_cast<int32_t>(vmFileType), CountActions()))
         return;
-    CollectStatementEvents();
-    if (Log()->HasError())
-        return;
-    FoldDelayCalls();
-    if (Log()->HasError())
-        return;
-    const std::vector<std::string> listing = MakeEventTable();
-    if (Log()->HasError())
+    std::vector<std::string> listing;
+    const bool prepared = StageLog(store).RunSteps({
+        {[this] { CollectStatementEvents(); }},
+        {[this] { FoldDelayCalls(); }},
+        {[this, &listing] { listing = MakeEventTable(); }},
+    });
+    if (!prepared)
         return;
     for (const std::string& line : listing)
         Log()->Print(line, 0);

@@ -1,7 +1,6 @@
 #include "output/MakeFileStatusMachine.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "compiler/IsJumpFunctionCall.h"
 #include "model/GlobalServices.h"
@@ -15,27 +14,21 @@ namespace LanguageV3 {
 
 void MakeFileStatusMachine::PrepareTables()
 {
-    LanguageMakeFile::PrepareTables();
-    CheckStatusLogic();
-    if (Log()->HasError())
-        return;
     ExitValueIds exitValueIds;
-    const std::function<void()> steps[] = {
-        [this] { CheckStatusAndNextStatus(); },
-        [this, &exitValueIds] { ExitFunctionAnalyze(exitValueIds); },
-        [this, &exitValueIds] { AnalyzeActionSequence(exitValueIds); },
-        [this] { CollectStatementEvents(); },
-        [this] { MakeStatusTables(); },
-        [this] { GoFunctionParamAnalyze(); },
-        [this] { FoldDelayCalls(); },
-        [this] { GetLogicPostForSTT(); },
-    };
-    for (const std::function<void()>& step : steps) {
-        step();
-        if (Log()->HasError())
-            return;
-    }
-    BeforeMakeFile();
+    const bool prepared = StageLog(store).RunSteps({
+        {[this] { LanguageMakeFile::PrepareTables(); }, AfterError::GoOn},
+        {[this] { CheckStatusLogic(); }},
+        {[this] { CheckStatusAndNextStatus(); }},
+        {[this, &exitValueIds] { ExitFunctionAnalyze(exitValueIds); }},
+        {[this, &exitValueIds] { AnalyzeActionSequence(exitValueIds); }},
+        {[this] { CollectStatementEvents(); }},
+        {[this] { MakeStatusTables(); }},
+        {[this] { GoFunctionParamAnalyze(); }},
+        {[this] { FoldDelayCalls(); }},
+        {[this] { GetLogicPostForSTT(); }},
+    });
+    if (prepared)
+        BeforeMakeFile();
 }
 
 ILogic* MakeFileStatusMachine::FindRow(int32_t logicNo) const

@@ -243,26 +243,16 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
 
 bool MakeMediaFile::MakeVmPart(Bytes& part)
 {
-    MakeVariableSection();
-    MakeFunctionSection();
-    if (Log()->HasError())
-        return false;
-    MakeEventSection();
-    if (Log()->HasError())
-        return false;
-    if (IsStateMachineFile()) {
-        MakeStatusInfoSection();
-        if (Log()->HasError())
-            return false;
-        MakeStatusTransferSection();
-        if (Log()->HasError())
-            return false;
-    }
-    MakeLogicSection();
-    if (Log()->HasError())
-        return false;
-    MakePlanarTableSection();
-    if (Log()->HasError())
+    const bool made = StageLog(m_data).RunSteps({
+        {[this] { MakeVariableSection(); }, AfterError::GoOn},
+        {[this] { MakeFunctionSection(); }},
+        {[this] { MakeEventSection(); }},
+        {[this] { if (IsStateMachineFile()) MakeStatusInfoSection(); }},
+        {[this] { if (IsStateMachineFile()) MakeStatusTransferSection(); }},
+        {[this] { MakeLogicSection(); }},
+        {[this] { MakePlanarTableSection(); }},
+    });
+    if (!made)
         return false;
     // Print stores only in a verbose log: spare the listing.
     if (!m_data->IsJsonFlavour() && m_data->GetLanguageDebug()->IsVerbose())
