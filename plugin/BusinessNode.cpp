@@ -46,18 +46,10 @@ bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rew
     if (node == nullptr || node->GetToken() == nullptr || node->GetToken()->GetKind() == TokenConstant)
         return false;
     IToken& token = *node->GetToken();
-    try {
-        return rewrite(*node, token);
-    } catch (...) {
-        // Reporting needs memory too; when even that fails the word is
-        // still declined and nothing reaches the core.
-        try {
-            if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
-                ReportInternalError(*m_data->GetLanguageDebug(), operation, token.GetRowNo(), token.GetPos());
-        } catch (...) {
-        }
-        return false;
-    }
+    bool rewritten = false;
+    GuardInternal(m_data != nullptr ? m_data->GetLanguageDebug() : nullptr, operation, token.GetRowNo(), token.GetPos(),
+                  [&] { rewritten = rewrite(*node, token); });
+    return rewritten;
 }
 
 void BusinessNode::Report(const IToken& token, int32_t code, const std::string& text,

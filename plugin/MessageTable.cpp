@@ -56,5 +56,5 @@ void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const st
 
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos)
 {
-    log.ReportAt(MessageRow::InternalError, row, pos, "编译器内部错误：" + operation + "！", ErrorLevel);
+    log.ReportAt(MessageRow::InternalError, row, pos, InternalErrorMessage(operation), ErrorLevel);
 }

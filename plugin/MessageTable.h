@@ -76,3 +76,23 @@ void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const st
 // A failure of the plug-in's own code inside `operation`, which ends there:
 // the core's internal error (10000), so that nothing is thrown at the core.
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos);
+
+// Runs `body`; whatever it throws becomes the internal error of `operation`
+// at the row and position given, in the log when there is one. Reporting
+// needs memory too: when even that fails, nothing reaches the core either.
+// False after a throw.
+template <typename Body>
+bool GuardInternal(ILanguageDebug* log, const char* operation, int row, int pos, Body&& body) noexcept
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        try {
+            if (log != nullptr)
+                ReportInternalError(*log, operation, row, pos);
+        } catch (...) {
+        }
+        return false;
+    }
+}

@@ -63,22 +63,14 @@ Quillet::~Quillet()
     m_translater.reset();
 }
 
-void Quillet::ReportInternalError(const char* operation, int row) const noexcept
-{
-    try {
-        if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
-            ::ReportInternalError(*m_data->GetLanguageDebug(), operation, row, NotInStatement);
-    } catch (...) {
-        // Not even the report could be made; the core must still not see
-        // the failure as an exception.
-    }
-}
+ILanguageDebug* Quillet::Log() const { return m_data != nullptr ? m_data->GetLanguageDebug() : nullptr; }
 
 void Quillet::PreAnalyze(ISyntaxTreeNode* root)
 {
     if (root == nullptr)
         return;
-    try {
+    const int row = root->GetToken() == nullptr ? NotInStatement : root->GetToken()->GetRowNo();
+    GuardInternal(Log(), "Quillet::PreAnalyze", row, NotInStatement, [this, root] {
         for (ISyntaxTreeNode* leaf : m_visitor->LeavesBreadthFirst(root)) {
             IToken* token = leaf->GetToken();
             // "." lies below 0x40, so it is never the trail byte of a
@@ -91,17 +83,14 @@ void Quillet::PreAnalyze(ISyntaxTreeNode* root)
             token->SetKind(TokenNamedValue);
             token->SetText(variable.name);
         }
-    } catch (...) {
-        ReportInternalError("Quillet::PreAnalyze", root->GetToken() == nullptr ? NotInStatement
-                                                                               : root->GetToken()->GetRowNo());
-    }
+    });
 }
 
 void Quillet::PostAnalyze(ISyntaxTreeNode*) {}
 
 void Quillet::RegisterGenerators(std::vector<ISemanticGenerator*>& generators)
 {
-    try {
+    GuardInternal(Log(), "Quillet::RegisterGenerators", NotInStatement, NotInStatement, [this, &generators] {
         ISHData* shData = m_shData.get();
         if (m_shData->LanguageType == ConfigSettings::EnglishLanguageType) {
             Register<EExceptBusinessNode>(generators, m_data, shData);
@@ -115,9 +104,7 @@ void Quillet::RegisterGenerators(std::vector<ISemanticGenerator*>& generators)
         Register<DeviceActionBusinessNode>(generators, m_data, shData);
         Register<UserElementNode>(generators, m_data, shData);
         Register<HolidayBusinessNode>(generators, m_data, shData);
-    } catch (...) {
-        ReportInternalError("Quillet::RegisterGenerators", NotInStatement);
-    }
+    });
 }
 
 std::set<std::size_t> Quillet::DelayedStatements() const
@@ -139,7 +126,7 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
 {
     if (m_data == nullptr)
         return;
-    try {
+    GuardInternal(Log(), "Quillet::FinishAnalyze", NotInStatement, NotInStatement, [this, &statements] {
         Added added;
         const std::set<std::size_t> delayed = DelayedStatements();
         const std::size_t count = statements.size();
@@ -174,9 +161,7 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
             statements.push_back(split.get());
             split.release();
         }
-    } catch (...) {
-        ReportInternalError("Quillet::FinishAnalyze", NotInStatement);
-    }
+    });
 }
 
 bool Quillet::SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, bool parenthesized, Added& added)
@@ -248,14 +233,8 @@ void Quillet::SetLogicNo(ISyntaxTreeNode* statement, int32_t logicNo) const
 RULE_EXPORT void* createObject(void* data)
 {
     IData* store = static_cast<IData*>(data);
-    try {
-        return static_cast<ISemanticAnalyzer*>(new Quillet(store));
-    } catch (...) {
-        try {
-            if (store != nullptr && store->GetLanguageDebug() != nullptr)
-                ReportInternalError(*store->GetLanguageDebug(), "createObject", NotInStatement, NotInStatement);
-        } catch (...) {
-        }
-        return nullptr;
-    }
+    ISemanticAnalyzer* analyzer = nullptr;
+    GuardInternal(store != nullptr ? store->GetLanguageDebug() : nullptr, "createObject", NotInStatement, NotInStatement,
+                  [&analyzer, store] { analyzer = new Quillet(store); });
+    return analyzer;
 }

@@ -12,6 +12,7 @@
 #include "compiler/ISyntaxTreeVistor.h"
 
 class IData;
+class ILanguageDebug;
 
 // The line with which the plug-in announces itself in the debug log.
 inline constexpr const char* QuilletVersionLine = "家居语义分析器版本：V3.01.00.00";
@@ -60,7 +61,8 @@ private:
     void SetLogicNo(ISyntaxTreeNode* statement, int32_t logicNo) const;
     // The indices of the statements that the delay step recorded.
     std::set<std::size_t> DelayedStatements() const;
-    void ReportInternalError(const char* operation, int row) const noexcept;
+    // The core's log; none without a store.
+    ILanguageDebug* Log() const;
 
     std::unique_ptr<SHData> m_shData;
     std::unique_ptr<ISyntaxTreeVistor> m_visitor;

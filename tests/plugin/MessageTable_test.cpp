@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Messages.h"
 #include "MessageTable.h"
@@ -62,6 +64,23 @@ TEST(MessageTable, WarningsNeedAVerboseLog)
     EXPECT_TRUE(MessagesAt(log, WarningLevel).empty());
     ReportMessage(log, 2005, -1, -1, "表<appVariable>数据错误", {{"tableName", "appVariable"}});
     EXPECT_EQ(MessagesAt(log, ErrorLevel).size(), 1u);
+}
+
+// A throw ends in the guard as the internal error of its operation, at the
+// place given; without a log it ends there all the same.
+TEST(MessageTable, TheGuardTurnsAThrowIntoTheInternalError)
+{
+    QuietLog log;
+    EXPECT_TRUE(GuardInternal(&log, "Quillet::PreAnalyze", 3, NotInStatement, [] {}));
+    EXPECT_FALSE(log.HasError());
+    EXPECT_FALSE(GuardInternal(&log, "Quillet::PreAnalyze", 3, NotInStatement, [] { throw 1; }));
+    EXPECT_FALSE(GuardInternal(&log, "createObject", 4, 6, [] { throw std::bad_alloc(); }));
+    const std::vector<CompileMessageInfo>& errors = MessagesAt(log, ErrorLevel);
+    ASSERT_EQ(errors.size(), 2u);
+    ExpectMessage(errors[0], {10000, "编译器内部错误：Quillet::PreAnalyze！", {}, 3});
+    ExpectMessage(errors[1], {10000, "编译器内部错误：createObject！", {}, 4, 6});
+
+    EXPECT_FALSE(GuardInternal(nullptr, "createObject", NotInStatement, NotInStatement, [] { throw 1; }));
 }
 
 }  // namespace

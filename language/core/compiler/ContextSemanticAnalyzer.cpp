@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -19,6 +18,7 @@
 #include "model/Token.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
+#include "store/StageLog.h"
 
 using namespace OperatorSymbols;
 
@@ -143,11 +143,6 @@ bool ContextSemanticAnalyzer::HasError() const { return data->GetLanguageDebug()
 
 bool ContextSemanticAnalyzer::IsStateMachine() const { return store == nullptr || store->IsStateMachineFile(); }
 
-void ContextSemanticAnalyzer::ReportInternalError()
-{
-    StageLog(data).ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
-}
-
 bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statements)
 {
     if (root == nullptr) {
@@ -162,7 +157,7 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
             // Only the caller's own statements can take a new root.
             newRoot->RemoveChild(root);
             root->SetParent(nullptr);
-            ReportInternalError();
+            StageLog(data).Internal();
             return false;
         }
         shaped = newRoot.release();
@@ -208,7 +203,7 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntax
         const IData::LogicMap& logics = data->GetLogics();
         const auto logic = logics.find(logicNo);
         if (logic == logics.end()) {
-            ReportInternalError();
+            StageLog(data).Internal();
             return newRoot;
         }
         if (logic->second->GetStatus() == NoStatus) {
@@ -251,8 +246,7 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
         }
         const int32_t index = translater->IndexOf(parent->GetChildren(), chain);
         if (index < 0 || index >= static_cast<int32_t>(parent->GetChildren().size())) {
-            StageLog(data).ReportAt(MessageRow::InternalError, token->GetRowNo(), -1,
-                                    InternalErrorText);
+            StageLog(data).InternalAt(token->GetRowNo(), NoPlace);
             return;
         }
         JoinInPlace(innermost->GetChildren()[0], MakeNodeBeside(And, TokenOperator, chain),
@@ -270,7 +264,7 @@ int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
         // never takes the id of a variable of the project.
         if (!data->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
             if (!HasError()) {
-                ReportInternalError();
+                StageLog(data).Internal();
             }
             return -1;
         }
@@ -291,7 +285,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         }
         const int32_t index = translater->IndexOf(comparison->GetChildren(), leaf);
         if ((index != 0 && index != 1) || comparison->GetChildren().size() != 2) {
-            ReportInternalError();
+            StageLog(data).Internal();
             return;
         }
         ISyntaxTreeNode* duration = comparison->GetChildren()[1 - index];
@@ -313,7 +307,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         const IData::LogicMap& logics = data->GetLogics();
         const auto logic = logics.find(token->GetLogicNo());
         if (logic == logics.end()) {
-            ReportInternalError();
+            StageLog(data).Internal();
             return;
         }
         const int32_t tableNo = logic->second->GetTableNo();
@@ -382,7 +376,7 @@ void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTre
     // A whole statement without "@": the sequence becomes its root.
     const int32_t index = statements != nullptr ? translater->IndexOf(*statements, target) : -1;
     if (index < 0) {
-        ReportInternalError();
+        StageLog(data).Internal();
         return;
     }
     std::unique_ptr<ISyntaxTreeNode> statement(target);
@@ -396,7 +390,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
     const IData::LogicMap& logics = data->GetLogics();
     const auto row = logics.find(root->GetToken()->GetLogicNo());
     if (row == logics.end()) {
-        ReportInternalError();
+        StageLog(data).Internal();
         return;
     }
     if (row->second->GetStatus() == NoStatus) {
@@ -414,7 +408,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         }
         const auto logic = logics.find(statement->GetToken()->GetLogicNo());
         if (logic == logics.end()) {
-            ReportInternalError();
+            StageLog(data).Internal();
             return;
         }
         const ILogic* other = logic->second;

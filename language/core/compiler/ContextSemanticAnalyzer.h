@@ -64,7 +64,6 @@ private:
     // A new StartTimer call with a copy of the duration.
     std::unique_ptr<ISyntaxTreeNode> StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
                                                     int32_t tableNo, int32_t variableId) const;
-    void ReportInternalError();
 
     IData* data;
     Data* store;

@@ -7,7 +7,6 @@
 #include "compiler/Lexer.h"
 #include "compiler/ParseTokenText.h"
 #include "compiler/Parser.h"
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxChecker.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/WidePattern.h"
@@ -15,6 +14,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "model/Token.h"
+#include "store/StageLog.h"
 
 using namespace OperatorSymbols;
 

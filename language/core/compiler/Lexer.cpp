@@ -321,7 +321,7 @@ void Lexer::DropNameIndex()
 
 void Lexer::ReportException(const std::exception& error) const
 {
-    log.ReportAt(MessageRow::InternalError, -1, -1, error.what());
+    log.Report(MessageRow::InternalError, error.what());
 }
 
 ILexer* newLexer(IData* store) { return new Lexer(store); }

@@ -10,7 +10,7 @@
 #include "Export.h"
 #include "WideRegex.h"
 #include "compiler/ILexer.h"
-#include "compiler/StageLog.h"
+#include "store/StageLog.h"
 
 class IData;
 class MacroReplacer;

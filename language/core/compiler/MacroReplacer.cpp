@@ -86,8 +86,7 @@ MacroReplacer::MacroReplacer(IData* store)
     items.FromJsonString(MacroTableText(*this->store));
     for (MacroItem& item : items.items) {
         if (item.key.empty()) {
-            log.ReportAt(MessageRow::EmptyKey, -1, -1,
-                         std::string(TableNames::Macro) + "中，key字段不能为空！");
+            log.Report(MessageRow::EmptyKey, std::string(TableNames::Macro) + "中，key字段不能为空！");
             break;
         }
         macroTable[item.key].push_back(std::move(item));
@@ -105,11 +104,11 @@ bool MacroReplacer::NextNumber(int32_t& counter, int32_t& number, int32_t rowNo,
         // A project may number a statement with the largest number; its
         // tables are numbered from 0 without gaps.
         if (logicNumber)
-            log.ReportAt(MessageRow::BadLogicNumber, rowNo, -1,
+            log.ReportAt(MessageRow::BadLogicNumber, rowNo, NoPlace,
                          "宏替换：逻辑编号已用到上限{" + std::to_string(largest) + "}，宏生成的语句无编号可用！",
                          {{"logicNo", std::to_string(rowNo)}});
         else
-            log.ReportAt(MessageRow::InternalError, rowNo, -1, "宏替换：表号已用尽！");
+            log.ReportAt(MessageRow::InternalError, rowNo, NoPlace, "宏替换：表号已用尽！");
         return false;
     }
     number = ++counter;
@@ -198,7 +197,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         } else if (tokens.size() == 1) {
             ExpandInPlace(call, values, placeholders, i, pending, extraLists);
         } else {
-            log.ReportAt(MessageRow::BadMacro, call.GetRowNo(), -1,
+            log.ReportAt(MessageRow::BadMacro, call.GetRowNo(), NoPlace,
                          GlobalCommonMethod->Format("节点{%s}与术语内容无法处理！", text.c_str()));
         }
     }
@@ -239,7 +238,7 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
             for (const std::string& objectName : *related) {
                 const ObjectData* object = store->GetObjectByName(objectName);
                 if (!object) {
-                    log.ReportAt(MessageRow::UnknownRelatedObject, rowNo, -1,
+                    log.ReportAt(MessageRow::UnknownRelatedObject, rowNo, NoPlace,
                                  std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) +
                                      "}对应的关联对象{" + objectName + "}不存在！",
                                  {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}});
@@ -272,7 +271,7 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
 {
     if (!store->AddStateMachineTable(tableName, tableNo)) {
         log.ReportAt(
-            MessageRow::DuplicateStateMachineTable, rowNo, -1,
+            MessageRow::DuplicateStateMachineTable, rowNo, NoPlace,
             GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()));
         return;
     }

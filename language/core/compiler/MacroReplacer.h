@@ -10,7 +10,7 @@
 
 #include "compiler/ILexer.h"
 #include "compiler/MacroItem.h"
-#include "compiler/StageLog.h"
+#include "store/StageLog.h"
 
 class Data;
 class IData;

@@ -4,12 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
     }
     if (std::find(list.begin(), list.end(), nullptr) != list.end()) {
         refused = true;
-        Report(MessageRow::InternalError, -1, -1, "编译器内部错误：Parser::Parse！", ErrorLevel);
+        StageLog(data).Internal("Parser::Parse");
         return {};
     }
     tokens = list;
@@ -83,8 +83,8 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
         }
         if (row->GetOperandCount() != 1 && row->GetOperandCount() != 2) {
             ++position;
-            Report(MessageRow::WrongOperandCount, token->GetRowNo(), token->GetPos(),
-                   "目数配置不合理！", WarningLevel);
+            StageLog(data).ReportAt(MessageRow::WrongOperandCount, *token, "目数配置不合理！", {},
+                                    WarningLevel);
             break;
         }
         std::unique_ptr<ISyntaxTreeNode> node = MakeNode(position);
@@ -188,7 +188,7 @@ Parser::Subtree Parser::ParseGroup()
         return inner;
     }
     const IToken* at = tokens[std::min(position, count - 1)];
-    Report(MessageRow::MissingRightParenthesis, at->GetRowNo(), -1, "缺少右括号", ErrorLevel);
+    StageLog(data).ReportAt(MessageRow::MissingRightParenthesis, at->GetRowNo(), NoPlace, "缺少右括号");
     return inner;
 }
 
@@ -221,8 +221,8 @@ Parser::Subtree Parser::ParseCall()
     if (!SplitArguments(arguments, error)) {
         // The token where the split stopped; at the end, the "(" left open.
         const IToken* at = position < count ? tokens[position] : open;
-        Report(MessageRow::EmptyArgument, tokens[std::min(position, count) - 1]->GetRowNo(),
-               at->GetPos(), error, ErrorLevel);
+        StageLog(data).ReportAt(MessageRow::EmptyArgument, tokens[std::min(position, count) - 1]->GetRowNo(),
+                                at->GetPos(), error);
         return {};
     }
     Subtree call{MakeNode(nameIndex), 1};
@@ -297,17 +297,11 @@ bool Parser::HasError() const
     return refused || StageLog(data).HasError();
 }
 
-void Parser::Report(int messageRow, int32_t row, int32_t pos, const std::string& text,
-                    int level) const
-{
-    StageLog(data).ReportAt(messageRow, row, pos, text, {}, level);
-}
-
 void Parser::ReportSyntaxError(const IToken* token)
 {
     refused = true;
-    Report(MessageRow::SyntaxError, token->GetRowNo(), token->GetPos(),
-           "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误", ErrorLevel);
+    StageLog(data).ReportAt(MessageRow::SyntaxError, *token,
+                            "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误");
 }
 
 IParser* newParser(IData* data) { return new Parser(data); }

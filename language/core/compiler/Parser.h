@@ -65,7 +65,6 @@ private:
     bool IsOperatorAt(int32_t index, const char* text) const;
 
     bool HasError() const;
-    void Report(int messageRow, int32_t row, int32_t pos, const std::string& text, int level) const;
     // Message 5300 at the token's character position; the parse is
     // abandoned also when there is no log to hold the message.
     void ReportSyntaxError(const IToken* token);

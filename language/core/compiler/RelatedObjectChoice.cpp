@@ -1,9 +1,8 @@
 #include "compiler/RelatedObjectChoice.h"
 
-#include "compiler/StageLog.h"
 #include "model/IToken.h"
-#include "model/MessageCodeTable.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace Language {
 
@@ -21,7 +20,7 @@ int32_t ChooseRelatedCandidate(Data* store, const IToken* word,
     for (std::size_t index = 0; index < objectIds.size(); ++index) {
         const ObjectData* object = store->GetObjectById(objectIds[index]);
         if (object == nullptr) {
-            log.ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
+            log.Internal();
             return -1;
         }
         int matches = 0;

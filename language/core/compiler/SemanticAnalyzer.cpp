@@ -17,7 +17,6 @@
 #include "compiler/ParseTokenText.h"
 #include "compiler/Parser.h"
 #include "compiler/SequenceSemanticAnalyzer.h"
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxChecker.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -32,6 +31,13 @@
 #include "model/SharedConstants.h"
 #include "model/Token.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
+
+namespace {
+
+constexpr const char* AnalyzeOperation = "SemanticAnalyzer::Analyze";
+
+}  // namespace
 
 namespace {
 
@@ -84,7 +90,7 @@ SemanticAnalyzer::SemanticAnalyzer(Data* store)
     if (plugin == nullptr) {
         if (error.empty())
             error = "CreateObject: " + library + "; createObject returned no object";
-        StageLog(store).ReportAt(MessageRow::PluginLoadFailed, -1, -1, error);
+        StageLog(store).Report(MessageRow::PluginLoadFailed, error);
     }
 }
 
@@ -109,12 +115,6 @@ SemanticAnalyzer::~SemanticAnalyzer()
 }
 
 bool SemanticAnalyzer::HasError() const { return store->GetLanguageDebug()->HasError(); }
-
-void SemanticAnalyzer::ReportInternalError(const std::string& operation)
-{
-    StageLog(store).ReportAt(MessageRow::InternalError, -1, -1,
-                             "编译器内部错误：" + operation + "！");
-}
 
 void SemanticAnalyzer::PreAnalyze(ISyntaxTreeNode* root)
 {
@@ -142,9 +142,9 @@ void SemanticAnalyzer::CreateGenerators()
         const auto named = [&name](const GeneratorRow& row) { return name == row.name; };
         const auto first = std::find_if(std::begin(GeneratorTable), std::end(GeneratorTable), named);
         if (store->IsMicroKernelFile() && (first == std::end(GeneratorTable) || !first->microKernel)) {
-            StageLog(store).ReportAt(MessageRow::UnsupportedMicroKernelAnalyzer, -1, -1,
-                                     "微内核不支持的语义分析器的语义分析器：" + name,
-                                     {{"semanticAnalyzer", name}});
+            StageLog(store).Report(MessageRow::UnsupportedMicroKernelAnalyzer,
+                                   "微内核不支持的语义分析器的语义分析器：" + name,
+                                   {{"semanticAnalyzer", name}});
             return;
         }
         for (const GeneratorRow& row : GeneratorTable) {
@@ -174,52 +174,51 @@ void SemanticAnalyzer::Analyze(Statements& statements)
     if (statements.empty())
         return;
     reparseDepth = 0;
-    try {
-        GetGenerators();
+    StageLog(store).Guard(AnalyzeOperation, [this, &statements] { AnalyzeStatements(statements); });
+}
+
+void SemanticAnalyzer::AnalyzeStatements(Statements& statements)
+{
+    GetGenerators();
+    if (HasError())
+        return;
+    LanguageV3::ContextSemanticAnalyzer context(store);
+    context.SetGeneratorNames(names);
+    const bool delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
+    const bool quotedDelays =
+        store->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion;
+    // Walk by index: the analysis appends to the vector it walks.
+    for (std::size_t index = 0; index < statements.size(); ++index) {
+        if (statements[index] == nullptr) {
+            StageLog(store).Internal(AnalyzeOperation);
+            return;
+        }
+        PreAnalyze(statements[index]);
         if (HasError())
             return;
-        LanguageV3::ContextSemanticAnalyzer context(store);
-        context.SetGeneratorNames(names);
-        const bool delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
-        const bool quotedDelays =
-            store->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion;
-        // Walk by index: the analysis appends to the vector it walks.
-        for (std::size_t index = 0; index < statements.size(); ++index) {
-            if (statements[index] == nullptr) {
-                ReportInternalError("SemanticAnalyzer::Analyze");
-                return;
+        RunGenerators(statements[index], &statements,
+                      [&statements, index](ISyntaxTreeNode* root) { statements[index] = root; });
+        if (HasError())
+            return;
+        if (delays && quotedDelays) {
+            for (std::unique_ptr<ISyntaxTreeNode>& delayed : ExtractQuotedDelayStatements(statements[index])) {
+                statements.push_back(nullptr);
+                statements.back() = delayed.release();
             }
-            PreAnalyze(statements[index]);
-            if (HasError())
-                return;
-            RunGenerators(statements[index], &statements,
-                          [&statements, index](ISyntaxTreeNode* root) { statements[index] = root; });
-            if (HasError())
-                return;
-            if (delays && quotedDelays) {
-                for (std::unique_ptr<ISyntaxTreeNode>& delayed : ExtractQuotedDelayStatements(statements[index])) {
-                    statements.push_back(nullptr);
-                    statements.back() = delayed.release();
-                }
-            } else if (delays) {
-                ExtractDelayStatements(index, statements);
-            }
-            // The context step may put a new root in the statement's place.
-            context.Generate(statements[index], &statements);
-            if (HasError())
-                return;
-            PostAnalyze(statements[index]);
-            if (HasError())
-                return;
+        } else if (delays) {
+            ExtractDelayStatements(index, statements);
         }
-        FinishAnalyze(statements);
-        DropParameterGroups();
-        PrintStatements(statements);
-    } catch (const std::exception&) {
-        ReportInternalError("SemanticAnalyzer::Analyze");
-    } catch (...) {
-        ReportInternalError("SemanticAnalyzer::Analyze");
+        // The context step may put a new root in the statement's place.
+        context.Generate(statements[index], &statements);
+        if (HasError())
+            return;
+        PostAnalyze(statements[index]);
+        if (HasError())
+            return;
     }
+    FinishAnalyze(statements);
+    DropParameterGroups();
+    PrintStatements(statements);
 }
 
 void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statements, const RootSlot& rootSlot)
@@ -276,7 +275,7 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
         replaced = ReplaceNode(node, root.get());
     }
     if (replaced == nullptr) {
-        log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), -1,
+        log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), NoPlace,
                      "语义分析：逻辑语句更改{" + token->GetLexedText() +
                          "}的子节点出错,不存在父节点！");
         return;

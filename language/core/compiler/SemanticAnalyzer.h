@@ -55,6 +55,8 @@ private:
     // sequence generator, the plug-in's and the explicit conversion.
     void GetGenerators();
     void CreateGenerators();
+    // Analyze without its guard against throws.
+    void AnalyzeStatements(Statements& statements);
     // Where the root of a tree is kept: it takes a new root when a word that
     // is the whole tree is re-parsed. Empty below a parent.
     using RootSlot = std::function<void(ISyntaxTreeNode*)>;
@@ -87,7 +89,6 @@ private:
     // The "语义分析后" debug line of each statement.
     void PrintStatements(const Statements& statements);
     bool HasError() const;
-    void ReportInternalError(const std::string& operation);
 
     Data* store;
     std::unique_ptr<SyntaxTreeVistor> visitor;

@@ -1,7 +1,6 @@
 #include "compiler/SemanticAnalyzer.h"
 
 #include "compiler/IsJumpFunctionCall.h"
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
@@ -10,6 +9,7 @@
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 #include "store/PlanarTableMap.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
 {
     for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(root)) {
         if (node == nullptr || node->GetToken() == nullptr) {
-            StageLog(store).ReportAt(MessageRow::InternalError, -1, -1, "编译器内部异常！");
+            StageLog(store).Report(MessageRow::InternalError, "编译器内部异常！");
             return;
         }
         IToken* token = node->GetToken();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "compiler/StageLog.h"
 #include "compiler/StatementOperandTypes.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/BasicObject.h"
@@ -16,6 +15,7 @@
 #include "model/SharedConstants.h"
 #include "store/IData.h"
 #include "store/MidVariable.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -76,15 +76,11 @@ bool SemanticChecker::HasError() const { return StageLog(store).HasError(); }
 
 bool SemanticChecker::Check(std::vector<ISyntaxTreeNode*> statements)
 {
-    try {
+    StageLog(store).Guard("SemanticChecker::Check", [this, &statements] {
         CheckOperands(statements);
-        if (HasError())
-            return false;
-        CheckOperators(statements);
-    } catch (...) {
-        StageLog(store).ReportAt(MessageRow::InternalError, -1, -1,
-                                 "编译器内部错误：SemanticChecker::Check！");
-    }
+        if (!HasError())
+            CheckOperators(statements);
+    });
     return !HasError();
 }
 
@@ -295,7 +291,7 @@ void SemanticChecker::CheckOperators(const std::vector<ISyntaxTreeNode*>& statem
             continue;
         if (TextOf(statement) != OperatorSymbols::Condition) {
             StageLog(store).ReportAt(MessageRow::NoConditionOperator,
-                                     statement->GetToken()->GetRowNo(), -1,
+                                     statement->GetToken()->GetRowNo(), NoPlace,
                                      "语义检查器：语句不存在@操作符");
             return;
         }

@@ -1,11 +1,11 @@
 #include "compiler/SequenceSemanticAnalyzer.h"
 
-#include "compiler/StageLog.h"
 #include "model/GlobalServices.h"
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -21,7 +21,7 @@ bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
     const IData::LogicMap& logics = store->GetLogics();
     const auto logic = logics.find(token->GetLogicNo());
     if (logic == logics.end() || logic->second == nullptr) {
-        log.ReportAt(MessageRow::InternalError, -1, -1, InternalErrorText);
+        log.Internal();
         return false;
     }
     if (logic->second->GetStatus() != NoStatus)
@@ -42,9 +42,9 @@ bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         token->SetKind(TokenConstant);
         return true;
     }
-    log.ReportAt(MessageRow::UnprocessableSequenceCondition, -1, -1,
-                 "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
-                 {{"logicNo", std::to_string(token->GetRowNo())}});
+    log.Report(MessageRow::UnprocessableSequenceCondition,
+               "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
+               {{"logicNo", std::to_string(token->GetRowNo())}});
     return false;
 }
 

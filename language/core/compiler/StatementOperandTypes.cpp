@@ -3,13 +3,13 @@
 #include <string>
 
 #include "compiler/ISyntaxTreeNode.h"
-#include "compiler/StageLog.h"
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
+#include "store/StageLog.h"
 
 namespace {
 

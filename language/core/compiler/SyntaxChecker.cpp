@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "compiler/StageLog.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
+#include "store/StageLog.h"
 
 namespace {
 

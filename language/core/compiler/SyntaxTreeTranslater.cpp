@@ -5,12 +5,12 @@
 #include <deque>
 #include <utility>
 
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ std::unique_ptr<ISyntaxTreeNode> SyntaxTreeTranslater::Replace(ISyntaxTreeNode* 
     std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, replacement);
     if (!replaced) {
         // The caller could not see the new top.
-        ReportInternalError(top, std::string("编译器内部错误：") + operation + "！");
+        StageLog(data).InternalAt(top->GetToken()->GetRowNo(), NoPlace, operation);
         return nullptr;
     }
     if (node == top) {
@@ -397,17 +397,12 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeTranslater::SplitTerms(ISyntaxTreeNode* 
     return terms;
 }
 
-void SyntaxTreeTranslater::ReportInternalError(const ISyntaxTreeNode* top, const std::string& text)
-{
-    StageLog(data).ReportAt(MessageRow::InternalError, top->GetToken()->GetRowNo(), -1, text);
-}
-
 void SyntaxTreeTranslater::ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count,
                                        uint64_t limit)
 {
     const int32_t rowNo = top->GetToken()->GetRowNo();
     const std::string counted = count >= Saturated ? std::to_string(Saturated) + "以上" : std::to_string(count);
-    StageLog(data).ReportAt(MessageRow::CompilerLimit, rowNo, -1,
+    StageLog(data).ReportAt(MessageRow::CompilerLimit, rowNo, NoPlace,
                             std::string("条件展开后的") + what + "个数{" + counted + "}超出上限{" +
                                 std::to_string(limit) + "}",
                             {{"logicNo", std::to_string(rowNo)}});

@@ -42,7 +42,6 @@ private:
     // when node is the top and has no parent.
     std::unique_ptr<ISyntaxTreeNode> Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
                                              ISyntaxTreeNode*& top, const char* operation);
-    void ReportInternalError(const ISyntaxTreeNode* top, const std::string& text);
     // Message 10001 at the statement of top: the normal form would have
     // `count` of `what`, more than `limit`.
     void ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count, uint64_t limit);

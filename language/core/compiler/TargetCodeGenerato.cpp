@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
@@ -10,6 +9,7 @@
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 TargetCodeGenerato::TargetCodeGenerato(Data* store, std::vector<INodeHandler*> nodeHandlers)
     : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
@@ -22,17 +22,14 @@ TargetCodeGenerato::~TargetCodeGenerato() = default;
 ISyntaxTreeNode* TargetCodeGenerato::Generate(ISyntaxTreeNode* root)
 {
     const StageLog log(store);
-    try {
+    log.Guard("TargetCodeGenerato::Generate", [this, &log, root] {
         for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(root)) {
             TranslateNode(node);
             if (log.HasError())
-                return root;
+                return;
         }
         PrintStatement(root);
-    } catch (...) {
-        log.ReportAt(MessageRow::InternalError, -1, -1,
-                     "编译器内部错误：TargetCodeGenerato::Generate！");
-    }
+    });
     return root;
 }
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cwctype>
 
-#include "compiler/StageLog.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/PatternTexts.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     }
     if (values.size() != 3 && values.size() != 6) {
         // The patterns admit no other count.
-        error = "编译器内部错误！";
+        error = InternalErrorMessage();
         return -1;
     }
     if (values[0] < FirstYear) {
@@ -284,7 +284,7 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
     rest = GlobalCommonMethod->ReplaceAll(rest, "日", "");
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(rest, "月", -1);
     if (pieces.size() < 2) {
-        ReportDateError(node, -1, InternalErrorText);
+        ReportDateError(node, -1, InternalErrorMessage());
         return false;
     }
     const int month = GlobalTypeConvert->StringToInt32(pieces[0], nullptr, 10);
@@ -328,7 +328,7 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
                 fields = {values[0], values[1], values[2], values[3], values[4], values[5]};
             }
             if (fields[0] < FirstYear || fields[0] > LastYear) {
-                StageLog(data).ReportAt(MessageRow::YearOutOfRange, token->GetRowNo(), -1,
+                StageLog(data).ReportAt(MessageRow::YearOutOfRange, token->GetRowNo(), NoPlace,
                                         "错误：第" + IntToText(token->GetRowNo()) + "行时间" +
                                             Narrow(end) + "超出2000年~2100年范围！",
                                         {{"tokenValue", Narrow(end)}});

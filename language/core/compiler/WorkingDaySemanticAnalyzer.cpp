@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "compiler/StageLog.h"
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/PatternTexts.h"
+#include "store/StageLog.h"
 
 namespace {
 

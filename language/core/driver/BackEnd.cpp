@@ -3,13 +3,12 @@
 #include "compiler/Optimizer.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SemanticChecker.h"
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/TargetCodeGenerato.h"
-#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "driver/FrontEnd.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -32,44 +31,39 @@ void GenerateTargetCode(Data* data, std::vector<ISyntaxTreeNode*>& trees)
 
 void Optimize(Data* data, std::vector<ISyntaxTreeNode*>& trees)
 {
-    try {
-        Optimizer(data).Optimize(trees);
-    } catch (...) {
-        StageLog(data).ReportAt(MessageRow::InternalError, -1, -1,
-                                "编译器内部错误：Optimizer::Optimize！");
+    if (!StageLog(data).Guard("Optimizer::Optimize", [data, &trees] { Optimizer(data).Optimize(trees); }))
         DeleteNodes(trees);
-    }
 }
 
 } // namespace
 
 std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
 {
-    LanguageDebug* log = data->GetLanguageDebug();
+    const StageLog log(data);
     std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(data);
-    if (log->HasError()) {
+    if (log.HasError()) {
         DeleteNodes(trees);
         return trees;
     }
     {
         SemanticAnalyzer analyzer(data);
-        log->ReportText("开始语义分析!", DebugLevel);
+        log.ReportText("开始语义分析!", DebugLevel);
         analyzer.Analyze(trees);
-        log->ReportText("语义分析结束!", DebugLevel);
+        log.ReportText("语义分析结束!", DebugLevel);
     }
     // The check runs even after the analysis reported an error.
-    log->ReportText("开始语义检查!", DebugLevel);
+    log.ReportText("开始语义检查!", DebugLevel);
     SemanticChecker(data).Check(trees);
-    if (log->HasError()) {
+    if (log.HasError()) {
         DeleteNodes(trees);
         return trees;
     }
     // File version "2.0" gets its statements optimised instead of compiled.
     if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
-        log->ReportText("开始优化代码!", DebugLevel);
+        log.ReportText("开始优化代码!", DebugLevel);
         Optimize(data, trees);
     } else {
-        log->ReportText("开始生成目标代码!", DebugLevel);
+        log.ReportText("开始生成目标代码!", DebugLevel);
         GenerateTargetCode(data, trees);
     }
     return trees;

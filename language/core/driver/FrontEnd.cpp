@@ -11,6 +11,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/Token.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -46,18 +47,18 @@ std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, TokenLists& lists)
 
 std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
 {
-    LanguageDebug* log = data->GetLanguageDebug();
-    log->ReportText("开始预编译!", DebugLevel);
+    const StageLog log(data);
+    log.ReportText("开始预编译!", DebugLevel);
     StatementMap statements;
     PreCompiler(data).PreCompile(statements);
-    if (log->HasError()) {
+    if (log.HasError()) {
         return {};
     }
 
-    log->ReportText("开始词法分析!", DebugLevel);
+    log.ReportText("开始词法分析!", DebugLevel);
     TokenLists lists;
     Lexer(data).LexAll(statements, lists);
-    if (log->HasError()) {
+    if (log.HasError()) {
         DeleteTokenLists(lists);
         return {};
     }
@@ -69,20 +70,20 @@ std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
             entry.second->SetLogicDes(std::string());
     }
 
-    log->ReportText("开始语法分析!", DebugLevel);
+    log.ReportText("开始语法分析!", DebugLevel);
     std::vector<ISyntaxTreeNode*> trees = ParseStatements(data, lists);
     DeleteTokenLists(lists);
-    if (log->HasError()) {
+    if (log.HasError()) {
         DeleteNodes(trees);
         return {};
     }
 
-    log->ReportText("开始语法检查!", DebugLevel);
+    log.ReportText("开始语法检查!", DebugLevel);
     SyntaxChecker checker(data);
     for (ISyntaxTreeNode* tree : trees) {
         checker.Check(tree, false);
     }
-    if (log->HasError()) {
+    if (log.HasError()) {
         DeleteNodes(trees);
     }
     return trees;
@@ -100,25 +101,22 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
 {
     Data data;
     LanguageDebug* log = data.GetLanguageDebug();
-    try {
+    const StageLog reporter(&data);
+    reporter.Guard("SyntaxCheckStatement", [&data, &reporter, &statement] {
         LogicSrc record;
         if (!record.FromJsonString(GlobalCodeConvert->Utf8ToAnsi(statement))) {
-            log->Report(MessageRow::BadProjectJson, "输入的json存在问题, 程序解析失败",
-                        ErrorLevel);
+            reporter.Report(MessageRow::BadProjectJson, "输入的json存在问题, 程序解析失败");
         } else {
             ORLIX::RapidJsonHelper::JsonArray<LogicSrc> list;
             list.items.push_back(record);
             data.CheckLogicTable(list);
             data.LoadLogicStatements(list);
-            if (!log->HasError()) {
+            if (!reporter.HasError()) {
                 std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&data);
                 DeleteNodes(trees);
             }
         }
-    } catch (...) {
-        log->Report(MessageRow::InternalError, "编译器内部错误：SyntaxCheckStatement！",
-                    ErrorLevel);
-    }
+    });
     const auto errors = log->GetMessages().find(ErrorLevel);
     if (errors == log->GetMessages().end() || errors->second.items.empty()) {
         return true;

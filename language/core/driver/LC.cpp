@@ -5,7 +5,6 @@
 
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
-#include "model/MessageCodeTable.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
 #include "driver/BackEnd.h"
@@ -16,6 +15,7 @@
 #include "driver/OutputFiles.h"
 #include "output/StatementCapacity.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void PackStatements(Data* data, std::vector<ISyntaxTreeNode*>& trees, std::vecto
     LanguageDebug* log = data->GetLanguageDebug();
     log->Print("开始打包", 0);
     if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
-        log->ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion), WarningLevel);
+        StageLog(data).ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion), WarningLevel);
         log->Print("打包失败", 0);
         return;
     }
@@ -73,8 +73,8 @@ bool LC::Compile(const std::string& project, std::string& result)
     try {
         data = std::make_unique<Data>(GlobalCodeConvert->Utf8ToAnsi(project));
         LanguageDebug* log = data->GetLanguageDebug();
-        log->ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion),
-                        MessageLevel);
+        StageLog(data.get()).ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion),
+                                        MessageLevel);
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
             if (CheckLoadedStatementCapacity(*data)) {
@@ -90,8 +90,7 @@ bool LC::Compile(const std::string& project, std::string& result)
         try {
             if (data == nullptr)
                 data = std::make_unique<Data>();
-            data->GetLanguageDebug()->Report(MessageRow::InternalError,
-                                             "编译器内部错误：LC::Compile！", ErrorLevel);
+            StageLog(data.get()).Internal("LC::Compile");
         } catch (...) {
             data.reset();
         }

@@ -4,13 +4,13 @@
 
 CompileMessage CompileMessage::FromIndex(int index, const std::string& text, int level)
 {
-    return FromIndexAt(index, -1, -1, text, KeywordMap(), level);
+    return FromIndexAt(index, NoPlace, NoPlace, text, KeywordMap(), level);
 }
 
 CompileMessage CompileMessage::ErrorFromIndex(int index, const std::string& text,
                                               const KeywordMap& keywords)
 {
-    return FromIndexAt(index, -1, -1, text, keywords, 3);
+    return FromIndexAt(index, NoPlace, NoPlace, text, keywords, 3);
 }
 
 CompileMessage CompileMessage::FromIndexAt(int index, int row, int pos, const std::string& text,

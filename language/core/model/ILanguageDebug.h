@@ -9,6 +9,10 @@ inline constexpr int MessageLevel = 1;
 inline constexpr int WarningLevel = 2;
 inline constexpr int ErrorLevel = 3;
 
+// The row and the position of a message that stands at no place of a
+// statement.
+inline constexpr int NoPlace = -1;
+
 // The message log of one compile as the stages, the plug-in and other
 // libraries reach it. Levels: 0 debug, 1 message, 2 warning, 3 error; any
 // other level is stored under its own number. A message index selects a row

@@ -44,7 +44,7 @@ void PrintErrorToConsole(CompileMessageInfo info, int level)
     if (level != ErrorLevel)
         return;
     platform::Console& console = platform::Console::Standard();
-    if (info.rowNo != -1)
+    if (info.rowNo != NoPlace)
         console.WriteLine("m_nRowNo:" + std::to_string(info.rowNo));
     console.WriteLine(info.text);
 }
@@ -95,7 +95,7 @@ void LanguageDebug::ReportAt(int index, int row, int pos, const std::string& tex
 void LanguageDebug::ReportWithKeywords(int index, const std::string& text,
                                        const KeywordMap& keywords, int level)
 {
-    AddMessage(CompileMessage::FromIndexAt(index, -1, -1, text, keywords, level));
+    AddMessage(CompileMessage::FromIndexAt(index, NoPlace, NoPlace, text, keywords, level));
 }
 
 void LanguageDebug::Report(int index, const std::string& text, int level)

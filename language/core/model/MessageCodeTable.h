@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One row of the message-code table: the code a message carries and its
@@ -249,8 +250,16 @@ static_assert(MessageRow::CompilerLimit + 1 == MessageCodeCount, "one name per r
 // The index of a message of no row: code -1 and no description.
 inline constexpr int NoMessageRow = -1;
 
-// The text of an internal error that names no operation.
-inline constexpr const char* InternalErrorText = "编译器内部错误！";
+// The text of the internal error (row InternalError) of a failure inside
+// `where`: "编译器内部错误：" + where + "！", then the detail; without the
+// colon and the name when no operation is named.
+inline std::string InternalErrorMessage(const std::string& where = "", const std::string& detail = "")
+{
+    std::string text = "编译器内部错误";
+    if (!where.empty())
+        text += "：" + where;
+    return text + "！" + detail;
+}
 
 // Indexed by MessageRow. Rows 131 and 132 share code 5452.
 extern const MessageCode MessageCodeTable[MessageCodeCount];

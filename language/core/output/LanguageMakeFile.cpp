@@ -12,6 +12,7 @@
 #include "output/MakeJsonFile.h"
 #include "store/Data.h"
 #include "store/MidVariable.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -56,14 +57,12 @@ void LanguageMakeFile::MakeFile(Statements* statements, std::vector<unsigned cha
 
 void LanguageMakeFile::PrepareTables()
 {
-    CheckTokensPerSublogic();
-    if (Log()->HasError())
-        return;
-    DetachDelayedStatements();
-    if (Log()->HasError())
-        return;
-    MakeVariableTable();
-    MakeFunctionTable();
+    StageLog(store).RunSteps({
+        {[this] { CheckTokensPerSublogic(); }},
+        {[this] { DetachDelayedStatements(); }},
+        {[this] { MakeVariableTable(); }, AfterError::GoOn},
+        {[this] { MakeFunctionTable(); }},
+    });
 }
 
 void LanguageMakeFile::CheckTokensPerSublogic()
@@ -80,10 +79,10 @@ void LanguageMakeFile::CheckTokensPerSublogic()
         if (count <= limit)
             continue;
         const int32_t rowNo = root->GetToken()->GetRowNo();
-        Log()->ReportAtWithKeywords(MessageRow::TooManyNodes, rowNo, -1,
-                                    "语句中变量个数{" + std::to_string(count) + "}超出节点上限{" +
-                                        std::to_string(limit) + "}",
-                                    {{"logicNo", std::to_string(rowNo)}}, ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::TooManyNodes, rowNo, NoPlace,
+                                 "语句中变量个数{" + std::to_string(count) + "}超出节点上限{" +
+                                     std::to_string(limit) + "}",
+                                 {{"logicNo", std::to_string(rowNo)}});
         return;
     }
 }

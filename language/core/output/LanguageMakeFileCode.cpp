@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "compiler/DelayCall.h"
-#include "compiler/StageLog.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
@@ -18,6 +17,7 @@
 #include "model/SharedConstants.h"
 #include "output/LanguageMakeFile.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* DelayFaultText = "延时（Delay）函数处理错误！";
 constexpr const char* DelayPackFaultText = "延时（Delay）函数处理错误!";
-constexpr const char* TokenListOperation = "编译器内部错误：LanguageMakeFile::MakeTokenVMList！";
+constexpr const char* TokenListOperation = "LanguageMakeFile::MakeTokenVMList";
 
 // Indexes of the arguments of a Delay call that hold the delayed statement.
 constexpr std::size_t DelayConditionArgument = 2;
@@ -125,8 +125,7 @@ void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<Tok
             token.SetText(OperatorSymbols::Equal);
         const COperator* row = FindOperator(token.GetText());
         if (row == nullptr) {
-            StageLog(store).ReportAt(MessageRow::InternalError, token,
-                                     std::string(TokenListOperation) + "运算符{" + token.GetText() + "}不在运算符表中");
+            StageLog(store).InternalAt(token, TokenListOperation, "运算符{" + token.GetText() + "}不在运算符表中");
             return;
         }
         value.SetUInt8(row->GetCode());
@@ -136,9 +135,9 @@ void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<Tok
         uint16_t id = 0;
         const std::size_t arguments = node->GetChildren().size();
         if (arguments > static_cast<std::size_t>(std::numeric_limits<int8_t>::max())) {
-            StageLog(store).ReportAt(MessageRow::InternalError, token,
-                                     std::string(TokenListOperation) + "函数{" + token.GetLexedText() + "}的参数个数{" +
-                                         std::to_string(arguments) + "}超过127");
+            StageLog(store).InternalAt(token, TokenListOperation,
+                                       "函数{" + token.GetLexedText() + "}的参数个数{" + std::to_string(arguments) +
+                                           "}超过127");
             return;
         }
         if (!ReadTokenId(token, "函数", id))
@@ -161,9 +160,9 @@ bool LanguageMakeFile::ReadTokenId(const IToken& token, const char* what, uint16
     bool converted = false;
     id = GlobalTypeConvert->StringToUInt16(token.GetText(), &converted);
     if (!converted) {
-        StageLog(store).ReportAt(MessageRow::InternalError, token,
-                                 std::string(TokenListOperation) + what + "{" + token.GetLexedText() + "}的编号{" +
-                                     token.GetText() + "}不是16位无符号整数");
+        StageLog(store).InternalAt(token, TokenListOperation,
+                                   what + ("{" + token.GetLexedText() + "}的编号{") + token.GetText() +
+                                       "}不是16位无符号整数");
     }
     return converted;
 }
@@ -259,21 +258,20 @@ bool LanguageMakeFile::FindDelayedStatement(ISyntaxTreeNode* call, const std::st
     std::string expression;
     std::string error;
     if (!GlobalCommonMethod->BuildDelayExpression(condition, trueAction, falseAction, expression, error)) {
-        Log()->ReportAt(MessageRow::EmptyDelayActions, token.GetLogicNo(), token.GetPos(), error, ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::EmptyDelayActions, token.GetLogicNo(), token.GetPos(), error);
         return false;
     }
     const auto fault = [&]() {
-        Log()->ReportAt(MessageRow::InternalError, token.GetLogicNo(), token.GetPos(), DelayFaultText, ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::InternalError, token.GetLogicNo(), token.GetPos(), DelayFaultText);
         return false;
     };
     const auto names = store->GetCustomObjects().find(DelayCustomMapKey);
     if (names == store->GetCustomObjects().end() || names->second.empty()) {
         // A call the project wrote itself, with no delay step to make its
         // delayed statement: its texts are no code.
-        Log()->ReportAt(MessageRow::BadDelay, token.GetLogicNo(), token.GetPos(),
-                        "延时函数{" + token.GetLexedText() + "}的延时语句未经延时分析，须配置" +
-                            GeneratorNames::Delay + "！",
-                        ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::BadDelay, token.GetLogicNo(), token.GetPos(),
+                                 "延时函数{" + token.GetLexedText() + "}的延时语句未经延时分析，须配置" +
+                                     GeneratorNames::Delay + "！");
         return false;
     }
     const IBasicData* value = store->GetObjectMemberValue(

@@ -6,6 +6,7 @@
 #include "model/RowPacker.h"
 #include "model/SharedConstants.h"
 #include "model/VmTableNames.h"
+#include "store/StageLog.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
@@ -54,7 +55,7 @@ PackedBytes* LogicData::Pack(ILanguageDebug* log) const
         token.PackInto(packer);
         if (packer.Failed()) {
             // The failed token's message, before its logic's.
-            log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+            StageLog(log).Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
             break;
         }
     }

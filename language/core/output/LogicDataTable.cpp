@@ -6,6 +6,7 @@
 #include "model/MessageCodeTable.h"
 #include "output/PackTableRows.h"
 #include "rapidjsonhelper/JsonMember.h"
+#include "store/StageLog.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
@@ -22,10 +23,9 @@ bool LogicDataTable::Pack(ILanguageDebug* log, uint32_t limit, std::vector<unsig
         [log, limit](const LogicData& row, uint32_t length) {
             if (limit == 0 || length <= limit)
                 return true;
-            log->Report(MessageRow::StatementTooLong,
-                        GlobalCommonMethod->Format("逻辑数据id:%d,%d,%d长度%u超出配置限制最长语句长度{%u}",
-                                                   row.tableNo, row.logicNo, row.logicType, length, limit),
-                        ErrorLevel);
+            StageLog(log).Report(MessageRow::StatementTooLong,
+                                 GlobalCommonMethod->Format("逻辑数据id:%d,%d,%d长度%u超出配置限制最长语句长度{%u}",
+                                                            row.tableNo, row.logicNo, row.logicType, length, limit));
             return false;
         });
 }

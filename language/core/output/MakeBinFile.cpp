@@ -9,14 +9,12 @@
 #include "output/SectionIds.h"
 #include "output/SectionIndex.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 bool MakeBinFile::WidthOf(const std::vector<unsigned char>& bytes, uint8_t& width)
 {
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        Log()->Report(MessageRow::InternalError,
-                      "编译器内部错误：MakeBinFile::WidthOf！数据段长度{" + std::to_string(bytes.size()) +
-                          "}超过32位",
-                      ErrorLevel);
+        StageLog(m_data).Internal("MakeBinFile::WidthOf", "数据段长度{" + std::to_string(bytes.size()) + "}超过32位");
         return false;
     }
     width = BytesOfEntryLen(static_cast<uint32_t>(bytes.size()));

@@ -10,6 +10,7 @@
 #include "output/StatementCapacity.h"
 #include "rapidjsonhelper/JsonMember.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -37,14 +38,13 @@ void MakeFileEventExce::PrepareTables()
     if (!Log()->HasError() &&
         !CheckStatementCapacity(*Log(), static_cast<int32_t>(vmFileType), CountActions()))
         return;
-    CollectStatementEvents();
-    if (Log()->HasError())
-        return;
-    FoldDelayCalls();
-    if (Log()->HasError())
-        return;
-    const std::vector<std::string> listing = MakeEventTable();
-    if (Log()->HasError())
+    std::vector<std::string> listing;
+    const bool prepared = StageLog(store).RunSteps({
+        {[this] { CollectStatementEvents(); }},
+        {[this] { FoldDelayCalls(); }},
+        {[this, &listing] { listing = MakeEventTable(); }},
+    });
+    if (!prepared)
         return;
     for (const std::string& line : listing)
         Log()->Print(line, 0);
@@ -80,8 +80,7 @@ void MakeFileEventExce::AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int
 {
     const int32_t logicNo = root->GetToken()->GetLogicNo();
     if (!HasStatementShape(root)) {
-        Log()->ReportAt(MessageRow::InternalError, logicNo, -1, "编译器内部错误：MakeFileEventExce::MakeEventTable！",
-                        ErrorLevel);
+        StageLog(store).InternalAt(logicNo, NoPlace, "MakeFileEventExce::MakeEventTable");
         return;
     }
     ISyntaxTreeNode* conditions = root->GetChildren()[0];
@@ -119,8 +118,8 @@ void MakeFileEventExce::AddEventItem(int32_t logicNo, int32_t conditionNo, int32
     const auto found = statementEvents.find(logicNo);
     if (found == statementEvents.end() || found->second.eventVariableIds.empty() || found->second.orTermWithoutEvent) {
         const bool someEvent = found != statementEvents.end() && !found->second.eventVariableIds.empty();
-        Log()->ReportAt(MessageRow::NoTriggerVariable, logicNo, -1,
-                        someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件！", ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::NoTriggerVariable, logicNo, NoPlace,
+                                 someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件！");
         return;
     }
     if (EventLimitPassed())
@@ -143,10 +142,9 @@ bool MakeFileEventExce::EventLimitPassed()
     const std::vector<EventLimitExcess> excesses =
         limit == 0 ? std::vector<EventLimitExcess>() : FindEventLimitExcesses(limit);
     for (const EventLimitExcess& excess : excesses) {
-        Log()->ReportAt(MessageRow::TooManyStatementsPerEvent, excess.logicNo, -1,
-                        "事件varId{" + std::to_string(excess.variableId) + "}超出配置限制的触发语句上限{" +
-                            std::to_string(limit) + "}",
-                        ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::TooManyStatementsPerEvent, excess.logicNo, NoPlace,
+                                 "事件varId{" + std::to_string(excess.variableId) + "}超出配置限制的触发语句上限{" +
+                                     std::to_string(limit) + "}");
     }
     limitCheck = excesses.empty() ? LimitCheck::Within : LimitCheck::Passed;
     return limitCheck == LimitCheck::Passed;

@@ -1,7 +1,6 @@
 #include "output/MakeFileStatusMachine.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "compiler/IsJumpFunctionCall.h"
 #include "model/GlobalServices.h"
@@ -9,32 +8,27 @@
 #include "model/SharedConstants.h"
 #include "rapidjsonhelper/JsonMember.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
 void MakeFileStatusMachine::PrepareTables()
 {
-    LanguageMakeFile::PrepareTables();
-    CheckStatusLogic();
-    if (Log()->HasError())
-        return;
     ExitValueIds exitValueIds;
-    const std::function<void()> steps[] = {
-        [this] { CheckStatusAndNextStatus(); },
-        [this, &exitValueIds] { ExitFunctionAnalyze(exitValueIds); },
-        [this, &exitValueIds] { AnalyzeActionSequence(exitValueIds); },
-        [this] { CollectStatementEvents(); },
-        [this] { MakeStatusTables(); },
-        [this] { GoFunctionParamAnalyze(); },
-        [this] { FoldDelayCalls(); },
-        [this] { GetLogicPostForSTT(); },
-    };
-    for (const std::function<void()>& step : steps) {
-        step();
-        if (Log()->HasError())
-            return;
-    }
-    BeforeMakeFile();
+    const bool prepared = StageLog(store).RunSteps({
+        {[this] { LanguageMakeFile::PrepareTables(); }, AfterError::GoOn},
+        {[this] { CheckStatusLogic(); }},
+        {[this] { CheckStatusAndNextStatus(); }},
+        {[this, &exitValueIds] { ExitFunctionAnalyze(exitValueIds); }},
+        {[this, &exitValueIds] { AnalyzeActionSequence(exitValueIds); }},
+        {[this] { CollectStatementEvents(); }},
+        {[this] { MakeStatusTables(); }},
+        {[this] { GoFunctionParamAnalyze(); }},
+        {[this] { FoldDelayCalls(); }},
+        {[this] { GetLogicPostForSTT(); }},
+    });
+    if (prepared)
+        BeforeMakeFile();
 }
 
 ILogic* MakeFileStatusMachine::FindRow(int32_t logicNo) const
@@ -56,11 +50,6 @@ const std::vector<ISyntaxTreeNode*>& MakeFileStatusMachine::StatementsOf(int32_t
     return found == statementsByLogic.end() ? none : found->second;
 }
 
-void MakeFileStatusMachine::ReportInternalError(const std::string& step) const
-{
-    Log()->Report(MessageRow::InternalError, "编译器内部错误：" + step + "！", ErrorLevel);
-}
-
 bool MakeFileStatusMachine::HasRowShape(ISyntaxTreeNode* root, const ILogic& row)
 {
     const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
@@ -78,7 +67,7 @@ void MakeFileStatusMachine::CheckStatusLogic()
     for (ISyntaxTreeNode* root : *statements) {
         const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
         if (row == nullptr || !HasRowShape(root, *row)) {
-            ReportInternalError("CheckStatusLogic");
+            StageLog(store).Internal("CheckStatusLogic");
             return;
         }
         if (row->GetStatus() == NoStatus)
@@ -88,9 +77,9 @@ void MakeFileStatusMachine::CheckStatusLogic()
         if (added || known->second == text)
             continue;
         const std::string status = std::to_string(row->GetStatus());
-        Log()->ReportWithKeywords(MessageRow::InconsistentStateLogic,
-                                  "表{" + row->GetTableName() + "}中状态{" + status + "}的逻辑不一致！",
-                                  {{"statusMachineTable", row->GetTableName()}, {"status", status}}, ErrorLevel);
+        StageLog(store).Report(MessageRow::InconsistentStateLogic,
+                               "表{" + row->GetTableName() + "}中状态{" + status + "}的逻辑不一致！",
+                               {{"statusMachineTable", row->GetTableName()}, {"status", status}});
         return;
     }
 }
@@ -101,7 +90,7 @@ void MakeFileStatusMachine::CheckStatusAndNextStatus()
         const int32_t logicNo = root->GetToken()->GetLogicNo();
         const ILogic* row = FindRow(logicNo);
         if (row == nullptr) {
-            ReportInternalError("CheckStatusAndNextStatus");
+            StageLog(store).Internal("CheckStatusAndNextStatus");
             return;
         }
         const int32_t status = row->GetStatus();
@@ -125,9 +114,8 @@ void MakeFileStatusMachine::CheckStatusAndNextStatus()
         }
         if (text == nullptr)
             continue;
-        Log()->ReportAtWithKeywords(index, logicNo, -1, text,
-                                    {{"statusMachineTable", row->GetTableName()}, {"logicNo", std::to_string(logicNo)}},
-                                    ErrorLevel);
+        StageLog(store).ReportAt(index, logicNo, NoPlace, text,
+                                 {{"statusMachineTable", row->GetTableName()}, {"logicNo", std::to_string(logicNo)}});
         return;
     }
 }
@@ -148,21 +136,20 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
             int32_t status = GlobalTypeConvert->StringToInt32(arguments[1]->GetToken()->GetText(), &numbers[1]);
             const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetText(), &numbers[2]);
             if (!numbers[0] || !numbers[1] || !numbers[2]) {
-                ReportInternalError("GoFunctionParamAnalyze");
+                StageLog(store).Internal("GoFunctionParamAnalyze");
                 return;
             }
             const auto rows = rowsByTable.find(tableNo);
             if (rows == rowsByTable.end()) {
                 // A table of execution sequences alone has no state to enter.
-                Log()->Report(MessageRow::UnknownJumpStatus,
-                              "子表{" + arguments[0]->GetToken()->GetLexedText() + "}没有状态语句，无法跳转进入",
-                              ErrorLevel);
+                StageLog(store).Report(MessageRow::UnknownJumpStatus,
+                                       "子表{" + arguments[0]->GetToken()->GetLexedText() + "}没有状态语句，无法跳转进入");
                 return;
             }
             if (status == NoStatus) {
                 const auto table = transferTables.find(tableNo);
                 if (table == transferTables.end()) {
-                    Log()->Report(MessageRow::InternalError, "编译器内部错误！", ErrorLevel);
+                    StageLog(store).Internal();
                     return;
                 }
                 status = table->second.beginStatus;
@@ -173,8 +160,8 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
                 const bool known = std::any_of(stateOfLogic.begin(), stateOfLogic.end(),
                                                [status](const auto& entry) { return entry.second == status; });
                 if (!known) {
-                    Log()->Report(MessageRow::UnknownJumpStatus,
-                                  "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}", ErrorLevel);
+                    StageLog(store).Report(MessageRow::UnknownJumpStatus,
+                                           "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}");
                     return;
                 }
                 continue;
@@ -182,19 +169,18 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
             const std::string number = std::to_string(logicNo);
             const auto state = stateOfLogic.find(logicNo);
             if (state == stateOfLogic.end()) {
-                Log()->ReportAt(MessageRow::UnknownJumpLogicNumber, logicNo, -1,
-                                "子表{" + name + "}不存在逻辑编号{" + number + "}", ErrorLevel);
+                StageLog(store).ReportAt(MessageRow::UnknownJumpLogicNumber, logicNo, NoPlace,
+                                         "子表{" + name + "}不存在逻辑编号{" + number + "}");
                 return;
             }
             if (state->second != status) {
-                Log()->ReportAt(MessageRow::JumpStatusMismatch, logicNo, -1,
-                                "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" + std::to_string(status) + "}",
-                                ErrorLevel);
+                StageLog(store).ReportAt(MessageRow::JumpStatusMismatch, logicNo, NoPlace,
+                                         "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" + std::to_string(status) + "}");
                 return;
             }
             const auto rowIndex = rows->second.rowIndexOfLogic.find(logicNo);
             if (rowIndex == rows->second.rowIndexOfLogic.end()) {
-                ReportInternalError("GoFunctionParamAnalyze");
+                StageLog(store).Internal("GoFunctionParamAnalyze");
                 return;
             }
             arguments[2]->GetToken()->SetText(std::to_string(rowIndex->second));
@@ -209,8 +195,8 @@ void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int3
     const bool triggered = someEvent && !found->second.orTermWithoutEvent;
     const bool jumpedTo = std::find(jumpedLogics.begin(), jumpedLogics.end(), logicNo) != jumpedLogics.end();
     if (!triggered && !jumpedTo) {
-        Log()->ReportAt(MessageRow::NoTriggerVariable, logicNo, -1,
-                        someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件的变量！", ErrorLevel);
+        StageLog(store).ReportAt(MessageRow::NoTriggerVariable, logicNo, NoPlace,
+                                 someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件的变量！");
         return;
     }
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
@@ -219,10 +205,10 @@ void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int3
         eventsWithinLimit = excesses.empty();
         if (!excesses.empty()) {
             const std::string variableId = std::to_string(excesses.front().variableId);
-            Log()->ReportAtWithKeywords(
-                MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, -1,
+            StageLog(store).ReportAt(
+                MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, NoPlace,
                 "事件varId{" + variableId + "}超出配置限制的触发语句上限{" + std::to_string(limit) + "}",
-                {{"variableId", variableId}}, ErrorLevel);
+                {{"variableId", variableId}});
             return;
         }
     }

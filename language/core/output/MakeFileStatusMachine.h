@@ -136,8 +136,6 @@ private:
     // first use: the list no longer changes once the delayed statements are
     // taken from it.
     const std::vector<ISyntaxTreeNode*>& StatementsOf(int32_t logicNo);
-    // The internal error of a step, "编译器内部错误：" + step + "！".
-    void ReportInternalError(const std::string& step) const;
     // The exit id of the key, a new one (logged) when the key is new.
     int32_t ExitIdOf(const std::string& key, ExitValueIds& exitValueIds);
     // The statement has the shape the steps read: an "@" with both sides,

@@ -11,6 +11,7 @@
 #include "model/SharedConstants.h"
 #include "output/MakeFileStatusMachine.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -119,23 +120,21 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
         const int32_t rowNo = node->GetToken()->GetRowNo();
         const Branch branch = BranchOfExit(node);
         if (branch == Branch::Misplaced) {
-            Log()->ReportAt(MessageRow::StatementAfterExit, rowNo, -1, "真动作或假动作的退出值函数后面不能存在语句！",
-                            ErrorLevel);
+            StageLog(store).ReportAt(MessageRow::StatementAfterExit, rowNo, NoPlace, "真动作或假动作的退出值函数后面不能存在语句！");
             return false;
         }
         const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
         if (row == nullptr) {
-            ReportInternalError("ExitFunctionAnalyze");
+            StageLog(store).Internal("ExitFunctionAnalyze");
             return false;
         }
         const bool onTrue = delayedOnTrue.value_or(branch == Branch::True);
         const int32_t next = onTrue ? row->GetTrueNextStatus() : row->GetFalseNextStatus();
         if (next != 0) {
-            Log()->ReportAt(MessageRow::ExitNotToS0, rowNo, -1,
-                            std::string(onTrue ? "真动作" : "假动作") + "（包含退出值函数）对应的" +
-                                (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" + std::to_string(next) +
-                                "}",
-                            ErrorLevel);
+            StageLog(store).ReportAt(MessageRow::ExitNotToS0, rowNo, NoPlace,
+                                     std::string(onTrue ? "真动作" : "假动作") + "（包含退出值函数）对应的" +
+                                         (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" + std::to_string(next) +
+                                         "}");
             return false;
         }
         IToken* value = node->GetChildren()[0]->GetToken();
@@ -152,7 +151,7 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
     // A statement without its row would keep its sequence texts.
     for (ISyntaxTreeNode* root : *statements) {
         if (FindRow(root->GetToken()->GetLogicNo()) == nullptr) {
-            ReportInternalError("AnalyzeActionSequence");
+            StageLog(store).Internal("AnalyzeActionSequence");
             return;
         }
     }
@@ -207,7 +206,7 @@ void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTree
         const int32_t logicNo =
             GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(), &logicIsNumber);
         if (!tableIsNumber || !logicIsNumber) {
-            ReportInternalError("AnalyzeSequenceDescByGoFunctionForAction");
+            StageLog(store).Internal("AnalyzeSequenceDescByGoFunctionForAction");
             return;
         }
         AppendOnce(jumpedTables, tableNo);
@@ -223,7 +222,7 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
     if (jumpTableNames.empty())
         return "";
     const auto report = [&](int index, const std::string& message) {
-        Log()->ReportAt(index, rowNo, -1, message, ErrorLevel);
+        StageLog(store).ReportAt(index, rowNo, NoPlace, message);
         return std::string();
     };
     std::string written;
@@ -267,7 +266,7 @@ void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<
             ISyntaxTreeNode* condition = root->GetChildren()[0];
             IToken* token = condition->GetToken();
             if (!condition->IsLeaf() || token->GetKind() != TokenConstant) {
-                Log()->Report(MessageRow::UnprocessableSequenceCondition, "执行序列语句的条件不符合规则！", ErrorLevel);
+                StageLog(store).Report(MessageRow::UnprocessableSequenceCondition, "执行序列语句的条件不符合规则！");
                 return;
             }
             const std::string& value = token->GetLexedText();
@@ -278,8 +277,8 @@ void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<
                 bool ambiguous = false;
                 const std::string found = FindExitKey(jumpTableNames, value, exitValueIds, ambiguous);
                 if (ambiguous) {
-                    Log()->ReportAt(MessageRow::AmbiguousConditionExit, root->GetToken()->GetRowNo(), -1,
-                                    "执行序列中的条件存在不明确的退出值{" + value + "}", ErrorLevel);
+                    StageLog(store).ReportAt(MessageRow::AmbiguousConditionExit, root->GetToken()->GetRowNo(), NoPlace,
+                                             "执行序列中的条件存在不明确的退出值{" + value + "}");
                     return;
                 }
                 if (!found.empty())

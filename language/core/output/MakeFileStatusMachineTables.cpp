@@ -7,6 +7,7 @@
 #include "model/SharedConstants.h"
 #include "output/MakeFileStatusMachine.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -96,7 +97,7 @@ void MakeFileStatusMachine::FindInitialAndFinalStatus(StatusTransferTable& table
     const std::string tableText = " 迁移表表号：" + std::to_string(table.tableNo) + ",表名：" + table.name;
     const ILanguageDebug::KeywordMap keywords = {{"statusMachineTable", table.name}};
     const auto report = [&](int index, const std::string& text) {
-        Log()->ReportWithKeywords(index, "表{" + table.name + "}" + text, keywords, ErrorLevel);
+        StageLog(store).Report(index, "表{" + table.name + "}" + text, keywords);
     };
 
     std::vector<int32_t> targets;
@@ -151,7 +152,7 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
     for (ISyntaxTreeNode* root : *statements) {
         const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
         if (row == nullptr) {
-            ReportInternalError("GetLogicPostForSTT");
+            StageLog(store).Internal("GetLogicPostForSTT");
             return;
         }
         tableStatements[row->GetTableNo()].emplace_back(root, row);
@@ -165,7 +166,7 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
     for (auto& [tableNo, table] : transferTables) {
         const auto rows = rowsByTable.find(tableNo);
         if (rows == rowsByTable.end()) {
-            ReportInternalError("GetLogicPostForSTT");
+            StageLog(store).Internal("GetLogicPostForSTT");
             return;
         }
         for (const auto& [root, row] : tableStatements[tableNo]) {
@@ -176,7 +177,7 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
                 bool isNumber = false;
                 const int32_t exitId = GlobalTypeConvert->StringToInt32(conditions->GetToken()->GetText(), &isNumber);
                 if (!isNumber) {
-                    ReportInternalError("GetLogicPostForSTT");
+                    StageLog(store).Internal("GetLogicPostForSTT");
                     return;
                 }
                 keep(table.sequenceLogics, exitId, actions);

@@ -14,6 +14,7 @@
 #include "output/SectionIds.h"
 #include "rapidjsonhelper/JsonBase.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
@@ -116,18 +117,12 @@ bool MakeMediaFile::Encrypted() const
     return m_encryptionType == BuiltInKeyEncryption || m_encryptionType == OwnKeyEncryption;
 }
 
-void MakeMediaFile::ReportInternal(const std::string& operation, const std::string& detail) const
-{
-    Log()->Report(MessageRow::InternalError, "编译器内部错误：" + operation + "！" + detail, ErrorLevel);
-}
-
 bool MakeMediaFile::SetIndexCount(IndexCount which, std::size_t count)
 {
     if (count > MaxIndexCount) {
-        Log()->Report(CountPackMessages[which],
-                      std::string(CountLabels[which]) + "{" + std::to_string(count) + "}超出上限{" +
-                          std::to_string(MaxIndexCount) + "}",
-                      ErrorLevel);
+        StageLog(m_data).Report(CountPackMessages[which],
+                                std::string(CountLabels[which]) + "{" + std::to_string(count) + "}超出上限{" +
+                                    std::to_string(MaxIndexCount) + "}");
         return false;
     }
     m_indexCounts[which] = static_cast<uint16_t>(count);
@@ -148,13 +143,12 @@ bool MakeMediaFile::CheckFileLength(uint64_t length) const
 {
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::BytesPerFile));
     if (limit != 0 && limit < length) {
-        Log()->Report(MessageRow::FileTooLarge,
-                      "bin文件大小{" + std::to_string(length) + "}超出配置限制的大小{" + std::to_string(limit) + "}",
-                      ErrorLevel);
+        StageLog(m_data).Report(MessageRow::FileTooLarge,
+                                "bin文件大小{" + std::to_string(length) + "}超出配置限制的大小{" + std::to_string(limit) + "}");
         return false;
     }
     if (length > std::numeric_limits<uint32_t>::max()) {
-        ReportInternal("MakeMediaFile::MakeFile", "文件大小{" + std::to_string(length) + "}超过32位");
+        StageLog(m_data).Internal("MakeMediaFile::MakeFile", "文件大小{" + std::to_string(length) + "}超过32位");
         return false;
     }
     return true;
@@ -171,7 +165,7 @@ bool MakeMediaFile::VersionBytes(const char* key, Bytes& bytes) const
         ok = ok && partOk;
     }
     if (!ok)
-        ReportInternal("MakeMediaFile::MakeFile", std::string(key) + "{" + text + "}不是N.N形式");
+        StageLog(m_data).Internal("MakeMediaFile::MakeFile", std::string(key) + "{" + text + "}不是N.N形式");
     return ok;
 }
 
@@ -249,26 +243,16 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
 
 bool MakeMediaFile::MakeVmPart(Bytes& part)
 {
-    MakeVariableSection();
-    MakeFunctionSection();
-    if (Log()->HasError())
-        return false;
-    MakeEventSection();
-    if (Log()->HasError())
-        return false;
-    if (IsStateMachineFile()) {
-        MakeStatusInfoSection();
-        if (Log()->HasError())
-            return false;
-        MakeStatusTransferSection();
-        if (Log()->HasError())
-            return false;
-    }
-    MakeLogicSection();
-    if (Log()->HasError())
-        return false;
-    MakePlanarTableSection();
-    if (Log()->HasError())
+    const bool made = StageLog(m_data).RunSteps({
+        {[this] { MakeVariableSection(); }, AfterError::GoOn},
+        {[this] { MakeFunctionSection(); }},
+        {[this] { MakeEventSection(); }},
+        {[this] { if (IsStateMachineFile()) MakeStatusInfoSection(); }},
+        {[this] { if (IsStateMachineFile()) MakeStatusTransferSection(); }},
+        {[this] { MakeLogicSection(); }},
+        {[this] { MakePlanarTableSection(); }},
+    });
+    if (!made)
         return false;
     // Print stores only in a verbose log: spare the listing.
     if (!m_data->IsJsonFlavour() && m_data->GetLanguageDebug()->IsVerbose())
@@ -313,7 +297,7 @@ bool MakeMediaFile::EncryptPiece(Bytes& piece, const char* what)
     std::string error;
     if (GlobalCommonMethod->Encrypt(piece, m_key, error))
         return true;
-    ReportInternal("MakeMediaFile::EncryptSections", std::string(what) + "加密失败：" + error);
+    StageLog(m_data).Internal("MakeMediaFile::EncryptSections", std::string(what) + "加密失败：" + error);
     return false;
 }
 
@@ -397,7 +381,7 @@ bool MakeMediaFile::MakeAppPart(Bytes& part)
                 continue;
             const auto* value = dynamic_cast<IBasicObject*>(object->GetMembers().begin()->second);
             if (value == nullptr) {
-                Log()->Report(MessageRow::InternalError, InternalErrorText, ErrorLevel);
+                StageLog(m_data).Internal();
                 return false;
             }
             part = value->GetValue()->GetArray();
@@ -427,7 +411,7 @@ bool MakeMediaFile::MakeAppJson(const std::vector<ICustomObject*>& objects, Byte
         const auto& member = *object->GetMembers().begin();
         const auto* value = dynamic_cast<IBasicObject*>(member.second);
         if (value == nullptr) {
-            Log()->Report(MessageRow::InternalError, InternalErrorText, ErrorLevel);
+            StageLog(m_data).Internal();
             return false;
         }
         writer.Key(member.first.c_str(), static_cast<rapidjson::SizeType>(member.first.size()));

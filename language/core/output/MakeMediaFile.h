@@ -87,7 +87,6 @@ private:
     // False after message 5603 when the length passes a non-zero
     // "BytesPerFile", else after message 10000 when it passes 32 bits.
     bool CheckFileLength(uint64_t length) const;
-    void ReportInternal(const std::string& operation, const std::string& detail = "") const;
     void ListIndexSections();
     void ListIndexSection(int id, const char* label, uint8_t width);
     void ListTransferIndexSection(uint8_t width);

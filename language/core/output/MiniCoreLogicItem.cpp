@@ -10,6 +10,7 @@
 #include "model/RowPacker.h"
 #include "model/VmTableNames.h"
 #include "output/PackTableRows.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ PackedBytes* MiniCoreLogicItem::Pack(ILanguageDebug* log, uint32_t& runSize) con
         for (const TokenVM& token : tokens) {
             const OwnedPackedBytes bytes(token.Pack(log));
             if (bytes == nullptr || bytes->size == 0) {
-                log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+                StageLog(log).Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
                 break;
             }
             packer.Insert(bytes.get());
@@ -94,16 +95,15 @@ bool PackMiniCoreLogicItems(const std::vector<MiniCoreLogicItem>& items, ILangua
         const OwnedPackedBytes packed(item.Pack(log, runSize));
         if (packed == nullptr || packed->size == 0 ||
             offset > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            log->Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData), ErrorLevel);
+            StageLog(log).Report(MessageRow::LogicDataPackFailed, PackFailedText(VmTableNames::LogicData));
             return false;
         }
         log->Print(GlobalCommonMethod->Format("逻辑数据id:%dvm_run_bytes：%ubin bytes：%u", item.logicNo, runSize,
                                               packed->size),
                    0);
         if (limit != 0 && uint64_t{runSize} + packed->size > limit) {
-            log->Report(MessageRow::StatementTooLong,
-                        GlobalCommonMethod->Format("逻辑编号%d的逻辑数据超出配置限制最长语句长度{%u}", item.logicNo, limit),
-                        ErrorLevel);
+            StageLog(log).Report(MessageRow::StatementTooLong,
+                                 GlobalCommonMethod->Format("逻辑编号%d的逻辑数据超出配置限制最长语句长度{%u}", item.logicNo, limit));
             return false;
         }
         GlobalCommonMethod->AppendArray2Vector(packed->data, packed->size, bytes);

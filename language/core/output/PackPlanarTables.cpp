@@ -6,6 +6,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/PackedBytes.h"
 #include "model/VmTableNames.h"
+#include "store/StageLog.h"
 
 bool PackPlanarTables(const PlanarTableMap& tables, ILanguageDebug* log, std::vector<unsigned char>& bytes,
                       std::vector<int32_t>& offsets)
@@ -16,7 +17,7 @@ bool PackPlanarTables(const PlanarTableMap& tables, ILanguageDebug* log, std::ve
         log->Print("表名：" + entry.first, 0);
         const OwnedPackedBytes packed(entry.second.Pack(log));
         if (packed == nullptr || offset > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            log->Report(MessageRow::PlanarTablePackFailed, PackFailedText(VmTableNames::PlanarTable), ErrorLevel);
+            StageLog(log).Report(MessageRow::PlanarTablePackFailed, PackFailedText(VmTableNames::PlanarTable));
             return false;
         }
         if (packed->size > 0) {

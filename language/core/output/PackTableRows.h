@@ -9,6 +9,7 @@
 #include "model/ILanguageDebug.h"
 #include "model/PackedBytes.h"
 #include "model/VmTableNames.h"
+#include "store/StageLog.h"
 
 // Takes every packed row.
 struct AcceptAnyRow {
@@ -37,7 +38,7 @@ bool PackTableRows(ILanguageDebug* log, const char* tableName, const std::vector
         const OwnedPackedBytes packed(row.Pack(log));
         if (packed == nullptr || packed->size == 0 ||
             offset > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-            log->Report(messageIndex, PackFailedText(tableName), ErrorLevel);
+            StageLog(log).Report(messageIndex, PackFailedText(tableName));
             return false;
         }
         if (!accept(row, packed->size))

@@ -5,6 +5,7 @@
 #include "model/IntegerBytes.h"
 #include "model/MessageCodeTable.h"
 #include "output/ByteOperations.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ bool AppendKeyField(ILanguageDebug* log, const IndexTable& table, const char* fi
                     std::vector<unsigned char>& index)
 {
     if (number < 0 || number > KeyFieldMax) {
-        log->ReportWithKeywords(table.packMessage,
-                                std::string(table.name) + "索引字段{" + field + "}的值{" + std::to_string(number) +
-                                    "}不在0到" + std::to_string(KeyFieldMax) + "之间",
-                                {{"fieldName", field}}, ErrorLevel);
+        StageLog(log).Report(table.packMessage,
+                             std::string(table.name) + "索引字段{" + field + "}的值{" + std::to_string(number) +
+                                 "}不在0到" + std::to_string(KeyFieldMax) + "之间",
+                             {{"fieldName", field}});
         return false;
     }
     AppendBytes(index, UInteToByteBigEndian(static_cast<uint32_t>(number), KeyFieldBits));

@@ -4,6 +4,7 @@
 
 #include "model/MessageCodeTable.h"
 #include "output/ByteOperations.h"
+#include "store/StageLog.h"
 
 void SectionTable::AddSection(int id, std::vector<unsigned char> bytes)
 {
@@ -13,7 +14,5 @@ void SectionTable::AddSection(int id, std::vector<unsigned char> bytes)
         return;
     }
     if (!EqualBytes(stored->second, bytes))
-        m_log->Report(MessageRow::InternalError,
-                      "编译器内部错误：SectionTable::AddSection！段{" + std::to_string(id) + "}已存有不同的数据",
-                      ErrorLevel);
+        StageLog(m_log).Internal("SectionTable::AddSection", "段{" + std::to_string(id) + "}已存有不同的数据");
 }

@@ -14,6 +14,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "store/MidVariable.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -149,8 +150,7 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     if (!m_variables.empty())
         largest = std::max(largest, m_variables.rbegin()->first);
     if (largest == std::numeric_limits<int32_t>::max()) {
-        m_log->Report(MessageRow::InternalError, "变量ID已用尽，无法添加变量{" + name + "}！",
-                      ErrorLevel);
+        StageLog(this).Report(MessageRow::InternalError, "变量ID已用尽，无法添加变量{" + name + "}！");
         return false;
     }
 
@@ -169,9 +169,9 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
         return false;
 
     if (m_namedObjects.count(variable->fullName) != 0) {
-        m_log->ReportWithKeywords(MessageRow::DuplicateVariable,
-                                  "变量表中变量{" + variable->fullName + "}重复定义！",
-                                  {{"variableName", variable->fullName}}, ErrorLevel);
+        StageLog(this).Report(MessageRow::DuplicateVariable,
+                              "变量表中变量{" + variable->fullName + "}重复定义！",
+                              {{"variableName", variable->fullName}});
         return false;
     }
     BasicObject* valueObject = MakeValueObject(variable->fullName, variable->GetDataType(),

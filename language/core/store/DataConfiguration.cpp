@@ -11,6 +11,7 @@
 #include "rapidjsonhelper/JsonArray.h"
 #include "rapidjsonhelper/JsonMember.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 struct Data::ConfigNumberRule {
     const char* key;
@@ -75,7 +76,7 @@ bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
         rows.FromJson(document);
     }
     if (rows.items.empty()) {
-        m_log->Report(MessageRow::NoConfiguration, "请完善编译器配置表信息!", ErrorLevel);
+        StageLog(this).Report(MessageRow::NoConfiguration, "请完善编译器配置表信息!");
         return false;
     }
     for (const CompileConfigure& row : rows.items) {
@@ -92,11 +93,11 @@ bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
 bool Data::CheckConfigNumber(const ConfigNumberRule& rule, uint32_t& value)
 {
     if (rule.defaultValue == nullptr && IsConfigMissing(rule.key)) {
-        m_log->Report(rule.missingRow, rule.missingText, ErrorLevel);
+        StageLog(this).Report(rule.missingRow, rule.missingText);
         return false;
     }
     if (!GetConfigUInt(rule.key, &value, rule.defaultValue) || !rule.accepts(value)) {
-        m_log->Report(rule.invalidRow, rule.invalidText, ErrorLevel);
+        StageLog(this).Report(rule.invalidRow, rule.invalidText);
         return false;
     }
     return true;
@@ -106,13 +107,12 @@ bool Data::CheckEncryptionKey()
 {
     const auto key = m_configuration.find(ConfigKeys::EncryptionKey);
     if (key == m_configuration.end()) {
-        m_log->Report(MessageRow::MissingEncryptionKey, "使用AES加密算法（不用内置key），请提供密钥！",
-                      ErrorLevel);
+        StageLog(this).Report(MessageRow::MissingEncryptionKey, "使用AES加密算法（不用内置key），请提供密钥！");
         return false;
     }
     ICommonMethod::Bytes bytes;
     if (!GlobalCommonMethod->CheckEncryptionKey(key->second, bytes)) {
-        m_log->Report(MessageRow::BadEncryptionKey, "非法的加密秘钥!", ErrorLevel);
+        StageLog(this).Report(MessageRow::BadEncryptionKey, "非法的加密秘钥!");
         return false;
     }
     return true;
@@ -143,12 +143,12 @@ bool Data::CheckFileVersions()
     static const std::regex version(FileVersionPattern());
     for (const VersionRule& rule : rules) {
         if (IsConfigMissing(rule.key)) {
-            m_log->Report(rule.missingRow, rule.missingText, ErrorLevel);
+            StageLog(this).Report(rule.missingRow, rule.missingText);
             return false;
         }
         const std::string& value = m_configuration[rule.key];
         if (IsRegexInputTooLong(value.size()) || !std::regex_match(value, version)) {
-            m_log->Report(rule.invalidRow, rule.invalidText, ErrorLevel);
+            StageLog(this).Report(rule.invalidRow, rule.invalidText);
             return false;
         }
     }
@@ -224,8 +224,8 @@ void Data::CheckApplicationData(const ParameterDataParent& group, uint32_t appFi
         return;
     const std::string parameterData = ParameterKeys::ParameterData;
     const std::string field = ParameterKeys::AppParameterDataVm;
-    m_log->ReportWithKeywords(MessageRow::BadFieldType,
-                              parameterData + "中字段{" + field + "}不是字节数组，虚拟机应用文件类型{" +
-                                  std::to_string(appFileType) + "}只能携带字节数组!",
-                              {{"tableName", parameterData}, {"fieldName", field}}, ErrorLevel);
+    StageLog(this).Report(MessageRow::BadFieldType,
+                          parameterData + "中字段{" + field + "}不是字节数组，虚拟机应用文件类型{" +
+                              std::to_string(appFileType) + "}只能携带字节数组!",
+                          {{"tableName", parameterData}, {"fieldName", field}});
 }

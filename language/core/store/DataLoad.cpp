@@ -16,6 +16,7 @@
 #include "store/Data.h"
 #include "store/DataLine.h"
 #include "store/DerivedTables.h"
+#include "store/StageLog.h"
 #include "store/VariableCalculator.h"
 
 using namespace ORLIX::RapidJsonHelper;
@@ -170,17 +171,17 @@ void Data::LoadTables(const std::string& projectText)
 // stages would otherwise fail with misleading messages or none at all.
 void Data::ReportFieldType(const std::string& group, const std::string& field)
 {
-    m_log->ReportWithKeywords(MessageRow::BadFieldType,
-                              group + "中字段{" + field + "}数据类型错误!",
-                              {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
+    StageLog(this).Report(MessageRow::BadFieldType,
+                          group + "中字段{" + field + "}数据类型错误!",
+                          {{"tableName", group}, {"fieldName", field}});
 }
 
 // Only one copy of a repeated member would be read: the others would be
 // dropped without a word.
 void Data::ReportRepeatedMember(const std::string& where, const std::string& name)
 {
-    m_log->ReportWithKeywords(MessageRow::BadFieldType, where + "中字段{" + name + "}重复!",
-                              {{"tableName", where}, {"fieldName", name}}, ErrorLevel);
+    StageLog(this).Report(MessageRow::BadFieldType, where + "中字段{" + name + "}重复!",
+                          {{"tableName", where}, {"fieldName", name}});
 }
 
 bool Data::ParseGroupTable(const std::string& group, const std::string& field,
@@ -216,10 +217,10 @@ void Data::AddParameterObjects(const ParameterDataParent& group, const std::stri
         // controller's file: refuse it instead.
         if (group.invalidByteIndex >= 0) {
             const std::string field = Decimal(group.invalidByteIndex);
-            m_log->ReportWithKeywords(MessageRow::BadFieldType,
-                                      owner + "中字段{" + field + "}的值{" + group.invalidByteText +
-                                          "}不是0到255之间的字节值!",
-                                      {{"tableName", owner}, {"fieldName", field}}, ErrorLevel);
+            StageLog(this).Report(MessageRow::BadFieldType,
+                                  owner + "中字段{" + field + "}的值{" + group.invalidByteText +
+                                      "}不是0到255之间的字节值!",
+                                  {{"tableName", owner}, {"fieldName", field}});
             return;
         }
         auto value = std::make_unique<BasicData>();
@@ -245,10 +246,9 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     rows.FromJson(document);
     for (LogicObjectItem& row : rows.items) {
         if (row.logicNo == lc_int_missing) {
-            m_log->Report(MessageRow::BadRelationLogicNumber,
-                          std::string(TableNames::LogicObjectRelated) +
-                              "中存在不合法或未填写的语句编号！",
-                          ErrorLevel);
+            StageLog(this).Report(MessageRow::BadRelationLogicNumber,
+                                  std::string(TableNames::LogicObjectRelated) +
+                                      "中存在不合法或未填写的语句编号！");
             return;
         }
         for (std::string& name : row.objectList.items) {
@@ -297,9 +297,9 @@ bool Data::ReportDuplicatePlanarTable(const JsonArray<PlanarTable>& tables)
             continue;
         const std::string group = ParameterKeys::SystemParameterDataVm;
         const std::string field = ParameterKeys::PlanarTables;
-        m_log->ReportWithKeywords(MessageRow::BadFieldType,
-                                  group + "中字段{" + field + "}的二维表名{" + table.tableName + "}重复!",
-                                  {{"tableName", group}, {"fieldName", field}}, ErrorLevel);
+        StageLog(this).Report(MessageRow::BadFieldType,
+                              group + "中字段{" + field + "}的二维表名{" + table.tableName + "}重复!",
+                              {{"tableName", group}, {"fieldName", field}});
         return true;
     }
     return false;
@@ -324,10 +324,10 @@ void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
             const auto text = texts.find(row.GetNo());
             if (text == texts.end()) {
                 const std::string number = Decimal(row.GetNo());
-                m_log->ReportAtWithKeywords(MessageRow::RowWithoutStatement, row.GetNo(), -1,
-                                            "状态机数据表中编号{" + number +
-                                                "}在语句表中没有找到对应编号的语句！",
-                                            {{"logicNo", number}}, ErrorLevel);
+                StageLog(this).ReportAt(MessageRow::RowWithoutStatement, row.GetNo(), NoPlace,
+                                        "状态机数据表中编号{" + number +
+                                            "}在语句表中没有找到对应编号的语句！",
+                                        {{"logicNo", number}});
                 return;
             }
             logic->SetLogicDes(text->second);
@@ -344,14 +344,14 @@ void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
         if (m_logics.count(text.first) != 0)
             continue;
         const std::string number = Decimal(text.first);
-        m_log->ReportAtWithKeywords(MessageRow::StatementWithoutRow, text.first, -1,
-                                    "语句表中编号{" + number +
-                                        "}在状态机数据表中没有找到对应编号的状态机信息！",
-                                    {{"logicNo", number}}, ErrorLevel);
+        StageLog(this).ReportAt(MessageRow::StatementWithoutRow, text.first, NoPlace,
+                                "语句表中编号{" + number +
+                                    "}在状态机数据表中没有找到对应编号的状态机信息！",
+                                {{"logicNo", number}});
         return;
     }
     if (m_logics.empty())
-        m_log->Report(MessageRow::NoStatement, "没有解析到逻辑语句！", ErrorLevel);
+        StageLog(this).Report(MessageRow::NoStatement, "没有解析到逻辑语句！");
 }
 
 void Data::LoadLogicStatements(const JsonArray<LogicSrc>& statements)

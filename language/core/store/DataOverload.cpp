@@ -7,6 +7,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/MessageCodeTable.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 #include "store/TypeNameList.h"
 
 namespace {
@@ -131,9 +132,9 @@ ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> a
                                   ")";
     const auto entry = m_functions.find(fullName);
     if (entry == m_functions.end()) {
-        m_log->ReportAtWithKeywords(MessageRow::IncompatibleFunction, -1, -1,
-                                    "函数表中无法找到函数{" + signature + "}",
-                                    {{"functionFullName", signature}}, ErrorLevel);
+        StageLog(this).Report(MessageRow::IncompatibleFunction,
+                              "函数表中无法找到函数{" + signature + "}",
+                              {{"functionFullName", signature}});
         return nullptr;
     }
 
@@ -158,15 +159,15 @@ ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> a
         return best;
 
     if (closest == nullptr) {
-        m_log->ReportAtWithKeywords(MessageRow::IncompatibleFunction, -1, -1,
-                                    "函数" + fullName + "没有任何采取" +
-                                        std::to_string(argTypes.size()) + "个参数的重载!",
-                                    {{"functionFullName", fullName}}, ErrorLevel);
+        StageLog(this).Report(MessageRow::IncompatibleFunction,
+                              "函数" + fullName + "没有任何采取" +
+                                  std::to_string(argTypes.size()) + "个参数的重载!",
+                              {{"functionFullName", fullName}});
     } else {
-        m_log->ReportAtWithKeywords(MessageRow::IncompatibleFunction, -1, -1,
-                                    "函数" + signature + "与最匹配的函数重载" + fullName + "(" +
-                                        JoinTypeNames(closest->GetParamTypes()) + ")" + "不兼容!",
-                                    {{"functionFullName", signature}}, ErrorLevel);
+        StageLog(this).Report(MessageRow::IncompatibleFunction,
+                              "函数" + signature + "与最匹配的函数重载" + fullName + "(" +
+                                  JoinTypeNames(closest->GetParamTypes()) + ")" + "不兼容!",
+                              {{"functionFullName", signature}});
     }
     return nullptr;
 }
@@ -177,8 +178,7 @@ ICFunction* Data::CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* c
     const std::string callText = m_visitor->ToInfixString(call);
     const ILanguageDebug::KeywordMap keywords = {{"functionFullName", fullName}};
     const auto report = [&](int index, const std::string& text) {
-        m_log->ReportAtWithKeywords(index, token->GetRowNo(), token->GetPos(), text, keywords,
-                                    ErrorLevel);
+        StageLog(this).ReportAt(index, *token, text, keywords);
     };
 
     const auto entry = m_functions.find(fullName);

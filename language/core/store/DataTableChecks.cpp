@@ -15,6 +15,7 @@
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/NameRule.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -48,18 +49,18 @@ bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::
                        const std::string& key, int32_t objectId)
 {
     if (key.empty()) {
-        log->ReportWithKeywords(MessageRow::EmptyVariableKey,
-                                "变量表中变量{" + name + "}变量key为空!",
-                                {{"variableName", name}}, ErrorLevel);
+        StageLog(log).Report(MessageRow::EmptyVariableKey,
+                             "变量表中变量{" + name + "}变量key为空!",
+                             {{"variableName", name}});
         return false;
     }
     const bool vm = objectId == ObjectIds::VirtualMachine;
     if (!(vm ? keys.vm : keys.application).insert(key).second) {
-        log->ReportWithKeywords(vm ? MessageRow::DuplicateVmVariableKey
-                                   : MessageRow::DuplicateApplicationVariableKey,
-                                std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") +
-                                    key + "}重复!",
-                                {{"variableKey", key}}, ErrorLevel);
+        StageLog(log).Report(vm ? MessageRow::DuplicateVmVariableKey
+                                : MessageRow::DuplicateApplicationVariableKey,
+                             std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") +
+                                 key + "}重复!",
+                             {{"variableKey", key}});
         return false;
     }
     return true;
@@ -93,17 +94,16 @@ bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys,
         return true;
     const uint64_t id = MicroKernelFunctionId(number, vm);
     if (id > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-        log->ReportWithKeywords(MessageRow::MicroKernelFunctionKey,
-                                "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}},
-                                ErrorLevel);
+        StageLog(log).Report(MessageRow::MicroKernelFunctionKey,
+                             "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}});
         return false;
     }
     if (!keys.microKernelIds.insert(static_cast<uint32_t>(id)).second) {
-        log->ReportWithKeywords(vm ? MessageRow::DuplicateVmFunctionKey
-                                   : MessageRow::DuplicateApplicationFunctionKey,
-                                std::string(vm ? "函数表中虚拟机全局函数key{" : "函数表中应用函数key{") +
-                                    key + "}重复!",
-                                {{"functionKey", key}}, ErrorLevel);
+        StageLog(log).Report(vm ? MessageRow::DuplicateVmFunctionKey
+                                : MessageRow::DuplicateApplicationFunctionKey,
+                             std::string(vm ? "函数表中虚拟机全局函数key{" : "函数表中应用函数key{") +
+                                 key + "}重复!",
+                             {{"functionKey", key}});
         return false;
     }
     return true;
@@ -114,9 +114,9 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
 {
     const ILanguageDebug::KeywordMap keyKeyword = {{"functionKey", key}};
     if (key.empty()) {
-        log->ReportWithKeywords(MessageRow::EmptyFunctionKey,
-                                "函数表中函数{" + fullName + "}函数key为空!",
-                                {{"functionFullName", fullName}}, ErrorLevel);
+        StageLog(log).Report(MessageRow::EmptyFunctionKey,
+                             "函数表中函数{" + fullName + "}函数key为空!",
+                             {{"functionFullName", fullName}});
         return false;
     }
     const bool vm = className == ObjectIds::VirtualMachineText;
@@ -125,20 +125,19 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
         const uint32_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
         // Function ids are signed 32-bit numbers.
         if (!ok || number > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
-            log->ReportWithKeywords(MessageRow::BadVmFunctionKey,
-                                    "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!",
-                                    keyKeyword, ErrorLevel);
+            StageLog(log).Report(MessageRow::BadVmFunctionKey,
+                                 "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!",
+                                 keyKeyword);
             return false;
         }
         if (!keys.vm.insert(number).second) {
-            log->ReportWithKeywords(MessageRow::DuplicateVmFunctionKey,
-                                    "函数表中虚拟机全局函数key{" + key + "}重复!", keyKeyword,
-                                    ErrorLevel);
+            StageLog(log).Report(MessageRow::DuplicateVmFunctionKey,
+                                 "函数表中虚拟机全局函数key{" + key + "}重复!", keyKeyword);
             return false;
         }
     } else if (!keys.application.insert(key).second) {
-        log->ReportWithKeywords(MessageRow::DuplicateApplicationFunctionKey,
-                                "函数表中应用函数key{" + key + "}重复!", keyKeyword, ErrorLevel);
+        StageLog(log).Report(MessageRow::DuplicateApplicationFunctionKey,
+                             "函数表中应用函数key{" + key + "}重复!", keyKeyword);
         return false;
     }
     return !keys.microKernel || CheckMicroKernelFunctionId(log, keys, key, vm);
@@ -167,17 +166,17 @@ bool Data::CheckClassTable(JsonArray<ClassData>& classes)
             return false;
         const std::string id = std::to_string(row.classId);
         if (!ids.insert(row.classId).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateClassId,
-                                      std::string(TableNames::Class) + "中的{" + row.className +
-                                          "}类型的类型ID{" + id + "}重复使用!",
-                                      {{"classId", id}}, ErrorLevel);
+            StageLog(this).Report(MessageRow::DuplicateClassId,
+                                  std::string(TableNames::Class) + "中的{" + row.className +
+                                      "}类型的类型ID{" + id + "}重复使用!",
+                                  {{"classId", id}});
             return false;
         }
         if (!names.insert(row.className).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateClassName,
-                                      std::string(TableNames::Class) + "中类型名称{" +
-                                          row.className + "}重复使用!",
-                                      {{"className", row.className}}, ErrorLevel);
+            StageLog(this).Report(MessageRow::DuplicateClassName,
+                                  std::string(TableNames::Class) + "中类型名称{" +
+                                      row.className + "}重复使用!",
+                                  {{"className", row.className}});
             return false;
         }
     }
@@ -194,17 +193,17 @@ bool Data::CheckObjectTable(JsonArray<ObjectData>& objects)
             return false;
         const std::string id = std::to_string(row.objectId);
         if (!ids.insert(row.objectId).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateObjectId,
-                                      std::string(TableNames::Object) + "中对象{" +
-                                          row.objectName + "}的ID{" + id + "}重复使用!",
-                                      {{"objectId", id}}, ErrorLevel);
+            StageLog(this).Report(MessageRow::DuplicateObjectId,
+                                  std::string(TableNames::Object) + "中对象{" +
+                                      row.objectName + "}的ID{" + id + "}重复使用!",
+                                  {{"objectId", id}});
             return false;
         }
         if (!names.insert(row.objectName).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateObjectName,
-                                      std::string(TableNames::Object) + "中的对象名称{" +
-                                          row.objectName + "}重复使用!",
-                                      {{"objectName", row.objectName}}, ErrorLevel);
+            StageLog(this).Report(MessageRow::DuplicateObjectName,
+                                  std::string(TableNames::Object) + "中的对象名称{" +
+                                      row.objectName + "}重复使用!",
+                                  {{"objectName", row.objectName}});
             return false;
         }
     }
@@ -233,11 +232,10 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
             continue;
         TakeDefaultFromConstant(constants, row);
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
-            m_log->ReportWithKeywords(MessageRow::VariableObjectNotFound,
-                                      std::string(TableNames::Variable) + "中变量{" +
-                                          row.variableName + "}的对象ID{" +
-                                          std::to_string(row.objectId) + "}未能找到对应的对象",
-                                      {}, ErrorLevel);
+            StageLog(this).Report(MessageRow::VariableObjectNotFound,
+                                  std::string(TableNames::Variable) + "中变量{" +
+                                      row.variableName + "}的对象ID{" +
+                                      std::to_string(row.objectId) + "}未能找到对应的对象");
             return false;
         }
         if (!CheckVariableKeys(m_log.get(), keys, row.variableName, row.variableKey, row.objectId))
@@ -283,19 +281,19 @@ bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
                             keywords, *m_log, GetOperatorRegex(), false))
             return false;
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
-            m_log->ReportWithKeywords(MessageRow::FunctionObjectNotFound,
-                                      std::string(TableNames::Function) + "中函数{" +
-                                          row.functionName + "}的对象ID{" +
-                                          std::to_string(row.objectId) + "}未能找到对应的对象",
-                                      keywords, ErrorLevel);
+            StageLog(this).Report(MessageRow::FunctionObjectNotFound,
+                                  std::string(TableNames::Function) + "中函数{" +
+                                      row.functionName + "}的对象ID{" +
+                                      std::to_string(row.objectId) + "}未能找到对应的对象",
+                                  keywords);
             return false;
         }
         if (!IsKnownClassName(row.className, classes)) {
-            m_log->ReportWithKeywords(MessageRow::FunctionClassNotFound,
-                                      std::string(TableNames::Function) + "中函数{" +
-                                          row.fullName + "}的类型名称{" + row.className +
-                                          "}未能找到对应的类声明",
-                                      keywords, ErrorLevel);
+            StageLog(this).Report(MessageRow::FunctionClassNotFound,
+                                  std::string(TableNames::Function) + "中函数{" +
+                                      row.fullName + "}的类型名称{" + row.className +
+                                      "}未能找到对应的类声明",
+                                  keywords);
             return false;
         }
         if (!CheckFunctionKeys(m_log.get(), keys, row.fullName, row.functionKey, row.className))
@@ -311,15 +309,14 @@ bool Data::CheckLogicTable(JsonArray<LogicSrc>& logics)
         if (!row.Check(m_log.get()))
             return false;
         if (!numbers.insert(row.no).second) {
-            m_log->ReportAtWithKeywords(MessageRow::DuplicateRowLogicNumber, row.no, -1,
-                                        "逻辑编号不唯一！", {{"logicNo", std::to_string(row.no)}},
-                                        ErrorLevel);
+            StageLog(this).ReportAt(MessageRow::DuplicateRowLogicNumber, row.no, NoPlace,
+                                    "逻辑编号不唯一！", {{"logicNo", std::to_string(row.no)}});
             return false;
         }
     }
     // Reported, yet the state-machine tables are still worth checking.
     if (logics.items.empty())
-        m_log->Report(MessageRow::NoStatement, "没有解析到逻辑语句！", ErrorLevel);
+        StageLog(this).Report(MessageRow::NoStatement, "没有解析到逻辑语句！");
     return true;
 }
 
@@ -337,31 +334,29 @@ bool Data::CheckStatusMachineTables(JsonMap<JsonArray<Logic>>& tables)
             if (!row.Check(m_log.get()))
                 return false;
             if (!logicNumbers.insert(row.GetNo()).second) {
-                m_log->ReportAtWithKeywords(MessageRow::DuplicateRowLogicNumber, row.GetNo(),
-                                            -1, "逻辑编号不唯一！",
-                                            {{"logicNo", std::to_string(row.GetNo())}},
-                                            ErrorLevel);
+                StageLog(this).ReportAt(MessageRow::DuplicateRowLogicNumber, row.GetNo(),
+                                        NoPlace, "逻辑编号不唯一！",
+                                        {{"logicNo", std::to_string(row.GetNo())}});
                 return false;
             }
             if (row.GetTableNo() != tableNo) {
-                m_log->ReportWithKeywords(MessageRow::MixedTableNumbers,
-                                          "表名{" + tableName + "}中逻辑语句的表号不唯一！",
-                                          {{"statusMachineTable", tableName}}, ErrorLevel);
+                StageLog(this).Report(MessageRow::MixedTableNumbers,
+                                      "表名{" + tableName + "}中逻辑语句的表号不唯一！",
+                                      {{"statusMachineTable", tableName}});
                 return false;
             }
         }
         const std::string number = std::to_string(tableNo);
         if (!tableNumbersSeen.insert(tableNo).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateTableNumber,
-                                      "表号{" + number + "}不唯一！",
-                                      {{"statusMachineTableId", number}}, ErrorLevel);
+            StageLog(this).Report(MessageRow::DuplicateTableNumber,
+                                  "表号{" + number + "}不唯一！",
+                                  {{"statusMachineTableId", number}});
             return false;
         }
         tableNumbers.push_back(tableNo);
     }
     if (!tableNumbers.empty() && !GlobalCommonMethod->IsSequenceFromZero(tableNumbers)) {
-        m_log->Report(MessageRow::TableNumbersNotSequence, "表号必须从0开始且连续编号！",
-                      ErrorLevel);
+        StageLog(this).Report(MessageRow::TableNumbersNotSequence, "表号必须从0开始且连续编号！");
         return false;
     }
     return true;

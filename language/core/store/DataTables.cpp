@@ -12,6 +12,7 @@
 #include "store/DerivedTables.h"
 #include "store/FindFunctionOverload.h"
 #include "store/MidVariable.h"
+#include "store/StageLog.h"
 #include "store/TypeNameList.h"
 
 using ORLIX::RapidJsonHelper::JsonArray;
@@ -38,16 +39,15 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
 
         if (IsMicroKernelFile()) {
             if (row.objectId == ObjectIds::VirtualMachine) {
-                log->Report(MessageRow::MicroKernelVmVariable,
-                            "微内核不支持虚拟机变量{" + name + "}", ErrorLevel);
+                StageLog(log).Report(MessageRow::MicroKernelVmVariable,
+                                     "微内核不支持虚拟机变量{" + name + "}");
                 return;
             }
             bool isNumber = false;
             const uint32_t key = GlobalTypeConvert->StringToUInt32(row.variableKey, &isNumber, 10);
             if (!isNumber) {
-                log->Report(MessageRow::MicroKernelVariableKey,
-                            "微内核变量key为非正整数{" + name + "}",
-                            ErrorLevel);
+                StageLog(log).Report(MessageRow::MicroKernelVariableKey,
+                                     "微内核变量key为非正整数{" + name + "}");
                 return;
             }
             variable->id = static_cast<int32_t>(key);
@@ -62,33 +62,32 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             const std::string objectId = std::to_string(row.objectId);
             const ObjectData* object = GetObjectById(row.objectId);
             if (object == nullptr) {
-                log->Report(MessageRow::BadVariableObjectId,
-                            "变量表中变量{" + name + "}的对象ID{" + objectId + "}不存在",
-                            ErrorLevel);
+                StageLog(log).Report(MessageRow::BadVariableObjectId,
+                                     "变量表中变量{" + name + "}的对象ID{" + objectId + "}不存在");
                 return;
             }
             const ILanguageDebug::KeywordMap keywords = {{"variableName", name}};
             if (!GlobalCommonMethod->StartsWith(name, object->objectName)) {
-                log->ReportWithKeywords(MessageRow::ObjectIdNameMismatch,
-                                        "变量表中变量{" + name + "}对象ID{" + objectId +
-                                            "}变量名缺少对象名前缀{" + object->objectName + "}！",
-                                        keywords, ErrorLevel);
+                StageLog(log).Report(MessageRow::ObjectIdNameMismatch,
+                                     "变量表中变量{" + name + "}对象ID{" + objectId +
+                                         "}变量名缺少对象名前缀{" + object->objectName + "}！",
+                                     keywords);
                 return;
             }
             const auto match = derived.variables.find(name);
             if (match == derived.variables.end()) {
-                log->ReportWithKeywords(MessageRow::UnderivedVariable,
-                                        "未能根据类表和对象表计算出与变量表中{" + name +
-                                            "}一致的变量！",
-                                        keywords, ErrorLevel);
+                StageLog(log).Report(MessageRow::UnderivedVariable,
+                                     "未能根据类表和对象表计算出与变量表中{" + name +
+                                         "}一致的变量！",
+                                     keywords);
                 return;
             }
             const MidVariable& expected = *match->second;
             if (row.dataType != GetDataTypeName(expected.GetDataType())) {
-                log->ReportWithKeywords(MessageRow::VariableTypeMismatch,
-                                        "变量表中变量{" + name + "}与类表中类{" +
-                                            object->className + "}对应的属性类型不一致！",
-                                        keywords, ErrorLevel);
+                StageLog(log).Report(MessageRow::VariableTypeMismatch,
+                                     "变量表中变量{" + name + "}与类表中类{" +
+                                         object->className + "}对应的属性类型不一致！",
+                                     keywords);
                 return;
             }
             variable->classId = object->classId;
@@ -109,15 +108,15 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         // Only a micro-kernel file, whose ids are the keys read as numbers,
         // can give two variables one id ("7" and "07").
         if (!isConstant && m_variables.count(variable->id) != 0) {
-            log->ReportWithKeywords(MessageRow::DuplicateApplicationVariableKey,
-                                    "变量表中应用变量key{" + row.variableKey + "}重复!",
-                                    {{"variableKey", row.variableKey}}, ErrorLevel);
+            StageLog(log).Report(MessageRow::DuplicateApplicationVariableKey,
+                                 "变量表中应用变量key{" + row.variableKey + "}重复!",
+                                 {{"variableKey", row.variableKey}});
             return;
         }
         if (m_namedObjects.count(variable->fullName) != 0) {
-            log->ReportWithKeywords(MessageRow::DuplicateVariable,
-                                    "变量表中变量{" + variable->fullName + "}重复定义！",
-                                    {{"variableName", name}}, ErrorLevel);
+            StageLog(log).Report(MessageRow::DuplicateVariable,
+                                 "变量表中变量{" + variable->fullName + "}重复定义！",
+                                 {{"variableName", name}});
             return;
         }
         auto* field = new LanguageField(variable->GetDataType());
@@ -144,25 +143,25 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
             continue;
         const ILanguageDebug::KeywordMap keywords = {{"functionName", row.fullName}};
         if (!IsSynchronizeFlag(row.isSynchronize)) {
-            log->ReportWithKeywords(MessageRow::BadSynchronizeFlag,
-                                    "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
-                                    keywords, ErrorLevel);
+            StageLog(log).Report(MessageRow::BadSynchronizeFlag,
+                                 "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
+                                 keywords);
             return;
         }
         const int32_t returnType = GetDataTypeByName(row.returnDataType);
         if (returnType == DataTypeUnknow) {
-            log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
-                                    "函数表中{" + row.fullName + "}函数使用未知的返回类型{" +
-                                        row.returnDataType + "}",
-                                    keywords, ErrorLevel);
+            StageLog(log).Report(MessageRow::UnknownFunctionDataType,
+                                 "函数表中{" + row.fullName + "}函数使用未知的返回类型{" +
+                                     row.returnDataType + "}",
+                                 keywords);
             return;
         }
         for (const CField& param : row.paramList.items) {
             if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
-                log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
-                                        "函数表中{" + row.fullName + "}函数使用非法的参数类型{" +
-                                            param.dataType + "}",
-                                        keywords, ErrorLevel);
+                StageLog(log).Report(MessageRow::UnknownFunctionDataType,
+                                     "函数表中{" + row.fullName + "}函数使用非法的参数类型{" +
+                                         param.dataType + "}",
+                                     keywords);
                 return;
             }
         }
@@ -190,10 +189,10 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
             continue;
         const auto candidates = derived.functions.find(row.fullName);
         if (candidates == derived.functions.end()) {
-            log->ReportWithKeywords(MessageRow::UnderivedFunction,
-                                    std::string("函数表") + "中函数{" + row.fullName +
-                                        "}无法通过类表和函数信息计算！",
-                                    {{"functionName", row.fullName}}, ErrorLevel);
+            StageLog(log).Report(MessageRow::UnderivedFunction,
+                                 std::string("函数表") + "中函数{" + row.fullName +
+                                     "}无法通过类表和函数信息计算！",
+                                 {{"functionName", row.fullName}});
             return;
         }
         const CFunction* match = nullptr;
@@ -205,16 +204,16 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
             }
         }
         if (match == nullptr) {
-            log->ReportWithKeywords(MessageRow::UnmatchedFunction,
-                                    std::string("函数表") + "中函数{" + row.functionName +
-                                        "}对象ID、函数声明ID或类名称不正确！",
-                                    {{"functionName", row.functionName}}, ErrorLevel);
+            StageLog(log).Report(MessageRow::UnmatchedFunction,
+                                 std::string("函数表") + "中函数{" + row.functionName +
+                                     "}对象ID、函数声明ID或类名称不正确！",
+                                 {{"functionName", row.functionName}});
             return;
         }
         if (!IsSynchronizeFlag(match->isSynchronize)) {
-            log->ReportWithKeywords(MessageRow::BadSynchronizeFlag,
-                                    "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
-                                    {{"functionName", row.fullName}}, ErrorLevel);
+            StageLog(log).Report(MessageRow::BadSynchronizeFlag,
+                                 "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
+                                 {{"functionName", row.fullName}});
             return;
         }
         auto function =
@@ -238,8 +237,8 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
         const uint32_t key =
             GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
         if (!isNumber) {
-            log->Report(MessageRow::MicroKernelFunctionKey,
-                        "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
+            StageLog(log).Report(MessageRow::MicroKernelFunctionKey,
+                                 "微内核函数key为非正整数{" + function->functionKey + "}");
             return false;
         }
         function->id = static_cast<int32_t>(
@@ -251,9 +250,9 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
                              function->className) != nullptr) {
         const std::string signature = GetDataTypeName(function->returnType) + " " +
                                       function->fullName + "(" + paramTypes + ")";
-        log->ReportWithKeywords(MessageRow::DuplicateFunction,
-                                "冲突的函数声明：当前函数" + signature + "已存在",
-                                {{"functionFullName", signature}}, ErrorLevel);
+        StageLog(log).Report(MessageRow::DuplicateFunction,
+                             "冲突的函数声明：当前函数" + signature + "已存在",
+                             {{"functionFullName", signature}});
         return false;
     }
     if (log->IsVerbose()) {
@@ -276,9 +275,9 @@ void Data::CheckFunctionVariableClash()
     for (const auto& entry : m_namedObjects) {
         if (entry.second->GetField()->GetSecondFlag() != 0 || m_functions.count(entry.first) == 0)
             continue;
-        m_log->ReportWithKeywords(MessageRow::FunctionVariableClash,
-                                  "函数{" + entry.first + "}与变量{" + entry.first + "}重名！",
-                                  {{"functionName", entry.first}}, ErrorLevel);
+        StageLog(this).Report(MessageRow::FunctionVariableClash,
+                              "函数{" + entry.first + "}与变量{" + entry.first + "}重名！",
+                              {{"functionName", entry.first}});
         return;
     }
 }

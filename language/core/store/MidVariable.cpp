@@ -4,6 +4,7 @@
 #include "model/LanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/Token.h"
+#include "store/StageLog.h"
 
 MidVariable::MidVariable()
 {
@@ -16,32 +17,30 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     const ILanguageDebug::KeywordMap keywords = {{"variableName", fullName}};
     const int32_t dataType = GetDataType();
     if (dataType == DataTypeUnknow || dataType == DataTypeVoid) {
-        log->ReportWithKeywords(MessageRow::UnknownVariableDataType,
-                                "变量表中变量{" + fullName + "}使用非法的数据类型！", keywords,
-                                ErrorLevel);
+        StageLog(log).Report(MessageRow::UnknownVariableDataType,
+                             "变量表中变量{" + fullName + "}使用非法的数据类型！", keywords);
         return false;
     }
     if (!isConstant && eventType < 0) {
-        log->ReportWithKeywords(MessageRow::UnknownEventType,
-                                "变量表中变量{" + fullName + "}使用未知的事件类型！", keywords,
-                                ErrorLevel);
+        StageLog(log).Report(MessageRow::UnknownEventType,
+                             "变量表中变量{" + fullName + "}使用未知的事件类型！", keywords);
         return false;
     }
     field.ParseValueDescription();
     const std::string& description = field.valueDescription;
     if (field.descriptionKind == 3) {
-        log->ReportWithKeywords(MessageRow::MalformedValueDescription,
-                                "变量表中变量{" + fullName + "}的值描述{" + description +
-                                    "}不符合规范！",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::MalformedValueDescription,
+                             "变量表中变量{" + fullName + "}的值描述{" + description +
+                                 "}不符合规范！",
+                             keywords);
         return false;
     }
     if ((field.descriptionKind == 1 && !field.CheckRangeBounds()) ||
         (field.descriptionKind == 2 && !field.CheckEnumerationValues())) {
-        log->ReportWithKeywords(MessageRow::ValueDescriptionOutOfType,
-                                "变量表中变量{" + fullName + "}的值描述{" + description +
-                                    "}超出数据类型{" + GetDataTypeName(dataType) + "}的范围！",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::ValueDescriptionOutOfType,
+                             "变量表中变量{" + fullName + "}的值描述{" + description +
+                                 "}超出数据类型{" + GetDataTypeName(dataType) + "}的范围！",
+                             keywords);
         return false;
     }
     return CheckDefaultValue(log, defaultValueText);
@@ -58,19 +57,19 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     // The token trims the text; an enumeration name becomes its value in it.
     Token token(defaultValueText, -1, -1, -1, TokenUnknown);
     if (numeric && !field.CheckValue(&token)) {
-        log->ReportWithKeywords(MessageRow::DefaultOutOfDescription,
-                                "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
-                                    "}不在值描述{" + field.valueDescription + "}的范围内！",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::DefaultOutOfDescription,
+                             "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
+                                 "}不在值描述{" + field.valueDescription + "}的范围内！",
+                             keywords);
         return false;
     }
     bool converted = false;
     BasicData value = ConvertTextToBasicData(token.GetText(), dataType, &converted);
     if (!converted) {
-        log->ReportWithKeywords(MessageRow::DefaultNotConvertible,
-                                "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
-                                    "}不能转换为指定的类型{" + GetDataTypeName(dataType) + "}！",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::DefaultNotConvertible,
+                             "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
+                                 "}不能转换为指定的类型{" + GetDataTypeName(dataType) + "}！",
+                             keywords);
         return false;
     }
     defaultValue = value;

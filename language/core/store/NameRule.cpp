@@ -8,6 +8,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
     // '.' (0x2E) is below every GBK trail byte, so a byte search finds only
     // real points.
     if (warnAboutPoint && name.find('.') != std::string::npos)
-        log.ReportText(quoted() + "包含“.”字符!", WarningLevel);
+        StageLog(&log).ReportText(quoted() + "包含“.”字符!", WarningLevel);
     if (IsReservedWord(name)) {
         message = quoted() + "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
         return NameRuleBroken;
@@ -93,6 +94,6 @@ bool PassesNameRule(const std::string& name, const std::string& label, const std
     if (result == NameRulePassed)
         return true;
     const int row = result == NameRuleEmpty ? rows.empty : rows.broken;
-    log.ReportWithKeywords(MessageCodeTable[row].msgCode, message, keywords, ErrorLevel);
+    StageLog(&log).Report(MessageCodeTable[row].msgCode, message, keywords);
     return false;
 }

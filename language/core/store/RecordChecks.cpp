@@ -20,6 +20,7 @@
 #include "model/VariableInstance.h"
 #include "rapidjsonhelper/JsonMember.h"
 #include "store/NameRule.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ using Keywords = ILanguageDebug::KeywordMap;
 void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key,
                        const char* fault)
 {
-    log->ReportWithKeywords(MessageRow::BadFieldType, table + "中字段{" + key + "}" + fault,
-                            {{"tableName", table}, {"fieldName", key}}, ErrorLevel);
+    StageLog(log).Report(MessageRow::BadFieldType, table + "中字段{" + key + "}" + fault,
+                         {{"tableName", table}, {"fieldName", key}});
 }
 
 bool RequireText(ILanguageDebug* log, const std::string& table, const char* key,
@@ -118,13 +119,12 @@ bool LogicSrc::Check(ILanguageDebug* log)
         return false;
     const Keywords keywords = {{"logicNo", std::to_string(no)}};
     if (logic.empty()) {
-        log->ReportWithKeywords(MessageRow::EmptyStatement, table + "逻辑语句为空！", keywords,
-                                ErrorLevel);
+        StageLog(log).Report(MessageRow::EmptyStatement, table + "逻辑语句为空！", keywords);
         return false;
     }
     if (no < 0) {
-        log->ReportWithKeywords(MessageRow::BadLogicNumber, table + "逻辑编号必须大于等于0！",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::BadLogicNumber, table + "逻辑编号必须大于等于0！",
+                             keywords);
         return false;
     }
     return true;
@@ -146,16 +146,14 @@ bool Logic::Check(ILanguageDebug* log)
     if (m_tableNo < 0) {
         // The row knows its table only once the store has named it.
         const std::string tableName = m_tableName.empty() ? table : m_tableName;
-        log->ReportAtWithKeywords(MessageRow::BadTableNumber, m_no, -1,
-                                  table + "的表号不能为负数！",
-                                  {{"statusMachineTable", tableName}, {"logicNo", logicNo}},
-                                  ErrorLevel);
+        StageLog(log).ReportAt(MessageRow::BadTableNumber, m_no, NoPlace,
+                               table + "的表号不能为负数！",
+                               {{"statusMachineTable", tableName}, {"logicNo", logicNo}});
         return false;
     }
     if (m_no < 0) {
-        log->ReportWithKeywords(MessageRow::BadRowLogicNumber,
-                                table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}},
-                                ErrorLevel);
+        StageLog(log).Report(MessageRow::BadRowLogicNumber,
+                             table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}});
         return false;
     }
     return true;
@@ -175,9 +173,9 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
                         operatorRegex, true))
         return false;
     if (classId < 0) {
-        log->ReportWithKeywords(MessageRow::BadClassId,
-                                table + "中类{" + className + "}的类ID只允许是非负整数!",
-                                classKeyword, ErrorLevel);
+        StageLog(log).Report(MessageRow::BadClassId,
+                             table + "中类{" + className + "}的类ID只允许是非负整数!",
+                             classKeyword);
         return false;
     }
     const std::string attributeLabel = "类{" + className + "}中的变量";
@@ -191,9 +189,9 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
                             operatorRegex, true))
             return false;
         if (!seen.insert(attribute.name).second) {
-            log->ReportWithKeywords(MessageRow::DuplicateAttributeName,
-                                    "类{" + className + "}中的属性{" + attribute.name + "}重复",
-                                    classKeyword, ErrorLevel);
+            StageLog(log).Report(MessageRow::DuplicateAttributeName,
+                                 "类{" + className + "}中的属性{" + attribute.name + "}重复",
+                                 classKeyword);
             return false;
         }
     }
@@ -212,9 +210,9 @@ bool ObjectData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
                         operatorRegex, true))
         return false;
     if (objectId < 0) {
-        log->ReportWithKeywords(MessageRow::BadObjectId,
-                                table + "中的对象{" + objectName + "}ID只允许是非负整数!",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::BadObjectId,
+                             table + "中的对象{" + objectName + "}ID只允许是非负整数!",
+                             keywords);
         return false;
     }
     return true;
@@ -232,10 +230,9 @@ bool VariableInstance::Check(ILanguageDebug* log)
         !RequireIntegers(log, table, {{"objectId", objectId}, {"eventType", eventType}}))
         return false;
     if (objectId < ObjectIds::Constant) {
-        log->ReportWithKeywords(MessageRow::BadVariableObjectId,
-                                table + "中变量{" + variableName +
-                                    "}的对象ID不合法, 只允许是不小于-3的整数!",
-                                {}, ErrorLevel);
+        StageLog(log).Report(MessageRow::BadVariableObjectId,
+                             table + "中变量{" + variableName +
+                                 "}的对象ID不合法, 只允许是不小于-3的整数!");
         return false;
     }
     if (!PassesNameRule(variableName, "变量名", table,
@@ -243,10 +240,9 @@ bool VariableInstance::Check(ILanguageDebug* log)
                         {{"variableName", variableName}}, *log, GetOperatorRegex(), false))
         return false;
     if (!valueDescription.empty() && !IsNumericTypeName(dataType)) {
-        log->ReportWithKeywords(MessageRow::VariableDescriptionTypeMismatch,
-                                table + "中变量{" + variableName +
-                                    "}不支持值描述，值描述只适用于数值型!",
-                                {}, ErrorLevel);
+        StageLog(log).Report(MessageRow::VariableDescriptionTypeMismatch,
+                             table + "中变量{" + variableName +
+                                 "}不支持值描述，值描述只适用于数值型!");
         return false;
     }
     return true;
@@ -273,10 +269,10 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         return false;
     const Keywords keywords = {{"functionName", fullName}};
     if (objectId < ObjectIds::VirtualMachine) {
-        log->ReportWithKeywords(MessageRow::BadFunctionObjectId,
-                                table + "中函数{" + fullName +
-                                    "}的对象ID不合法，只允许是不小于-2的整数!",
-                                keywords, ErrorLevel);
+        StageLog(log).Report(MessageRow::BadFunctionObjectId,
+                             table + "中函数{" + fullName +
+                                 "}的对象ID不合法，只允许是不小于-2的整数!",
+                             keywords);
         return false;
     }
     for (std::size_t number = 0; number < paramList.items.size(); ++number) {
@@ -285,31 +281,29 @@ bool FunctionInstance::Check(ILanguageDebug* log)
             return false;
         const std::string& description = parameter.valueDescription;
         if (!description.empty() && !IsNumericTypeName(parameter.dataType)) {
-            log->ReportWithKeywords(MessageRow::ParameterDescriptionTypeMismatch,
-                                    table + "中函数{" + fullName + "}的参数" +
-                                        std::to_string(number) +
-                                        "不支持值描述，值描述只适用于数值型!",
-                                    keywords, ErrorLevel);
+            StageLog(log).Report(MessageRow::ParameterDescriptionTypeMismatch,
+                                 table + "中函数{" + fullName + "}的参数" +
+                                     std::to_string(number) +
+                                     "不支持值描述，值描述只适用于数值型!",
+                                 keywords);
             return false;
         }
         parameter.ParseValueDescription();
         if (parameter.descriptionKind == 3) {
-            log->ReportWithKeywords(MessageRow::MalformedParameterDescription,
-                                    "函数表中函数{" + fullName + "}的参数值描述{" + description +
-                                        "}不符合规范！",
-                                    {{"functionName", fullName}, {"valueDescription", description}},
-                                    ErrorLevel);
+            StageLog(log).Report(MessageRow::MalformedParameterDescription,
+                                 "函数表中函数{" + fullName + "}的参数值描述{" + description +
+                                     "}不符合规范！",
+                                 {{"functionName", fullName}, {"valueDescription", description}});
             return false;
         }
         if (!parameter.CheckDescriptionTypes()) {
             const std::string typeName = GetDataTypeName(GetDataTypeByName(parameter.dataType));
-            log->ReportWithKeywords(MessageRow::ParameterDescriptionOutOfType,
-                                    "函数表中函数{" + fullName + "}的参数值描述{" + description +
-                                        "}超出数据类型{" + typeName + "}的范围！",
-                                    {{"functionName", fullName},
-                                     {"valueDescription", description},
-                                     {"dataType", typeName}},
-                                    ErrorLevel);
+            StageLog(log).Report(MessageRow::ParameterDescriptionOutOfType,
+                                 "函数表中函数{" + fullName + "}的参数值描述{" + description +
+                                     "}超出数据类型{" + typeName + "}的范围！",
+                                 {{"functionName", fullName},
+                                  {"valueDescription", description},
+                                  {"dataType", typeName}});
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
+#include "store/StageLog.h"
 
 namespace {
 
@@ -49,25 +50,24 @@ void VariableCalculator::CheckObjects()
     for (const ObjectData& row : m_tables.objects.items) {
         const ClassData* owner = FindClass(row.className);
         if (owner == nullptr) {
-            m_log->ReportWithKeywords(MessageRow::ObjectClassNotFound,
-                                      "对象<" + row.objectName + ">未能找到对应的类型声明<" +
-                                          row.className + ">",
-                                      {{"objectName", row.objectName}, {"className", row.className}},
-                                      ErrorLevel);
+            StageLog(m_log).Report(MessageRow::ObjectClassNotFound,
+                                   "对象<" + row.objectName + ">未能找到对应的类型声明<" +
+                                       row.className + ">",
+                                   {{"objectName", row.objectName}, {"className", row.className}});
             return;
         }
         const std::string id = std::to_string(row.objectId);
         if (!ids.insert(row.objectId).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateObjectId,
-                                      "对象{" + row.objectName + "}的对象ID{" + id + "}已存在！",
-                                      {{"objectId", id}}, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::DuplicateObjectId,
+                                   "对象{" + row.objectName + "}的对象ID{" + id + "}已存在！",
+                                   {{"objectId", id}});
             return;
         }
         if (!names.insert(row.objectName).second) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateObjectName,
-                                      "对象{" + row.objectName + "}的对象名称{" + row.objectName +
-                                          "}已存在！",
-                                      {{"objectName", row.objectName}}, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::DuplicateObjectName,
+                                   "对象{" + row.objectName + "}的对象名称{" + row.objectName +
+                                       "}已存在！",
+                                   {{"objectName", row.objectName}});
             return;
         }
         ObjectData object = row;
@@ -86,9 +86,9 @@ void VariableCalculator::Calculate()
         const auto owner = m_classesById.find(group.first);
         if (owner == m_classesById.end()) {
             const std::string id = std::to_string(group.first);
-            m_log->ReportWithKeywords(MessageRow::ClassIdNotFound,
-                                      "对象的类型ID{" + id + "}未能找到对应的类型声明",
-                                      {{"classId", id}}, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::ClassIdNotFound,
+                                   "对象的类型ID{" + id + "}未能找到对应的类型声明",
+                                   {{"classId", id}});
             return;
         }
         Attributes attributes;
@@ -112,9 +112,9 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
     const ClassData* owner = FindClass(className);
     if (owner == nullptr) {
         if (GetDataTypeByName(className) == DataTypeUnknow) {
-            m_log->ReportWithKeywords(MessageRow::UnknownTypeName,
-                                      "类表中，使用了未知的类型名{" + className + "}",
-                                      {{"className", className}}, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::UnknownTypeName,
+                                   "类表中，使用了未知的类型名{" + className + "}",
+                                   {{"className", className}});
         }
         return;
     }
@@ -128,10 +128,10 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
     for (const ClassData* current = owner; !current->parentClassName.empty();) {
         const std::string& parent = current->parentClassName;
         if (Contains(visited.begin() + chainStart, visited.end(), parent)) {
-            m_log->ReportWithKeywords(MessageRow::UnderivedVariable,
-                                      "类型" + parent + "继承于自身类型，" + "或类型" + parent +
-                                          SameTypeText,
-                                      {{"className", parent}}, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::UnderivedVariable,
+                                   "类型" + parent + "继承于自身类型，" + "或类型" + parent +
+                                       SameTypeText,
+                                   {{"className", parent}});
             return;
         }
         const ClassData* parentClass = FindClass(parent);
@@ -146,10 +146,9 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
         current = parentClass;
     }
     if (visited.size() > MaxExpansionDepth) {
-        m_log->Report(MessageRow::UnderivedVariable,
-                      "类{" + visited.front() + "}的嵌套与继承层次超过" +
-                          std::to_string(MaxExpansionDepth) + "层！",
-                      ErrorLevel);
+        StageLog(m_log).Report(MessageRow::UnderivedVariable,
+                               "类{" + visited.front() + "}的嵌套与继承层次超过" +
+                                   std::to_string(MaxExpansionDepth) + "层！");
         return;
     }
     for (auto owned = chain.rbegin(); owned != chain.rend(); ++owned) {
@@ -173,9 +172,8 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             // attributes of one class are both expanded.
             std::vector<std::string> nestedVisited = visited;
             if (Contains(nestedVisited.begin(), nestedVisited.end(), type)) {
-                m_log->ReportWithKeywords(MessageRow::UnderivedVariable,
-                                          visited.front() + SameTypeText, {{"className", type}},
-                                          ErrorLevel);
+                StageLog(m_log).Report(MessageRow::UnderivedVariable,
+                                       visited.front() + SameTypeText, {{"className", type}});
                 return false;
             }
             Attributes nested;
@@ -189,10 +187,9 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             }
         }
         if (out.size() > MaxClassLeaves) {
-            m_log->Report(MessageRow::UnderivedVariable,
-                          "类{" + visited.front() + "}展开后的属性超过" +
-                              std::to_string(MaxClassLeaves) + "个！",
-                          ErrorLevel);
+            StageLog(m_log).Report(MessageRow::UnderivedVariable,
+                                   "类{" + visited.front() + "}展开后的属性超过" +
+                                       std::to_string(MaxClassLeaves) + "个！");
             return false;
         }
     }
@@ -220,18 +217,17 @@ void VariableCalculator::CollectClassFunctions(const std::string& className, int
 void VariableCalculator::BuildVariables(const ObjectData& object, const Attributes& attributes)
 {
     if (m_derived.variables.size() + attributes.size() > MaxDerivedVariables) {
-        m_log->Report(MessageRow::UnderivedVariable,
-                      "根据类表和对象表计算出的变量超过" + std::to_string(MaxDerivedVariables) +
-                          "个！",
-                      ErrorLevel);
+        StageLog(m_log).Report(MessageRow::UnderivedVariable,
+                               "根据类表和对象表计算出的变量超过" + std::to_string(MaxDerivedVariables) +
+                                   "个！");
         return;
     }
     for (const ClassFieldAttr& attribute : attributes) {
         const std::string fullName = object.objectName + "." + attribute.attributePath;
         if (m_derived.variables.count(fullName) != 0) {
-            m_log->ReportWithKeywords(MessageRow::DuplicateVariable,
-                                      "变量表中变量{" + fullName + "}重复定义！",
-                                      {{"variableName", fullName}}, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::DuplicateVariable,
+                                   "变量表中变量{" + fullName + "}重复定义！",
+                                   {{"variableName", fullName}});
             return;
         }
         auto variable = std::make_unique<MidVariable>();
@@ -271,11 +267,11 @@ void VariableCalculator::CalculateFunctionPath(int32_t classId, const ObjectData
         GlobalCommonMethod->Split(attribute.attributePath, ".", -1);
     if (types.size() != names.size()) {
         // A class or attribute name that holds a "." splits apart.
-        m_log->ReportWithKeywords(MessageRow::FunctionPathFailed,
-                                  "函数路径计算异常！！对象{" + object.objectName + "}的属性路径{" +
-                                      attribute.attributePath + "}与类型路径{" + attribute.typePath +
-                                      "}的层数不同，类名与属性名中不能含有.",
-                                  {{"objectName", object.objectName}}, ErrorLevel);
+        StageLog(m_log).Report(MessageRow::FunctionPathFailed,
+                               "函数路径计算异常！！对象{" + object.objectName + "}的属性路径{" +
+                                   attribute.attributePath + "}与类型路径{" + attribute.typePath +
+                                   "}的层数不同，类名与属性名中不能含有.",
+                               {{"objectName", object.objectName}});
         return;
     }
     std::string path = object.objectName;
@@ -296,26 +292,26 @@ void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId,
         const std::string fullName = path + "." + row->functionName;
         const ILanguageDebug::KeywordMap keywords = {{"functionFullName", fullName}};
         if (static_cast<uint32_t>(row->isSynchronize) > 1) {
-            m_log->ReportWithKeywords(MessageRow::BadSynchronizeFlag,
-                                      "函数表中{" + row->fullName +
-                                          "}函数是否同步字段的值只能是0或1",
-                                      keywords, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::BadSynchronizeFlag,
+                                   "函数表中{" + row->fullName +
+                                       "}函数是否同步字段的值只能是0或1",
+                                   keywords);
             return;
         }
         const int32_t returnType = GetDataTypeByName(row->returnDataType);
         if (returnType == DataTypeUnknow) {
-            m_log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
-                                      "函数表中{" + row->fullName + "}函数使用未知的返回类型{" +
-                                          row->returnDataType + "}",
-                                      keywords, ErrorLevel);
+            StageLog(m_log).Report(MessageRow::UnknownFunctionDataType,
+                                   "函数表中{" + row->fullName + "}函数使用未知的返回类型{" +
+                                       row->returnDataType + "}",
+                                   keywords);
             return;
         }
         for (const CField& param : row->paramList.items) {
             if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
-                m_log->ReportWithKeywords(MessageRow::UnknownFunctionDataType,
-                                          "函数表中{" + row->fullName + "}函数使用未知的参数类型{" +
-                                              param.dataType + "}",
-                                          keywords, ErrorLevel);
+                StageLog(m_log).Report(MessageRow::UnknownFunctionDataType,
+                                       "函数表中{" + row->fullName + "}函数使用未知的参数类型{" +
+                                           param.dataType + "}",
+                                       keywords);
                 return;
             }
         }
