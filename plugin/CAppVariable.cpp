@@ -1,32 +1,21 @@
 #include "CAppVariable.h"
 
-#include <cstdint>
-
 using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-void CAppVariable::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CAppVariable::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"deviceConfigure", uint32_t{deviceConfigure}},
-                         {"loadDeviceType", loadDeviceType},
-                         {"name", name},
-                         {"regionNo", regionNo},
-                         {"deviceFunctionCode", deviceFunctionCode}});
+    member("deviceConfigure", self.deviceConfigure);
+    member("loadDeviceType", self.loadDeviceType);
+    member("name", self.name);
+    member("regionNo", self.regionNo);
+    member("deviceFunctionCode", self.deviceFunctionCode);
 }
 
-void CAppVariable::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {{"deviceConfigure",
-                         [this](const GbkValue& member) {
-                             int32_t number = 0;
-                             TakeInteger("deviceConfigure", member, 0, UINT8_MAX, number);
-                             deviceConfigure = static_cast<uint8_t>(number);
-                         }},
-                        IntegerMember("loadDeviceType", loadDeviceType),
-                        TextMember("name", name),
-                        IntegerMember("regionNo", regionNo),
-                        IntegerMember("deviceFunctionCode", deviceFunctionCode)});
-}
+void CAppVariable::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void CAppVariable::FromJson(const GbkValue& value) { ReadRow(value, *this); }
 
 }  // namespace QuilletData

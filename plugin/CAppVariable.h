@@ -28,6 +28,13 @@ public:
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // A "deviceConfigure" that is refused, absent or null reads as 0.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
+    friend class CConfigRecord;
 };
 
 }  // namespace QuilletData

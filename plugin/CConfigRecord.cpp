@@ -7,23 +7,26 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-MemberReader CConfigRecord::IntegerMember(const char* key, int32_t& target, int32_t least, int32_t greatest)
+void CConfigRecord::Take(const char* key, const GbkValue& value, int32_t& number)
 {
-    return {key, [this, key, &target, least, greatest](const GbkValue& member) {
-                TakeInteger(key, member, least, greatest, target);
-            }};
+    TakeInteger(key, value, INT32_MIN, INT32_MAX, number);
+}
+
+void CConfigRecord::Take(const char* key, const GbkValue& value, uint8_t& number)
+{
+    int32_t taken = 0;
+    TakeInteger(key, value, 0, UINT8_MAX, taken);
+    number = static_cast<uint8_t>(taken);
 }
 
 // A text of another type would otherwise read as an empty name: a variable,
 // a region or an element that no statement can reach, without a word.
-MemberReader CConfigRecord::TextMember(const char* key, std::string& target)
+void CConfigRecord::Take(const char* key, const GbkValue& value, std::string& text)
 {
-    return {key, [this, key, &target](const GbkValue& member) {
-                Forget(key);
-                ReadText(member, target, "", "");
-                if (!member.IsString() && !member.IsNull())
-                    refused.push_back({key, ValueToJsonString(member), RefusedValue::NoText, 0, 0});
-            }};
+    Forget(key);
+    ReadText(value, text, "", "");
+    if (!value.IsString() && !value.IsNull())
+        refused.push_back({key, ValueToJsonString(value), RefusedValue::NoText, 0, 0});
 }
 
 // A value of the wrong kind would silently turn one device into another:

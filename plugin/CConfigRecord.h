@@ -31,15 +31,30 @@ public:
     std::vector<RefusedValue> refused;
 
 protected:
-    ORLIX::RapidJsonHelper::MemberReader IntegerMember(const char* key, int32_t& target,
-                                                       int32_t least = INT32_MIN, int32_t greatest = INT32_MAX);
-    ORLIX::RapidJsonHelper::MemberReader TextMember(const char* key, std::string& target);
+    // Reads the row as RecordMembers::Read does, from the same list of its
+    // keys, but with the refusals above; the row befriends this class too.
+    template <typename Row>
+    void ReadRow(const ORLIX::RapidJsonHelper::GbkValue& value, Row& row)
+    {
+        if (!value.IsObject())
+            return;
+        for (const auto& member : value.GetObject()) {
+            Row::Members(row, [this, &member](const char* key, auto& target) {
+                if (ORLIX::RapidJsonHelper::IsKey(member.name, key))
+                    Take(key, member.value, target);
+            });
+        }
+    }
+
+private:
+    void Take(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, int32_t& number);
+    // A byte that is refused or null reads as 0.
+    void Take(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, uint8_t& number);
+    void Take(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, std::string& text);
     // An integer from `least` to `greatest` goes to `number`; any other value
     // but null is refused.
     void TakeInteger(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, int32_t least,
                      int32_t greatest, int32_t& number);
-
-private:
     // Forgets the refusal of an earlier copy of the member.
     void Forget(const char* key);
 };

@@ -8,19 +8,13 @@ template <typename Self, typename Member>
 void CElementConfig::Members(Self& self, Member&& member)
 {
     member("Ordinal", self.Ordinal);
-    member("Name", self.Name, "", "");
-    member("Type", self.Type, "", "");
-    member("Description", self.Description, "", "");
+    member("Name", self.Name);
+    member("Type", self.Type);
+    member("Description", self.Description);
 }
 
 void CElementConfig::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
-void CElementConfig::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {TextMember("Description", Description),
-                        TextMember("Name", Name),
-                        IntegerMember("Ordinal", Ordinal),
-                        TextMember("Type", Type)});
-}
+void CElementConfig::FromJson(const GbkValue& value) { ReadRow(value, *this); }
 
 }  // namespace QuilletData

@@ -24,6 +24,7 @@ private:
     template <typename Self, typename Member>
     static void Members(Self& self, Member&& member);
     friend class ORLIX::RapidJsonHelper::RecordMembers;
+    friend class CConfigRecord;
 };
 
 }  // namespace QuilletData

@@ -4,15 +4,16 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-void CRegionConfig::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CRegionConfig::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"Ordinal", Ordinal}, {"Name", Name}, {"ParentRegionNo", ParentRegionNo}});
+    member("Ordinal", self.Ordinal);
+    member("Name", self.Name);
+    member("ParentRegionNo", self.ParentRegionNo);
 }
 
-void CRegionConfig::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {TextMember("Name", Name), IntegerMember("Ordinal", Ordinal),
-                        IntegerMember("ParentRegionNo", ParentRegionNo)});
-}
+void CRegionConfig::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void CRegionConfig::FromJson(const GbkValue& value) { ReadRow(value, *this); }
 
 }  // namespace QuilletData

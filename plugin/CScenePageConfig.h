@@ -21,6 +21,7 @@ private:
     template <typename Self, typename Member>
     static void Members(Self& self, Member&& member);
     friend class ORLIX::RapidJsonHelper::RecordMembers;
+    friend class CConfigRecord;
 };
 
 }  // namespace QuilletData
