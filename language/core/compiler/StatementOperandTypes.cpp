@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "compiler/ISyntaxTreeNode.h"
+#include "compiler/NodeQueries.h"
 #include "compiler/StageLog.h"
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
@@ -12,12 +12,6 @@
 #include "store/IData.h"
 
 namespace {
-
-const std::string& TextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
-
-const std::string& LexedTextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetLexedText(); }
-
-int32_t KindOf(ISyntaxTreeNode* node) { return node->GetToken()->GetKind(); }
 
 bool IsBoolOperand(ISyntaxTreeNode* node)
 {
