@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
+#include "compiler/NodeQueries.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int TimerEventType = 2;
 const char* const TimeoutWord = "超时";
-
-bool Is(const ISyntaxTreeNode* node, const char* text)
-{
-    return node != nullptr && node->GetToken()->GetLexedText() == text;
-}
 
 std::unique_ptr<ISyntaxTreeNode> MakeNode(const std::string& text, int32_t kind, int32_t pos, int32_t rowNo,
                                           int32_t logicNo)
@@ -74,11 +70,11 @@ void JoinInPlace(ISyntaxTreeNode* node, std::unique_ptr<ISyntaxTreeNode> join,
 // The first action of an action part joined by ";".
 ISyntaxTreeNode* FirstAction(ISyntaxTreeNode* part)
 {
-    if (part->GetChildren().size() >= 2 && Is(part, Simultaneous) &&
-        Is(part->GetChildren()[0], Simultaneous)) {
+    if (part->GetChildren().size() >= 2 && IsLexed(part, Simultaneous) &&
+        IsLexed(part->GetChildren()[0], Simultaneous)) {
         part = DescendSameOperator(part, Simultaneous, true);
     }
-    if (Is(part, Simultaneous) && !part->GetChildren().empty()) {
+    if (IsLexed(part, Simultaneous) && !part->GetChildren().empty()) {
         part = part->GetChildren()[0];
     }
     return part;
@@ -94,7 +90,7 @@ bool HasSequenceOrAssignment(const std::vector<ISyntaxTreeNode*>& nodes)
 {
     return std::any_of(nodes.begin(), nodes.end(),
                        [](const ISyntaxTreeNode* node) {
-                           return Is(node, Simultaneous) || Is(node, Assign);
+                           return IsLexed(node, Simultaneous) || IsLexed(node, Assign);
                        });
 }
 
@@ -114,11 +110,11 @@ ISyntaxTreeNode* DescendSameOperator(ISyntaxTreeNode* node, const std::string& o
 
 bool IsConditionWrapped(ISyntaxTreeNode* root)
 {
-    if (!Is(root, Condition) || root->GetChildren().empty()) {
+    if (!IsLexed(root, Condition) || root->GetChildren().empty()) {
         return false;
     }
     ISyntaxTreeNode* condition = root->GetChildren()[0];
-    if (!Is(condition, And) || condition->GetChildren().size() != 2) {
+    if (!IsLexed(condition, And) || condition->GetChildren().size() != 2) {
         return false;
     }
     return condition->GetChildren()[0]->IsParenthesized() && condition->GetChildren()[1]->IsParenthesized();
@@ -187,7 +183,7 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntax
     const bool stateMachine = IsStateMachine();
 
     std::unique_ptr<ISyntaxTreeNode> newRoot;
-    if (!Is(root, Condition)) {
+    if (!IsLexed(root, Condition)) {
         if (!stateMachine) {
             return nullptr;
         }
@@ -223,19 +219,19 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntax
 
 void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
 {
-    if (!Is(root, Condition) || root->GetChildren().size() < 2) {
+    if (!IsLexed(root, Condition) || root->GetChildren().size() < 2) {
         return;
     }
     const std::vector<ISyntaxTreeNode*> nodes = visitor->GetPostOrderNodes(root->GetChildren()[1]);
     for (ISyntaxTreeNode* chain : nodes) {
         ISyntaxTreeNode* parent = chain->GetParent();
-        if (chain->GetToken()->GetKind() != TokenOperator || !Is(chain, And) || parent == nullptr ||
-            Is(parent, And)) {
+        if (chain->GetToken()->GetKind() != TokenOperator || !IsLexed(chain, And) || parent == nullptr ||
+            IsLexed(parent, And)) {
             continue;
         }
         const IToken* token = chain->GetToken();
         ISyntaxTreeNode* innermost = chain;
-        if (chain->GetChildren().size() >= 2 && Is(chain->GetChildren()[0], And)) {
+        if (chain->GetChildren().size() >= 2 && IsLexed(chain->GetChildren()[0], And)) {
             innermost = DescendSameOperator(chain, And, true);
         }
         if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) ||
@@ -298,7 +294,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         // into a statement of another file), and only a statement with "@"
         // an action part for the stop call; every row of a state-machine
         // table has one by now.
-        if (!IsStateMachine() || !Is(root, Condition)) {
+        if (!IsStateMachine() || !IsLexed(root, Condition)) {
             StageLog(data).ReportAt(MessageRow::TimeoutWithoutPredecessor, *token,
                                     "超时{" + token->GetText() + "}只能用于状态机表中的语句！",
                                     {{"tokenValue", token->GetText()}});
@@ -323,7 +319,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         // A statement without an action part has no place for the stop call.
         if (root->GetChildren().size() >= 2) {
             ISyntaxTreeNode* actions = root->GetChildren()[1];
-            if (Is(actions, Otherwise) && actions->GetChildren().size() == 2) {
+            if (IsLexed(actions, Otherwise) && actions->GetChildren().size() == 2) {
                 ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
                 InsertStopTimer(FirstAction(actions->GetChildren()[0]), tableNo);
                 InsertStopTimer(FirstAction(whenFalse), tableNo);
@@ -363,8 +359,8 @@ void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTre
                                                int32_t variableId, Statements* statements)
 {
     ISyntaxTreeNode* target = part;
-    if (part->GetChildren().size() >= 2 && Is(part, Simultaneous) &&
-        Is(part->GetChildren()[1], Simultaneous)) {
+    if (part->GetChildren().size() >= 2 && IsLexed(part, Simultaneous) &&
+        IsLexed(part->GetChildren()[1], Simultaneous)) {
         target = DescendSameOperator(part->GetChildren()[1], Simultaneous, false);
     }
     std::unique_ptr<ISyntaxTreeNode> sequence = MakeNodeBeside(Simultaneous, TokenOperator, target);
@@ -415,7 +411,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         if (other->GetTableNo() != tableNo || other->GetNo() == row->second->GetNo()) {
             continue;
         }
-        if (!Is(statement, Condition)) {
+        if (!IsLexed(statement, Condition)) {
             // Not yet shaped: the whole statement is its action part.
             if (other->GetTrueNextStatus() == status) {
                 AppendStartTimer(statement, duration, tableNo, variableId, statements);
@@ -427,7 +423,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
             continue;
         }
         ISyntaxTreeNode* actions = statement->GetChildren()[1];
-        if (Is(actions, Otherwise) && actions->GetChildren().size() == 2) {
+        if (IsLexed(actions, Otherwise) && actions->GetChildren().size() == 2) {
             ISyntaxTreeNode* whenTrue = actions->GetChildren()[0];
             ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
             if (other->GetTrueNextStatus() == status) {
@@ -473,11 +469,11 @@ void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, 
                                                          int32_t tableNo, int32_t variableId)
 {
     ISyntaxTreeNode* parent = jump->GetParent();
-    if (Is(parent, Condition) || Is(parent, Otherwise) ||
-        (Is(parent, Simultaneous) && parent->GetChildren()[0] == jump)) {
+    if (IsLexed(parent, Condition) || IsLexed(parent, Otherwise) ||
+        (IsLexed(parent, Simultaneous) && parent->GetChildren()[0] == jump)) {
         JoinInPlace(jump, MakeNodeBeside(Simultaneous, TokenOperator, jump),
                     StartTimerCall(jump, duration, tableNo, variableId), false);
-    } else if (Is(parent, Simultaneous) && parent->GetChildren().size() >= 2 &&
+    } else if (IsLexed(parent, Simultaneous) && parent->GetChildren().size() >= 2 &&
                parent->GetChildren()[1] == jump) {
         JoinInPlace(parent->GetChildren()[0], MakeNodeBeside(Simultaneous, TokenOperator, jump),
                     StartTimerCall(jump, duration, tableNo, variableId), true);

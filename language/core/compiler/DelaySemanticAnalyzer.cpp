@@ -5,6 +5,7 @@
 
 #include "compiler/DelayPatterns.h"
 #include "compiler/Lexer.h"
+#include "compiler/NodeQueries.h"
 #include "compiler/ParseTokenText.h"
 #include "compiler/Parser.h"
 #include "compiler/SyntaxChecker.h"
@@ -59,8 +60,6 @@ const WidePattern& UnitPattern(int unit)
 constexpr uint32_t UnitSeconds[UnitCount] = {3600, 60, 1};
 // More hours than these, given with another unit, are not a time of day.
 constexpr uint32_t MaxHoursWithOtherUnits = 24;
-
-bool Is(ISyntaxTreeNode* node, const char* text) { return node->GetToken()->GetLexedText() == text; }
 
 } // namespace
 
@@ -155,20 +154,20 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
     const auto twoChildren = [](ISyntaxTreeNode* node) { return node->GetChildren().size() == 2; };
     ISyntaxTreeNode* actions = root.get();
     bool wellFormed = true;
-    if (Is(root.get(), Condition)) {
+    if (IsLexed(root.get(), Condition)) {
         wellFormed = twoChildren(root.get());
         if (wellFormed) {
             condition = visitor->ToInfixString(root->GetChildren()[0]);
             actions = root->GetChildren()[1];
         }
-    } else if (Is(root.get(), Otherwise)) {
+    } else if (IsLexed(root.get(), Otherwise)) {
         // Without a condition a false action would never run.
         wellFormed = twoChildren(root.get());
         if (wellFormed) {
             actions = root->GetChildren()[0];
         }
     }
-    if (wellFormed && Is(actions, Otherwise)) {
+    if (wellFormed && IsLexed(actions, Otherwise)) {
         wellFormed = twoChildren(actions);
         if (wellFormed) {
             trueAction = visitor->ToInfixString(actions->GetChildren()[0]);

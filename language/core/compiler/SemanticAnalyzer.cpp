@@ -13,6 +13,7 @@
 #include "compiler/ExplicitTypeConvSemanticAnalyzer.h"
 #include "compiler/FunctionSemanticAnalyzer.h"
 #include "compiler/Lexer.h"
+#include "compiler/ListingLine.h"
 #include "compiler/LunarCalendarSemanticAnalyzer.h"
 #include "compiler/ParseTokenText.h"
 #include "compiler/Parser.h"
@@ -394,16 +395,9 @@ void SemanticAnalyzer::PrintStatements(const Statements& statements)
     // Print stores only in a verbose log: spare the rendering.
     if (!log->IsVerbose())
         return;
-    const IData::LogicMap& logics = store->GetLogics();
     for (ISyntaxTreeNode* statement : statements) {
         if (statement == nullptr || statement->GetToken() == nullptr)
             continue;
-        const int32_t logicNo = statement->GetToken()->GetLogicNo();
-        const auto logic = logics.find(logicNo);
-        const std::string tableName =
-            logic == logics.end() || logic->second == nullptr ? "" : logic->second->GetTableName();
-        log->Print("语义分析后: 表名=" + tableName + "，逻辑编号=" + std::to_string(logicNo) +
-                       "   " + visitor->ToInfixString(statement),
-                   0);
+        log->Print(ListingLine("语义分析后:", statement, *store, *visitor), 0);
     }
 }

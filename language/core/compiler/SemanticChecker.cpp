@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "compiler/NodeQueries.h"
 #include "compiler/StatementOperandTypes.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/BasicObject.h"
@@ -18,17 +19,6 @@
 #include "store/StageLog.h"
 
 namespace {
-
-int32_t KindOf(const ISyntaxTreeNode* node) { return node->GetToken()->GetKind(); }
-
-const std::string& TextOf(const ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
-
-const std::string& LexedTextOf(const ISyntaxTreeNode* node)
-{
-    return node->GetToken()->GetLexedText();
-}
-
-bool IsOperatorNode(const ISyntaxTreeNode* node) { return KindOf(node) == TokenOperator; }
 
 // The symbols after which a constant is typed by what it is compared with or
 // assigned to.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "compiler/ISyntaxTreeNode.h"
+#include "compiler/NodeQueries.h"
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
 #include "model/MessageCodeTable.h"
@@ -12,12 +13,6 @@
 #include "store/StageLog.h"
 
 namespace {
-
-const std::string& TextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetText(); }
-
-const std::string& LexedTextOf(ISyntaxTreeNode* node) { return node->GetToken()->GetLexedText(); }
-
-int32_t KindOf(ISyntaxTreeNode* node) { return node->GetToken()->GetKind(); }
 
 bool IsBoolOperand(ISyntaxTreeNode* node)
 {

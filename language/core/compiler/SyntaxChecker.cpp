@@ -3,19 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/NodeQueries.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
 #include "store/StageLog.h"
-
-namespace {
-
-bool IsOperatorNode(const ISyntaxTreeNode* node)
-{
-    return node && node->GetToken()->GetKind() == TokenOperator;
-}
-
-} // namespace
 
 SyntaxChecker::SyntaxChecker(IData* data) : data(data) {}
 

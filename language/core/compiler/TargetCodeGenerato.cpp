@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "compiler/ListingLine.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
@@ -95,14 +96,7 @@ void TargetCodeGenerato::PrintStatement(ISyntaxTreeNode* root)
     // Print stores only in a verbose log: spare the rendering.
     if (!log->IsVerbose() || root == nullptr)
         return;
-    const int32_t logicNo = root->GetToken()->GetLogicNo();
-    const IData::LogicMap& logics = store->GetLogics();
-    const auto logic = logics.find(logicNo);
-    const std::string tableName =
-        logic == logics.end() || logic->second == nullptr ? "" : logic->second->GetTableName();
-    log->Print("目标代码:: 表名=" + tableName + "，逻辑编号=" + std::to_string(logicNo) + "   " +
-                   visitor->ToInfixString(root),
-               0);
+    log->Print(ListingLine("目标代码::", root, *store, *visitor), 0);
 }
 
 ISyntaxTreeNode* TargetCodeGenerato::ApplyNodeHandlers(ISyntaxTreeNode* root)

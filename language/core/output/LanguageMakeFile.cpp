@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "compiler/ListingLine.h"
 #include "model/CFunction.h"
 #include "model/GlobalServices.h"
 #include "model/ILogic.h"
@@ -118,38 +119,18 @@ void LanguageMakeFile::MakeFunctionTable()
     }
 }
 
-bool LanguageMakeFile::HasFalseAction(ISyntaxTreeNode* root) const
-{
-    const std::vector<ISyntaxTreeNode*>& children = root->GetChildren();
-    return children.size() >= 2 && children[1]->GetToken()->GetLexedText() == OperatorSymbols::Otherwise;
-}
-
-bool LanguageMakeFile::HasFalseAction(int32_t logicNo) const
-{
-    for (ISyntaxTreeNode* root : *statements) {
-        if (root->GetToken()->GetLogicNo() == logicNo)
-            return HasFalseAction(root);
-    }
-    return false;
-}
-
 void LanguageMakeFile::BeforeMakeFile()
 {
     // Print stores only in a verbose log: spare the rendering.
     if (!Log()->IsVerbose())
         return;
     for (ISyntaxTreeNode* root : *statements)
-        Log()->Print(ListingLine(root), 0);
+        Log()->Print(BeforeMakeFileLine(root), 0);
 }
 
-std::string LanguageMakeFile::ListingLine(ISyntaxTreeNode* root) const
+std::string LanguageMakeFile::BeforeMakeFileLine(ISyntaxTreeNode* root) const
 {
-    const IData::LogicMap& logics = store->GetLogics();
-    const int32_t logicNo = root->GetToken()->GetLogicNo();
-    const auto logic = logics.find(logicNo);
-    const std::string table = logic == logics.end() ? "" : logic->second->GetTableName();
-    return "BeforeMakeFile: 表名=" + table + "，逻辑编号=" + std::to_string(logicNo) + "   " +
-           visitor->ToInfixString(root);
+    return ListingLine("BeforeMakeFile:", root, *store, *visitor);
 }
 
 }  // namespace LanguageV3

@@ -46,9 +46,7 @@ struct StatementEvents {
 // steps the makers share; a maker puts its own sequence of steps in
 // PrepareTables, and MakeFile packs what they filled.
 //
-// The statements it receives are "@" roots: child 0 a "," of the condition
-// and the state condition, child 1 the action side, a ":" of the true and
-// the false action when there is a false action.
+// The statements it receives are compiled statements (StatementParts).
 class LanguageMakeFile : public IMakeFile {
 public:
     using Statements = std::vector<ISyntaxTreeNode*>;
@@ -122,16 +120,10 @@ protected:
     // keeps both, and sets the flag when it is on top and one side has
     // none. A comparison of two variables counts as their and.
     void FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, bool* orTermWithoutEvent, bool top);
-    // The action side of the statement is a ":" node.
-    bool HasFalseAction(ISyntaxTreeNode* root) const;
-    // The same for the first statement of that logic number; false when
-    // there is none.
-    bool HasFalseAction(int32_t logicNo) const;
     // The debug listing of every statement (ListingLine), for a verbose log.
     void BeforeMakeFile();
-    // The statement's line of the debug listing: its table name, logic
-    // number and infix text.
-    std::string ListingLine(ISyntaxTreeNode* root) const;
+    // The statement's line of that listing.
+    std::string BeforeMakeFileLine(ISyntaxTreeNode* root) const;
 
     // An event variable that triggers more statements of one condition
     // text than "LogicAmountPerEvent" allows, with the first statement

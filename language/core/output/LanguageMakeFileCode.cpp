@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "compiler/DelayCall.h"
+#include "compiler/NodeQueries.h"
+#include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
@@ -32,34 +34,15 @@ constexpr std::size_t DelayConditionArgument = 2;
 constexpr std::size_t DelayTrueArgument = 3;
 constexpr std::size_t DelayFalseArgument = 4;
 
-// The parts of a delayed statement; null for a part it does not have.
-struct DelayedParts {
-    ISyntaxTreeNode* condition = nullptr;
-    ISyntaxTreeNode* trueAction = nullptr;
-    ISyntaxTreeNode* falseAction = nullptr;
-};
-
-// False when an "@" or ":" node has not exactly two children.
-bool SplitDelayedStatement(ISyntaxTreeNode* statement, DelayedParts& parts)
+// A delayed statement is an "@" statement, whose condition side is its
+// condition, or an action alone.
+std::optional<StatementParts> DelayedPartsOf(ISyntaxTreeNode* statement)
 {
-    if (statement->GetToken()->GetLexedText() != OperatorSymbols::Condition) {
-        parts.trueAction = statement;
-        return true;
-    }
-    const std::vector<ISyntaxTreeNode*>& sides = statement->GetChildren();
-    if (sides.size() != 2)
-        return false;
-    parts.condition = sides[0];
-    ISyntaxTreeNode* actions = sides[1];
-    if (actions->GetToken()->GetLexedText() != OperatorSymbols::Otherwise) {
-        parts.trueAction = actions;
-        return true;
-    }
-    if (actions->GetChildren().size() != 2)
-        return false;
-    parts.trueAction = actions->GetChildren()[0];
-    parts.falseAction = actions->GetChildren()[1];
-    return true;
+    if (IsLexed(statement, OperatorSymbols::Condition))
+        return PartsOf(statement);
+    StatementParts parts;
+    parts.trueAction = statement;
+    return parts;
 }
 
 void AppendEntry(std::vector<TokenVM>& tokens, int32_t tokenType, const BasicData& value)
@@ -283,8 +266,7 @@ bool LanguageMakeFile::FindDelayedStatement(ISyntaxTreeNode* call, const std::st
     // A statement cannot be delayed in itself.
     if (index >= walk.listed.size() || std::find(walk.path.begin(), walk.path.end(), index) != walk.path.end())
         return fault();
-    DelayedParts parts;
-    if (!SplitDelayedStatement(walk.listed[index], parts))
+    if (!DelayedPartsOf(walk.listed[index]))
         return fault();
     return true;
 }
@@ -309,14 +291,13 @@ bool LanguageMakeFile::FoldDelayCall(ISyntaxTreeNode* call, ISyntaxTreeNode* del
         if (innerDelayed != nullptr && !FoldDelayCall(inner, innerDelayed))
             return false;
     }
-    DelayedParts parts;
-    [[maybe_unused]] const bool split = SplitDelayedStatement(delayed, parts);
-    assert(split);
+    const std::optional<StatementParts> parts = DelayedPartsOf(delayed);
+    assert(parts);
     const auto pack = [this](ISyntaxTreeNode* part) { return part == nullptr ? "" : PackTokenListText(part); };
     const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
-    arguments[DelayConditionArgument]->GetToken()->SetText(pack(parts.condition));
-    arguments[DelayTrueArgument]->GetToken()->SetText(pack(parts.trueAction));
-    arguments[DelayFalseArgument]->GetToken()->SetText(pack(parts.falseAction));
+    arguments[DelayConditionArgument]->GetToken()->SetText(pack(parts->conditions));
+    arguments[DelayTrueArgument]->GetToken()->SetText(pack(parts->trueAction));
+    arguments[DelayFalseArgument]->GetToken()->SetText(pack(parts->falseAction));
     if (Log()->HasError())
         return false;
     Log()->Print(visitor->ToInfixString(call), 0);

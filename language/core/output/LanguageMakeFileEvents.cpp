@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
 #include "model/SharedConstants.h"
@@ -37,13 +38,13 @@ void MergeAll(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMap&
 void LanguageMakeFile::CollectStatementEvents()
 {
     for (ISyntaxTreeNode* root : *statements) {
-        const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
-        if (sides.empty() || sides[0]->GetChildren().size() < 2)
+        const std::optional<StatementParts> parts = PartsOf(root);
+        if (!parts || parts->condition == nullptr)
             continue;
         // The normal form is made on a copy below a node of its own, which
         // the rewriting never replaces.
         std::unique_ptr<ISyntaxTreeNode> top = std::make_unique<SyntaxTreeNode>(root->GetToken()->Clone(), nullptr);
-        AttachChild(top.get(), std::unique_ptr<ISyntaxTreeNode>(sides[0]->GetChildren()[0]->DeepCopy()));
+        AttachChild(top.get(), std::unique_ptr<ISyntaxTreeNode>(parts->condition->DeepCopy()));
         translater->ToNormalForm(top.get());
         EventMap map;
         bool orTermWithoutEvent = false;

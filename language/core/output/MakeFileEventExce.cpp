@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "compiler/StatementParts.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -17,16 +18,6 @@ namespace LanguageV3 {
 namespace {
 
 constexpr int32_t NoFalseAction = -1;
-
-// An "@" whose condition side holds the condition and the state condition,
-// and whose ":" action side, if any, holds both actions.
-bool HasStatementShape(ISyntaxTreeNode* root)
-{
-    const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
-    if (sides.size() != 2 || sides[0]->GetChildren().size() != 2)
-        return false;
-    return sides[1]->GetToken()->GetLexedText() != OperatorSymbols::Otherwise || sides[1]->GetChildren().size() == 2;
-}
 
 }  // namespace
 
@@ -53,8 +44,10 @@ void MakeFileEventExce::PrepareTables()
 std::size_t MakeFileEventExce::CountActions() const
 {
     std::size_t actions = 0;
-    for (ISyntaxTreeNode* root : *statements)
-        actions += HasFalseAction(root) ? 2 : 1;
+    for (ISyntaxTreeNode* root : *statements) {
+        const std::optional<StatementParts> parts = PartsOf(root);
+        actions += parts && parts->falseAction != nullptr ? 2 : 1;
+    }
     return actions;
 }
 
@@ -69,7 +62,7 @@ std::vector<std::string> MakeFileEventExce::MakeEventTable()
         const std::unique_ptr<ISyntaxTreeNode> root(std::exchange(entry, nullptr));
         AddStatement(root.get(), ordinal, action);
         if (listed)
-            listing.push_back(ListingLine(root.get()));
+            listing.push_back(BeforeMakeFileLine(root.get()));
         ++ordinal;
     }
     statements->clear();
@@ -79,23 +72,21 @@ std::vector<std::string> MakeFileEventExce::MakeEventTable()
 void MakeFileEventExce::AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int32_t& action)
 {
     const int32_t logicNo = root->GetToken()->GetLogicNo();
-    if (!HasStatementShape(root)) {
+    const std::optional<StatementParts> parts = PartsOf(root);
+    if (!parts || parts->stateCondition == nullptr) {
         StageLog(store).InternalAt(logicNo, NoPlace, "MakeFileEventExce::MakeEventTable");
         return;
     }
-    ISyntaxTreeNode* conditions = root->GetChildren()[0];
-    ISyntaxTreeNode* actions = root->GetChildren()[1];
-    AddLogicData(MakeTokenVMList(conditions->GetChildren()[0]), ordinal, LogicTypes::Condition);
-    AddLogicData(MakeTokenVMList(conditions->GetChildren()[1]), ordinal, LogicTypes::State);
+    AddLogicData(MakeTokenVMList(parts->condition), ordinal, LogicTypes::Condition);
+    AddLogicData(MakeTokenVMList(parts->stateCondition), ordinal, LogicTypes::State);
     const int32_t trueAction = action;
     int32_t falseAction = NoFalseAction;
-    if (HasFalseAction(root)) {
-        AddLogicData(MakeTokenVMList(actions->GetChildren()[0]), action, LogicTypes::Action);
-        AddLogicData(MakeTokenVMList(actions->GetChildren()[1]), action + 1, LogicTypes::Action);
+    AddLogicData(MakeTokenVMList(parts->trueAction), action, LogicTypes::Action);
+    if (parts->falseAction != nullptr) {
+        AddLogicData(MakeTokenVMList(parts->falseAction), action + 1, LogicTypes::Action);
         falseAction = action + 1;
         action += 2;
     } else {
-        AddLogicData(MakeTokenVMList(actions), action, LogicTypes::Action);
         action += 1;
     }
     AddEventItem(logicNo, ordinal, ordinal, trueAction, falseAction);

@@ -31,8 +31,8 @@ protected:
     // Makes the records and events of each statement in order, then deletes
     // the statement: packing needs only the records, so the trees are not
     // held beside them, and the list is left empty. For a verbose log, the
-    // listing line of each statement (ListingLine), taken once its records
-    // are made.
+    // listing line of each statement (BeforeMakeFileLine), taken once its
+    // records are made.
     std::vector<std::string> MakeEventTable();
     // The records and events of one statement; `action` is the number of the
     // statement's first action, and is moved past its actions.

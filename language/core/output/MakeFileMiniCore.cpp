@@ -4,14 +4,17 @@
 #include <cassert>
 #include <string>
 
+#include "compiler/StatementParts.h"
 #include "model/BasicData.h"
 #include "model/GlobalServices.h"
 #include "model/IntegerBytes.h"
 #include "model/JoinWithBlank.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/ByteOperations.h"
 #include "output/StatementCapacity.h"
 #include "store/Data.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -45,17 +48,16 @@ void MakeFileMiniCore::MakeLogicItems()
     for (ISyntaxTreeNode* root : *statements) {
         MiniCoreLogicItem item;
         item.logicNo = root->GetToken()->GetLogicNo();
-        const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
-        if (!sides.empty()) {
-            for (std::size_t part = 0; part < 2 && part < sides[0]->GetChildren().size(); ++part)
-                item.lists[part] = MakeTokenVMList(sides[0]->GetChildren()[part]);
+        const std::optional<StatementParts> parts = PartsOf(root);
+        if (!parts || parts->stateCondition == nullptr) {
+            StageLog(store).InternalAt(item.logicNo, NoPlace, "MakeFileMiniCore::MakeLogicItems");
+            return;
         }
-        if (HasFalseAction(root) && sides[1]->GetChildren().size() == 2) {
-            item.lists[2] = MakeTokenVMList(sides[1]->GetChildren()[0]);
-            item.lists[3] = MakeTokenVMList(sides[1]->GetChildren()[1]);
-        } else if (sides.size() >= 2) {
-            item.lists[2] = MakeTokenVMList(sides[1]);
-        }
+        item.lists[0] = MakeTokenVMList(parts->condition);
+        item.lists[1] = MakeTokenVMList(parts->stateCondition);
+        item.lists[2] = MakeTokenVMList(parts->trueAction);
+        if (parts->falseAction != nullptr)
+            item.lists[3] = MakeTokenVMList(parts->falseAction);
         items.push_back(std::move(item));
     }
 }

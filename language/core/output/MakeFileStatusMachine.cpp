@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/IsJumpFunctionCall.h"
+#include "compiler/StatementParts.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -50,29 +51,21 @@ const std::vector<ISyntaxTreeNode*>& MakeFileStatusMachine::StatementsOf(int32_t
     return found == statementsByLogic.end() ? none : found->second;
 }
 
-bool MakeFileStatusMachine::HasRowShape(ISyntaxTreeNode* root, const ILogic& row)
-{
-    const std::vector<ISyntaxTreeNode*>& sides = root->GetChildren();
-    if (sides.size() != 2)
-        return false;
-    if (row.GetStatus() != NoStatus && sides[0]->GetChildren().size() != 2)
-        return false;
-    return sides[1]->GetToken()->GetLexedText() != OperatorSymbols::Otherwise || sides[1]->GetChildren().size() == 2;
-}
-
 void MakeFileStatusMachine::CheckStatusLogic()
 {
     // Table number to state to the text of its state condition.
     std::map<int32_t, std::map<int32_t, std::string>> stateConditions;
     for (ISyntaxTreeNode* root : *statements) {
         const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
-        if (row == nullptr || !HasRowShape(root, *row)) {
+        const std::optional<StatementParts> parts = PartsOf(root);
+        // Only an execution sequence has no state condition.
+        if (row == nullptr || !parts || (row->GetStatus() != NoStatus && parts->stateCondition == nullptr)) {
             StageLog(store).Internal("CheckStatusLogic");
             return;
         }
         if (row->GetStatus() == NoStatus)
             continue;
-        const std::string text = visitor->ToInfixString(root->GetChildren()[0]->GetChildren()[1]);
+        const std::string text = visitor->ToInfixString(parts->stateCondition);
         const auto [known, added] = stateConditions[row->GetTableNo()].emplace(row->GetStatus(), text);
         if (added || known->second == text)
             continue;
@@ -106,7 +99,7 @@ void MakeFileStatusMachine::CheckStatusAndNextStatus()
                 text = "状态为-1的语句为执行序列，其真、假次态必须为-1";
         } else if (trueNext < 0) {
             text = "语句真次态必须大于等于0";
-        } else if (HasFalseAction(root)) {
+        } else if (PartsOf(root)->falseAction != nullptr) {  // shaped, as CheckStatusLogic found
             if (falseNext < 0)
                 text = "语句存在假动作，假次态必须大于等于0";
         } else if (falseNext != NoStatus) {

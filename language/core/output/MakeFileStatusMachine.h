@@ -138,11 +138,6 @@ private:
     const std::vector<ISyntaxTreeNode*>& StatementsOf(int32_t logicNo);
     // The exit id of the key, a new one (logged) when the key is new.
     int32_t ExitIdOf(const std::string& key, ExitValueIds& exitValueIds);
-    // The statement has the shape the steps read: an "@" with both sides,
-    // the condition side of a row of an ordinary state holding the row
-    // condition and the state condition, and a ":" with both actions.
-    static bool HasRowShape(ISyntaxTreeNode* root, const ILogic& row);
-
     std::map<int32_t, std::vector<ISyntaxTreeNode*>> statementsByLogic;
     bool statementsIndexed = false;
     // No event variable passes "LogicAmountPerEvent": known once a row

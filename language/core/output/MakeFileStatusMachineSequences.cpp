@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "compiler/IsJumpFunctionCall.h"
+#include "compiler/NodeQueries.h"
+#include "compiler/StatementParts.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
@@ -29,40 +31,26 @@ bool IsExitFunctionCall(ISyntaxTreeNode* node)
     return dataType >= DataTypeInt8 && dataType <= DataTypeDouble;
 }
 
-bool IsLexed(const ISyntaxTreeNode* node, const char* text)
-{
-    return node != nullptr && node->GetToken()->GetLexedText() == text;
-}
-
-enum class Branch { True, False, Misplaced };
-
-// The branch of the statement that an exit-value call ends; misplaced when
-// an action follows it in its branch.
-Branch BranchOfExit(ISyntaxTreeNode* call)
+// No action follows the exit-value call in its branch: it is the branch's
+// action, or the last of the actions joined there.
+bool EndsItsBranch(ISyntaxTreeNode* call)
 {
     ISyntaxTreeNode* parent = call->GetParent();
-    if (IsLexed(parent, OperatorSymbols::Otherwise))
-        return call->IsFirstChild() ? Branch::True : Branch::False;
-    ISyntaxTreeNode* grandparent = parent == nullptr ? nullptr : parent->GetParent();
-    if (grandparent == nullptr)
-        return Branch::True;
-    if (!IsLexed(grandparent, OperatorSymbols::Otherwise) && !IsLexed(grandparent, OperatorSymbols::Condition))
-        return Branch::Misplaced;
-    if (call->IsFirstChild())
-        return Branch::Misplaced;
-    if (IsLexed(grandparent, OperatorSymbols::Otherwise))
-        return parent->IsFirstChild() ? Branch::True : Branch::False;
-    return Branch::True;
+    if (parent == nullptr || IsLexed(parent, OperatorSymbols::Otherwise) || parent->GetParent() == nullptr)
+        return true;
+    ISyntaxTreeNode* grandparent = parent->GetParent();
+    return (IsLexed(grandparent, OperatorSymbols::Otherwise) || IsLexed(grandparent, OperatorSymbols::Condition)) &&
+           !call->IsFirstChild();
 }
 
-// The branch of its statement in which a node of the action side stands.
-Branch BranchOf(ISyntaxTreeNode* node)
+// A node of the action side stands in the true branch of its statement.
+bool OnTrueBranch(ISyntaxTreeNode* node)
 {
     for (; node->GetParent() != nullptr; node = node->GetParent()) {
         if (IsLexed(node->GetParent(), OperatorSymbols::Otherwise))
-            return node->IsFirstChild() ? Branch::True : Branch::False;
+            return node->IsFirstChild();
     }
-    return Branch::True;
+    return true;
 }
 
 // The key of the names that `value` makes with the tables jumped to, when
@@ -110,7 +98,7 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
 {
     for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(statement)) {
         if (ISyntaxTreeNode* delayed = DelayedStatementOf(node)) {
-            const bool onTrue = delayedOnTrue.value_or(BranchOf(node) == Branch::True);
+            const bool onTrue = delayedOnTrue.value_or(OnTrueBranch(node));
             if (!ExitFunctionsOf(delayed, root, onTrue, exitValueIds))
                 return false;
             continue;
@@ -118,8 +106,7 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
         if (!IsExitFunctionCall(node))
             continue;
         const int32_t rowNo = node->GetToken()->GetRowNo();
-        const Branch branch = BranchOfExit(node);
-        if (branch == Branch::Misplaced) {
+        if (!EndsItsBranch(node)) {
             StageLog(store).ReportAt(MessageRow::StatementAfterExit, rowNo, NoPlace, "真动作或假动作的退出值函数后面不能存在语句！");
             return false;
         }
@@ -128,7 +115,7 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
             StageLog(store).Internal("ExitFunctionAnalyze");
             return false;
         }
-        const bool onTrue = delayedOnTrue.value_or(branch == Branch::True);
+        const bool onTrue = delayedOnTrue.value_or(OnTrueBranch(node));
         const int32_t next = onTrue ? row->GetTrueNextStatus() : row->GetFalseNextStatus();
         if (next != 0) {
             StageLog(store).ReportAt(MessageRow::ExitNotToS0, rowNo, NoPlace,
@@ -168,17 +155,14 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
         std::vector<std::string> tableJumpNames;
         for (ILogic* row : rows) {
             for (ISyntaxTreeNode* root : StatementsOf(row->GetNo())) {
-                ISyntaxTreeNode* actions = root->GetChildren()[1];
-                const bool hasFalseAction = HasFalseAction(root);
+                const StatementParts parts = *PartsOf(root);
                 std::string sequence = row->GetTrueSequence();
-                AnalyzeSequenceDescByGoFunctionForAction(hasFalseAction ? actions->GetChildren()[0] : actions, sequence,
-                                                         exitValueIds, tableJumpNames);
+                AnalyzeSequenceDescByGoFunctionForAction(parts.trueAction, sequence, exitValueIds, tableJumpNames);
                 row->SetTrueSequence(sequence);
-                if (!hasFalseAction)
+                if (parts.falseAction == nullptr)
                     continue;
                 sequence = row->GetFalseSequence();
-                AnalyzeSequenceDescByGoFunctionForAction(actions->GetChildren()[1], sequence, exitValueIds,
-                                                         tableJumpNames);
+                AnalyzeSequenceDescByGoFunctionForAction(parts.falseAction, sequence, exitValueIds, tableJumpNames);
                 row->SetFalseSequence(sequence);
             }
         }
@@ -263,7 +247,7 @@ void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<
         if (row->GetTableNo() != tableNo || row->GetStatus() != NoStatus)
             continue;
         for (ISyntaxTreeNode* root : StatementsOf(logicNo)) {
-            ISyntaxTreeNode* condition = root->GetChildren()[0];
+            ISyntaxTreeNode* condition = PartsOf(root)->conditions;
             IToken* token = condition->GetToken();
             if (!condition->IsLeaf() || token->GetKind() != TokenConstant) {
                 StageLog(store).Report(MessageRow::UnprocessableSequenceCondition, "执行序列语句的条件不符合规则！");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "compiler/NodeQueries.h"
+#include "compiler/StatementParts.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -57,7 +59,7 @@ void MakeFileStatusMachine::MakeStatusElements(ILogic* row, TableNumbering& numb
     const int32_t logicNo = row->GetNo();
     const RowKey key = static_cast<RowKey>(logicNo) + 1;
     const std::vector<ISyntaxTreeNode*>& roots = StatementsOf(logicNo);
-    const bool hasFalseAction = !roots.empty() && HasFalseAction(roots.front());
+    const bool hasFalseAction = !roots.empty() && PartsOf(roots.front())->falseAction != nullptr;
     const int32_t rowIndex = NumberOf(numbering.rows, key);
     const int32_t trueActionId = NumberOf(numbering.actions, key);
     const int32_t falseActionId = hasFalseAction ? NumberOf(numbering.actions, -key) : NoStatus;
@@ -171,30 +173,29 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
         }
         for (const auto& [root, row] : tableStatements[tableNo]) {
             const int32_t logicNo = row->GetNo();
-            ISyntaxTreeNode* conditions = root->GetChildren()[0];
-            ISyntaxTreeNode* actions = root->GetChildren()[1];
+            const StatementParts parts = *PartsOf(root);
             if (row->GetStatus() == NoStatus) {
                 bool isNumber = false;
-                const int32_t exitId = GlobalTypeConvert->StringToInt32(conditions->GetToken()->GetText(), &isNumber);
+                const int32_t exitId = GlobalTypeConvert->StringToInt32(TextOf(parts.conditions), &isNumber);
                 if (!isNumber) {
                     StageLog(store).Internal("GetLogicPostForSTT");
                     return;
                 }
-                keep(table.sequenceLogics, exitId, actions);
+                // The sequence runs its whole action side.
+                keep(table.sequenceLogics, exitId, parts.actions);
                 continue;
             }
             const RowKey key = static_cast<RowKey>(logicNo) + 1;
             if (const auto rowIndex = table.rowIndexes.find(key); rowIndex != table.rowIndexes.end())
-                keep(table.conditionLogics, rowIndex->second, conditions->GetChildren()[0]);
+                keep(table.conditionLogics, rowIndex->second, parts.condition);
             if (const auto state = rows->second.stateOfLogic.find(logicNo); state != rows->second.stateOfLogic.end())
-                keep(table.stateLogics, state->second, conditions->GetChildren()[1]);
-            const bool hasFalseAction = HasFalseAction(root);
+                keep(table.stateLogics, state->second, parts.stateCondition);
             if (const auto action = table.trueActionIds.find(key); action != table.trueActionIds.end())
-                keep(table.actionLogics, action->second, hasFalseAction ? actions->GetChildren()[0] : actions);
-            if (!hasFalseAction)
+                keep(table.actionLogics, action->second, parts.trueAction);
+            if (parts.falseAction == nullptr)
                 continue;
             if (const auto action = table.falseActionIds.find(-key); action != table.falseActionIds.end())
-                keep(table.actionLogics, action->second, actions->GetChildren()[1]);
+                keep(table.actionLogics, action->second, parts.falseAction);
         }
         StatusInfo info;
         info.statusId = tableNo;

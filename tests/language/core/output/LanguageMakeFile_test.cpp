@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "MediaFileReader.h"
 #include "Messages.h"
 #include "VmRows.h"
+#include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/DataTypeNames.h"
 #include "model/ICustomObject.h"
@@ -33,7 +35,6 @@ public:
     using LanguageMakeFile::CollectStatementEvents;
     using LanguageMakeFile::eventConditions;
     using LanguageMakeFile::FindEventLimitExcesses;
-    using LanguageMakeFile::HasFalseAction;
     using LanguageMakeFile::MakeFunctionTable;
     using LanguageMakeFile::MakeTokenVMList;
     using LanguageMakeFile::MakeVariableTable;
@@ -436,15 +437,19 @@ TEST(LanguageMakeFile, EventSearchFindsTheVariablesThatTriggerEachStatement)
     EXPECT_EQ(excesses(1), (Excesses{{compiled.VariableId("lamp1.on"), 6}, {motion, 3}}));
 }
 
+// The compiled statements the makers receive split into their parts.
 TEST(LanguageMakeFile, FalseActionsAreThoseOfAColonNode)
 {
     maker::Compiled compiled(maker::WithStatements({Plain, "sensor.motion==1@lamp1.on=1:lamp1.on=0"}));
-    Probe probe(compiled);
-    EXPECT_FALSE(probe.HasFalseAction(compiled.trees[0]));
-    EXPECT_TRUE(probe.HasFalseAction(compiled.trees[1]));
-    EXPECT_FALSE(probe.HasFalseAction(1));
-    EXPECT_TRUE(probe.HasFalseAction(2));
-    EXPECT_FALSE(probe.HasFalseAction(3));
+    ASSERT_EQ(compiled.trees.size(), 2u);
+    const std::optional<StatementParts> plain = PartsOf(compiled.trees[0]);
+    const std::optional<StatementParts> twoActions = PartsOf(compiled.trees[1]);
+    ASSERT_TRUE(plain.has_value());
+    ASSERT_TRUE(twoActions.has_value());
+    EXPECT_NE(plain->stateCondition, nullptr);
+    EXPECT_EQ(plain->falseAction, nullptr);
+    EXPECT_NE(twoActions->stateCondition, nullptr);
+    EXPECT_NE(twoActions->falseAction, nullptr);
 }
 
 // The base sequence packs the variable and function tables in the flavour
