@@ -6,7 +6,6 @@
 
 #include "model/BasicData.h"
 #include "model/IBasicObject.h"
-#include "model/IntegerBytes.h"
 #include "model/JoinWithBlank.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -73,23 +72,6 @@ constexpr int CountPackMessages[MakeMediaFile::IndexCountCount] = {
     MessageRow::StateMachineTransitionPackFailed, MessageRow::LogicDataPackFailed,
     MessageRow::LogicDataPackFailed,     MessageRow::LogicDataPackFailed,
     MessageRow::LogicDataPackFailed,     MessageRow::PlanarTablePackFailed};
-
-std::vector<unsigned char> BigEndian32(uint32_t value) { return UInteToByteBigEndian(value, 32); }
-std::vector<unsigned char> BigEndian16(uint16_t value) { return UInteToByteBigEndian(value, 16); }
-
-BasicData UInt32Value(uint32_t value)
-{
-    BasicData data;
-    data.SetUInt32(value);
-    return data;
-}
-
-BasicData UInt16Value(uint16_t value)
-{
-    BasicData data;
-    data.SetUInt16(value);
-    return data;
-}
 
 }  // namespace
 
@@ -226,22 +208,15 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
     assert(file.size() == FileHeaderLength);
     AppendBytes(file, vmPart);
     AppendBytes(file, appPart);
-    const uint16_t crc = CalcCrc16(file, file.size() - 2, 2);
-    file[0] = static_cast<unsigned char>(crc >> 8);
-    file[1] = static_cast<unsigned char>(crc & 0xFF);
-
-    const BasicData crcValue = UInt16Value(crc);
-    WriteLog(GetFieldDebugText("校验码", &crcValue, BigEndian16(crc)));
-    const BasicData totalValue = UInt32Value(static_cast<uint32_t>(total));
-    WriteLog(GetFieldDebugText("文件总长度", &totalValue, BigEndian32(static_cast<uint32_t>(total))));
+    SealWithCrc(file);
+    WriteField32("文件总长度", static_cast<uint32_t>(total));
     WriteLog(JoinWithBlank("加密方式", std::to_string(file[6])));
     BasicData version(m_data->GetConfigValue(ConfigKeys::VMSysFileVersion));
     WriteLog(GetFieldDebugText("虚拟机文件版本号", &version, sysVersion));
     version = BasicData(m_data->GetConfigValue(ConfigKeys::VMAppFileVersion));
     WriteLog(GetFieldDebugText("应用数据文件版本号", &version, appVersion));
     WriteLog(JoinWithBlank("虚拟机文件头长度", std::to_string(m_vmHeaderLength)));
-    const BasicData offsetValue = UInt32Value(appOffset);
-    WriteLog(GetFieldDebugText("应用数据偏移量", &offsetValue, BigEndian32(appOffset)));
+    WriteField32("应用数据偏移量", appOffset);
 
     assert(out.empty());
     out = std::move(file);
@@ -370,18 +345,14 @@ void MakeMediaFile::WriteVmHeader(const Pieces& pieces, Bytes& header)
 
 void MakeMediaFile::WriteSectionOffset(const char* label, uint32_t offset, Bytes& header)
 {
-    const Bytes bytes = BigEndian32(offset);
-    AppendBytes(header, bytes);
-    const BasicData value = UInt32Value(offset);
-    WriteLog(GetFieldDebugText(label, &value, bytes));
+    AppendBytes(header, BigEndian32(offset));
+    WriteField32(label, offset);
 }
 
 void MakeMediaFile::WriteIndexCount(const char* label, uint16_t count, Bytes& header)
 {
-    const Bytes bytes = BigEndian16(count);
-    AppendBytes(header, bytes);
-    const BasicData value = UInt16Value(count);
-    WriteLog(GetFieldDebugText(label, &value, bytes));
+    AppendBytes(header, BigEndian16(count));
+    WriteField16(label, count);
 }
 
 bool MakeMediaFile::MakeAppPart(Bytes& part)
