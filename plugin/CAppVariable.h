@@ -2,15 +2,14 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "rapidjsonhelper/JsonMember.h"
+#include "CConfigRecord.h"
 
 namespace QuilletData {
 
 // One application variable: a datapoint of a device placed in a region.
 // "deviceConfigure" 7 with "loadDeviceType" 32513 makes it a light.
-class CAppVariable : public ORLIX::RapidJsonHelper::JsonBase {
+class CAppVariable : public CConfigRecord {
 public:
     static constexpr uint8_t LightDeviceConfigure = 7;
     static constexpr int32_t LightLoadDeviceType = 32513;  // 0x7F01
@@ -20,18 +19,6 @@ public:
     std::string name;
     int32_t regionNo = ORLIX::RapidJsonHelper::lc_int_missing;
     int32_t deviceFunctionCode = ORLIX::RapidJsonHelper::lc_int_missing;
-    // An integer member given a value it cannot take: neither null nor an
-    // integer from `least` to `greatest`. The member reads as unset
-    // ("deviceConfigure" as 0).
-    struct RefusedValue {
-        const char* key;
-        std::string json;  // the value's JSON text
-        bool integer;      // an integer out of the range, else no integer at all
-        int32_t least;
-        int32_t greatest;
-    };
-    // Not part of the JSON form: the refused values, in document order.
-    std::vector<RefusedValue> refused;
 
     bool IsLight() const
     {
@@ -39,17 +26,8 @@ public:
     }
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
-    // Missing or wrongly typed texts read as empty; a "deviceConfigure" that
-    // is absent or null reads as 0. A member given twice is read twice; only
-    // the later copy's refusal stands.
+    // A "deviceConfigure" that is refused, absent or null reads as 0.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
-
-private:
-    ORLIX::RapidJsonHelper::MemberReader Int32Member(const char* key, int32_t& target);
-    // An integer from `least` to `greatest` goes to `number`; any other value
-    // but null is refused.
-    void TakeInteger(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, int32_t least,
-                     int32_t greatest, int32_t& number);
 };
 
 }  // namespace QuilletData

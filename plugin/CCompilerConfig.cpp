@@ -4,14 +4,15 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-void CCompilerConfig::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CCompilerConfig::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"name", name}, {"description", description}});
+    member("name", self.name, "", "");
+    member("description", self.description, "", "");
 }
 
-void CCompilerConfig::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {{"name", name, "", ""}, {"description", description, "", ""}});
-}
+void CCompilerConfig::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void CCompilerConfig::FromJson(const GbkValue& value) { RecordMembers::Read(value, *this); }
 
 }  // namespace QuilletData

@@ -4,17 +4,23 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-void CElementConfig::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CElementConfig::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"Ordinal", Ordinal}, {"Name", Name}, {"Type", Type}, {"Description", Description}});
+    member("Ordinal", self.Ordinal);
+    member("Name", self.Name, "", "");
+    member("Type", self.Type, "", "");
+    member("Description", self.Description, "", "");
 }
+
+void CElementConfig::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void CElementConfig::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"Description", Description, "", ""},
-                        {"Name", Name, "", ""},
-                        {"Ordinal", Ordinal},
-                        {"Type", Type, "", ""}});
+    ReadMembers(value, {TextMember("Description", Description),
+                        TextMember("Name", Name),
+                        IntegerMember("Ordinal", Ordinal),
+                        TextMember("Type", Type)});
 }
 
 }  // namespace QuilletData

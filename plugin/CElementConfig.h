@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "rapidjsonhelper/JsonMember.h"
+#include "CConfigRecord.h"
 
 namespace QuilletData {
 
 // The fields and the JSON form that user elements and language elements
 // share: "Ordinal", "Name", "Type", "Description".
-class CElementConfig : public ORLIX::RapidJsonHelper::JsonBase {
+class CElementConfig : public CConfigRecord {
 public:
     std::string Description;
     std::string Name;
@@ -17,8 +17,13 @@ public:
     std::string Type;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
-    // Missing or wrongly typed texts read as empty.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };
 
 }  // namespace QuilletData

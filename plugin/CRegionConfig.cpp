@@ -11,7 +11,8 @@ void CRegionConfig::ToJson(GbkWriter& writer) const
 
 void CRegionConfig::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"Name", Name, "", ""}, {"Ordinal", Ordinal}, {"ParentRegionNo", ParentRegionNo}});
+    ReadMembers(value, {TextMember("Name", Name), IntegerMember("Ordinal", Ordinal),
+                        IntegerMember("ParentRegionNo", ParentRegionNo)});
 }
 
 }  // namespace QuilletData

@@ -4,14 +4,18 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace QuilletData {
 
-void CScenePageConfig::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CScenePageConfig::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"Ordinal", Ordinal}, {"Name", Name}});
+    member("Ordinal", self.Ordinal);
+    member("Name", self.Name, "", "");
 }
+
+void CScenePageConfig::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void CScenePageConfig::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"Name", Name, "", ""}, {"Ordinal", Ordinal}});
+    ReadMembers(value, {TextMember("Name", Name), IntegerMember("Ordinal", Ordinal)});
 }
 
 }  // namespace QuilletData

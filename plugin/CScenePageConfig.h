@@ -3,19 +3,24 @@
 #include <cstdint>
 #include <string>
 
-#include "rapidjsonhelper/JsonMember.h"
+#include "CConfigRecord.h"
 
 namespace QuilletData {
 
 // One scene page: "Ordinal", "Name".
-class CScenePageConfig : public ORLIX::RapidJsonHelper::JsonBase {
+class CScenePageConfig : public CConfigRecord {
 public:
     std::string Name;
     int32_t Ordinal = ORLIX::RapidJsonHelper::lc_int_missing;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
-    // A missing or wrongly typed name reads as empty.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };
 
 }  // namespace QuilletData

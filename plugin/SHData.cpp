@@ -1,9 +1,9 @@
 #include "SHData.h"
 
+#include <cstring>
 #include <memory>
 
 #include "CCompilerConfig.h"
-#include "CUserElementConfig.h"
 #include "ConfigNames.h"
 #include "MadeService.h"
 #include "MessageTable.h"
@@ -28,6 +28,47 @@ const IBasicData* MemberValue(ILanguageObject* member)
 bool IsValid(const IBasicData* value)
 {
     return value != nullptr && value->IsValid();
+}
+
+// How the messages about refused values name the rows of a table, and the
+// member that the table's own check requires: whatever leaves it unset or
+// empty is reported there, once, with the table's own code (2011 and 2012
+// when the tables are checked, 2008 where a statement uses the element).
+struct TableRows {
+    const char* table;
+    const char* rowLabel;
+    const char* requiredMember;
+};
+
+constexpr TableRows ConfigTableRows[] = {
+    {ConfigTables::AppVariable, "变量", nullptr},
+    {ConfigTables::LanguageElementConfig, "固定元素", "Ordinal"},
+    {ConfigTables::UserElementConfig, "用户元素", "Description"},
+    {ConfigTables::RegionConfig, "区域", nullptr},
+    {ConfigTables::ScenePageConfig, "场景页", "Ordinal"},
+};
+
+// Null for a table that is not the plug-in's.
+const TableRows* RowsOf(const std::string& table)
+{
+    for (const TableRows& rows : ConfigTableRows) {
+        if (table == rows.table)
+            return &rows;
+    }
+    return nullptr;
+}
+
+// The name by which messages give a row.
+const std::string& NameOf(const CAppVariable& row) { return row.name; }
+const std::string& NameOf(const CElementConfig& row) { return row.Name; }
+const std::string& NameOf(const CRegionConfig& row) { return row.Name; }
+const std::string& NameOf(const CScenePageConfig& row) { return row.Name; }
+
+std::string FaultText(const CConfigRecord::RefusedValue& value)
+{
+    if (value.fault == CConfigRecord::RefusedValue::OutOfRange)
+        return "不在" + IntToString(value.least) + "到" + IntToString(value.greatest) + "之间";
+    return value.fault == CConfigRecord::RefusedValue::NoText ? "不是字符串" : "不是整数";
 }
 
 }  // namespace
@@ -58,16 +99,7 @@ bool SHData::LoadTables(const std::vector<ICustomObject*>& objects)
 {
     for (ICustomObject* object : objects) {
         const std::string& table = object->GetName();
-        JsonBase* rows = nullptr;  // none for the user elements, which go to their map
-        if (table == ConfigTables::AppVariable)
-            rows = &m_appVariableTable;
-        else if (table == ConfigTables::LanguageElementConfig)
-            rows = &m_languageElementTable;
-        else if (table == ConfigTables::RegionConfig)
-            rows = &m_regionTable;
-        else if (table == ConfigTables::ScenePageConfig)
-            rows = &m_scenePageTable;
-        else if (table != ConfigTables::UserElementConfig)
+        if (RowsOf(table) == nullptr)
             continue;
 
         for (const auto& member : object->GetMembers()) {
@@ -83,26 +115,44 @@ bool SHData::LoadTables(const std::vector<ICustomObject*>& objects)
                 ReportTable(table);
                 continue;
             }
-            if (table == ConfigTables::UserElementConfig) {
-                if (!AddUserElements(document))
-                    return false;
-            } else if (rows == &m_appVariableTable) {
-                const std::size_t firstNewRow = m_appVariableTable.items.size();
-                m_appVariableTable.FromJson(document);
-                ReportRefusedValues(firstNewRow);
-            } else {
-                rows->FromJson(document);
-            }
+            if (!ReadTable(table, document))
+                return false;
         }
     }
     return true;
 }
 
-bool SHData::AddUserElements(const GbkValue& rows)
+template <typename Row>
+void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<Row>& into)
 {
-    JsonArray<CUserElementConfig> elements;
-    elements.FromJson(rows);
-    for (const CUserElementConfig& element : elements.items) {
+    const std::size_t firstNewRow = into.items.size();
+    into.FromJson(rows);
+    for (std::size_t row = firstNewRow; row < into.items.size(); ++row)
+        ReportRefusedValues(table, into.items[row], NameOf(into.items[row]));
+}
+
+bool SHData::ReadTable(const std::string& table, const GbkValue& rows)
+{
+    if (table == ConfigTables::AppVariable) {
+        ReadRows(table, rows, m_appVariableTable);
+    } else if (table == ConfigTables::LanguageElementConfig) {
+        ReadRows(table, rows, m_languageElementTable);
+    } else if (table == ConfigTables::RegionConfig) {
+        ReadRows(table, rows, m_regionTable);
+    } else if (table == ConfigTables::ScenePageConfig) {
+        ReadRows(table, rows, m_scenePageTable);
+    } else {
+        // The user elements go to their map.
+        JsonArray<CUserElementConfig> elements;
+        ReadRows(table, rows, elements);
+        return AddUserElements(elements.items);
+    }
+    return true;
+}
+
+bool SHData::AddUserElements(const std::vector<CUserElementConfig>& rows)
+{
+    for (const CUserElementConfig& element : rows) {
         if (UserElements.count(element.Name) != 0) {
             Report(MessageCodes::UserElementNameRepeated, "用户元素<" + element.Name + ">重复",
                    MessageKeywords::UserElementName, element.Name);
@@ -113,17 +163,15 @@ bool SHData::AddUserElements(const GbkValue& rows)
     return true;
 }
 
-void SHData::ReportRefusedValues(std::size_t firstNewRow)
+void SHData::ReportRefusedValues(const std::string& table, const CConfigRecord& row,
+                                 const std::string& rowName) const
 {
-    for (std::size_t row = firstNewRow; row < m_appVariableTable.items.size(); ++row) {
-        const CAppVariable& variable = m_appVariableTable.items[row];
-        for (const CAppVariable::RefusedValue& value : variable.refused) {
-            const std::string fault = value.integer ? "不在" + IntToString(value.least) + "到" +
-                                                          IntToString(value.greatest) + "之间"
-                                                    : "不是整数";
-            ReportTable(ConfigTables::AppVariable, "：变量<" + variable.name + ">的" + value.key + "<" +
-                                                       value.json + ">" + fault);
-        }
+    const TableRows& rows = *RowsOf(table);
+    for (const CConfigRecord::RefusedValue& value : row.refused) {
+        if (rows.requiredMember != nullptr && std::strcmp(value.key, rows.requiredMember) == 0)
+            continue;
+        ReportTable(table, std::string("：") + rows.rowLabel + "<" + rowName + ">的" + value.key + "<" + value.json +
+                               ">" + FaultText(value));
     }
 }
 

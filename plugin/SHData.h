@@ -9,6 +9,7 @@
 #include "CLanguageElementConfig.h"
 #include "CRegionConfig.h"
 #include "CScenePageConfig.h"
+#include "CUserElementConfig.h"
 #include "ICodeConvert.h"
 #include "ICommonMethod.h"
 #include "ISHData.h"
@@ -42,6 +43,8 @@ private:
     // Where every region stands in the region map: its node by ordinal and
     // the nodes under each parent ordinal.
     struct RegionLinks;
+    // How a table of names with ordinals words its faults.
+    struct OrdinalNameRules;
 
     // Reads the tables and the settings, group by group in the store's
     // order; a table whose value is not valid, or a repeated user-element
@@ -50,17 +53,27 @@ private:
     // False when the loading ends.
     bool LoadTables(const std::vector<ICustomObject*>& objects);
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
-    bool AddUserElements(const ORLIX::RapidJsonHelper::GbkValue& rows);
-    // Message 2005 for each value refused by the application-variable rows
-    // from `firstNewRow` on.
-    void ReportRefusedValues(std::size_t firstNewRow);
+    // Appends the rows of one table's JSON array, reporting the values that
+    // they refuse; false when the loading ends.
+    bool ReadTable(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows);
+    template <typename Row>
+    void ReadRows(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
+                  ORLIX::RapidJsonHelper::JsonArray<Row>& into);
+    bool AddUserElements(const std::vector<QuilletData::CUserElementConfig>& rows);
+    // Message 2005 for each value that a row of the table refused, naming the
+    // row by `rowName`; a member that the table's own check requires is left
+    // to that check.
+    void ReportRefusedValues(const std::string& table, const QuilletData::CConfigRecord& row,
+                             const std::string& rowName) const;
     void ReportTable(const std::string& table, const std::string& detail = "") const;
     // Builds the maps from the tables, checking them on the way; the first
     // fault ends the checks.
     void CheckTables();
     bool CheckRegions();
-    bool CheckLanguageElements();
-    bool CheckScenePages();
+    // Each row's ordinal must be given and differ from the others', its
+    // name too; fills `byName`.
+    template <typename Row>
+    bool CheckOrdinalNames(const std::vector<Row>& rows, const OrdinalNameRules& rules, OrdinalMap& byName);
     void BuildRegionTree();
     // The dotted path of region `ordinal` from the root. A parent chain that
     // comes back to a region already on it ends there, and `cycle` receives

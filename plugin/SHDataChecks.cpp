@@ -19,11 +19,46 @@ struct SHData::RegionLinks {
     std::map<int32_t, std::vector<const RegionNode*>> byParent;
 };
 
+struct SHData::OrdinalNameRules {
+    // A fault's code, the words before and after the name or ordinal it
+    // gives, and the keyword that carries that.
+    struct Fault {
+        int32_t code;
+        const char* before;
+        const char* after;
+        const char* keyword;
+    };
+
+    const char* table;
+    Fault missingOrdinal;   // gives the row's name
+    Fault repeatedOrdinal;  // gives the ordinal
+    Fault repeatedName;     // gives the name
+
+    static const OrdinalNameRules LanguageElements;
+    static const OrdinalNameRules ScenePages;
+};
+
+const SHData::OrdinalNameRules SHData::OrdinalNameRules::LanguageElements = {
+    ConfigTables::LanguageElementConfig,
+    {MessageCodes::LanguageElementOrdinalInvalid, "名称<", ">序号未填写或不合法", MessageKeywords::LanguageElementName},
+    {MessageCodes::LanguageElementOrdinalRepeated, "序号<", ">重复", MessageKeywords::LanguageElementOrdinal},
+    {MessageCodes::LanguageElementNameRepeated, "名称<", ">重复", MessageKeywords::LanguageElementName},
+};
+
+const SHData::OrdinalNameRules SHData::OrdinalNameRules::ScenePages = {
+    ConfigTables::ScenePageConfig,
+    {MessageCodes::ScenePageOrdinalInvalid, "场景页<", ">的序号未填写或不合法", MessageKeywords::SceneName},
+    {MessageCodes::ScenePageOrdinalRepeated, "序号<", ">重复", MessageKeywords::SceneOrdinal},
+    {MessageCodes::ScenePageNameRepeated, "场景页<", ">名称重复", MessageKeywords::SceneName},
+};
+
 void SHData::CheckTables()
 {
     for (const CAppVariable& row : m_appVariableTable.items)
         AppVariables.emplace(Utf8Name(row.name, *m_codeConvert), row);
-    if (CheckRegions() && CheckLanguageElements() && CheckScenePages())
+    if (CheckRegions() &&
+        CheckOrdinalNames(m_languageElementTable.items, OrdinalNameRules::LanguageElements, LanguageElements) &&
+        CheckOrdinalNames(m_scenePageTable.items, OrdinalNameRules::ScenePages, ScenePages))
         BuildRegionTree();
 }
 
@@ -47,52 +82,25 @@ bool SHData::CheckRegions()
     return true;
 }
 
-bool SHData::CheckLanguageElements()
+template <typename Row>
+bool SHData::CheckOrdinalNames(const std::vector<Row>& rows, const OrdinalNameRules& rules, OrdinalMap& byName)
 {
-    const std::string table = std::string("表<") + ConfigTables::LanguageElementConfig + ">错误：";
+    const auto report = [this, &rules](const OrdinalNameRules::Fault& fault, const std::string& value) {
+        Report(fault.code, std::string("表<") + rules.table + ">错误：" + fault.before + value + fault.after,
+               fault.keyword, value);
+    };
     std::set<int32_t> ordinals;
-    for (const CLanguageElementConfig& row : m_languageElementTable.items) {
+    for (const Row& row : rows) {
         if (row.Ordinal == lc_int_missing) {
-            Report(MessageCodes::LanguageElementOrdinalInvalid,
-                   table + "名称<" + row.Name + ">序号未填写或不合法", MessageKeywords::LanguageElementName,
-                   row.Name);
+            report(rules.missingOrdinal, row.Name);
             return false;
         }
         if (!ordinals.insert(row.Ordinal).second) {
-            const std::string ordinal = IntToString(row.Ordinal);
-            Report(MessageCodes::LanguageElementOrdinalRepeated, table + "序号<" + ordinal + ">重复",
-                   MessageKeywords::LanguageElementOrdinal, ordinal);
+            report(rules.repeatedOrdinal, IntToString(row.Ordinal));
             return false;
         }
-        if (!LanguageElements.emplace(row.Name, row.Ordinal).second) {
-            Report(MessageCodes::LanguageElementNameRepeated, table + "名称<" + row.Name + ">重复",
-                   MessageKeywords::LanguageElementName, row.Name);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool SHData::CheckScenePages()
-{
-    const std::string table = std::string("表<") + ConfigTables::ScenePageConfig + ">错误：";
-    std::set<int32_t> ordinals;
-    for (const CScenePageConfig& row : m_scenePageTable.items) {
-        if (row.Ordinal == lc_int_missing) {
-            Report(MessageCodes::ScenePageOrdinalInvalid,
-                   table + "场景页<" + row.Name + ">的序号未填写或不合法", MessageKeywords::SceneName,
-                   row.Name);
-            return false;
-        }
-        if (!ordinals.insert(row.Ordinal).second) {
-            const std::string ordinal = IntToString(row.Ordinal);
-            Report(MessageCodes::ScenePageOrdinalRepeated, table + "序号<" + ordinal + ">重复",
-                   MessageKeywords::SceneOrdinal, ordinal);
-            return false;
-        }
-        if (!ScenePages.emplace(row.Name, row.Ordinal).second) {
-            Report(MessageCodes::ScenePageNameRepeated, table + "场景页<" + row.Name + ">名称重复",
-                   MessageKeywords::SceneName, row.Name);
+        if (!byName.emplace(row.Name, row.Ordinal).second) {
+            report(rules.repeatedName, row.Name);
             return false;
         }
     }

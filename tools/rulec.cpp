@@ -37,9 +37,10 @@ const char* const Usage =
     "\n"
     "Exit status: 0 when the compile reported no error, 1 when it did, 2 when\n"
     "the arguments or the project file could not be used (nothing is written,\n"
-    "also when a file of --bin or --log is the project file itself), 3 when a\n"
-    "file of --bin or --log could not be written (the result JSON is printed all\n"
-    "the same; standard error names the file).\n";
+    "also when a file of --bin or --log is the project file itself, or when\n"
+    "--bin and --log name the same file), 3 when a file of --bin or --log could\n"
+    "not be written (the result JSON is printed all the same; standard error\n"
+    "names the file).\n";
 
 struct Options {
     std::string project;
@@ -159,6 +160,64 @@ bool OutputsSpareTheProject(const Options& options, const struct stat& project)
     return spared;
 }
 
+// Where a file is written: the device and inode of the file, or, for a file
+// not there yet, of the directory that will hold it, and its name there.
+struct WrittenFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;  // empty for a file that is there
+
+    bool operator==(const WrittenFile& other) const
+    {
+        return device == other.device && inode == other.inode && name == other.name;
+    }
+};
+
+// The file that writing to `path` creates or replaces; false when no
+// directory can hold it, so that writing fails. A symbolic link to a file not
+// there yet is written at its target.
+bool FileWrittenAt(std::string path, WrittenFile& file)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        file = {status.st_dev, status.st_ino, ""};
+        return true;
+    }
+    constexpr int MostLinks = 40;  // as the system follows them
+    for (int links = 0; links < MostLinks && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+         ++links) {
+        char target[4096];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof target)
+            return false;
+        const std::string to(target, static_cast<std::size_t>(length));
+        const std::size_t slash = path.rfind('/');
+        path = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || ::stat(directory.c_str(), &status) != 0)
+        return false;
+    file = {status.st_dev, status.st_ino, name};
+    return true;
+}
+
+// False, after saying why, when --bin and --log name the same file: the log,
+// written last, would replace the packed file.
+bool OutputsApart(const Options& options)
+{
+    WrittenFile bin;
+    WrittenFile log;
+    if (options.binFile.empty() || options.logFile.empty() ||
+        !FileWrittenAt(platform::NativePath(options.binFile), bin) || !FileWrittenAt(options.logFile, log) ||
+        !(bin == log))
+        return true;
+    std::cerr << "rulec: the log file " << options.logFile << " is the packed file " << options.binFile
+              << "; nothing written\n";
+    return false;
+}
+
 // While it lives, whatever the core writes to standard output (a line when it
 // loads, its errors in GBK during a compile) goes nowhere: the result JSON
 // carries every message, and standard output is kept for that alone.
@@ -228,7 +287,8 @@ int main(int argc, char** argv)
     }
     std::string project;
     struct stat identity {};
-    if (!ReadProject(options.project, project, identity) || !OutputsSpareTheProject(options, identity))
+    if (!ReadProject(options.project, project, identity) || !OutputsSpareTheProject(options, identity) ||
+        !OutputsApart(options))
         return ExitUsage;
 
     std::unique_ptr<ILC> compiler(NewCompiler());

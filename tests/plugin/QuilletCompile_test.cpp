@@ -87,7 +87,8 @@ ProjectBuilder LightsProject(const std::string& languageType = "0")
 // is kept for the caller.
 class CompiledProject {
 public:
-    explicit CompiledProject(const ProjectBuilder& builder) : data(builder.Text())
+    explicit CompiledProject(const ProjectBuilder& builder) : CompiledProject(builder.Text()) {}
+    explicit CompiledProject(const std::string& project) : data(project)
     {
         data.GetLanguageDebug()->SetOutputCallback(nullptr);
         std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
@@ -196,20 +197,27 @@ TEST(QuilletCompile, EveryAlternativeSplitOffKeepsTheDelay)
     EXPECT_EQ(trueActions, std::vector<std::string>(4, "1:64:" + hallLight + " 2:0:1 3:32:69"));
 }
 
-// Reported once, and the word stays as it was: an empty text in its place
-// would add a syntax error of its own.
-TEST(QuilletCompile, AUserElementWithoutDescriptionIsOneError)
-{
-    CompiledProject compiled(LightsProject().Statement(1, "门磁==1@离家"));
-    EXPECT_EQ(compiled.Errors(), "2008 表<userElementConfig>错误：名称<离家>的描述值未填写或不合法\n");
-}
-
 // The project's text with the first `from` replaced by `to`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Reported once, and the word stays as it was: an empty text in its place
+// would add a syntax error of its own.
+TEST(QuilletCompile, AUserElementWithoutDescriptionIsOneError)
+{
+    CompiledProject compiled(LightsProject().Statement(1, "门磁==1@离家"));
+    EXPECT_EQ(compiled.Errors(), "2008 表<userElementConfig>错误：名称<离家>的描述值未填写或不合法\n");
+
+    // A description of the wrong JSON type is no description either: reported
+    // once, not again as a table fault.
+    CompiledProject wronglyTyped(Replaced(LightsProject().Statement(1, "门磁==1@离家").Text(),
+                                          R"("Name":"离家","Type":"","Description":"")",
+                                          R"("Name":"离家","Type":"","Description":5)"));
+    EXPECT_EQ(wronglyTyped.Errors(), "2008 表<userElementConfig>错误：名称<离家>的描述值未填写或不合法\n");
 }
 
 // Faults of the plug-in's tables that would make lights quietly none: a
@@ -227,6 +235,10 @@ TEST(QuilletCompile, TablesThatWouldLoseLightsAreReported)
          "5006 parameterData.appParameterDataLc中字段{appVariable}重复!\n"},
         {"device type as text", Replaced(project, R"("loadDeviceType":32513)", R"("loadDeviceType":"32513")"),
          "2005 表<appVariable>数据错误：变量<客厅灯1>的loadDeviceType<\"32513\">不是整数\n"},
+        {"region number as text", Replaced(project, R"("Ordinal":2,)", R"("Ordinal":"2",)"),
+         "2005 表<regionConfig>数据错误：区域<客厅>的Ordinal<\"2\">不是整数\n"},
+        {"variable name as number", Replaced(project, R"("name":"客厅灯2")", R"("name":2)"),
+         "2005 表<appVariable>数据错误：变量<>的name<2>不是字符串\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -147,9 +147,47 @@ TEST(QuilletRecords, IntegerMembersRefuseValuesTheyCannotTake)
             << c.json;
         std::vector<Refusal> refused;
         for (const CAppVariable::RefusedValue& value : variable.refused)
-            refused.push_back({value.key, value.json, value.integer, value.least, value.greatest});
+            refused.push_back({value.key, value.json, value.fault == CAppVariable::RefusedValue::OutOfRange,
+                               value.least, value.greatest});
         EXPECT_TRUE(refused == c.refused) << c.json;
     }
+}
+
+// The refusals of one record read from the text, as "key<json> fault" lines.
+template <typename T> std::string Refusals(const std::string& json)
+{
+    T record;
+    EXPECT_TRUE(record.FromJsonString(json)) << json;
+    static const char* const faults[] = {"no integer", "out of range", "no text"};
+    std::string lines;
+    for (const CConfigRecord::RefusedValue& value : record.refused)
+        lines += std::string(value.key) + "<" + value.json + "> " + faults[value.fault] + "\n";
+    return lines;
+}
+
+// Every member of the rows of every table refuses a value of the wrong JSON
+// type, texts as well as integers: a name given as a number would otherwise
+// read as empty without a word. Absent and null are no refusal.
+TEST(QuilletRecords, EveryMemberOfEveryTableRefusesAValueOfTheWrongType)
+{
+    const RecordCase cases[] = {
+        {Refusals<CAppVariable>, R"({"name":7,"regionNo":1})", "name<7> no text\n"},
+        {Refusals<CAppVariable>, R"({"name":null})", ""},
+        {Refusals<CRegionConfig>, R"({"Ordinal":"1","Name":["客厅"],"ParentRegionNo":1.5})",
+         "Ordinal<\"1\"> no integer\nName<[\"客厅\"]> no text\nParentRegionNo<1.5> no integer\n"},
+        {Refusals<CRegionConfig>, R"({"Ordinal":2147483648,"ParentRegionNo":-2147483649})",
+         "Ordinal<2147483648> out of range\nParentRegionNo<-2147483649> out of range\n"},
+        {Refusals<CRegionConfig>, R"({"Ordinal":null,"Name":null,"ParentRegionNo":null})", ""},
+        {Refusals<CScenePageConfig>, R"({"Name":true,"Ordinal":{}})", "Name<true> no text\nOrdinal<{}> no integer\n"},
+        {Refusals<CLanguageElementConfig>, R"({"Description":1,"Type":[],"Name":"国庆","Ordinal":"3"})",
+         "Description<1> no text\nType<[]> no text\nOrdinal<\"3\"> no integer\n"},
+        {Refusals<CUserElementConfig>, R"({"Description":{"a":1},"Name":"客厅灯","Ordinal":1.0,"Type":false})",
+         "Description<{\"a\":1}> no text\nOrdinal<1.0> no integer\nType<false> no text\n"},
+        // Only the later copy of a member given twice counts.
+        {Refusals<CRegionConfig>, R"({"Name":1,"Name":"一楼","Ordinal":2,"Ordinal":"2"})", "Ordinal<\"2\"> no integer\n"},
+    };
+    for (const RecordCase& c : cases)
+        EXPECT_EQ(c.reread(c.json), c.written) << c.json;
 }
 
 TEST(QuilletRecords, TablesReadOnlyArraysAndAppend)

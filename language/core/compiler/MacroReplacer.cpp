@@ -311,16 +311,16 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
                                   const Placeholders& placeholders, std::size_t callIndex,
                                   PendingReplacements& pending, TokenLists& extraLists)
 {
-    for (std::size_t e = 0; e < values.size(); ++e) {
+    std::unique_ptr<TokenList> inPlace =
+        LexValue(ValueText(values.front(), placeholders), call.GetPos(), call.GetRowNo(), call.GetLogicNo());
+    if (!inPlace) {
+        return;
+    }
+    pending.emplace_back(callIndex, std::move(*inPlace));
+    // The first value is the statement itself: another statement of it would
+    // run its actions twice.
+    for (std::size_t e = 1; e < values.size(); ++e) {
         const std::string text = ValueText(values[e], placeholders);
-        if (e == 0) {
-            std::unique_ptr<TokenList> inPlace =
-                LexValue(text, call.GetPos(), call.GetRowNo(), call.GetLogicNo());
-            if (!inPlace) {
-                return;
-            }
-            pending.emplace_back(callIndex, std::move(*inPlace));
-        }
         int32_t no = 0;
         if (!NextNumber(lastLogicNo, no, call.GetRowNo(), true)) {
             return;

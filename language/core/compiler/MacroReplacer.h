@@ -22,7 +22,7 @@ class Lexer;
 // values get the arguments in place of "#0", "#1" ... and replace the call:
 // one value in place; several values as a jump to a generated sub-table of
 // statements (state-machine files) or, when the call is the whole statement,
-// in place and as extra statements (other file types).
+// the first in place and the others as extra statements (other file types).
 class MacroReplacer {
 public:
     // Placeholder ("#0", "#1" ...) to argument text.
@@ -48,8 +48,8 @@ public:
     void ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
                           const std::vector<std::string>& values,
                           const std::vector<std::string>& arguments, TokenLists& extraLists);
-    // The first value takes the call's place; every value also becomes an
-    // extra statement.
+    // The first value takes the call's place; every further value becomes an
+    // extra statement, numbered after the largest statement number.
     void ExpandInPlace(const IToken& call, const std::vector<std::string>& values,
                        const Placeholders& placeholders, std::size_t callIndex,
                        PendingReplacements& pending, TokenLists& extraLists);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 #include "compiler/CancelDelaySemanticAnalyzer.h"
@@ -31,6 +32,35 @@
 #include "model/SharedConstants.h"
 #include "model/Token.h"
 #include "store/Data.h"
+
+namespace {
+
+template <typename Generator>
+ISemanticGenerator* Make(Data* store)
+{
+    return new Generator(store);
+}
+
+// The generators that a name of the configuration entry adds, in order; a
+// micro-kernel file takes only the names whose rows are marked for it.
+struct GeneratorRow {
+    const char* name;
+    bool microKernel;
+    ISemanticGenerator* (*make)(Data* store);
+};
+
+const GeneratorRow GeneratorTable[] = {
+    {GeneratorNames::Const, true, Make<Language::ConstSemanticAnalyzer>},
+    {GeneratorNames::Function, true, Make<Language::FunctionSemanticAnalyzer>},
+    {GeneratorNames::Variable, true, Make<Language::VariableSemanticAnalyzer>},
+    {GeneratorNames::Delay, false, Make<LanguageV3::DelaySemanticAnalyzer>},
+    {GeneratorNames::Delay, false, Make<LanguageV3::CancelDelaySemanticAnalyzer>},
+    {GeneratorNames::WorkingDay, false, Make<LanguageV3::WorkingDaySemanticAnalyzer>},
+    {GeneratorNames::Time, false, Make<LanguageV3::TimeSemanticAnalyzer>},
+    {GeneratorNames::LunarCalendar, false, Make<LanguageV3::LunarCalendarSemanticAnalyzer>},
+};
+
+}  // namespace
 
 SemanticAnalyzer::SemanticAnalyzer(Data* store)
     : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
@@ -109,27 +139,17 @@ void SemanticAnalyzer::CreateGenerators()
     names = GlobalCommonMethod->Split(store->GetConfigValue(ConfigKeys::SemanticAnalyzer), ",", -1);
     for (std::string& name : names) {
         GlobalCommonMethod->Trim(name);
-        if (name == GeneratorNames::Const) {
-            generators.push_back(new Language::ConstSemanticAnalyzer(store));
-        } else if (name == GeneratorNames::Function) {
-            generators.push_back(new Language::FunctionSemanticAnalyzer(store));
-        } else if (name == GeneratorNames::Variable) {
-            generators.push_back(new Language::VariableSemanticAnalyzer(store));
-        } else if (store->IsMicroKernelFile()) {
-            // The micro-kernel file supports none of the generators below.
+        const auto named = [&name](const GeneratorRow& row) { return name == row.name; };
+        const auto first = std::find_if(std::begin(GeneratorTable), std::end(GeneratorTable), named);
+        if (store->IsMicroKernelFile() && (first == std::end(GeneratorTable) || !first->microKernel)) {
             StageLog(store).ReportAt(MessageRow::UnsupportedMicroKernelAnalyzer, -1, -1,
                                      "微内核不支持的语义分析器的语义分析器：" + name,
                                      {{"semanticAnalyzer", name}});
             return;
-        } else if (name == GeneratorNames::Delay) {
-            generators.push_back(new LanguageV3::DelaySemanticAnalyzer(store));
-            generators.push_back(new LanguageV3::CancelDelaySemanticAnalyzer(store));
-        } else if (name == GeneratorNames::WorkingDay) {
-            generators.push_back(new LanguageV3::WorkingDaySemanticAnalyzer(store));
-        } else if (name == GeneratorNames::Time) {
-            generators.push_back(new LanguageV3::TimeSemanticAnalyzer(store));
-        } else if (name == GeneratorNames::LunarCalendar) {
-            generators.push_back(new LanguageV3::LunarCalendarSemanticAnalyzer(store));
+        }
+        for (const GeneratorRow& row : GeneratorTable) {
+            if (named(row))
+                generators.push_back(row.make(store));
         }
     }
     generators.push_back(new LanguageV3::SequenceSemanticAnalyzer(store));

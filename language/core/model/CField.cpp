@@ -9,20 +9,23 @@
 #include "model/ExactNumber.h"
 #include "model/GlobalServices.h"
 #include "model/PatternTexts.h"
-#include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
 CField::CField() : dataType(lc_str_null), valueDescription(lc_str_null) {}
 
-void CField::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CField::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"dataType", dataType}, {"valueDescription", valueDescription}});
+    member("dataType", self.dataType);
+    member("valueDescription", self.valueDescription);
 }
+
+void CField::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void CField::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"dataType", dataType}, {"valueDescription", valueDescription}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(dataType);
     GlobalCommonMethod->Trim(valueDescription);
     dataTypeId = GetDataTypeByName(dataType);

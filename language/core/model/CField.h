@@ -6,6 +6,7 @@
 
 #include "model/IToken.h"
 #include "rapidjsonhelper/JsonBase.h"
+#include "rapidjsonhelper/JsonMember.h"
 
 class ILanguageDebug;
 
@@ -57,4 +58,9 @@ private:
     void ParseEnumeration();
     bool IsInRange(const std::string& text) const;
     bool MapEnumerationValue(std::string& text) const;
+
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

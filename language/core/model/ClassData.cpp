@@ -6,20 +6,20 @@ using namespace ORLIX::RapidJsonHelper;
 
 ClassData::ClassData() : className(lc_str_null), parentClassName(lc_str_null) {}
 
-void ClassData::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void ClassData::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"classId", classId},
-                         {"className", className},
-                         {"parentClassName", parentClassName},
-                         {"fieldList", fieldList}});
+    member("classId", self.classId);
+    member("className", self.className);
+    member("parentClassName", self.parentClassName);
+    member("fieldList", self.fieldList);
 }
+
+void ClassData::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void ClassData::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"classId", classId},
-                        {"className", className},
-                        {"parentClassName", parentClassName},
-                        {"fieldList", fieldList}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(className);
     GlobalCommonMethod->Trim(parentClassName);
     wronglyTypedMembers = MembersRefused(value, {"fieldList"}, IsJsonArray);

@@ -31,4 +31,10 @@ public:
     // Checks the row on its own, names against the operator expression, and
     // reports its first fault to the log.
     bool Check(ILanguageDebug* log, const std::wregex& operatorRegex);
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

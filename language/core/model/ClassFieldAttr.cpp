@@ -1,20 +1,23 @@
 #include "model/ClassFieldAttr.h"
 
 #include "model/GlobalServices.h"
-#include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
 ClassFieldAttr::ClassFieldAttr() : name(lc_str_null), className(lc_str_null) {}
 
-void ClassFieldAttr::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void ClassFieldAttr::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"name", name}, {"className", className}});
+    member("name", self.name);
+    member("className", self.className);
 }
+
+void ClassFieldAttr::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void ClassFieldAttr::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"name", name}, {"className", className}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(name);
     GlobalCommonMethod->Trim(className);
 }

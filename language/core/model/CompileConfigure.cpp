@@ -1,20 +1,23 @@
 #include "model/CompileConfigure.h"
 
 #include "model/GlobalServices.h"
-#include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
 CompileConfigure::CompileConfigure() : name(lc_str_null), description(lc_str_null) {}
 
-void CompileConfigure::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CompileConfigure::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"description", description}, {"name", name}});
+    member("description", self.description);
+    member("name", self.name);
 }
+
+void CompileConfigure::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void CompileConfigure::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"name", name}, {"description", description}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(description);
     GlobalCommonMethod->Trim(name);
 }

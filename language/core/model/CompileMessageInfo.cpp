@@ -1,25 +1,18 @@
 #include "model/CompileMessageInfo.h"
 
-#include "rapidjsonhelper/JsonMember.h"
-
 using namespace ORLIX::RapidJsonHelper;
 
-void CompileMessageInfo::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void CompileMessageInfo::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"msgCode", msgCode},
-                         {"rowNo", rowNo},
-                         {"pos", pos},
-                         {"text", text},
-                         {"codeDesc", codeDesc},
-                         {"keywords", keywords}});
+    member("msgCode", self.msgCode);
+    member("rowNo", self.rowNo);
+    member("pos", self.pos);
+    member("text", self.text);
+    member("codeDesc", self.codeDesc);
+    member("keywords", self.keywords);
 }
 
-void CompileMessageInfo::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {{"msgCode", msgCode},
-                        {"rowNo", rowNo},
-                        {"pos", pos},
-                        {"text", text},
-                        {"codeDesc", codeDesc},
-                        {"keywords", keywords}});
-}
+void CompileMessageInfo::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void CompileMessageInfo::FromJson(const GbkValue& value) { RecordMembers::Read(value, *this); }

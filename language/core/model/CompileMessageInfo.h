@@ -6,6 +6,7 @@
 
 #include "rapidjsonhelper/JsonArray.h"
 #include "rapidjsonhelper/JsonMap.h"
+#include "rapidjsonhelper/JsonMember.h"
 
 // One compile message as JSON: "msgCode", "rowNo", "pos", "text", "codeDesc",
 // "keywords", in this order. Copies are deep.
@@ -22,6 +23,12 @@ public:
     // Integers only from 32-bit JSON integers, texts by the missing-value
     // rule, keywords unless null; anything but an object changes nothing.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };
 
 // Stored messages by level, each list in order of arrival.

@@ -13,28 +13,24 @@ FunctionInstance::FunctionInstance()
 {
 }
 
-void FunctionInstance::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void FunctionInstance::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"objectId", objectId},
-                         {"fullName", fullName},
-                         {"functionName", functionName},
-                         {"functionKey", functionKey},
-                         {"className", className},
-                         {"returnDataType", returnDataType},
-                         {"paramList", paramList},
-                         {"isSynchronize", isSynchronize}});
+    member("objectId", self.objectId);
+    member("fullName", self.fullName);
+    member("functionName", self.functionName);
+    member("functionKey", self.functionKey);
+    member("className", self.className);
+    member("returnDataType", self.returnDataType);
+    member("paramList", self.paramList);
+    member("isSynchronize", self.isSynchronize);
 }
+
+void FunctionInstance::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void FunctionInstance::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"objectId", objectId},
-                        {"fullName", fullName},
-                        {"functionName", functionName},
-                        {"functionKey", functionKey},
-                        {"className", className},
-                        {"returnDataType", returnDataType},
-                        {"paramList", paramList},
-                        {"isSynchronize", isSynchronize}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(functionName);
     wronglyTypedMembers = MembersRefused(value, {"paramList"}, IsJsonArray);
 }

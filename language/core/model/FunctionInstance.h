@@ -36,4 +36,10 @@ public:
     // Checks the row and its parameters on their own and reports the first
     // fault to the log.
     bool Check(ILanguageDebug* log);
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

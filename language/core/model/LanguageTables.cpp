@@ -1,29 +1,24 @@
 #include "model/LanguageTables.h"
 
-#include "rapidjsonhelper/JsonMember.h"
-
 using namespace ORLIX::RapidJsonHelper;
 
-void LanguageTables::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void LanguageTables::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"classList", classList},
-                         {"objectList", objectList},
-                         {"variableList", variableList},
-                         {"functionList", functionList},
-                         {"statusMachineObject", statusMachineObject},
-                         {"logicList", logicList},
-                         {"parameterData", parameterData}});
+    member("classList", self.classList);
+    member("objectList", self.objectList);
+    member("variableList", self.variableList);
+    member("functionList", self.functionList);
+    member("statusMachineObject", self.statusMachineObject);
+    member("logicList", self.logicList);
+    member("parameterData", self.parameterData);
 }
+
+void LanguageTables::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void LanguageTables::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"classList", classList},
-                        {"objectList", objectList},
-                        {"variableList", variableList},
-                        {"functionList", functionList},
-                        {"statusMachineObject", statusMachineObject},
-                        {"logicList", logicList},
-                        {"parameterData", parameterData}});
+    RecordMembers::Read(value, *this);
     wronglyTypedMembers = MembersRefused(
         value, {"classList", "objectList", "variableList", "functionList", "logicList"}, IsJsonArray);
     for (std::string& key : MembersRefused(value, {"statusMachineObject", "parameterData"}, IsJsonObject))

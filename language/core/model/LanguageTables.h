@@ -9,6 +9,7 @@
 #include "model/VariableInstance.h"
 #include "rapidjsonhelper/JsonArray.h"
 #include "rapidjsonhelper/JsonMap.h"
+#include "rapidjsonhelper/JsonMember.h"
 
 // The whole project document: "classList", "objectList", "variableList",
 // "functionList", "statusMachineObject", "logicList", "parameterData", in
@@ -33,4 +34,10 @@ public:
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

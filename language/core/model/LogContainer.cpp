@@ -4,12 +4,13 @@
 
 using namespace ORLIX::RapidJsonHelper;
 
-void LogContainer::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void LogContainer::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"type", type}, {"message", message}});
+    member("type", self.type);
+    member("message", self.message);
 }
 
-void LogContainer::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {{"type", type}, {"message", message}});
-}
+void LogContainer::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void LogContainer::FromJson(const GbkValue& value) { RecordMembers::Read(value, *this); }

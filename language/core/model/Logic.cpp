@@ -18,28 +18,25 @@ Logic::Logic(int32_t no, int32_t tableNo, int32_t status, int32_t trueNextStatus
 {
 }
 
-void Logic::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void Logic::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"no", m_no},
-                         {"tableNo", m_tableNo},
-                         {"tableName", m_tableName},
-                         {"logicDes", m_logicDes},
-                         {"status", m_status},
-                         {"trueNextStatus", m_trueNextStatus},
-                         {"falseNextStatus", m_falseNextStatus},
-                         {"trueSequence", m_trueSequence},
-                         {"falseSequence", m_falseSequence}});
+    member("no", self.m_no);
+    member("tableNo", self.m_tableNo);
+    member("tableName", self.m_tableName, WrittenOnly());
+    member("logicDes", self.m_logicDes, WrittenOnly());
+    member("status", self.m_status);
+    member("trueNextStatus", self.m_trueNextStatus);
+    member("falseNextStatus", self.m_falseNextStatus);
+    member("trueSequence", self.m_trueSequence);
+    member("falseSequence", self.m_falseSequence);
 }
+
+void Logic::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void Logic::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"no", m_no},
-                        {"tableNo", m_tableNo},
-                        {"status", m_status},
-                        {"trueNextStatus", m_trueNextStatus},
-                        {"falseNextStatus", m_falseNextStatus},
-                        {"trueSequence", m_trueSequence},
-                        {"falseSequence", m_falseSequence}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(m_trueSequence);
     GlobalCommonMethod->Trim(m_falseSequence);
 }

@@ -60,6 +60,11 @@ private:
     std::string m_trueSequence;
     std::string m_falseSequence;
     bool m_handled = false;
+
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };
 
 // A new statement for the plug-in; the second argument is not used. Null

@@ -2,12 +2,13 @@
 
 using namespace ORLIX::RapidJsonHelper;
 
-void LogicObjectItem::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void LogicObjectItem::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"logicNo", logicNo}, {"objectList", objectList}});
+    member("logicNo", self.logicNo);
+    member("objectList", self.objectList);
 }
 
-void LogicObjectItem::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {{"logicNo", logicNo}, {"objectList", objectList}});
-}
+void LogicObjectItem::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void LogicObjectItem::FromJson(const GbkValue& value) { RecordMembers::Read(value, *this); }

@@ -15,4 +15,10 @@ public:
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

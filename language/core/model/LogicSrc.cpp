@@ -6,14 +6,18 @@ using namespace ORLIX::RapidJsonHelper;
 
 LogicSrc::LogicSrc() : logic(lc_str_null) {}
 
-void LogicSrc::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void LogicSrc::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"no", no}, {"logic", logic}});
+    member("no", self.no);
+    member("logic", self.logic);
 }
+
+void LogicSrc::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void LogicSrc::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"no", no}, {"logic", logic}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(logic);
     logic = GlobalCommonMethod->FullWidthToHalfWidth(logic);
 }

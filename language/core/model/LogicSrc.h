@@ -23,4 +23,10 @@ public:
 
     // Checks the row on its own and reports its first fault to the log.
     bool Check(ILanguageDebug* log);
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

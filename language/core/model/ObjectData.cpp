@@ -6,14 +6,19 @@ using namespace ORLIX::RapidJsonHelper;
 
 ObjectData::ObjectData() : objectName(lc_str_null), className(lc_str_null) {}
 
-void ObjectData::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void ObjectData::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"objectId", objectId}, {"objectName", objectName}, {"className", className}});
+    member("objectId", self.objectId);
+    member("objectName", self.objectName);
+    member("className", self.className);
 }
+
+void ObjectData::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void ObjectData::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"objectId", objectId}, {"objectName", objectName}, {"className", className}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(objectName);
     GlobalCommonMethod->Trim(className);
 }

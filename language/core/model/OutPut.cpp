@@ -21,12 +21,13 @@ void OutPut::SetLog(const CompileMessageMap& messages)
     }
 }
 
-void OutPut::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void OutPut::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"binBase64File", binBase64File}, {"log", log}});
+    member("binBase64File", self.binBase64File);
+    member("log", self.log);
 }
 
-void OutPut::FromJson(const GbkValue& value)
-{
-    ReadMembers(value, {{"binBase64File", binBase64File}, {"log", log}});
-}
+void OutPut::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void OutPut::FromJson(const GbkValue& value) { RecordMembers::Read(value, *this); }

@@ -40,6 +40,7 @@ inline constexpr const char* Function = "函数表";
 inline constexpr const char* StatusMachine = "状态机数据表";
 inline constexpr const char* LogicObjectRelated = "语句对象关联表";
 inline constexpr const char* Macro = "宏数据表";
+// Also the table name of the statements loaded without state machine.
 inline constexpr const char* Logic = "逻辑语句表";
 } // namespace TableNames
 
@@ -69,6 +70,14 @@ inline constexpr int32_t Constant = -3;
 inline constexpr const char* NoneText = "-1";
 inline constexpr const char* VirtualMachineText = "-2";
 } // namespace ObjectIds
+
+// A function's id in a micro-kernel file, made from its key: the key itself
+// for the virtual machine's functions, the key + 256 for the application's,
+// which are numbered after the virtual machine's own.
+constexpr uint64_t MicroKernelFunctionId(uint32_t key, bool vmFunction)
+{
+    return vmFunction ? key : uint64_t{key} + 256;
+}
 
 // Kinds of the file that a compile makes ("VMFileType"). The JSON flavour of
 // a file holds its tables as UTF-8 JSON text.

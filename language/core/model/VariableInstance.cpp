@@ -13,26 +13,23 @@ VariableInstance::VariableInstance()
 {
 }
 
-void VariableInstance::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void VariableInstance::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"objectId", objectId},
-                         {"variableName", variableName},
-                         {"variableKey", variableKey},
-                         {"eventType", eventType},
-                         {"dataType", dataType},
-                         {"valueDescription", valueDescription},
-                         {"defaultValue", defaultValue}});
+    member("objectId", self.objectId);
+    member("variableName", self.variableName);
+    member("variableKey", self.variableKey);
+    member("eventType", self.eventType);
+    member("dataType", self.dataType);
+    member("valueDescription", self.valueDescription);
+    member("defaultValue", self.defaultValue);
 }
+
+void VariableInstance::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
 void VariableInstance::FromJson(const GbkValue& value)
 {
-    ReadMembers(value, {{"objectId", objectId},
-                        {"variableName", variableName},
-                        {"variableKey", variableKey},
-                        {"eventType", eventType},
-                        {"dataType", dataType},
-                        {"valueDescription", valueDescription},
-                        {"defaultValue", defaultValue}});
+    RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(variableName);
     GlobalCommonMethod->Trim(dataType);
     GlobalCommonMethod->Trim(valueDescription);

@@ -12,15 +12,16 @@ constexpr int EventIndent = 1;
 
 }  // namespace
 
-void EventData::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void EventData::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"variableId", variableId}, {"itemList", itemList}});
+    member("variableId", self.variableId);
+    member("itemList", self.itemList);
 }
 
-void EventData::FromJson(const GbkValue& json)
-{
-    ReadMembers(json, {{"variableId", variableId}, {"itemList", itemList}});
-}
+void EventData::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void EventData::FromJson(const GbkValue& json) { RecordMembers::Read(json, *this); }
 
 // | field      | encoding                                          |
 // |------------|---------------------------------------------------|

@@ -22,4 +22,10 @@ public:
 
     int32_t variableId = ORLIX::RapidJsonHelper::lc_int_missing;
     ORLIX::RapidJsonHelper::JsonArray<EventItem> itemList;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

@@ -13,15 +13,17 @@ constexpr std::size_t PackedSize = 12;
 
 }  // namespace
 
-void StatusInfo::ToJson(GbkWriter& writer) const
+template <typename Self, typename Member>
+void StatusInfo::Members(Self& self, Member&& member)
 {
-    WriteObject(writer, {{"statusId", statusId}, {"beginStatus", beginStatus}, {"isMain", isMain}});
+    member("statusId", self.statusId);
+    member("beginStatus", self.beginStatus);
+    member("isMain", self.isMain);
 }
 
-void StatusInfo::FromJson(const GbkValue& json)
-{
-    ReadMembers(json, {{"statusId", statusId}, {"beginStatus", beginStatus}, {"isMain", isMain}});
-}
+void StatusInfo::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void StatusInfo::FromJson(const GbkValue& json) { RecordMembers::Read(json, *this); }
 
 // | field       | encoding                                     |
 // |-------------|----------------------------------------------|

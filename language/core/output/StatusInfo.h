@@ -23,4 +23,10 @@ public:
     int32_t beginStatus = ORLIX::RapidJsonHelper::lc_int_missing;
     // 1 for the main table, else 0.
     int32_t isMain = ORLIX::RapidJsonHelper::lc_int_missing;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

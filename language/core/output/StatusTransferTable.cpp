@@ -1,9 +1,13 @@
 #include "output/StatusTransferTable.h"
 
-#include "rapidjsonhelper/JsonMember.h"
-
 using namespace ORLIX::RapidJsonHelper;
 
-void StatusTransferTable::ToJson(GbkWriter& writer) const { WriteObject(writer, {{"no", tableNo}}); }
+template <typename Self, typename Member>
+void StatusTransferTable::Members(Self& self, Member&& member)
+{
+    member("no", self.tableNo);
+}
 
-void StatusTransferTable::FromJson(const GbkValue& json) { ReadMembers(json, {{"no", tableNo}}); }
+void StatusTransferTable::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
+
+void StatusTransferTable::FromJson(const GbkValue& json) { RecordMembers::Read(json, *this); }

@@ -8,6 +8,7 @@
 #include "output/StatusElement.h"
 #include "output/TokenVM.h"
 #include "rapidjsonhelper/JsonBase.h"
+#include "rapidjsonhelper/JsonMember.h"
 
 // The work record in which the state-machine file maker collects one
 // transfer table: its rows and the compiled code of its parts, numbered as
@@ -47,4 +48,10 @@ public:
     std::map<RowKey, int32_t> falseActionIds;
     // Logic number + 1 to the row index.
     std::map<RowKey, int32_t> rowIndexes;
+
+private:
+    // The keys in written order, each with its member (see RecordMembers).
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member);
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
 };

@@ -102,5 +102,67 @@ private:
 //     WriteObject(writer, {{"no", m_no}, {"logic", m_logic}});
 void WriteObject(GbkWriter& writer, std::initializer_list<MemberWriter> members);
 
+// Marks a key that a record writes but never reads.
+struct WrittenOnly {};
+
+// Writes and reads a record from one list of its keys. The record names each
+// key with its member, in written order, in a private static template, and
+// befriends this class:
+//     template <typename Self, typename Member>
+//     static void Members(Self& self, Member&& member)
+//     {
+//         member("no", self.no);
+//         member("name", self.name, "", "");            // as MemberReader's texts
+//         member("shown", self.shown, WrittenOnly());   // not read
+//     }
+//     friend class ORLIX::RapidJsonHelper::RecordMembers;
+// Write writes as WriteObject, Read reads as ReadMembers over the same keys.
+class RecordMembers {
+public:
+    template <typename Record>
+    static void Write(GbkWriter& writer, const Record& record)
+    {
+        writer.StartObject();
+        Record::Members(record, [&writer](const char* key, const auto& value, auto...) {
+            MemberWriter(key, value).Write(writer);
+        });
+        writer.EndObject();
+    }
+
+    template <typename Record>
+    static void Read(const GbkValue& value, Record& record)
+    {
+        if (!value.IsObject())
+            return;
+        for (const auto& member : value.GetObject())
+            Record::Members(record, KeyReader(member.name, member.value));
+    }
+
+private:
+    // Reads one member of a document into the first listed key it names.
+    class KeyReader {
+    public:
+        KeyReader(const GbkValue& name, const GbkValue& value) : m_name(name), m_value(value) {}
+
+        template <typename Target, typename... Options>
+        void operator()(const char* key, Target& target, Options... options)
+        {
+            if (m_read || !IsKey(m_name, key))
+                return;
+            MemberReader(key, target, options...).Read(m_value);
+            m_read = true;
+        }
+        template <typename Target>
+        void operator()(const char*, Target&, WrittenOnly)
+        {
+        }
+
+    private:
+        const GbkValue& m_name;
+        const GbkValue& m_value;
+        bool m_read = false;
+    };
+};
+
 }  // namespace RapidJsonHelper
 }  // namespace ORLIX

@@ -26,8 +26,6 @@ namespace {
 // tables, as messages about their members give them.
 constexpr const char* ProjectDocumentName = "项目数据";
 constexpr const char* StateMachineTablesName = "statusMachineObject";
-// Table name of the statements loaded without state machine.
-constexpr const char* PlainLogicTableName = "逻辑语句表";
 
 // Whether every member `key` of the record is null or an array whose every
 // element `accepts` (reading would turn the others into empty records).
@@ -363,7 +361,7 @@ void Data::LoadLogicStatements(const JsonArray<LogicSrc>& statements)
             continue;
         auto logic = std::make_unique<Logic>(statement.no, 0, lc_int_missing, lc_int_missing,
                                              lc_int_missing, lc_str_null, lc_str_null);
-        logic->SetTableName(PlainLogicTableName);
+        logic->SetTableName(TableNames::Logic);
         logic->SetLogicDes(statement.logic);
         m_logics.emplace(statement.no, logic.release());
     }

@@ -21,9 +21,6 @@ namespace {
 using ORLIX::RapidJsonHelper::JsonArray;
 using ORLIX::RapidJsonHelper::JsonMap;
 
-// A micro-kernel file numbers application functions after the VM's own.
-constexpr uint32_t ApplicationFunctionIdOffset = 256;
-
 // The keys seen so far of one variable table.
 struct VariableKeySpaces {
     std::set<std::string> vm;
@@ -91,10 +88,10 @@ bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys,
                                 const std::string& key, bool vm)
 {
     bool ok = false;
-    const uint64_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
+    const uint32_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
     if (!ok)
         return true;
-    const uint64_t id = vm ? number : number + ApplicationFunctionIdOffset;
+    const uint64_t id = MicroKernelFunctionId(number, vm);
     if (id > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
         log->ReportWithKeywords(MessageRow::MicroKernelFunctionKey,
                                 "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}},

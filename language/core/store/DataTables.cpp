@@ -18,8 +18,6 @@ using ORLIX::RapidJsonHelper::JsonArray;
 
 namespace {
 
-constexpr uint32_t MicroKernelFunctionIdBase = 256;
-
 bool IsGlobalFunctionRow(const FunctionInstance& row)
 {
     return row.className == ObjectIds::VirtualMachineText || row.className == ObjectIds::NoneText;
@@ -244,9 +242,8 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
                         "微内核函数key为非正整数{" + function->functionKey + "}", ErrorLevel);
             return false;
         }
-        const uint32_t id =
-            function->classId == ObjectIds::VirtualMachine ? key : key + MicroKernelFunctionIdBase;
-        function->id = static_cast<int32_t>(id);
+        function->id = static_cast<int32_t>(
+            MicroKernelFunctionId(key, function->classId == ObjectIds::VirtualMachine));
     }
 
     const std::string paramTypes = JoinTypeNames(function->GetParamTypes());

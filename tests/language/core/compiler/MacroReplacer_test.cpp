@@ -215,32 +215,41 @@ TEST(StateMachineMacro, StatementNumbersThatRunOutAreReported)
     ASSERT_EQ(out.lists.size(), 1u);
 }
 
-TEST(EventFileMacro, WholeStatementTakesValueZeroAndEveryValueBecomesAStatement)
+// Each value is compiled once: the first one is the statement itself, and a
+// statement of its own would run its actions a second time.
+TEST(EventFileMacro, WholeStatementTakesValueZeroAndEveryFurtherValueBecomesAStatement)
 {
-    Store store;
-    store.FileType(2)
-        .Macros(R"([{"key":"M","paramCount":1,"valueList":["a=#0","b=#0"]}])")
-        .Statement(1, "x=1")
-        .Statement(3, "M(5)");
-    ASSERT_TRUE(store.Messages().empty());
-    OwnedLists out = LexAll(store);
+    for (int32_t fileType : {2, 3, 4}) {
+        SCOPED_TRACE(fileType);
+        Store store;
+        store.FileType(fileType)
+            .Macros(R"([{"key":"M","paramCount":1,"valueList":["a=#0","b=#0","c=#0"]}])")
+            .Statement(1, "x=1")
+            .Statement(3, "M(5)");
+        ASSERT_TRUE(store.Messages().empty());
+        OwnedLists out = LexAll(store);
 
-    ASSERT_TRUE(store.Messages().empty());
-    ASSERT_EQ(out.lists.size(), 4u);
-    EXPECT_EQ(lexing::Texts(out.lists[1]), "a | = | 5");
-    EXPECT_EQ(lexing::Texts(out.lists[2]), "a | = | 5");
-    EXPECT_EQ(lexing::Texts(out.lists[3]), "b | = | 5");
-    EXPECT_EQ(out.lists[2][0]->GetLogicNo(), 4);
-    EXPECT_EQ(out.lists[3][0]->GetLogicNo(), 5);
-    EXPECT_EQ(out.lists[3][0]->GetRowNo(), 3);
-    // The generated statements are in the store, as the later stages need.
-    for (int32_t no : {4, 5}) {
-        const ILogic* logic = store.data.GetLogics().at(no);
-        EXPECT_EQ(logic->GetNo(), no);
-        EXPECT_EQ(logic->GetTableNo(), 0);
-        EXPECT_EQ(logic->GetTableName(), TableNames::Logic);
+        ASSERT_TRUE(store.Messages().empty());
+        ASSERT_EQ(out.lists.size(), 4u);
+        EXPECT_EQ(lexing::Texts(out.lists[1]), "a | = | 5");
+        EXPECT_EQ(out.lists[1][0]->GetLogicNo(), 3);
+        EXPECT_EQ(lexing::Texts(out.lists[2]), "b | = | 5");
+        EXPECT_EQ(lexing::Texts(out.lists[3]), "c | = | 5");
+        // Numbered after the largest statement number, in value order.
+        EXPECT_EQ(out.lists[2][0]->GetLogicNo(), 4);
+        EXPECT_EQ(out.lists[3][0]->GetLogicNo(), 5);
+        EXPECT_EQ(out.lists[3][0]->GetRowNo(), 3);
+        // The generated statements are in the store, as the later stages need.
+        ASSERT_EQ(store.data.GetLogics().size(), 4u);
+        for (int32_t no : {4, 5}) {
+            const ILogic* logic = store.data.GetLogics().at(no);
+            EXPECT_EQ(logic->GetNo(), no);
+            EXPECT_EQ(logic->GetTableNo(), 0);
+            EXPECT_EQ(logic->GetTableName(), TableNames::Logic);
+        }
+        EXPECT_EQ(store.data.GetLogics().at(4)->GetLogicDes(), "b=5");
+        EXPECT_EQ(store.data.GetLogics().at(5)->GetLogicDes(), "c=5");
     }
-    EXPECT_EQ(store.data.GetLogics().at(5)->GetLogicDes(), "b=5");
 }
 
 TEST(EventFileMacro, SeveralValuesInsideALongerStatementAreReported)

@@ -269,6 +269,36 @@ TEST(SemanticAnalyzer, RegistersThePluginsGeneratorsEvenAfterAMicroKernelRefusal
               (std::vector<std::string>{"register after 1", "analyzer deleted", "generator deleted"}));
 }
 
+TEST(SemanticAnalyzer, AMicroKernelFileTakesOnlyTheConstantFunctionAndVariableGenerators)
+{
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {GeneratorNames::Const, true},       {GeneratorNames::Function, true},
+        {GeneratorNames::Variable, true},    {GeneratorNames::Delay, false},
+        {GeneratorNames::WorkingDay, false}, {GeneratorNames::Time, false},
+        {GeneratorNames::LunarCalendar, false}, {GeneratorNames::Timeout, false},
+        {"Strange", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analysis analysis({{"VMFileType", "4"}, {"SemanticAnalyzer", std::string(" ") + c.name}});
+        analysis.Add("sensor.motion==1@notify(level)", 1);
+        analysis.Run();
+        std::vector<CompileMessageInfo> refusals = analysis.project.Errors();
+        refusals.erase(std::remove_if(refusals.begin(), refusals.end(),
+                                      [](const CompileMessageInfo& error) { return error.msgCode != 5900; }),
+                       refusals.end());
+        if (c.taken) {
+            EXPECT_TRUE(refusals.empty());
+            continue;
+        }
+        ASSERT_EQ(refusals.size(), 1u);
+        EXPECT_EQ(refusals[0].keywords.items, (ILanguageDebug::KeywordMap{{"semanticAnalyzer", c.name}}));
+    }
+}
+
 TEST(SemanticAnalyzer, DoesNothingForNoStatements)
 {
     Analysis analysis({WithPlugin});

@@ -27,6 +27,48 @@ struct Item : JsonBase {
     }
 };
 
+// The same record with its keys listed once for writing and reading.
+class ListedItem : public JsonBase {
+public:
+    int32_t no = lc_int_missing;
+    std::string name = lc_str_null;
+    JsonArray<std::string> tags;
+
+    void ToJson(GbkWriter& writer) const override { RecordMembers::Write(writer, *this); }
+    void FromJson(const GbkValue& value) override { RecordMembers::Read(value, *this); }
+
+private:
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member)
+    {
+        member("no", self.no);
+        member("name", self.name);
+        member("tags", self.tags);
+    }
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
+};
+
+// A listed record with a key it only writes and a text with its own markers.
+class Shown : public JsonBase {
+public:
+    std::string name;
+    std::string label;
+    int32_t no = 0;
+
+    void ToJson(GbkWriter& writer) const override { RecordMembers::Write(writer, *this); }
+    void FromJson(const GbkValue& value) override { RecordMembers::Read(value, *this); }
+
+private:
+    template <typename Self, typename Member>
+    static void Members(Self& self, Member&& member)
+    {
+        member("name", self.name, "none", "bad");
+        member("label", self.label, WrittenOnly());
+        member("no", self.no);
+    }
+    friend class ORLIX::RapidJsonHelper::RecordMembers;
+};
+
 // A record that only reads.
 struct ReadOnly : JsonBase {
     int32_t no = 0;
@@ -40,7 +82,8 @@ struct MemberCase {
     std::vector<std::string> tags;
 };
 
-TEST(JsonRecord, MemberReadersLeaveMarkersForMissingAndMistypedValues)
+template <typename Record>
+void ExpectMemberCases()
 {
     const MemberCase cases[] = {
         {R"({"no":5,"name":"a","tags":["x"]})", 5, "a", {"x"}},
@@ -72,12 +115,43 @@ TEST(JsonRecord, MemberReadersLeaveMarkersForMissingAndMistypedValues)
     };
     for (const MemberCase& c : cases) {
         SCOPED_TRACE(c.json);
-        Item item;
+        Record item;
         ASSERT_TRUE(item.FromJsonString(c.json));
         EXPECT_EQ(item.no, c.no);
         EXPECT_EQ(item.name, c.name);
         EXPECT_EQ(item.tags.items, c.tags);
     }
+}
+
+TEST(JsonRecord, MemberReadersLeaveMarkersForMissingAndMistypedValues)
+{
+    ExpectMemberCases<Item>();
+    ExpectMemberCases<ListedItem>();
+}
+
+TEST(JsonRecord, ListedMembersWriteAsWriteObject)
+{
+    ListedItem listed;
+    Item item;
+    EXPECT_EQ(listed.ToJsonString(), item.ToJsonString());
+    listed.no = item.no = 3;
+    listed.name = item.name = std::string("a\0b", 3);
+    listed.tags.items = item.tags.items = {"x", "y\"z"};
+    EXPECT_EQ(listed.ToJsonString(), item.ToJsonString());
+    EXPECT_EQ(listed.ToJsonString(), R"({"no":3,"name":"a","tags":["x","y\"z"]})");
+}
+
+TEST(JsonRecord, ListedMembersTakeTheReadingOptions)
+{
+    Shown shown;
+    shown.label = "kept";
+    ASSERT_TRUE(shown.FromJsonString(R"({"label":"read","name":null,"no":4})"));
+    EXPECT_EQ(shown.name, "none");
+    EXPECT_EQ(shown.label, "kept");
+    EXPECT_EQ(shown.no, 4);
+    ASSERT_TRUE(shown.FromJsonString(R"({"name":7})"));
+    EXPECT_EQ(shown.name, "bad");
+    EXPECT_EQ(shown.ToJsonString(), R"({"name":"bad","label":"kept","no":4})");
 }
 
 TEST(JsonRecord, UnchangedMeansTheValueBeforeTheRead)

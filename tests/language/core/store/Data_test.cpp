@@ -12,10 +12,8 @@
 #include "model/DataTypeFunctions.h"
 #include "model/ICustomObject.h"
 #include "model/Logic.h"
-#include "model/ObjectData.h"
 #include "store/Data.h"
 #include "store/MidVariable.h"
-#include "store/ObjectMembership.h"
 
 namespace {
 
@@ -222,23 +220,6 @@ TEST(DataLifetime, AStoreWithoutProjectEnablesDebugMessages)
     EXPECT_EQ(data.GetLogicRelatedObjects(0), nullptr);
     EXPECT_EQ(data.GetObjectById(0), nullptr);
     EXPECT_EQ(data.GetObjectByName("a"), nullptr);
-}
-
-TEST(ObjectMembership, NeedsTheObjectNameAndAPointAndTheSameId)
-{
-    ObjectData lamp;
-    lamp.objectName = "lamp1";
-    lamp.objectId = 3;
-    EXPECT_TRUE(IsObjectMember("lamp1.x", 3, lamp));
-    EXPECT_TRUE(IsObjectMember("lamp1.a.b", 3, lamp));
-    EXPECT_FALSE(IsObjectMember("lamp10.x", 3, lamp));
-    EXPECT_FALSE(IsObjectMember("lamp1.x", 4, lamp));
-    EXPECT_FALSE(IsObjectMember("lamp1", 3, lamp));
-    EXPECT_FALSE(IsObjectMember("lamp1.", 3, lamp));
-    EXPECT_FALSE(IsObjectMember("lamp.x", 3, lamp));
-    lamp.objectName = "花園";
-    EXPECT_TRUE(IsObjectMember("花園.燈", 3, lamp));
-    EXPECT_FALSE(IsObjectMember("花園燈.x", 3, lamp));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+# Runs RULEC with --bin and --log naming one file, spelled in several ways,
+# there or not yet there, and fails unless each run exits with 2, says why on
+# standard error, prints nothing and writes nothing; two files apart are both
+# written. Run with -DRULEC=<path> -DPROJECT=<path> -DWORK=<directory>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/sub)
+file(COPY_FILE ${PROJECT} ${WORK}/p.json)
+file(WRITE ${WORK}/old.bin "an earlier packed file")
+file(CREATE_LINK ${WORK}/old.bin ${WORK}/hard.bin)
+file(CREATE_LINK old.bin ${WORK}/symbolic.bin SYMBOLIC)
+# A link to a file not there yet is written at its target.
+file(CREATE_LINK new.bin ${WORK}/dangling.bin SYMBOLIC)
+file(CREATE_LINK ../new.bin ${WORK}/sub/up.bin SYMBOLIC)
+file(SHA256 ${WORK}/old.bin original)
+
+# Pairs of --bin and --log; the core reads a '\' in the packed file's path as '/'.
+set(pairs "new.bin|new.bin" "new.bin|./new.bin" "sub/../new.bin|new.bin" "${WORK}/new.bin|new.bin"
+          [[.\new.bin|new.bin]] "dangling.bin|new.bin" "new.bin|sub/up.bin"
+          "old.bin|old.bin" "old.bin|hard.bin" "symbolic.bin|old.bin")
+foreach(pair ${pairs})
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 bin)
+  list(GET pair 1 log)
+  execute_process(COMMAND ${RULEC} --bin ${bin} --log ${log} p.json WORKING_DIRECTORY ${WORK}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 2)
+    message(FATAL_ERROR "--bin ${bin} --log ${log}: exit status ${status}, not 2\n${errors}")
+  endif()
+  if(NOT output STREQUAL "")
+    message(FATAL_ERROR "--bin ${bin} --log ${log}: a result was printed:\n${output}")
+  endif()
+  string(FIND "${errors}" "rulec: the log file ${log} is the packed file ${bin}; nothing written\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "--bin ${bin} --log ${log}: standard error does not say why:\n${errors}")
+  endif()
+  file(SHA256 ${WORK}/old.bin now)
+  if(EXISTS ${WORK}/new.bin OR NOT now STREQUAL original)
+    message(FATAL_ERROR "--bin ${bin} --log ${log}: a file was written")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${RULEC} --bin new.bin --log dangling.log p.json WORKING_DIRECTORY ${WORK}
+                OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+file(SIZE ${WORK}/new.bin size)
+if(NOT status EQUAL 0 OR size EQUAL 0 OR NOT EXISTS ${WORK}/dangling.log)
+  message(FATAL_ERROR "files apart: exit status ${status}, packed file of ${size} bytes\n${errors}")
+endif()
+file(REMOVE_RECURSE ${WORK})
