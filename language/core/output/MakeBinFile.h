@@ -5,6 +5,7 @@
 
 #include "output/LogicDataTable.h"
 #include "output/MakeMediaFile.h"
+#include "output/MediaSections.h"
 
 // The binary flavour of the state-machine and event-execution files: every
 // table as packed rows with an index of row offsets.
@@ -21,11 +22,11 @@ private:
     void MakeLogicSection() override;
     void MakePlanarTableSection() override;
 
-    // Stores the packed table and its offset index, with its width and count.
-    void StoreOffsetTable(int dataId, int indexId, IndexWidth width, IndexCount count, std::vector<unsigned char> bytes,
-                          const std::vector<int32_t>& offsets);
-    // The logic sub-index of one type under the id; false after a message.
-    bool MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id);
+    // Stores the packed table and the offset index of that id, with its
+    // width and count.
+    void StoreOffsetTable(int indexId, std::vector<unsigned char> bytes, const std::vector<int32_t>& offsets);
+    // The logic sub-index of the row's type; false after a message.
+    bool MakeLogicKindIndex(const LogicIndexMap& entries, const IndexSection& index);
     // The width of a data section; false after message 10000 when its
     // length passes 32 bits.
     bool WidthOf(const std::vector<unsigned char>& bytes, uint8_t& width);
