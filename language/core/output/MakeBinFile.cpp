@@ -33,37 +33,13 @@ void MakeBinFile::StoreOffsetTable(int indexId, std::vector<unsigned char> bytes
     m_sections.AddSection(indexId, MakeOffsetIndex(offsets, entryWidth));
 }
 
-void MakeBinFile::MakeVariableSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->variableTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::VariableIndex, std::move(bytes), offsets);
-}
+void MakeBinFile::MakeVariableSection() { PackOffsetTable(m_tables->variableTable, SectionIds::VariableIndex); }
 
-void MakeBinFile::MakeFunctionSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->functionTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::FunctionIndex, std::move(bytes), offsets);
-}
+void MakeBinFile::MakeFunctionSection() { PackOffsetTable(m_tables->functionTable, SectionIds::FunctionIndex); }
 
-void MakeBinFile::MakeEventSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->eventTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::EventIndex, std::move(bytes), offsets);
-}
+void MakeBinFile::MakeEventSection() { PackOffsetTable(m_tables->eventTable, SectionIds::EventIndex); }
 
-void MakeBinFile::MakeStatusInfoSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->statusInfoTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::StatusInfoIndex, std::move(bytes), offsets);
-}
+void MakeBinFile::MakeStatusInfoSection() { PackOffsetTable(m_tables->statusInfoTable, SectionIds::StatusInfoIndex); }
 
 void MakeBinFile::MakePlanarTableSection()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "output/LogicDataTable.h"
@@ -25,6 +26,15 @@ private:
     // Stores the packed table and the offset index of that id, with its
     // width and count.
     void StoreOffsetTable(int indexId, std::vector<unsigned char> bytes, const std::vector<int32_t>& offsets);
+    // Packs a table whose index holds its rows' offsets and stores it so.
+    template <typename Table>
+    void PackOffsetTable(const Table& table, int indexId)
+    {
+        std::vector<unsigned char> bytes;
+        std::vector<int32_t> offsets;
+        if (table.Pack(Log(), bytes, offsets))
+            StoreOffsetTable(indexId, std::move(bytes), offsets);
+    }
     // The logic sub-index of the row's type; false after a message.
     bool MakeLogicKindIndex(const LogicIndexMap& entries, const IndexSection& index);
     // The width of a data section; false after message 10000 when its
