@@ -1,14 +1,13 @@
 #include "model/CFunction.h"
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "model/BasicData.h"
 #include "model/DataTypeFunctions.h"
-#include "model/DumpPackedField.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
+#include "model/RowPacker.h"
 #include "rapidjsonhelper/JsonMember.h"
 
 using namespace ORLIX::RapidJsonHelper;
@@ -16,20 +15,6 @@ using namespace ORLIX::RapidJsonHelper;
 namespace {
 
 constexpr int TraceIndent = 1;
-
-void ReportPackFailure(ILanguageDebug* log, const std::string& fullName)
-{
-    if (log != nullptr)
-        log->Report(MessageRow::FunctionTablePackFailed, "函数{" + fullName + "}打包失败",
-                    ErrorLevel);
-}
-
-BasicData Int32Value(int32_t number)
-{
-    BasicData value;
-    value.SetInt32(number);
-    return value;
-}
 
 }  // namespace
 
@@ -103,56 +88,18 @@ void CFunction::FromJson(const GbkValue&) {}
 PackedBytes* CFunction::Pack(ILanguageDebug* log) const
 {
     functionType = ComputeFunctionType();
-    const uint64_t synchronize = static_cast<uint64_t>(static_cast<int64_t>(isSynchronize));
-    const uint64_t returnCode = static_cast<uint64_t>(VmDataTypeCode(returnType));
-    const std::string key = GlobalCodeConvert->AnsiToUtf8(functionKey);
-    if (params.size() > UINT32_MAX || key.size() > UINT32_MAX) {
-        ReportPackFailure(log, fullName);
-        return nullptr;
-    }
-
-    // The exact size of the row, so that no item is ever cut.
-    std::size_t size = MsgPackWriter::UnsignedSize(synchronize) + MsgPackWriter::UnsignedSize(returnCode) +
-                       MsgPackWriter::ArraySizeSize(static_cast<uint32_t>(params.size())) +
-                       MsgPackWriter::SignedSize(functionType) +
-                       MsgPackWriter::StringSize(static_cast<uint32_t>(key.size()), false);
-    for (const CField& param : params)
-        size += MsgPackWriter::UnsignedSize(static_cast<uint64_t>(VmDataTypeCode(param.dataTypeId)));
-
-    std::vector<unsigned char> buffer(size);
-    MsgPackWriter writer = MsgPackWriter::Over(buffer.data(), buffer.size());
-
-    std::size_t fieldStart = writer.Written();
-    writer.PackUnsigned(synchronize);
-    DumpPackedField(log, buffer.data(), writer, fieldStart, "是否线程同步", Int32Value(isSynchronize),
-                    TraceIndent);
-
-    // Each further item is written only while every earlier one was.
-    const auto packItem = [&](const char* label, const BasicData& traced, auto write) {
-        if (writer.returnCode != 0)
-            return;
-        const std::size_t start = writer.Written();
-        write();
-        DumpPackedField(log, buffer.data(), writer, start, label, traced, TraceIndent);
-    };
-    packItem("反参类型", Int32Value(static_cast<int32_t>(returnCode)),
-             [&] { writer.PackUnsigned(returnCode); });
-    packItem("参数列表", BasicData(ParamCodeList()), [&] {
-        writer.PackArraySize(static_cast<uint32_t>(params.size()));
+    // Each code takes at most two bytes; the packer grows past the estimate
+    // where needed.
+    RowPacker packer(log, 2 * 9 + 5 + 2 * params.size() + GlobalCommonMethod->GetPackedStringSize(functionKey),
+                     TraceIndent);
+    packer.Unsigned64("是否线程同步", isSynchronize);
+    packer.Unsigned32("反参类型", VmDataTypeCode(returnType));
+    packer.Group("参数列表", BasicData(ParamCodeList()), [&] {
+        packer.ArraySize(nullptr, params.size());
         for (const CField& param : params)
-            writer.PackUnsigned(static_cast<uint64_t>(VmDataTypeCode(param.dataTypeId)));
+            packer.Unsigned32(nullptr, VmDataTypeCode(param.dataTypeId));
     });
-    packItem("函数类型", Int32Value(functionType), [&] { writer.PackSigned(functionType); });
-    packItem("函数key", BasicData(functionKey),
-             [&] { writer.PackString(key.data(), static_cast<uint32_t>(key.size())); });
-
-    if (writer.returnCode != 0) {
-        ReportPackFailure(log, fullName);
-        return nullptr;
-    }
-    PackedBytes* packed = new PackedBytes();
-    packed->size = static_cast<uint32_t>(writer.Written());
-    packed->data = new unsigned char[packed->size];
-    std::memcpy(packed->data, buffer.data(), packed->size);
-    return packed;
+    packer.Signed("函数类型", functionType, functionType);
+    packer.String("函数key", functionKey);
+    return packer.Finish(MessageRow::FunctionTablePackFailed, "函数{" + fullName + "}打包失败");
 }

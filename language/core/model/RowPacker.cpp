@@ -67,8 +67,14 @@ void RowPacker::Put(std::size_t size, const char* label, const BasicData& shown,
         m_failed = true;
         return;
     }
-    if (label != nullptr && m_traced)
-        DumpPackedField(m_log, m_buffer.data(), m_writer, fieldStart, label, shown, m_indent);
+    if (label != nullptr)
+        Trace(fieldStart, label, shown);
+}
+
+void RowPacker::Trace(std::size_t start, const char* label, const BasicData& shown)
+{
+    if (!m_failed && m_traced)
+        DumpPackedField(m_log, m_buffer.data(), m_writer, start, label, shown, m_indent);
 }
 
 void RowPacker::Unsigned32(const char* label, int32_t number)
@@ -132,7 +138,8 @@ void RowPacker::Insert(const PackedBytes* bytes)
 PackedBytes* RowPacker::Finish(int messageIndex, const std::string& text)
 {
     if (m_failed) {
-        m_log->Report(messageIndex, text, ErrorLevel);
+        if (m_log != nullptr)
+            m_log->Report(messageIndex, text, ErrorLevel);
         return nullptr;
     }
     auto* packed = new PackedBytes;

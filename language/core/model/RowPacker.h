@@ -21,7 +21,7 @@
 // reports the row's message instead of returning a row cut short.
 class RowPacker {
 public:
-    // The log is always given.
+    // A null log, for a caller that wants only the bytes, hears nothing.
     RowPacker(ILanguageDebug* log, std::size_t estimate, int indent);
 
     // The number taken as an unsigned 32-bit value (-1 gives 0xce ff ff ff ff).
@@ -42,6 +42,15 @@ public:
     // empty bytes mark the row failed.
     void Insert(const PackedBytes* bytes);
     void Fail() { m_failed = true; }
+    // Runs `write`, calls of this packer without labels, and traces all they
+    // wrote as one field showing `shown`.
+    template <typename Write>
+    void Group(const char* label, const BasicData& shown, Write write)
+    {
+        const std::size_t start = m_writer.Written();
+        write();
+        Trace(start, label, shown);
+    }
     // Packs every row of the list (its Pack(log)) and inserts its bytes, up
     // to the first that fails.
     template <typename Rows>
@@ -67,6 +76,9 @@ private:
     // traces the field when a label is given.
     template <typename Write>
     void Put(std::size_t size, const char* label, const BasicData& shown, Write write);
+    // Traces the bytes written since `start` as one field, unless the row
+    // failed.
+    void Trace(std::size_t start, const char* label, const BasicData& shown);
 
     ILanguageDebug* m_log;
     // The log keeps traces (a verbose LanguageDebug): known once per row, as

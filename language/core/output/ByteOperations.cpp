@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/IntegerBytes.h"
+
 namespace {
 
 constexpr uint16_t Polynomial = 0x1021;
@@ -31,6 +33,10 @@ uint16_t CalcCrc16(const std::vector<unsigned char>& bytes, std::size_t count, s
         crc = static_cast<uint16_t>(CrcTable[((crc >> 8) ^ bytes[i]) & 0xFF] ^ (crc << 8));
     return crc;
 }
+
+std::vector<unsigned char> BigEndian32(uint32_t value) { return UInteToByteBigEndian(value, 32); }
+
+std::vector<unsigned char> BigEndian16(uint16_t value) { return UInteToByteBigEndian(value, 16); }
 
 void AppendBytes(std::vector<unsigned char>& target, const std::vector<unsigned char>& source)
 {

@@ -6,7 +6,6 @@
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/PackPlanarTables.h"
-#include "output/SectionIds.h"
 #include "output/SectionIndex.h"
 #include "store/Data.h"
 #include "store/StageLog.h"
@@ -21,60 +20,31 @@ bool MakeBinFile::WidthOf(const std::vector<unsigned char>& bytes, uint8_t& widt
     return true;
 }
 
-void MakeBinFile::StoreOffsetTable(int dataId, int indexId, IndexWidth width, IndexCount count,
-                                   std::vector<unsigned char> bytes, const std::vector<int32_t>& offsets)
+void MakeBinFile::StoreOffsetTable(int indexId, std::vector<unsigned char> bytes, const std::vector<int32_t>& offsets)
 {
+    const int tableId = IndexSectionOf(indexId).table;
     uint8_t entryWidth = 0;
-    if (!WidthOf(bytes, entryWidth) || !SetIndexCount(count, offsets.size()))
+    if (!WidthOf(bytes, entryWidth) || !SetIndexCount(indexId, offsets.size()))
         return;
-    m_sections.AddSection(dataId, std::move(bytes));
-    SetIndexWidth(width, entryWidth);
+    m_sections.AddSection(tableId, std::move(bytes));
+    SetIndexWidth(tableId, entryWidth);
     m_sections.AddSection(indexId, MakeOffsetIndex(offsets, entryWidth));
 }
 
-void MakeBinFile::MakeVariableSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->variableTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::Variable, SectionIds::VariableIndex, VariableWidth, VariableCount,
-                         std::move(bytes), offsets);
-}
+void MakeBinFile::MakeVariableSection() { PackOffsetTable(m_tables->variableTable, SectionIds::VariableIndex); }
 
-void MakeBinFile::MakeFunctionSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->functionTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::Function, SectionIds::FunctionIndex, FunctionWidth, FunctionCount,
-                         std::move(bytes), offsets);
-}
+void MakeBinFile::MakeFunctionSection() { PackOffsetTable(m_tables->functionTable, SectionIds::FunctionIndex); }
 
-void MakeBinFile::MakeEventSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->eventTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::Event, SectionIds::EventIndex, EventWidth, EventCount, std::move(bytes),
-                         offsets);
-}
+void MakeBinFile::MakeEventSection() { PackOffsetTable(m_tables->eventTable, SectionIds::EventIndex); }
 
-void MakeBinFile::MakeStatusInfoSection()
-{
-    std::vector<unsigned char> bytes;
-    std::vector<int32_t> offsets;
-    if (m_tables->statusInfoTable.Pack(Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::StatusInfo, SectionIds::StatusInfoIndex, StatusInfoWidth, StatusInfoCount,
-                         std::move(bytes), offsets);
-}
+void MakeBinFile::MakeStatusInfoSection() { PackOffsetTable(m_tables->statusInfoTable, SectionIds::StatusInfoIndex); }
 
 void MakeBinFile::MakePlanarTableSection()
 {
     std::vector<unsigned char> bytes;
     std::vector<int32_t> offsets;
     if (PackPlanarTables(m_data->GetPlanarTables(), Log(), bytes, offsets))
-        StoreOffsetTable(SectionIds::PlanarTable, SectionIds::PlanarTableIndex, PlanarTableWidth, PlanarTableCount,
-                         std::move(bytes), offsets);
+        StoreOffsetTable(SectionIds::PlanarTableIndex, std::move(bytes), offsets);
 }
 
 void MakeBinFile::MakeStatusTransferSection()
@@ -85,10 +55,11 @@ void MakeBinFile::MakeStatusTransferSection()
     if (!m_tables->statusMachineTransferTable.Pack(Log(), bytes, entries) || !WidthOf(bytes, width))
         return;
     std::vector<unsigned char> index;
-    if (!SetIndexCount(StatusTransferCount, entries.size()) || !MakeTransferIndex(Log(), entries, width, index))
+    if (!SetIndexCount(SectionIds::StatusTransferIndex, entries.size()) ||
+        !MakeTransferIndex(Log(), entries, width, index))
         return;
     m_sections.AddSection(SectionIds::StatusTransfer, std::move(bytes));
-    SetIndexWidth(StatusTransferWidth, width);
+    SetIndexWidth(SectionIds::StatusTransfer, width);
     m_sections.AddSection(SectionIds::StatusTransferIndex, std::move(index));
 }
 
@@ -101,40 +72,26 @@ void MakeBinFile::MakeLogicSection()
     if (!m_tables->logicDataTable.Pack(Log(), limit, bytes, entries) || !WidthOf(bytes, width))
         return;
     m_sections.AddSection(SectionIds::LogicData, std::move(bytes));
-    SetIndexWidth(LogicWidth, width);
-    for (int32_t type : {LogicTypes::State, LogicTypes::Action, LogicTypes::Condition, LogicTypes::Sequence}) {
-        if (!MakeLogicKindIndex(entries, type, SectionIds::LogicIndexOf(type)))
+    SetIndexWidth(SectionIds::LogicData, width);
+    for (const IndexSection& index : IndexSections) {
+        if (index.table == SectionIds::LogicData && !MakeLogicKindIndex(entries, index))
             return;
     }
 }
 
 // The sub-indexes are built only when the table has condition logic: a
 // table without any leaves all four empty, with count 0.
-bool MakeBinFile::MakeLogicKindIndex(const LogicIndexMap& entries, int32_t logicType, int id)
+bool MakeBinFile::MakeLogicKindIndex(const LogicIndexMap& entries, const IndexSection& index)
 {
-    std::vector<unsigned char> index;
+    std::vector<unsigned char> made;
     if (entries.count(LogicTypes::Condition) != 0) {
-        const auto found = entries.find(logicType);
+        const auto found = entries.find(index.logicType);
         const std::vector<LogicIndexEntry> none;
         const std::vector<LogicIndexEntry>& rows = found == entries.end() ? none : found->second;
-        IndexCount count = StateLogicCount;
-        switch (logicType) {
-        case LogicTypes::Action:
-            count = ActionLogicCount;
-            break;
-        case LogicTypes::Condition:
-            count = ConditionLogicCount;
-            break;
-        case LogicTypes::Sequence:
-            count = SequenceLogicCount;
-            break;
-        default:
-            break;
-        }
-        if (!SetIndexCount(count, rows.size()) ||
-            !MakeLogicIndex(Log(), rows, IsStateMachineFile(), GetIndexWidth(LogicWidth), index))
+        if (!SetIndexCount(index.id, rows.size()) ||
+            !MakeLogicIndex(Log(), rows, IsStateMachineFile(), GetIndexWidth(SectionIds::LogicData), made))
             return false;
     }
-    m_sections.AddSection(id, std::move(index));
+    m_sections.AddSection(index.id, std::move(made));
     return true;
 }

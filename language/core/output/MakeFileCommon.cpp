@@ -1,8 +1,10 @@
 #include "output/MakeFileCommon.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "model/LanguageDebug.h"
+#include "output/ByteOperations.h"
 #include "store/Data.h"
 
 MakeFileCommon::MakeFileCommon(IData* data) : m_data(dynamic_cast<Data*>(data)) { assert(m_data != nullptr); }
@@ -13,4 +15,27 @@ std::string MakeFileCommon::GetFieldDebugText(const std::string& label, const Ba
                                               std::vector<unsigned char> bytes) const
 {
     return LanguageDebug::FormatFieldBytes(label, value != nullptr ? *value : BasicData(), std::move(bytes), true);
+}
+
+void MakeFileCommon::WriteField32(const std::string& label, uint32_t value)
+{
+    BasicData shown;
+    shown.SetUInt32(value);
+    WriteLog(GetFieldDebugText(label, &shown, BigEndian32(value)));
+}
+
+void MakeFileCommon::WriteField16(const std::string& label, uint16_t value)
+{
+    BasicData shown;
+    shown.SetUInt16(value);
+    WriteLog(GetFieldDebugText(label, &shown, BigEndian16(value)));
+}
+
+void MakeFileCommon::SealWithCrc(std::vector<unsigned char>& file)
+{
+    assert(file.size() >= 2);
+    const uint16_t crc = CalcCrc16(file, file.size() - 2, 2);
+    const std::vector<unsigned char> bytes = BigEndian16(crc);
+    std::copy(bytes.begin(), bytes.end(), file.begin());
+    WriteField16("校验码", crc);
 }

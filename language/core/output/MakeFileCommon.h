@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
     // when null) and the field's bytes in big-endian form.
     std::string GetFieldDebugText(const std::string& label, const BasicData* value,
                                   std::vector<unsigned char> bytes) const;
+    // The debug line of a big-endian field of 32 or 16 bits.
+    void WriteField32(const std::string& label, uint32_t value);
+    void WriteField16(const std::string& label, uint16_t value);
+    // Writes the CRC-16 of every byte from offset 2 to the end into the
+    // first two bytes, big-endian, and its debug line. The file has them.
+    void SealWithCrc(std::vector<unsigned char>& file);
 
 protected:
     Data* m_data;

@@ -1,13 +1,10 @@
 #include "output/MakeFileMiniCore.h"
 
-#include <algorithm>
 #include <cassert>
 #include <string>
 
 #include "compiler/StatementParts.h"
-#include "model/BasicData.h"
 #include "model/GlobalServices.h"
-#include "model/IntegerBytes.h"
 #include "model/JoinWithBlank.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -22,13 +19,6 @@ namespace {
 
 constexpr uint32_t HeaderLength = 11;
 constexpr uint32_t IndexEntryLength = 4;
-
-BasicData UInt32Value(uint32_t value)
-{
-    BasicData data;
-    data.SetUInt32(value);
-    return data;
-}
 
 }  // namespace
 
@@ -85,31 +75,22 @@ void MakeFileMiniCore::MakeFile(Statements* statements, std::vector<unsigned cha
 
     std::vector<unsigned char> index;
     for (const MiniCoreIndexEntry& entry : entries) {
-        const std::vector<unsigned char> position = UInteToByteBigEndian(static_cast<uint32_t>(entry.offset), 32);
-        const BasicData value = UInt32Value(static_cast<uint32_t>(entry.offset));
-        WriteLog(GetFieldDebugText("逻辑索引：", &value, position));
-        AppendBytes(index, position);
+        const auto position = static_cast<uint32_t>(entry.offset);
+        WriteField32("逻辑索引：", position);
+        AppendBytes(index, BigEndian32(position));
     }
     const auto dataOffset = static_cast<uint32_t>(HeaderLength + IndexEntryLength * entries.size());
     const auto total = static_cast<uint32_t>(dataOffset + data.size());
 
     std::vector<unsigned char> file = {0, 0};
-    AppendBytes(file, UInteToByteBigEndian(total, 32));
-    AppendBytes(file, UInteToByteBigEndian(dataOffset, 32));
+    AppendBytes(file, BigEndian32(total));
+    AppendBytes(file, BigEndian32(dataOffset));
     file.push_back(static_cast<unsigned char>(entries.size()));
     AppendBytes(file, index);
     AppendBytes(file, data);
-    const uint16_t crc = CalcCrc16(file, file.size() - 2, 2);
-    const std::vector<unsigned char> crcBytes = UInteToByteBigEndian(crc, 16);
-    std::copy(crcBytes.begin(), crcBytes.end(), file.begin());
-
-    BasicData crcValue;
-    crcValue.SetUInt16(crc);
-    WriteLog(GetFieldDebugText("校验码", &crcValue, crcBytes));
-    const BasicData totalValue = UInt32Value(total);
-    WriteLog(GetFieldDebugText("文件总长度", &totalValue, UInteToByteBigEndian(total, 32)));
-    const BasicData offsetValue = UInt32Value(dataOffset);
-    WriteLog(GetFieldDebugText("逻辑数据表偏移量", &offsetValue, UInteToByteBigEndian(dataOffset, 32)));
+    SealWithCrc(file);
+    WriteField32("文件总长度", total);
+    WriteField32("逻辑数据表偏移量", dataOffset);
     WriteLog(JoinWithBlank("逻辑数据索引个数", std::to_string(entries.size())));
     AppendBytes(out, file);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "output/MakeMediaFile.h"
 #include "rapidjsonhelper/JsonBase.h"
 
@@ -20,8 +18,7 @@ private:
     void MakeLogicSection() override;
     void MakePlanarTableSection() override;
 
-    // Stores the table's JSON text as the data section and empty index
-    // sections; the widths and counts stay 0.
-    void StoreJsonTable(const ORLIX::RapidJsonHelper::JsonBase& table, int dataId, std::initializer_list<int> indexIds,
-                        const char* banner);
+    // Stores the table's JSON text as the data section of that id, under
+    // the table's banner; its indexes stay empty, the widths and counts 0.
+    void StoreJsonTable(const ORLIX::RapidJsonHelper::JsonBase& table, int tableId);
 };

@@ -6,12 +6,11 @@
 
 #include "model/BasicData.h"
 #include "model/IBasicObject.h"
-#include "model/IntegerBytes.h"
 #include "model/JoinWithBlank.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/ByteOperations.h"
-#include "output/SectionIds.h"
+#include "output/MediaSections.h"
 #include "rapidjsonhelper/JsonBase.h"
 #include "store/Data.h"
 #include "store/StageLog.h"
@@ -28,68 +27,12 @@ constexpr uint8_t AesBlockLength = 16;
 constexpr int32_t BuiltInKeyEncryption = 1;
 constexpr int32_t OwnKeyEncryption = 2;
 
-struct SectionField {
-    int id;
-    const char* label;
-    bool stateMachineOnly;
-};
-
-// The body's sections in the order of their offsets.
-constexpr SectionField SectionFields[] = {
-    {SectionIds::Variable, "变量表偏移量", false},
-    {SectionIds::Function, "函数表偏移量", false},
-    {SectionIds::Event, "事件表偏移量", false},
-    {SectionIds::StatusInfo, "状态机信息表偏移量", true},
-    {SectionIds::StatusTransfer, "状态机迁移表偏移量", true},
-    {SectionIds::LogicData, "逻辑数据表偏移量", false},
-    {SectionIds::PlanarTable, "二维表偏移量", false},
-    {SectionIds::VariableIndex, "变量索引偏移量", false},
-    {SectionIds::FunctionIndex, "函数索引偏移量", false},
-    {SectionIds::EventIndex, "事件索引偏移量", false},
-    {SectionIds::StatusInfoIndex, "状态机信息索引偏移量", true},
-    {SectionIds::StatusTransferIndex, "状态迁移表索引偏移量", true},
-    {SectionIds::StateLogicIndex, "状态逻辑数据索引偏移量", false},
-    {SectionIds::ActionLogicIndex, "动作逻辑数据索引偏移量", false},
-    {SectionIds::ConditionLogicIndex, "条件逻辑数据索引偏移量", false},
-    {SectionIds::SequenceLogicIndex, "序列逻辑数据索引偏移量", true},
-    {SectionIds::PlanarTableIndex, "二维表索引偏移量", false},
-};
-
-constexpr const char* WidthLabels[MakeMediaFile::IndexWidthCount] = {
-    "变量索引长度:", "函数索引长度:", "事件索引长度:", "状态机信息索引长度:", "状态迁移表索引长度:",
-    "逻辑数据索引长度:", "二维表索引长度:"};
-constexpr bool WidthStateMachineOnly[MakeMediaFile::IndexWidthCount] = {false, false, false, true,
-                                                                        true,  false, false};
-
-constexpr const char* CountLabels[MakeMediaFile::IndexCountCount] = {
-    "变量索引个数", "函数索引个数", "事件索引个数", "状态机信息索引个数", "状态迁移表索引个数",
-    "状态逻辑数据索引个数", "动作逻辑数据索引个数", "条件逻辑数据索引个数", "序列逻辑数据索引个数",
-    "二维表索引个数"};
-constexpr bool CountStateMachineOnly[MakeMediaFile::IndexCountCount] = {false, false, false, true,  true,
-                                                                        false, false, false, true, false};
-// The pack message of the table that each index belongs to.
-constexpr int CountPackMessages[MakeMediaFile::IndexCountCount] = {
-    MessageRow::VariableTablePackFailed, MessageRow::FunctionTablePackFailed,
-    MessageRow::EventTablePackFailed,    MessageRow::StateMachineInfoPackFailed,
-    MessageRow::StateMachineTransitionPackFailed, MessageRow::LogicDataPackFailed,
-    MessageRow::LogicDataPackFailed,     MessageRow::LogicDataPackFailed,
-    MessageRow::LogicDataPackFailed,     MessageRow::PlanarTablePackFailed};
-
-std::vector<unsigned char> BigEndian32(uint32_t value) { return UInteToByteBigEndian(value, 32); }
-std::vector<unsigned char> BigEndian16(uint16_t value) { return UInteToByteBigEndian(value, 16); }
-
-BasicData UInt32Value(uint32_t value)
+// The value set under the section id, else 0.
+template <typename Value>
+Value SetOrZero(const std::map<int, Value>& values, int id)
 {
-    BasicData data;
-    data.SetUInt32(value);
-    return data;
-}
-
-BasicData UInt16Value(uint16_t value)
-{
-    BasicData data;
-    data.SetUInt16(value);
-    return data;
+    const auto found = values.find(id);
+    return found == values.end() ? 0 : found->second;
 }
 
 }  // namespace
@@ -117,25 +60,30 @@ bool MakeMediaFile::Encrypted() const
     return m_encryptionType == BuiltInKeyEncryption || m_encryptionType == OwnKeyEncryption;
 }
 
-bool MakeMediaFile::SetIndexCount(IndexCount which, std::size_t count)
+uint8_t MakeMediaFile::GetIndexWidth(int tableId) const { return SetOrZero(m_indexWidths, tableId); }
+
+bool MakeMediaFile::SetIndexCount(int indexId, std::size_t count)
 {
     if (count > MaxIndexCount) {
-        StageLog(m_data).Report(CountPackMessages[which],
-                                std::string(CountLabels[which]) + "{" + std::to_string(count) + "}超出上限{" +
+        const IndexSection& index = IndexSectionOf(indexId);
+        StageLog(m_data).Report(TableSectionOf(index.table).packMessage,
+                                std::string(index.name) + "个数{" + std::to_string(count) + "}超出上限{" +
                                     std::to_string(MaxIndexCount) + "}");
         return false;
     }
-    m_indexCounts[which] = static_cast<uint16_t>(count);
+    m_indexCounts[indexId] = static_cast<uint16_t>(count);
     return true;
 }
+
+void MakeMediaFile::WriteBanner(const std::string& title) { WriteLog("***********  " + title + "  *********"); }
 
 std::vector<int> MakeMediaFile::SectionOrder() const
 {
     std::vector<int> ids;
-    for (const SectionField& field : SectionFields) {
-        if (!field.stateMachineOnly || IsStateMachineFile())
-            ids.push_back(field.id);
-    }
+    for (const TableSection& table : TableSectionsOf(IsStateMachineFile()))
+        ids.push_back(table.id);
+    for (const IndexSection& index : IndexSectionsOf(IsStateMachineFile()))
+        ids.push_back(index.id);
     return ids;
 }
 
@@ -220,22 +168,15 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
     assert(file.size() == FileHeaderLength);
     AppendBytes(file, vmPart);
     AppendBytes(file, appPart);
-    const uint16_t crc = CalcCrc16(file, file.size() - 2, 2);
-    file[0] = static_cast<unsigned char>(crc >> 8);
-    file[1] = static_cast<unsigned char>(crc & 0xFF);
-
-    const BasicData crcValue = UInt16Value(crc);
-    WriteLog(GetFieldDebugText("校验码", &crcValue, BigEndian16(crc)));
-    const BasicData totalValue = UInt32Value(static_cast<uint32_t>(total));
-    WriteLog(GetFieldDebugText("文件总长度", &totalValue, BigEndian32(static_cast<uint32_t>(total))));
+    SealWithCrc(file);
+    WriteField32("文件总长度", static_cast<uint32_t>(total));
     WriteLog(JoinWithBlank("加密方式", std::to_string(file[6])));
     BasicData version(m_data->GetConfigValue(ConfigKeys::VMSysFileVersion));
     WriteLog(GetFieldDebugText("虚拟机文件版本号", &version, sysVersion));
     version = BasicData(m_data->GetConfigValue(ConfigKeys::VMAppFileVersion));
     WriteLog(GetFieldDebugText("应用数据文件版本号", &version, appVersion));
     WriteLog(JoinWithBlank("虚拟机文件头长度", std::to_string(m_vmHeaderLength)));
-    const BasicData offsetValue = UInt32Value(appOffset);
-    WriteLog(GetFieldDebugText("应用数据偏移量", &offsetValue, BigEndian32(appOffset)));
+    WriteField32("应用数据偏移量", appOffset);
 
     assert(out.empty());
     out = std::move(file);
@@ -310,9 +251,9 @@ bool MakeMediaFile::EncryptSections(Pieces& pieces)
     return true;
 }
 
-// VM header, big-endian; (S) only in the state-machine file, whose header
-// has 99 bytes (event-execution file: 71), rounded up to 112 (80) when
-// encrypted:
+// VM header, big-endian, the sections in the order of MediaSections.h; (S)
+// only in the state-machine file, whose header has 99 bytes (event-execution
+// file: 71), rounded up to 112 (80) when encrypted:
 // | bytes  | field                                                              |
 // |--------|--------------------------------------------------------------------|
 // | 1      | 0xAB                                                               |
@@ -332,45 +273,33 @@ void MakeMediaFile::WriteVmHeader(const Pieces& pieces, Bytes& header)
     uint32_t length = IsStateMachineFile() ? StateMachineHeaderLength : EventExecutionHeaderLength;
     if (Encrypted())
         length = (length + AesBlockLength - 1) / AesBlockLength * AesBlockLength;
+    const std::vector<TableSection> tables = TableSectionsOf(IsStateMachineFile());
+    const std::vector<IndexSection> indexes = IndexSectionsOf(IsStateMachineFile());
     uint32_t offset = FileHeaderLength + length;
-    for (const SectionField& field : SectionFields) {
-        if (field.stateMachineOnly && !IsStateMachineFile())
-            continue;
-        WriteSectionOffset(field.label, offset, header);
-        offset += static_cast<uint32_t>(pieces.at(field.id).size());
+    const auto writeOffset = [&](int id, const char* name) {
+        AppendBytes(header, BigEndian32(offset));
+        WriteField32(std::string(name) + "偏移量", offset);
+        offset += static_cast<uint32_t>(pieces.at(id).size());
+    };
+    for (const TableSection& table : tables)
+        writeOffset(table.id, table.name);
+    for (const IndexSection& index : indexes)
+        writeOffset(index.id, index.name);
+    for (const TableSection& table : tables) {
+        const uint8_t width = GetIndexWidth(table.id);
+        header.push_back(width);
+        WriteLog(std::string(table.widthName) + "长度:" + std::to_string(width));
     }
-    for (int which = 0; which < IndexWidthCount; ++which) {
-        if (WidthStateMachineOnly[which] && !IsStateMachineFile())
-            continue;
-        header.push_back(m_indexWidths[which]);
-        WriteLog(WidthLabels[which] + std::to_string(m_indexWidths[which]));
+    for (const IndexSection& index : indexes) {
+        const uint16_t count = SetOrZero(m_indexCounts, index.id);
+        AppendBytes(header, BigEndian16(count));
+        WriteField16(std::string(index.name) + "个数", count);
     }
-    for (int which = 0; which < IndexCountCount; ++which) {
-        if (CountStateMachineOnly[which] && !IsStateMachineFile())
-            continue;
-        WriteIndexCount(CountLabels[which], m_indexCounts[which], header);
-    }
-}
-
-void MakeMediaFile::WriteSectionOffset(const char* label, uint32_t offset, Bytes& header)
-{
-    const Bytes bytes = BigEndian32(offset);
-    AppendBytes(header, bytes);
-    const BasicData value = UInt32Value(offset);
-    WriteLog(GetFieldDebugText(label, &value, bytes));
-}
-
-void MakeMediaFile::WriteIndexCount(const char* label, uint16_t count, Bytes& header)
-{
-    const Bytes bytes = BigEndian16(count);
-    AppendBytes(header, bytes);
-    const BasicData value = UInt16Value(count);
-    WriteLog(GetFieldDebugText(label, &value, bytes));
 }
 
 bool MakeMediaFile::MakeAppPart(Bytes& part)
 {
-    WriteLog("***********  应用文件  *********");
+    WriteBanner("应用文件");
     const auto owner = m_data->GetCustomObjects().find(ParameterKeys::AppParameterDataVm);
     if (owner == m_data->GetCustomObjects().end())
         return true;
@@ -429,23 +358,6 @@ bool MakeMediaFile::MakeAppJson(const std::vector<ICustomObject*>& objects, Byte
     return true;
 }
 
-void MakeMediaFile::ListIndexSections()
-{
-    ListIndexSection(SectionIds::VariableIndex, "变量索引", m_indexWidths[VariableWidth]);
-    ListIndexSection(SectionIds::FunctionIndex, "函数索引", m_indexWidths[FunctionWidth]);
-    ListIndexSection(SectionIds::EventIndex, "事件索引", m_indexWidths[EventWidth]);
-    if (IsStateMachineFile()) {
-        ListIndexSection(SectionIds::StatusInfoIndex, "状态机信息索引", m_indexWidths[StatusInfoWidth]);
-        ListTransferIndexSection(m_indexWidths[StatusTransferWidth]);
-    }
-    ListLogicIndexSection(SectionIds::StateLogicIndex, "状态逻辑数据索引");
-    ListLogicIndexSection(SectionIds::ActionLogicIndex, "动作逻辑数据索引");
-    ListLogicIndexSection(SectionIds::ConditionLogicIndex, "条件逻辑数据索引");
-    if (IsStateMachineFile())
-        ListLogicIndexSection(SectionIds::SequenceLogicIndex, "序列逻辑数据索引");
-    ListIndexSection(SectionIds::PlanarTableIndex, "二维表索引", m_indexWidths[PlanarTableWidth]);
-}
-
 namespace {
 
 // Field lines at indent 1 of the parts of each entry of an index section,
@@ -472,45 +384,46 @@ void ListEntries(ILanguageDebug* log, const MakeFileCommon& maker, const std::ve
     }
 }
 
-}  // namespace
-
-void MakeMediaFile::ListIndexSection(int id, const char* label, uint8_t width)
+// The parts of an entry of a transfer or a logic index (SectionIndex.h).
+std::vector<std::pair<std::string, std::size_t>> EntryParts(IndexEntries entries, bool stateMachineFile,
+                                                            uint8_t width)
 {
-    WriteLog(std::string("********** ") + label + " *********");
-    const auto stored = m_sections.GetSections().find(id);
-    if (stored != m_sections.GetSections().end() && width != 0) {
-        for (std::size_t at = 0; at + width <= stored->second.size(); at += width) {
-            const Bytes bytes(stored->second.begin() + static_cast<std::ptrdiff_t>(at),
-                              stored->second.begin() + static_cast<std::ptrdiff_t>(at + width));
-            BasicData value;
-            value.SetArray(bytes);
-            Log()->Print(GetFieldDebugText(std::string(label) + "编号：" + std::to_string(at) + " 偏移量 ", &value,
-                                           bytes),
-                         1);
-        }
-    }
-    WriteLog("");
-}
-
-void MakeMediaFile::ListTransferIndexSection(uint8_t width)
-{
-    WriteLog("********** 状态迁移索引表 *********");
-    const auto stored = m_sections.GetSections().find(SectionIds::StatusTransferIndex);
-    if (stored == m_sections.GetSections().end() || width == 0)
-        return;
-    ListEntries(Log(), *this, stored->second, {{"状态机id", 2}, {"条件id", 2}, {"状态id", 2}, {"偏移量", width}});
-}
-
-void MakeMediaFile::ListLogicIndexSection(int id, const char* label)
-{
-    WriteLog(std::string("********** ") + label + " *********");
-    const auto stored = m_sections.GetSections().find(id);
-    if (stored == m_sections.GetSections().end())
-        return;
+    if (entries == IndexEntries::Transfer)
+        return {{"状态机id", 2}, {"条件id", 2}, {"状态id", 2}, {"偏移量", width}};
     std::vector<std::pair<std::string, std::size_t>> parts;
-    if (IsStateMachineFile())
+    if (stateMachineFile)
         parts.emplace_back("状态机id", 2);
     parts.emplace_back("逻辑id", 2);
-    parts.emplace_back("偏移量", m_indexWidths[LogicWidth]);
-    ListEntries(Log(), *this, stored->second, parts);
+    parts.emplace_back("偏移量", width);
+    return parts;
+}
+
+}  // namespace
+
+void MakeMediaFile::ListIndexSections()
+{
+    for (const IndexSection& index : IndexSectionsOf(IsStateMachineFile())) {
+        WriteLog(TableBanner(index.banner));
+        const auto stored = m_sections.GetSections().find(index.id);
+        const Bytes none;
+        const Bytes& section = stored == m_sections.GetSections().end() ? none : stored->second;
+        const uint8_t width = GetIndexWidth(index.table);
+        if (index.entries == IndexEntries::Offsets)
+            ListOffsetEntries(index.banner, section, width);
+        else
+            ListEntries(Log(), *this, section, EntryParts(index.entries, IsStateMachineFile(), width));
+    }
+}
+
+void MakeMediaFile::ListOffsetEntries(const char* label, const Bytes& section, uint8_t width)
+{
+    for (std::size_t at = 0; width != 0 && at + width <= section.size(); at += width) {
+        const Bytes bytes(section.begin() + static_cast<std::ptrdiff_t>(at),
+                          section.begin() + static_cast<std::ptrdiff_t>(at + width));
+        BasicData value;
+        value.SetArray(bytes);
+        Log()->Print(GetFieldDebugText(std::string(label) + "编号：" + std::to_string(at) + " 偏移量 ", &value, bytes),
+                     1);
+    }
+    WriteLog("");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -20,14 +19,6 @@
 // Built for one call of MakeFile.
 class MakeMediaFile : public MakeFileCommon {
 public:
-    // Tables whose index has a width, in the order of the header.
-    enum IndexWidth { VariableWidth, FunctionWidth, EventWidth, StatusInfoWidth, StatusTransferWidth,
-                      LogicWidth, PlanarTableWidth, IndexWidthCount };
-    // Indexes that have a count, in the order of the header.
-    enum IndexCount { VariableCount, FunctionCount, EventCount, StatusInfoCount, StatusTransferCount,
-                      StateLogicCount, ActionLogicCount, ConditionLogicCount, SequenceLogicCount,
-                      PlanarTableCount, IndexCountCount };
-
     // The most entries an index can count: its count takes 16 bits.
     static constexpr std::size_t MaxIndexCount = std::numeric_limits<uint16_t>::max();
 
@@ -41,8 +32,9 @@ public:
 protected:
     using Bytes = std::vector<unsigned char>;
 
-    // Each slot stores its table's data and index sections and sets its
-    // index widths and counts (left 0 when it fails).
+    // Each slot stores its table's data and index sections (MediaSections.h)
+    // and sets its index width and counts (left 0 when it fails). A section
+    // no slot stores is empty.
     virtual void MakeVariableSection() = 0;
     virtual void MakeFunctionSection() = 0;
     virtual void MakeEventSection() = 0;
@@ -51,11 +43,16 @@ protected:
     virtual void MakeLogicSection() = 0;
     virtual void MakePlanarTableSection() = 0;
 
-    void SetIndexWidth(IndexWidth which, uint8_t width) { m_indexWidths[which] = width; }
-    uint8_t GetIndexWidth(IndexWidth which) const { return m_indexWidths[which]; }
-    // False when the count passes MaxIndexCount, after the pack message of
-    // the index's table (5680 to 5686) naming the count and the bound.
-    bool SetIndexCount(IndexCount which, std::size_t count);
+    // The width of the index entries of the table of that section id.
+    void SetIndexWidth(int tableId, uint8_t width) { m_indexWidths[tableId] = width; }
+    uint8_t GetIndexWidth(int tableId) const;
+    // The count of the index of that section id. False when the count
+    // passes MaxIndexCount, after the pack message of the index's table
+    // (5680 to 5686) naming the count and the bound.
+    bool SetIndexCount(int indexId, std::size_t count);
+    // A debug line that opens a part of the file: a table's text, the
+    // application part.
+    void WriteBanner(const std::string& title);
     bool IsStateMachineFile() const;
     ILanguageDebug* Log() const;
 
@@ -71,8 +68,6 @@ private:
     bool MakeAppPart(Bytes& part);
     bool MakeAppJson(const std::vector<ICustomObject*>& objects, Bytes& part);
     void WriteVmHeader(const Pieces& pieces, Bytes& header);
-    void WriteSectionOffset(const char* label, uint32_t offset, Bytes& header);
-    void WriteIndexCount(const char* label, uint16_t count, Bytes& header);
     void WriteFileHeader(uint32_t total, uint32_t appOffset, const Bytes& sysVersion, const Bytes& appVersion,
                          Bytes& file);
     // Encrypts every piece by itself; false after message 10000.
@@ -87,14 +82,14 @@ private:
     // False after message 5603 when the length passes a non-zero
     // "BytesPerFile", else after message 10000 when it passes 32 bits.
     bool CheckFileLength(uint64_t length) const;
+    // The entries of every index section, each under its banner.
     void ListIndexSections();
-    void ListIndexSection(int id, const char* label, uint8_t width);
-    void ListTransferIndexSection(uint8_t width);
-    void ListLogicIndexSection(int id, const char* label);
+    void ListOffsetEntries(const char* label, const Bytes& section, uint8_t width);
 
     int32_t m_encryptionType;
     std::string m_key;
     uint8_t m_vmHeaderLength = 0;
-    std::array<uint8_t, IndexWidthCount> m_indexWidths{};
-    std::array<uint16_t, IndexCountCount> m_indexCounts{};
+    // By section id; 0 for one no slot set.
+    std::map<int, uint8_t> m_indexWidths;
+    std::map<int, uint16_t> m_indexCounts;
 };

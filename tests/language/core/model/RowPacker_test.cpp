@@ -77,6 +77,46 @@ TEST(RowPacker, TracesEachFieldWithTheValueTheRowHolds)
                                         }));
 }
 
+TEST(RowPacker, TracesAGroupOfValuesAsOneField)
+{
+    QuietLog log;
+    log.SetVerbose(true);
+    RowPacker packer(&log, 0, 1);
+    packer.Group("列表", BasicData("32,64"), [&] {
+        packer.ArraySize(nullptr, 2);
+        packer.Unsigned32(nullptr, 32);
+        packer.Unsigned32(nullptr, 64);
+    });
+    packer.Unsigned32("后", 1);
+    EXPECT_EQ(Bytes(packer.Finish(MessageRow::InternalError, "x")),
+              (std::vector<unsigned char>{0x92, 0x20, 0x40, 0x01}));
+    EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{
+                                            "  列表 32,64，字节流-小端模式，小端编码0x92 20 40，大端编码0x40 20 92",
+                                            "  后 1，字节流-小端模式，小端编码0x01，大端编码0x01",
+                                        }));
+
+    // A group whose row fails inside it is not traced.
+    QuietLog failed;
+    failed.SetVerbose(true);
+    RowPacker broken(&failed, 0, 1);
+    broken.Group("列表", BasicData("1"), [&] {
+        broken.Unsigned32(nullptr, 1);
+        broken.Fail();
+    });
+    EXPECT_EQ(broken.Finish(MessageRow::InternalError, "x"), nullptr);
+    EXPECT_TRUE(TextsAt(failed, DebugLevel).empty());
+}
+
+TEST(RowPacker, ANullLogGetsTheBytesAndHearsNothing)
+{
+    RowPacker packer(nullptr, 0, 1);
+    packer.String("键", "k");
+    EXPECT_EQ(Bytes(packer.Finish(MessageRow::InternalError, "x")), (std::vector<unsigned char>{0xa1, 'k'}));
+    RowPacker broken(nullptr, 0, 1);
+    broken.Fail();
+    EXPECT_EQ(broken.Finish(MessageRow::InternalError, "x"), nullptr);
+}
+
 // Each value is written straight into a row that starts without room, so
 // the row must grow by the value's whole size first.
 TEST(RowPacker, WritesAValueWholeIntoARowWithoutRoom)

@@ -26,6 +26,13 @@ TEST(ByteOperations, Crc16IsXmodem)
     EXPECT_EQ(CalcCrc16(Ascii("ab"), 1, 5), 0);
 }
 
+TEST(ByteOperations, BigEndianPutsTheMostSignificantByteFirst)
+{
+    EXPECT_EQ(BigEndian32(0x01020304), (std::vector<unsigned char>{1, 2, 3, 4}));
+    EXPECT_EQ(BigEndian32(0xFFFFFFFF), (std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(BigEndian16(0x0102), (std::vector<unsigned char>{1, 2}));
+}
+
 TEST(ByteOperations, AppendsAndComparesBytes)
 {
     std::vector<unsigned char> target = {1, 2};

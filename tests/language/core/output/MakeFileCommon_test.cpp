@@ -24,4 +24,22 @@ TEST(MakeFileCommon, WritesDebugLinesAndBigEndianFieldTexts)
     EXPECT_EQ(common.GetFieldDebugText("空", nullptr, {}), "空 ，字节流-大端模式大端编码");
 }
 
+// The check of both containers: CRC-16/XMODEM of "abc" is 0x9DD6.
+TEST(MakeFileCommon, SealsTheFileWithItsCrcAndListsBigEndianFields)
+{
+    Data data;
+    data.GetLanguageDebug()->SetOutputCallback(nullptr);
+    data.GetLanguageDebug()->SetVerbose(true);
+    MakeFileCommon common(&data);
+    std::vector<unsigned char> file = {0xEE, 0xEE, 'a', 'b', 'c'};
+    common.SealWithCrc(file);
+    EXPECT_EQ(file, (std::vector<unsigned char>{0x9D, 0xD6, 'a', 'b', 'c'}));
+    common.WriteField32("长度", 258);
+    common.WriteField16("个数", 258);
+    EXPECT_EQ(TextsAt(*data.GetLanguageDebug(), DebugLevel),
+              (std::vector<std::string>{"校验码 40406，字节流-大端模式大端编码0xD6 9D",
+                                        "长度 258，字节流-大端模式大端编码0x02 01 00 00",
+                                        "个数 258，字节流-大端模式大端编码0x02 01"}));
+}
+
 }  // namespace

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Messages.h"
 #include "VmRows.h"
 #include "model/IntegerBytes.h"
-#include "output/SectionIds.h"
+#include "output/MediaSections.h"
 #include "output/SectionIndex.h"
 
 namespace {
@@ -58,10 +59,13 @@ TEST(SectionIndex, LogicEntriesCarryTheTableNumberOnlyInStateMachineFiles)
     EXPECT_EQ(HexText(eventExecution), "00 11 00 00 00 01 00 c8");
     EXPECT_FALSE(log.HasError());
 
-    EXPECT_EQ(SectionIds::LogicIndexOf(1), 15);
-    EXPECT_EQ(SectionIds::LogicIndexOf(2), 16);
-    EXPECT_EQ(SectionIds::LogicIndexOf(3), 14);
-    EXPECT_EQ(SectionIds::LogicIndexOf(4), 17);
+    // The index section of each logic type.
+    std::map<int32_t, int> logicIndexes;
+    for (const IndexSection& index : IndexSections) {
+        if (index.entries == IndexEntries::Logic)
+            logicIndexes[index.logicType] = index.id;
+    }
+    EXPECT_EQ(logicIndexes, (std::map<int32_t, int>{{1, 15}, {2, 16}, {3, 14}, {4, 17}}));
 }
 
 struct KeyFieldCase {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Messages.h"
-#include "output/SectionIds.h"
+#include "output/MediaSections.h"
 #include "output/SectionTable.h"
 
 namespace {
