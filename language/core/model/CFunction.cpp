@@ -1,7 +1,6 @@
 #include "model/CFunction.h"
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "model/BasicData.h"
@@ -150,9 +149,5 @@ PackedBytes* CFunction::Pack(ILanguageDebug* log) const
         ReportPackFailure(log, fullName);
         return nullptr;
     }
-    PackedBytes* packed = new PackedBytes();
-    packed->size = static_cast<uint32_t>(writer.Written());
-    packed->data = new unsigned char[packed->size];
-    std::memcpy(packed->data, buffer.data(), packed->size);
-    return packed;
+    return NewPackedBytes(buffer.data(), writer.Written());
 }
