@@ -16,8 +16,7 @@
 namespace {
 
 // A micro-kernel project (GBK) with these statements and no tables.
-std::string Project(const std::vector<std::pair<int, std::string>>& statements,
-                    bool debugMessages = false)
+project::ProjectBuilder ProjectWith(const std::vector<std::pair<int, std::string>>& statements)
 {
     project::ProjectBuilder builder;
     builder.Classes({})
@@ -27,6 +26,13 @@ std::string Project(const std::vector<std::pair<int, std::string>>& statements,
         .Set("statusMachineObject", project::Json::EmptyObject())
         .Statements(statements)
         .Configure("VMFileType", "4");
+    return builder;
+}
+
+std::string Project(const std::vector<std::pair<int, std::string>>& statements,
+                    bool debugMessages = false)
+{
+    project::ProjectBuilder builder = ProjectWith(statements);
     if (debugMessages)
         builder.Configure("DebugMessage", "true");
     return builder.Text();
@@ -152,16 +158,9 @@ private:
 // included, if a throw after the lexing loses them.
 TEST(FrontEndTest, AThrowAfterTheLexingFreesTheTokens)
 {
-    project::ProjectBuilder builder;
-    builder.Classes({})
-        .Objects({})
-        .Variables({})
-        .Functions({})
-        .Set("statusMachineObject", project::Json::EmptyObject())
-        .Statements({{1, "a==1@b=2"}, {2, "M()"}})
-        .Macros({project::MacroRow("M", 0, {"c==1@d=1", "e==1@f=1"}, {})})
-        .Configure("VMFileType", "4");
-    FailingAtParseStore store(builder.Text());
+    FailingAtParseStore store(ProjectWith({{1, "a==1@b=2"}, {2, "M()"}})
+                                  .Macros({project::MacroRow("M", 0, {"c==1@d=1", "e==1@f=1"}, {})})
+                                  .Text());
     EXPECT_THROW(RunFrontEnd(&store), std::runtime_error);
     EXPECT_EQ(store.GetLogics().size(), 3u);
 }
