@@ -22,7 +22,6 @@
 
 #include "CoreLoadLine.h"
 #include "ProjectGenerator.h"
-#include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
 #include "driver/FrontEnd.h"
 #include "rapidjsonhelper/JsonBase.h"
@@ -51,8 +50,7 @@ bool LoadAndRunFrontEnd(const std::string& text)
     Data data(text);
     if (data.GetLanguageDebug()->HasError())
         return false;
-    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&data);
-    DeleteNodes(trees);
+    RunFrontEnd(&data);
     return !data.GetLanguageDebug()->HasError();
 }
 

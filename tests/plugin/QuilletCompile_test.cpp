@@ -91,10 +91,9 @@ public:
     explicit CompiledProject(const std::string& project) : data(project)
     {
         data.GetLanguageDebug()->SetOutputCallback(nullptr);
-        std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+        StatementList trees = RunBackEnd(&data);
         for (ISyntaxTreeNode* tree : trees)
             texts.push_back(TreeText(tree) + " #" + std::to_string(tree->GetToken()->GetLogicNo()));
-        DeleteNodes(trees);
     }
 
     std::string Errors() { return ErrorSummary(*data.GetLanguageDebug()); }
@@ -166,12 +165,11 @@ TEST(QuilletCompile, EveryAlternativeSplitOffKeepsTheDelay)
                   .Statement(1, "任一灯亮时@延时10秒后(1,\\\"门厅灯=1\\\")")
                   .Text());
     data.GetLanguageDebug()->SetOutputCallback(nullptr);
-    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+    StatementList trees = RunBackEnd(&data);
     std::vector<unsigned char> bytes;
     testing::internal::CaptureStdout();
     LanguageV3::MakeFileEventExce(&data).MakeFile(&trees, bytes);
     testing::internal::GetCapturedStdout();
-    DeleteNodes(trees);
     ASSERT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
     const media_file::File file = media_file::Read(bytes, false);
     const std::vector<unsigned char>& section = file.sections.at(7);
@@ -245,8 +243,7 @@ TEST(QuilletCompile, TablesThatWouldLoseLightsAreReported)
         Data data(c.text);
         data.GetLanguageDebug()->SetOutputCallback(nullptr);
         if (!data.GetLanguageDebug()->HasError()) {
-            std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
-            DeleteNodes(trees);
+            RunBackEnd(&data);
         }
         EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), c.errors);
     }
@@ -256,8 +253,7 @@ TEST(QuilletCompile, TheCoreLoadsThePluginWhichAnnouncesItself)
 {
     Data data(LightsProject().Statement(1, "门磁==1@全部灯亮").Configure("DebugMessage", "true").Text());
     data.GetLanguageDebug()->SetOutputCallback(nullptr);
-    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
-    DeleteNodes(trees);
+    RunBackEnd(&data);
     const std::vector<std::string> lines = TextsAt(*data.GetLanguageDebug(), DebugLevel);
     const auto loaded = std::find(lines.begin(), lines.end(), "LibSemanticAnalyzer:Quillet.dll");
     ASSERT_NE(loaded, lines.end());

@@ -116,23 +116,20 @@ void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
         Lexer* lexer;
         ~DropIndexAtEnd() { lexer->DropNameIndex(); }
     } dropIndexAtEnd{this};
-    TokenLists extraLists;
+    OwnedTokenLists extraLists;
     for (const auto& [no, logic] : copy) {
         if (!logic) {
             continue;
         }
-        TokenList tokens;
-        LexStatement(logic->GetLogicDes(), no, no, 0, tokens, &extraLists);
-        lists.push_back(std::move(tokens));
+        lists.emplace_back();
+        LexStatement(logic->GetLogicDes(), no, no, 0, lists.back(), &extraLists.Get());
         if (log.HasError()) {
-            for (const TokenList& extra : extraLists) {
-                DeleteTokens(extra);
-            }
             return;
         }
     }
     for (TokenList& extra : extraLists) {
-        lists.push_back(std::move(extra));
+        lists.emplace_back();
+        lists.back().swap(extra);
     }
 }
 
@@ -148,6 +145,21 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
                          TokenList& tokens, TokenLists* extraLists)
 {
     const std::size_t first = tokens.size();
+    LexText(text, rowNo, logicNo, pos, tokens, extraLists);
+    ILanguageDebug* debug = log.Get();
+    if (logTokens && KeepsTraces(debug) && !debug->HasError()) {
+        std::string line = "词法分析：";
+        for (std::size_t i = first; i < tokens.size(); ++i) {
+            line += (i == first ? "" : "  ") + tokens[i]->GetText();
+        }
+        debug->Print(line, 0);
+    }
+}
+
+void Lexer::LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
+                    TokenLists* extraLists)
+{
+    const std::size_t first = tokens.size();
     try {
         CutText(text, rowNo, logicNo, pos, tokens);
     } catch (const std::exception& error) {
@@ -155,19 +167,11 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
     }
     // The post-passes see this statement's tokens only, also when the caller
     // hands in a list that already holds tokens.
-    TokenList own(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end());
+    OwnedTokenList own(TokenList(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end()));
     tokens.resize(first);
-    PostProcess(own, extraLists);
+    PostProcess(own.Get(), extraLists);
     tokens.insert(tokens.end(), own.begin(), own.end());
-
-    ILanguageDebug* debug = log.Get();
-    if (logTokens && KeepsTraces(debug) && !debug->HasError()) {
-        std::string line = "词法分析：";
-        for (std::size_t i = 0; i < own.size(); ++i) {
-            line += (i == 0 ? "" : "  ") + own[i]->GetText();
-        }
-        debug->Print(line, 0);
-    }
+    own.Get().clear();
 }
 
 void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,

@@ -10,10 +10,15 @@
 #include "Export.h"
 #include "WideRegex.h"
 #include "compiler/ILexer.h"
+#include "model/OwnedList.h"
 #include "store/StageLog.h"
 
 class IData;
 class MacroReplacer;
+
+// A token list, and one per statement, that own their tokens.
+using OwnedTokenList = OwnedList<TokenList>;
+using OwnedTokenLists = OwnedList<TokenLists>;
 
 // Cuts statement texts into tokens at the operator symbols and, in texts with
 // two or more ':', also around whole dates, times and ranges of them, so that
@@ -35,6 +40,9 @@ public:
     // `pos` becomes the position of every token.
     void LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
                       TokenList& tokens, TokenLists* extraLists);
+    // LexStatement without the "词法分析：" debug line.
+    void LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
+                 TokenLists* extraLists);
     // The kind of the trimmed text: operator, function, constant, named
     // value, in this order of precedence; unknown otherwise.
     int32_t GetTokenKind(const std::string& text) const;

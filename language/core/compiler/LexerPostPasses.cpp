@@ -37,7 +37,7 @@ void Lexer::PostProcess(TokenList& tokens, TokenLists* extraLists)
         CheckTerminators(*this, tokens);
         if (extraLists) {
             if (!macroReplacer) {
-                macroReplacer = std::make_unique<MacroReplacer>(store);
+                macroReplacer = std::make_unique<MacroReplacer>(store, *this);
             }
             macroReplacer->Replace(tokens, *extraLists);
         }

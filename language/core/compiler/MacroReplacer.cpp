@@ -68,10 +68,9 @@ std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placehold
     return text;
 }
 
-MacroReplacer::MacroReplacer(IData* store)
-    : lexer(std::make_unique<Lexer>(store)), store(dynamic_cast<Data*>(store)), log(store)
+MacroReplacer::MacroReplacer(IData* store, Lexer& lexer)
+    : lexer(lexer), store(dynamic_cast<Data*>(store)), log(store)
 {
-    lexer->logTokens = false;
     if (!this->store) {
         return;
     }
@@ -124,15 +123,13 @@ void MacroReplacer::AddGeneratedLogic(std::unique_ptr<ILogic> logic)
     }
 }
 
-std::unique_ptr<TokenList> MacroReplacer::LexValue(const std::string& text, int32_t pos,
-                                                   int32_t rowNo, int32_t logicNo)
+std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, int32_t pos,
+                                                      int32_t rowNo, int32_t logicNo)
 {
-    auto tokens = std::make_unique<TokenList>();
-    Token value(text, pos, rowNo, logicNo);
-    lexer->LexToken(&value, *tokens);
+    OwnedTokenList tokens;
+    lexer.LexText(text, rowNo, logicNo, pos, tokens.Get(), nullptr);
     if (HasError()) {
-        DeleteTokens(*tokens);
-        return nullptr;
+        return std::nullopt;
     }
     return tokens;
 }
@@ -171,17 +168,16 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         const Placeholders placeholders = MakePlaceholders(arguments);
 
         if (values.size() == 1) {
-            std::unique_ptr<TokenList> replacement = LexValue(
+            std::optional<OwnedTokenList> replacement = LexValue(
                 ValueText(values.front(), placeholders), call.GetPos(), call.GetRowNo(), call.GetLogicNo());
             if (!replacement) {
                 continue;
             }
-            if (!HasLexedText(*replacement, OperatorSymbols::Condition) || tokens.size() == 1) {
+            if (!HasLexedText(replacement->Get(), OperatorSymbols::Condition) || tokens.size() == 1) {
                 pending.emplace_back(i, std::move(*replacement));
                 continue;
             }
             // A whole statement inside a longer one goes the way of several values.
-            DeleteTokens(*replacement);
         }
 
         if (store->IsStateMachineFile()) {
@@ -207,6 +203,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         delete *at;
         const auto next = tokens.erase(at);
         tokens.insert(next, it->second.begin(), it->second.end());
+        it->second.Get().clear();
     }
 }
 
@@ -283,7 +280,7 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
         }
         const std::string text = ValueText(values[i], placeholders);
         // A value that does not lex gets no record.
-        std::unique_ptr<TokenList> tokens = LexValue(text, 0, rowNo, no);
+        std::optional<OwnedTokenList> tokens = LexValue(text, 0, rowNo, no);
         if (!tokens) {
             return;
         }
@@ -302,7 +299,7 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
         logic->SetTableName(tableName);
         logic->SetLogicDes(text);
         AddGeneratedLogic(std::move(logic));
-        extraLists.push_back(std::move(*tokens));
+        tokens->AppendTo(extraLists);
     }
 }
 
@@ -310,7 +307,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
                                   const Placeholders& placeholders, std::size_t callIndex,
                                   PendingReplacements& pending, TokenLists& extraLists)
 {
-    std::unique_ptr<TokenList> inPlace =
+    std::optional<OwnedTokenList> inPlace =
         LexValue(ValueText(values.front(), placeholders), call.GetPos(), call.GetRowNo(), call.GetLogicNo());
     if (!inPlace) {
         return;
@@ -324,7 +321,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
         if (!NextNumber(lastLogicNo, no, call.GetRowNo(), true)) {
             return;
         }
-        std::unique_ptr<TokenList> tokens = LexValue(text, 0, call.GetRowNo(), no);
+        std::optional<OwnedTokenList> tokens = LexValue(text, 0, call.GetRowNo(), no);
         if (!tokens) {
             return;
         }
@@ -337,6 +334,6 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
         logic->SetTableName(TableNames::Logic);
         logic->SetLogicDes(text);
         AddGeneratedLogic(std::move(logic));
-        extraLists.push_back(std::move(*tokens));
+        tokens->AppendTo(extraLists);
     }
 }

@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "compiler/ILexer.h"
+#include "compiler/Lexer.h"
 #include "compiler/MacroItem.h"
 #include "store/StageLog.h"
 
 class Data;
 class IData;
 class ILogic;
-class Lexer;
 
 // Expands macro calls of the project's table "macroData". A call is a token
 // "key(arg,...)" that the parenthesis pass has joined; the fitting item's
@@ -28,9 +28,10 @@ public:
     // Placeholder ("#0", "#1" ...) to argument text.
     using Placeholders = std::map<std::string, std::string>;
     // Index of a call token and the tokens that take its place.
-    using PendingReplacements = std::vector<std::pair<std::size_t, TokenList>>;
+    using PendingReplacements = std::vector<std::pair<std::size_t, OwnedTokenList>>;
 
-    explicit MacroReplacer(IData* store);
+    // Lexes the macro values with `lexer`, which must outlive the replacer.
+    MacroReplacer(IData* store, Lexer& lexer);
     ~MacroReplacer();
     MacroReplacer(const MacroReplacer&) = delete;
     MacroReplacer& operator=(const MacroReplacer&) = delete;
@@ -55,9 +56,9 @@ public:
                        PendingReplacements& pending, TokenLists& extraLists);
 
 private:
-    // Lexes `text` as one token with the given numbers; null, with the new
-    // tokens deleted, when an error is in the log afterwards.
-    std::unique_ptr<TokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo,
+    // Lexes `text` as one token with the given numbers; none when an error
+    // is in the log afterwards.
+    std::optional<OwnedTokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo,
                                         int32_t logicNo);
     bool HasError() const;
     // Raises the counter of logic or table numbers into `number`; false,
@@ -70,7 +71,7 @@ private:
     std::map<std::string, std::vector<MacroItem>> macroTable;
     int32_t lastTableNo = -1;
     int32_t lastLogicNo = -1;
-    std::unique_ptr<Lexer> lexer;
+    Lexer& lexer;
     Data* store;
     StageLog log;
 };

@@ -268,24 +268,6 @@ bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child
     return true;
 }
 
-bool RemoveStatement(std::vector<ISyntaxTreeNode*>& statements, ISyntaxTreeNode* statement)
-{
-    auto found = std::find(statements.begin(), statements.end(), statement);
-    if (!statement || found == statements.end()) {
-        return false;
-    }
-    statements.erase(found);
-    return true;
-}
-
-void DeleteNodes(std::vector<ISyntaxTreeNode*>& statements)
-{
-    for (ISyntaxTreeNode* statement : statements) {
-        delete statement;
-    }
-    statements.clear();
-}
-
 void DeleteIfNotNull(ISyntaxTreeNode* tree) { delete tree; }
 
 ISyntaxTreeNode* newSyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent)

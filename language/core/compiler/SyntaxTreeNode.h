@@ -5,6 +5,7 @@
 #include "Export.h"
 #include "compiler/ISyntaxTreeNode.h"
 #include "compiler/StrongTypeConvFlag.h"
+#include "model/OwnedList.h"
 
 class SyntaxTreeNode : public ISyntaxTreeNode {
 public:
@@ -69,12 +70,8 @@ std::unique_ptr<ISyntaxTreeNode> ReplaceNode(ISyntaxTreeNode* node, ISyntaxTreeN
 // subtree that the parent refuses (see AddChild) is deleted; false then.
 bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child);
 
-// Removes the first occurrence of statement from statements without deleting
-// it; false when it is null or absent.
-bool RemoveStatement(std::vector<ISyntaxTreeNode*>& statements, ISyntaxTreeNode* statement);
-
-// Deletes every tree of the list and empties it.
-void DeleteNodes(std::vector<ISyntaxTreeNode*>& statements);
+// Statement trees, one per statement, that the list owns.
+using StatementList = OwnedList<std::vector<ISyntaxTreeNode*>>;
 
 void DeleteIfNotNull(ISyntaxTreeNode* tree);
 

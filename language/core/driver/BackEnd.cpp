@@ -15,53 +15,50 @@ namespace {
 // Compiles the trees in order, in place, up to the first that leaves an error
 // in the log; that tree, whose code is made only in part, and the trees after
 // it are deleted, so that no maker sees a statement half compiled.
-void GenerateTargetCode(Data* data, std::vector<ISyntaxTreeNode*>& trees)
+void GenerateTargetCode(Data* data, StatementList& trees)
 {
     TargetCodeGenerato generator(data);
     for (std::size_t index = 0; index < trees.size(); ++index) {
         generator.Generate(trees[index]);
         if (!data->GetLanguageDebug()->HasError())
             continue;
-        for (std::size_t rest = index; rest < trees.size(); ++rest)
-            delete trees[rest];
-        trees.resize(index);
+        trees.Truncate(index);
         return;
     }
 }
 
-void Optimize(Data* data, std::vector<ISyntaxTreeNode*>& trees)
+// Optimises the trees in place; false, reported, when the optimiser fails.
+bool Optimize(Data* data, StatementList& trees)
 {
-    if (!StageLog(data).Guard("Optimizer::Optimize", [data, &trees] { Optimizer(data).Optimize(trees); }))
-        DeleteNodes(trees);
+    return StageLog(data).Guard("Optimizer::Optimize", [data, &trees] { Optimizer(data).Optimize(trees.Get()); });
 }
 
 } // namespace
 
-std::vector<ISyntaxTreeNode*> RunBackEnd(Data* data)
+StatementList RunBackEnd(Data* data)
 {
     const StageLog log(data);
-    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(data);
+    StatementList trees = RunFrontEnd(data);
     if (log.HasError()) {
-        DeleteNodes(trees);
-        return trees;
+        return {};
     }
     {
         SemanticAnalyzer analyzer(data);
         log.ReportText("开始语义分析!", DebugLevel);
-        analyzer.Analyze(trees);
+        analyzer.Analyze(trees.Get());
         log.ReportText("语义分析结束!", DebugLevel);
     }
     // The check runs even after the analysis reported an error.
     log.ReportText("开始语义检查!", DebugLevel);
-    SemanticChecker(data).Check(trees);
+    SemanticChecker(data).Check(trees.Get());
     if (log.HasError()) {
-        DeleteNodes(trees);
-        return trees;
+        return {};
     }
     // File version "2.0" gets its statements optimised instead of compiled.
     if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
         log.ReportText("开始优化代码!", DebugLevel);
-        Optimize(data, trees);
+        if (!Optimize(data, trees))
+            return {};
     } else {
         log.ReportText("开始生成目标代码!", DebugLevel);
         GenerateTargetCode(data, trees);

@@ -1,5 +1,8 @@
 #include "driver/FrontEnd.h"
 
+#include <memory>
+#include <utility>
+
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"
 #include "compiler/PreCompiler.h"
@@ -16,36 +19,34 @@
 namespace {
 
 // One tree per non-empty token list, up to the first that does not parse.
-// The trees take their tokens out of the lists; what is left of a list is
-// deleted once it is parsed.
-std::vector<ISyntaxTreeNode*> ParseStatements(Data* data, TokenLists& lists)
+// The trees take their tokens out of the lists, which go with what is left
+// of them once every list is parsed.
+StatementList ParseStatements(Data* data, OwnedTokenLists lists)
 {
     LanguageDebug* log = data->GetLanguageDebug();
     Parser parser(data);
     SyntaxTreeVistor visitor(data);
-    std::vector<ISyntaxTreeNode*> trees;
+    StatementList trees;
     for (TokenList& tokens : lists) {
         if (tokens.empty()) {
             continue;
         }
-        ISyntaxTreeNode* root = parser.ParseTaking(tokens);
-        DeleteTokens(tokens);
-        tokens.clear();
+        std::unique_ptr<ISyntaxTreeNode> root(parser.ParseTaking(tokens));
         if (!root) {
             break;
         }
         if (log->IsVerbose()) {
             // Print stores only in a verbose log: spare the rendering.
-            log->Print("语法分析后:" + visitor.ToInfixString(root), 0);
+            log->Print("语法分析后:" + visitor.ToInfixString(root.get()), 0);
         }
-        trees.push_back(root);
+        trees.Append(std::move(root));
     }
     return trees;
 }
 
 } // namespace
 
-std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
+StatementList RunFrontEnd(Data* data)
 {
     const StageLog log(data);
     log.ReportText("开始预编译!", DebugLevel);
@@ -56,10 +57,9 @@ std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
     }
 
     log.ReportText("开始词法分析!", DebugLevel);
-    TokenLists lists;
-    Lexer(data).LexAll(statements, lists);
+    OwnedTokenLists lists;
+    Lexer(data).LexAll(statements, lists.Get());
     if (log.HasError()) {
-        DeleteTokenLists(lists);
         return {};
     }
 
@@ -71,10 +71,8 @@ std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
     }
 
     log.ReportText("开始语法分析!", DebugLevel);
-    std::vector<ISyntaxTreeNode*> trees = ParseStatements(data, lists);
-    DeleteTokenLists(lists);
+    StatementList trees = ParseStatements(data, std::move(lists));
     if (log.HasError()) {
-        DeleteNodes(trees);
         return {};
     }
 
@@ -84,17 +82,9 @@ std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data)
         checker.Check(tree, false);
     }
     if (log.HasError()) {
-        DeleteNodes(trees);
+        return {};
     }
     return trees;
-}
-
-void DeleteTokenLists(TokenLists& lists)
-{
-    for (TokenList& tokens : lists) {
-        DeleteTokens(tokens);
-    }
-    lists.clear();
 }
 
 bool SyntaxCheckStatement(const std::string& statement, std::string& result)
@@ -112,8 +102,7 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
             data.CheckLogicTable(list);
             data.LoadLogicStatements(list);
             if (!reporter.HasError()) {
-                std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&data);
-                DeleteNodes(trees);
+                RunFrontEnd(&data);
             }
         }
     });

@@ -3,21 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "compiler/ILexer.h"
-#include "compiler/ISyntaxTreeNode.h"
+#include "compiler/SyntaxTreeNode.h"
 
 class Data;
 
 // The front end over the store's statements: pre-compiler, lexer (with the
 // macro replacement), parser and syntax check, each announced in the log. One
 // tree per statement in statement-number order, then those of the generated
-// statements; the caller owns them. Empty when a phase left an error in the
-// log. A statement without tokens is skipped; a statement that does not
-// parse ends the parsing.
-std::vector<ISyntaxTreeNode*> RunFrontEnd(Data* data);
-
-// Deletes every token of every list and leaves `lists` empty.
-void DeleteTokenLists(TokenLists& lists);
+// statements. Empty when a phase left an error in the log. A statement
+// without tokens is skipped; a statement that does not parse ends the
+// parsing.
+StatementList RunFrontEnd(Data* data);
 
 // Checks one statement, {"no": number, "logic": text} in UTF-8, with a store
 // of its own. False, with the last error message as CompileMessageInfo JSON

@@ -23,16 +23,6 @@ namespace {
 // warning it is kept only when "DebugMessage" is on.
 constexpr const char* NoFileOfVersionFormat = "编译器通用文件版本号为{%s}，不生成文件";
 
-// The compiled statements of one compile, deleted however the compile ends.
-struct StatementTrees {
-    explicit StatementTrees(std::vector<ISyntaxTreeNode*> trees) : trees(std::move(trees)) {}
-    StatementTrees(const StatementTrees&) = delete;
-    StatementTrees& operator=(const StatementTrees&) = delete;
-    ~StatementTrees() { DeleteNodes(trees); }
-
-    std::vector<ISyntaxTreeNode*> trees;
-};
-
 // The maker of the file that the store's "VMFileType" asks for.
 std::unique_ptr<IMakeFile> NewFileMaker(Data* data)
 {
@@ -50,7 +40,7 @@ std::unique_ptr<IMakeFile> NewFileMaker(Data* data)
 
 // Packs the compiled statements into `bytes` with the maker of the file
 // type; file version "2.0" makes no file.
-void PackStatements(Data* data, std::vector<ISyntaxTreeNode*>& trees, std::vector<unsigned char>& bytes)
+void PackStatements(Data* data, StatementList& trees, std::vector<unsigned char>& bytes)
 {
     LanguageDebug* log = data->GetLanguageDebug();
     log->Print("开始打包", 0);
@@ -78,9 +68,9 @@ bool LC::Compile(const std::string& project, std::string& result)
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
             if (CheckLoadedStatementCapacity(*data)) {
-                StatementTrees compiled(RunBackEnd(data.get()));
-                if (!compiled.trees.empty())
-                    PackStatements(data.get(), compiled.trees, bytes);
+                StatementList compiled = RunBackEnd(data.get());
+                if (!compiled.empty())
+                    PackStatements(data.get(), compiled, bytes);
             }
         }
         succeeded = !log->HasError();

@@ -261,12 +261,7 @@ PackedBytes* BasicData::ToBytes() const
     MsgPackWriter writer = MsgPackWriter::Over(buffer.data(), buffer.size());
     PackInto(writer);
     // A value cut short is no value: the packers refuse a value without bytes.
-    auto* packed = new PackedBytes;
-    packed->size = writer.returnCode == 0 ? static_cast<uint32_t>(writer.Written()) : 0;
-    packed->data = new unsigned char[packed->size];
-    if (packed->size > 0)
-        std::memcpy(packed->data, buffer.data(), packed->size);
-    return packed;
+    return NewPackedBytes(buffer.data(), writer.returnCode == 0 ? writer.Written() : 0);
 }
 
 bool BasicData::IsValid() const { return m_valid; }

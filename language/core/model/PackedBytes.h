@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 // The bytes of a pack operation. The receiver frees `data` with delete[] and
@@ -23,3 +25,14 @@ struct PackedBytesDeleter {
 
 // A PackedBytes held until it is handed on.
 using OwnedPackedBytes = std::unique_ptr<PackedBytes, PackedBytesDeleter>;
+
+// A new PackedBytes with a copy of the `size` bytes at `bytes`.
+inline PackedBytes* NewPackedBytes(const void* bytes, std::size_t size)
+{
+    OwnedPackedBytes packed(new PackedBytes);
+    packed->size = static_cast<uint32_t>(size);
+    packed->data = new unsigned char[size];
+    if (size > 0)
+        std::memcpy(packed->data, bytes, size);
+    return packed.release();
+}

@@ -1,7 +1,6 @@
 #include "model/RowPacker.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "model/DataTypeFunctions.h"
@@ -142,10 +141,5 @@ PackedBytes* RowPacker::Finish(int messageIndex, const std::string& text)
             m_log->Report(messageIndex, text, ErrorLevel);
         return nullptr;
     }
-    auto* packed = new PackedBytes;
-    packed->size = static_cast<uint32_t>(m_writer.Written());
-    packed->data = new unsigned char[packed->size];
-    if (packed->size > 0)
-        std::memcpy(packed->data, m_buffer.data(), packed->size);
-    return packed;
+    return NewPackedBytes(m_buffer.data(), m_writer.Written());
 }

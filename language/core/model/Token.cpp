@@ -43,13 +43,6 @@ void Token::SetLogicNo(int32_t logicNo) { this->logicNo = logicNo; }
 
 IToken* Token::Clone() const { return new Token(*this); }
 
-void DeleteTokens(const std::vector<IToken*>& tokens)
-{
-    for (IToken* token : tokens) {
-        delete token;
-    }
-}
-
 IToken* newToken(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo, int32_t kind)
 {
     return new Token(text, pos, rowNo, logicNo, kind);

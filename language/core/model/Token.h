@@ -39,10 +39,6 @@ private:
     std::unique_ptr<std::string> text;
 };
 
-// Deletes every token of the list and leaves its entries dangling; the caller
-// clears or discards the list. Null entries are skipped.
-void DeleteTokens(const std::vector<IToken*>& tokens);
-
 // A token made as Token(text, pos, rowNo, logicNo, kind); the caller owns it.
 RULE_EXPORT IToken* newToken(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo,
                              int32_t kind);

@@ -49,7 +49,7 @@ struct StatementEvents {
 // The statements it receives are compiled statements (StatementParts).
 class LanguageMakeFile : public IMakeFile {
 public:
-    using Statements = std::vector<ISyntaxTreeNode*>;
+    using Statements = StatementList;
     // Event type to variable id to the condition texts in which the variable
     // triggers, each once, in the order found.
     using EventMap = std::map<int32_t, std::map<int32_t, std::vector<std::string>>>;
@@ -150,7 +150,7 @@ protected:
     // The store's "VMFileType".
     uint32_t vmFileType;
     // The list given to MakeFile; read and edited, not owned (a maker may
-    // delete the statements it has done with, removing them from the list).
+    // take out the statements it has done with).
     Statements* statements = nullptr;
     VMData vmData;
 

@@ -185,7 +185,7 @@ void LanguageMakeFile::DetachDelayedStatements()
     // The first walk only checks, so that a fault takes nothing; the second
     // takes.
     for (const bool detach : {false, true}) {
-        DelayWalk walk{detach, *statements, std::vector<bool>(statements->size(), false), {}};
+        DelayWalk walk{detach, statements->Get(), std::vector<bool>(statements->size(), false), {}};
         for (std::size_t index = 0; index < walk.listed.size(); ++index) {
             if (walk.taken[index])
                 continue;
@@ -194,7 +194,7 @@ void LanguageMakeFile::DetachDelayedStatements()
                 return;
         }
     }
-    statements->erase(std::remove(statements->begin(), statements->end(), nullptr), statements->end());
+    statements->EraseTaken();
 }
 
 bool LanguageMakeFile::WalkDelayCalls(ISyntaxTreeNode* statement, const std::string* scope, DelayWalk& walk)
@@ -216,8 +216,7 @@ bool LanguageMakeFile::WalkDelayCalls(ISyntaxTreeNode* statement, const std::str
             // Equal calls of statements copied from one name one statement:
             // each call gets its own, for the steps that rewrite it.
             std::unique_ptr<ISyntaxTreeNode>& owned = delayedStatements[call];
-            owned.reset(walk.taken[index] ? delayed->DeepCopy() : delayed);
-            (*statements)[index] = nullptr;
+            owned = walk.taken[index] ? std::unique_ptr<ISyntaxTreeNode>(delayed->DeepCopy()) : statements->Take(index);
             delayed = owned.get();
         }
         walk.taken[index] = true;

@@ -58,14 +58,14 @@ std::vector<std::string> MakeFileEventExce::MakeEventTable()
     std::vector<std::string> listing;
     int32_t ordinal = 0;
     int32_t action = 0;
-    for (ISyntaxTreeNode*& entry : *statements) {
-        const std::unique_ptr<ISyntaxTreeNode> root(std::exchange(entry, nullptr));
+    for (std::size_t index = 0; index < statements->size(); ++index) {
+        const std::unique_ptr<ISyntaxTreeNode> root = statements->Take(index);
         AddStatement(root.get(), ordinal, action);
         if (listed)
             listing.push_back(BeforeMakeFileLine(root.get()));
         ++ordinal;
     }
-    statements->clear();
+    statements->EraseTaken();
     return listing;
 }
 

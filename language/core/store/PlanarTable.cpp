@@ -46,7 +46,7 @@ std::size_t PlanarTable::GetPackedSize() const
 PackedBytes* PlanarTable::Pack(ILanguageDebug* log) const
 {
     if (!HasCells())
-        return new PackedBytes{new unsigned char[0], 0};
+        return NewPackedBytes(nullptr, 0);
     RowPacker packer(log, GetPackedSize(), TableIndent);
     packer.ArraySize("行数", tableData.items.size());
     for (const JsonArray<PlanarTableCell>& row : tableData.items) {

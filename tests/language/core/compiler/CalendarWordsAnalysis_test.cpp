@@ -64,7 +64,7 @@ public:
         TokenList tokens;
         lexer.LexStatement(text, number, number, 0, tokens, nullptr);
         ISyntaxTreeNode* tree = parser.Parse(tokens);
-        DeleteTokens(tokens);
+        DeleteEach(tokens);
         return tree;
     }
 

@@ -69,7 +69,7 @@ public:
             TokenList tokens;
             lexer.LexStatement(row.logic, row.no, row.no, 0, tokens, nullptr);
             statements.push_back(parser.Parse(tokens));
-            DeleteTokens(tokens);
+            DeleteEach(tokens);
         }
         std::vector<std::string> names = {"ConstSemanticAnalyzer"};
         if (timeout)

@@ -67,7 +67,7 @@ public:
             pos += CharCount(text);
         }
     }
-    ~TokenList() { DeleteTokens(tokens); }
+    ~TokenList() { DeleteEach(tokens); }
     TokenList(const TokenList&) = delete;
     TokenList& operator=(const TokenList&) = delete;
 

@@ -11,6 +11,7 @@
 #include "model/BasicData.h"
 #include "model/BasicObject.h"
 #include "model/LanguageField.h"
+#include "model/OwnedList.h"
 #include "model/Logic.h"
 #include "model/ParameterData.h"
 #include "model/SharedConstants.h"
@@ -76,17 +77,12 @@ struct Store {
 // Frees the token lists it is given when it goes.
 struct OwnedLists {
     TokenLists lists;
-    ~OwnedLists()
-    {
-        for (const TokenList& list : lists) {
-            DeleteTokens(list);
-        }
-    }
+    ~OwnedLists() { DeleteEach(lists); }
 };
 
 struct OwnedTokens {
     TokenList tokens;
-    ~OwnedTokens() { DeleteTokens(tokens); }
+    ~OwnedTokens() { DeleteEach(tokens); }
 };
 
 // Current texts joined by " | ".

@@ -316,7 +316,8 @@ TEST(MacroTable, EmptyKeyEndsTheFiling)
     EXPECT_EQ(lexing::Texts(out.lists[0]), "A()");
 
     // The item before the empty key was filed under its trimmed key, the one after was not.
-    MacroReplacer replacer(&store.data);
+    Lexer lexer(&store.data);
+    MacroReplacer replacer(&store.data, lexer);
     const Token call("A()", 0, 1, 1);
     std::vector<std::string> matched;
     EXPECT_EQ(replacer.MatchMacroData(call, "A", 0, matched), 0);
@@ -377,7 +378,8 @@ TEST_F(MacroByClassTest, MatchedObjectsAreCountedNotTheClassesCovered)
     EXPECT_EQ(Lex(1), "a | = | 1");
     EXPECT_TRUE(Errors().empty());
 
-    MacroReplacer replacer(&data);
+    Lexer lexer(&data);
+    MacroReplacer replacer(&data, lexer);
     const Token call("M()", 0, 1, 1);
     std::vector<std::string> matched;
     EXPECT_EQ(replacer.MatchMacroData(call, "M", 0, matched), 0);

@@ -28,7 +28,7 @@ public:
             lexer.LexStatement(text, number, number, 0, tokens, nullptr);
             ++number;
             trees.push_back(parser.Parse(tokens));
-            DeleteTokens(tokens);
+            DeleteEach(tokens);
         }
     }
     ~Statements()

@@ -432,24 +432,11 @@ TEST(SyntaxTreeNodeTest, ToStringIsTheInfixForm)
     EXPECT_EQ(root->ToString(), SyntaxTreeVistor(nullptr).ToInfixString(root.get()));
 }
 
-TEST(StatementListTest, RemoveStatementRemovesTheFirstOccurrenceWithoutDeleting)
-{
-    Owned a(Var("a"));
-    Owned b(Var("b"));
-    std::vector<ISyntaxTreeNode*> statements{a.get(), b.get(), a.get()};
-    EXPECT_TRUE(RemoveStatement(statements, a.get()));
-    EXPECT_EQ(statements, (std::vector<ISyntaxTreeNode*>{b.get(), a.get()}));
-    EXPECT_FALSE(RemoveStatement(statements, nullptr));
-    Owned stranger(Var("s"));
-    EXPECT_FALSE(RemoveStatement(statements, stranger.get()));
-    EXPECT_EQ(statements.size(), 2u);
-}
-
-TEST(StatementListTest, DeleteNodesDeletesEveryTreeAndEmptiesTheList)
+TEST(StatementListTest, DeleteEachDeletesEveryTreeAndEmptiesTheList)
 {
     // The sanitizers report a tree that is not deleted.
     std::vector<ISyntaxTreeNode*> statements{SameTreeStatement(), nullptr, Var("a")};
-    DeleteNodes(statements);
+    DeleteEach(statements);
     EXPECT_TRUE(statements.empty());
     DeleteIfNotNull(nullptr);
     DeleteIfNotNull(SameTreeStatement());

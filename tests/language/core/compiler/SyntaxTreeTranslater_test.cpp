@@ -225,7 +225,7 @@ TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
     EXPECT_NE(split[0]->GetChildren()[1], split[1]->GetChildren()[1]);
     EXPECT_EQ(split[0]->GetParent(), nullptr);
     EXPECT_TRUE(statement->IsSameTree(before.get()));
-    DeleteNodes(split);
+    DeleteEach(split);
 
     const Tree noCondition = Parse(&store, "a + b");
     EXPECT_TRUE(translater.SplitStatement(noCondition.get()).empty());

@@ -231,12 +231,11 @@ TEST(TargetCodeLimits, IdsAndArgumentCountsBeyondTheCodeAreReported)
                        .Text());
         store.GetLanguageDebug()->SetOutputCallback(nullptr);
         ASSERT_EQ(ErrorSummary(*store.GetLanguageDebug()), "");
-        std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&store);
+        StatementList trees = RunBackEnd(&store);
         ASSERT_EQ(trees.size(), 1u);
         EXPECT_EQ(trees[0]->GetToken()->GetLogicNo(), 0);
         std::vector<unsigned char> bytes;
         LanguageV3::MakeFileMiniCore(&store).MakeFile(&trees, bytes);
-        DeleteNodes(trees);
         ExpectOnlyError(*store.GetLanguageDebug(), c.expected);
     }
 }

@@ -25,12 +25,12 @@ project::ProjectBuilder VerboseProject()
 
 // Runs the back end with the console quiet and expects no error from it,
 // and a tree per statement and per delayed statement.
-std::vector<ISyntaxTreeNode*> RunWithoutErrors(Data& data, std::size_t delayed = 0)
+StatementList RunWithoutErrors(Data& data, std::size_t delayed = 0)
 {
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
     EXPECT_FALSE(log->HasError());
-    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+    StatementList trees = RunBackEnd(&data);
     EXPECT_EQ(ErrorSummary(*log), "");
     EXPECT_EQ(trees.size(), data.GetLogics().size() + delayed);
     return trees;
@@ -65,7 +65,7 @@ const std::vector<std::string> BackEndPhases = {
 TEST(BackEnd, AnalysesChecksAndCompilesTheStatementsAfterTheFrontEnd)
 {
     Data data(VerboseProject().Text());
-    std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data);
+    StatementList trees = RunWithoutErrors(data);
     const LanguageDebug& log = *data.GetLanguageDebug();
 
     // The phases in order, each announced once.
@@ -80,7 +80,6 @@ TEST(BackEnd, AnalysesChecksAndCompilesTheStatementsAfterTheFrontEnd)
               "目标代码:: 表名=T1，逻辑编号=4   ( " + counter + " == 1 ) ,( 1 ) @ " + counter + " = 2");
     EXPECT_EQ(trees[3]->ToString(), "( " + counter + " == 1 ) ,( 1 ) @ " + counter + " = 2");
     EXPECT_EQ(data.GetCustomObjects().count("systemParameterDataLc"), 0u);
-    DeleteNodes(trees);
 }
 
 TEST(BackEnd, StopsBeforeTheAnalysisAfterAFrontEndError)
@@ -129,7 +128,7 @@ TEST(BackEnd, ChecksButDoesNotCompileAfterAnError)
 TEST(BackEnd, CompilesTheExampleThroughTargetCode)
 {
     Data data(GlobalCodeConvert->Utf8ToAnsi(VerboseExampleProject()));
-    std::vector<ISyntaxTreeNode*> trees = RunWithoutErrors(data, 3);
+    StatementList trees = RunWithoutErrors(data, 3);
     const LanguageDebug& log = *data.GetLanguageDebug();
     EXPECT_EQ(data.GetCustomObjects()["DelayCustomMapKey"].size(), 3u);
 
@@ -169,7 +168,6 @@ TEST(BackEnd, CompilesTheExampleThroughTargetCode)
     ASSERT_EQ(listed.size(), trees.size());
     EXPECT_EQ(listed[0].rfind("目标代码:: 表名=主控，逻辑编号=1   ", 0), 0u);
     EXPECT_EQ(listed[21].rfind("目标代码:: 表名=夜间模式，逻辑编号=22   ", 0), 0u);
-    DeleteNodes(trees);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,15 +9,14 @@
 #include "ProjectBuilder.h"
 #include "TreeText.h"
 #include "compiler/SyntaxTreeNode.h"
-#include "model/Token.h"
+#include "model/LanguageDebug.h"
 #include "driver/FrontEnd.h"
 #include "store/Data.h"
 
 namespace {
 
 // A micro-kernel project (GBK) with these statements and no tables.
-std::string Project(const std::vector<std::pair<int, std::string>>& statements,
-                    bool debugMessages = false)
+project::ProjectBuilder ProjectWith(const std::vector<std::pair<int, std::string>>& statements)
 {
     project::ProjectBuilder builder;
     builder.Classes({})
@@ -26,6 +26,13 @@ std::string Project(const std::vector<std::pair<int, std::string>>& statements,
         .Set("statusMachineObject", project::Json::EmptyObject())
         .Statements(statements)
         .Configure("VMFileType", "4");
+    return builder;
+}
+
+std::string Project(const std::vector<std::pair<int, std::string>>& statements,
+                    bool debugMessages = false)
+{
+    project::ProjectBuilder builder = ProjectWith(statements);
     if (debugMessages)
         builder.Configure("DebugMessage", "true");
     return builder.Text();
@@ -50,28 +57,26 @@ public:
 TEST(FrontEndTest, FreesTheStatementTextsOnceLexed)
 {
     LoadedProject project(Project({{1, "alpha==1,beta==2@gamma=3:delta=4"}, {2, "epsilon>10@zeta=20"}}));
-    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
-    EXPECT_EQ(InfixTexts(trees), (std::vector<std::string>{" alpha == 1 , beta == 2 @ gamma = 3 : delta = 4",
+    StatementList trees = RunFrontEnd(&project.data);
+    EXPECT_EQ(InfixTexts(trees.Get()), (std::vector<std::string>{" alpha == 1 , beta == 2 @ gamma = 3 : delta = 4",
                                                            " epsilon > 10 @ zeta = 20"}));
     ASSERT_EQ(project.data.GetLogics().size(), 2u);
     for (const auto& [no, logic] : project.data.GetLogics()) {
         EXPECT_EQ(logic->GetLogicDes(), "") << no;
         EXPECT_EQ(logic->GetLogicDes().capacity(), std::string().capacity()) << no;
     }
-    DeleteNodes(trees);
 }
 
 TEST(FrontEndTest, GivesOneTreePerStatementAndSkipsStatementsWithoutTokens)
 {
     LoadedProject project(
         Project({{1, "a==1@b=2"}, {2, "!"}, {4, "c>1@d=1:d=0"}, {9, "(e+g),k==2@h=3"}}));
-    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
-    EXPECT_EQ(InfixTexts(trees), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
+    StatementList trees = RunFrontEnd(&project.data);
+    EXPECT_EQ(InfixTexts(trees.Get()), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
                                                            "( e + g ) , k == 2 @ h = 3"}));
     EXPECT_TRUE(project.At(ErrorLevel).empty());
     ASSERT_EQ(trees.size(), 3u);
     EXPECT_EQ(trees[1]->GetToken()->GetRowNo(), 4);
-    DeleteNodes(trees);
 }
 
 TEST(FrontEndTest, AStatementThatDoesNotParseEndsTheParsing)
@@ -101,9 +106,8 @@ TEST(FrontEndTest, TheSyntaxCheckExaminesEveryTree)
 TEST(FrontEndTest, AnnouncesEveryPhaseAndEveryTreeInTheDebugLog)
 {
     LoadedProject project(Project({{1, "a==1@b=2"}}, true));
-    std::vector<ISyntaxTreeNode*> trees = RunFrontEnd(&project.data);
+    StatementList trees = RunFrontEnd(&project.data);
     EXPECT_EQ(trees.size(), 1u);
-    DeleteNodes(trees);
     const std::vector<std::string> expected = {"开始预编译!", "开始词法分析!", "开始语法分析!",
                                                "语法分析后: a == 1 @ b = 2", "开始语法检查!"};
     std::size_t next = 0;
@@ -128,14 +132,38 @@ TEST(FrontEndTest, AnOverLongStatementIsAMessage)
     EXPECT_EQ(errors.back().rowNo, 1);
 }
 
-TEST(FrontEndTest, DeleteTokenListsFreesEveryTokenAndEmptiesTheLists)
+// A log that fails as the parsing is announced, once every statement is
+// lexed.
+class FailingAtParseLog : public LanguageDebug {
+public:
+    void ReportAtWithKeywords(int index, int row, int pos, const std::string& text, const KeywordMap& keywords,
+                              int level) override
+    {
+        if (text == "开始语法分析!")
+            throw std::runtime_error("log failed");
+        LanguageDebug::ReportAtWithKeywords(index, row, pos, text, keywords, level);
+    }
+};
+
+// A store whose log is the one above.
+class FailingAtParseStore : public Data {
+public:
+    explicit FailingAtParseStore(const std::string& text) : Data(text) { log.SetOutputCallback(nullptr); }
+    LanguageDebug* GetLanguageDebug() override { return &log; }
+
+private:
+    FailingAtParseLog log;
+};
+
+// The sanitizers report the tokens, those of a macro's extra statements
+// included, if a throw after the lexing loses them.
+TEST(FrontEndTest, AThrowAfterTheLexingFreesTheTokens)
 {
-    TokenLists lists(2);
-    lists[0].push_back(new Token("a", 0, 1, 1));
-    lists[0].push_back(new Token("b", 1, 1, 1));
-    lists[1].push_back(nullptr);
-    DeleteTokenLists(lists);
-    EXPECT_TRUE(lists.empty());
+    FailingAtParseStore store(ProjectWith({{1, "a==1@b=2"}, {2, "M()"}})
+                                  .Macros({project::MacroRow("M", 0, {"c==1@d=1", "e==1@f=1"}, {})})
+                                  .Text());
+    EXPECT_THROW(RunFrontEnd(&store), std::runtime_error);
+    EXPECT_EQ(store.GetLogics().size(), 3u);
 }
 
 } // namespace

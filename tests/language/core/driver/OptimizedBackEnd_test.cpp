@@ -40,7 +40,7 @@ TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
     LanguageDebug* log = data.GetLanguageDebug();
     log->SetOutputCallback(nullptr);
     ASSERT_FALSE(log->HasError());
-    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&data);
+    StatementList trees = RunBackEnd(&data);
     EXPECT_FALSE(log->HasError());
     ASSERT_EQ(trees.size(), data.GetLogics().size() + 1);
     for (std::size_t i = 0; i < trees.size(); ++i) {
@@ -57,8 +57,6 @@ TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
     EXPECT_LT(checked, optimised);
     EXPECT_NE(optimised, texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "开始生成目标代码!"), texts.end());
-    for (ISyntaxTreeNode* tree : trees)
-        delete tree;
 }
 
 } // namespace

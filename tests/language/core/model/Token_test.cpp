@@ -106,15 +106,6 @@ TEST(TokenTest, TextsSetAgainOrFromThemselvesStayWhole)
     EXPECT_EQ(clone->GetLexedText(), "x");
 }
 
-TEST(TokenTest, DeleteTokensSkipsNullEntriesAndKeepsTheListsSize)
-{
-    // The sanitizers report a token that is not deleted or deleted twice.
-    std::vector<IToken*> tokens{new Token("a", 0, 1, 1), nullptr, new Token("b", 2, 1, 1), nullptr};
-    DeleteTokens(tokens);
-    EXPECT_EQ(tokens.size(), 4u);
-    DeleteTokens({});
-}
-
 TEST(TokenTest, ExportMakesATrimmedTokenOfTheGivenKind)
 {
     std::unique_ptr<IToken> token(newToken(" 等于 ", 1, 2, 3, TokenOperator));

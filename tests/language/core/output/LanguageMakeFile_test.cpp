@@ -88,7 +88,7 @@ TEST(LanguageMakeFile, TokenListsListTheCompiledCodeInExecutionOrder)
     Probe probe(compiled);
     const std::string motion = Id(compiled.VariableId("sensor.motion"));
     const std::string on = Id(compiled.VariableId("lamp1.on"));
-    const std::vector<ISyntaxTreeNode*>& trees = compiled.trees;
+    const std::vector<ISyntaxTreeNode*>& trees = compiled.trees.Get();
     ASSERT_EQ(trees.size(), 3u);
 
     // A variable, the constant, the operator.
@@ -263,7 +263,7 @@ TEST(LanguageMakeFile, DelayedStatementsBecomeThePackedPartsOfTheirCalls)
     project.probe.DetachDelayedStatements();
     project.probe.FoldDelayCalls();
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
-    EXPECT_EQ(compiled.trees, originals);
+    EXPECT_EQ(compiled.trees.Get(), originals);
 
     ASSERT_EQ(Id(compiled.VariableId("lamp1.on")), "0");
     // "1" as its own condition and state condition, joined by ",".
@@ -298,9 +298,9 @@ TEST(LanguageMakeFile, ACopiedStatementsDelayCallGetsItsOwnDelayedStatement)
 {
     DelayProject project;
     maker::Compiled& compiled = project.compiled;
-    compiled.trees.push_back(compiled.trees[2]->DeepCopy());
+    compiled.trees.Append(std::unique_ptr<ISyntaxTreeNode>(compiled.trees[2]->DeepCopy()));
     ISyntaxTreeNode* original = DelayProject::Calls(compiled.trees[2]).at(0);
-    ISyntaxTreeNode* copy = DelayProject::Calls(compiled.trees.back()).at(0);
+    ISyntaxTreeNode* copy = DelayProject::Calls(compiled.trees.Get().back()).at(0);
     project.probe.DetachDelayedStatements();
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
     EXPECT_EQ(compiled.trees.size(), 4u);

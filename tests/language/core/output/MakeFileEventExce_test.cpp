@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     }
 
     // Works on these statements instead of the compiled ones.
-    void Use(std::vector<ISyntaxTreeNode*>& others) { statements = &others; }
+    void Use(StatementList& others) { statements = &others; }
 
     using MakeFileEventExce::PrepareTables;
     using MakeFileEventExce::vmData;
@@ -95,15 +96,14 @@ TEST(MakeFileEventExce, MoreActionsThanTheFileNumbersAreRefusedOnce)
 {
     maker::Compiled compiled(
         maker::WithStatements({"sensor.motion==0@lamp1.on=0:lamp2.on=1", "sensor.motion==1@lamp1.on=1"}));
-    std::vector<ISyntaxTreeNode*> statements;
+    StatementList statements;
     for (int copy = 0; copy < 32767; ++copy)
-        statements.push_back(compiled.trees[0]->DeepCopy());
+        statements.Append(std::unique_ptr<ISyntaxTreeNode>(compiled.trees[0]->DeepCopy()));
     for (int copy = 0; copy < 2; ++copy)
-        statements.push_back(compiled.trees[1]->DeepCopy());
+        statements.Append(std::unique_ptr<ISyntaxTreeNode>(compiled.trees[1]->DeepCopy()));
     Probe probe(compiled);
     probe.Use(statements);
     probe.PrepareTables();
-    DeleteNodes(statements);
     ExpectOnlyError(compiled.Log(),
                     {5685, "事件执行文件最多容纳{65535}个动作（每条语句一个，有假动作的语句两个），实有{65536}个", {}});
     EXPECT_TRUE(probe.vmData.logicDataTable.rows.items.empty());

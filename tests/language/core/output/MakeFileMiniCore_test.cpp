@@ -19,7 +19,7 @@ const std::string Twenty = "sensor.motion@lamp1.level=200";
 const std::string Thirty = "sensor.motion==1@notify(\\\"ab\\\")";
 
 // The file of the statements; the log must stay clean.
-std::vector<unsigned char> MakeFile(maker::Compiled& compiled, std::vector<ISyntaxTreeNode*>& statements)
+std::vector<unsigned char> MakeFile(maker::Compiled& compiled, StatementList& statements)
 {
     MakeFileMiniCore maker(compiled.store.get());
     std::vector<unsigned char> bytes;
@@ -43,7 +43,7 @@ TEST(MakeFileMiniCore, HeaderAndIndexFollowTheItems)
         SCOPED_TRACE(c.total);
         maker::Compiled compiled(maker::WithStatements(
             c.statements.empty() ? std::vector<std::string>{Twenty} : c.statements, maker::MiniCoreBuilder()));
-        std::vector<ISyntaxTreeNode*> none;
+        StatementList none;
         const std::vector<unsigned char> bytes = MakeFile(compiled, c.statements.empty() ? none : compiled.trees);
         ASSERT_EQ(bytes.size(), c.total);
         const media_file::MiniCoreFile file = media_file::ReadMiniCore(bytes);
@@ -91,13 +91,12 @@ TEST(MakeFileMiniCore, AFileHoldsAtMost255Statements)
     for (std::size_t count : {std::size_t{255}, std::size_t{256}}) {
         SCOPED_TRACE(count);
         maker::Compiled compiled(maker::WithStatements({Twenty}, maker::MiniCoreBuilder()));
-        std::vector<ISyntaxTreeNode*> statements;
+        StatementList statements;
         for (std::size_t i = 0; i < count; ++i)
-            statements.push_back(compiled.trees[0]->DeepCopy());
+            statements.Append(std::unique_ptr<ISyntaxTreeNode>(compiled.trees[0]->DeepCopy()));
         MakeFileMiniCore maker(compiled.store.get());
         std::vector<unsigned char> bytes;
         maker.MakeFile(&statements, bytes);
-        DeleteNodes(statements);
         if (count == MakeFileMiniCore::MaxItems) {
             EXPECT_EQ(ErrorSummary(compiled.Log()), "");
             ASSERT_EQ(bytes.size(), 11 + 255 * (4 + 20));

@@ -419,8 +419,7 @@ TEST(MakeFileStatusMachine, ADelayedJumpToAnUnknownTableIsReported)
 {
     Data store(Machine(WithJump(maker::DelayPhrase(10, "Go(T9,2,7)"))).Text());
     store.GetLanguageDebug()->SetOutputCallback(nullptr);
-    std::vector<ISyntaxTreeNode*> trees = RunBackEnd(&store);
-    DeleteNodes(trees);
+    StatementList trees = RunBackEnd(&store);
     ASSERT_EQ(MessagesAt(*store.GetLanguageDebug(), ErrorLevel).size(), 1u);
     EXPECT_EQ(ErrorSummary(*store.GetLanguageDebug()), "5800 跳转至未知的表名{T9}\n");
 }

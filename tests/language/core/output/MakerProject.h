@@ -102,9 +102,6 @@ public:
         trees = RunBackEnd(store.get());
         EXPECT_EQ(ErrorSummary(*store->GetLanguageDebug()), "");
     }
-    Compiled(const Compiled&) = delete;
-    Compiled& operator=(const Compiled&) = delete;
-    ~Compiled() { DeleteNodes(trees); }
 
     LanguageDebug& Log() const { return *store->GetLanguageDebug(); }
 
@@ -122,7 +119,7 @@ public:
     }
 
     std::unique_ptr<Data> store;
-    std::vector<ISyntaxTreeNode*> trees;
+    StatementList trees;
 };
 
 }  // namespace maker
