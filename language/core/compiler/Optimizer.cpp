@@ -1,5 +1,8 @@
 #include "compiler/Optimizer.h"
 
+#include <memory>
+
+#include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/ILanguageDebug.h"
@@ -15,7 +18,7 @@ Optimizer::~Optimizer() = default;
 
 void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
 {
-    std::vector<ISyntaxTreeNode*> optimized;
+    StatementList optimized;
     for (ISyntaxTreeNode* statement : statements) {
         if (statement == nullptr) {
             continue;
@@ -24,7 +27,7 @@ void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
             ToNormalForm(statement->GetChildren()[0]);
         }
         for (ISyntaxTreeNode* term : SplitStatement(statement)) {
-            optimized.push_back(term);
+            optimized.Append(std::unique_ptr<ISyntaxTreeNode>(term));
         }
     }
 
@@ -38,10 +41,8 @@ void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
         }
     }
 
-    for (ISyntaxTreeNode* statement : statements) {
-        delete statement;
-    }
-    statements = std::move(optimized);
+    // The statements before optimising go with `optimized`.
+    statements.swap(optimized.Get());
 }
 
 void Optimizer::ToNormalForm(ISyntaxTreeNode* condition) { translater->ToNormalForm(condition); }

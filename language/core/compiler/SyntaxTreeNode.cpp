@@ -268,8 +268,6 @@ bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child
     return true;
 }
 
-void DeleteIfNotNull(ISyntaxTreeNode* tree) { delete tree; }
-
 ISyntaxTreeNode* newSyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent)
 {
     return new SyntaxTreeNode(token, parent);

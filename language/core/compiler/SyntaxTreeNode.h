@@ -73,8 +73,6 @@ bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child
 // Statement trees, one per statement, that the list owns.
 using StatementList = OwnedList<std::vector<ISyntaxTreeNode*>>;
 
-void DeleteIfNotNull(ISyntaxTreeNode* tree);
-
 // A node made as SyntaxTreeNode(token, parent); the caller owns it or hands
 // it to a parent through AddChild.
 RULE_EXPORT ISyntaxTreeNode* newSyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent);

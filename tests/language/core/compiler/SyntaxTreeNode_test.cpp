@@ -438,8 +438,6 @@ TEST(StatementListTest, DeleteEachDeletesEveryTreeAndEmptiesTheList)
     std::vector<ISyntaxTreeNode*> statements{SameTreeStatement(), nullptr, Var("a")};
     DeleteEach(statements);
     EXPECT_TRUE(statements.empty());
-    DeleteIfNotNull(nullptr);
-    DeleteIfNotNull(SameTreeStatement());
 }
 
 } // namespace

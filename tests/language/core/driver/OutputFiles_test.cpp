@@ -56,12 +56,14 @@ TEST_F(OutputFilesTest, SaysWhichFileCouldNotBeWritten)
         const std::string bin = c.binWritable ? binPath : missingDirectory;
         const std::string log = c.logWritable ? logPath : missingDirectory;
         EXPECT_EQ(WriteOutputFiles(bin, log, c.withBytes ? bytes : none, output), c.failed);
-        if (c.withBytes && c.binWritable)
+        if (c.withBytes && c.binWritable) {
             EXPECT_EQ(ReadFile(binPath), std::string("\x00\x0A\xFF\x0D", 4));
-        else
+        } else {
             EXPECT_FALSE(std::ifstream(binPath).good());
-        if (c.logWritable)
+        }
+        if (c.logWritable) {
             EXPECT_EQ(ReadFile(logPath), "等级0\n等级2\n等级3\n");
+        }
     }
 }
 
