@@ -122,9 +122,9 @@ bool IsConditionWrapped(ISyntaxTreeNode* root)
 
 namespace LanguageV3 {
 
-ContextSemanticAnalyzer::ContextSemanticAnalyzer(IData* data)
-    : data(data), store(dynamic_cast<Data*>(data)), visitor(std::make_unique<SyntaxTreeVistor>(data)),
-      translater(std::make_unique<SyntaxTreeTranslater>(data))
+ContextSemanticAnalyzer::ContextSemanticAnalyzer(IData* store)
+    : store(store), data(dynamic_cast<Data*>(store)), visitor(std::make_unique<SyntaxTreeVistor>(store)),
+      translater(std::make_unique<SyntaxTreeTranslater>(store))
 {
 }
 
@@ -135,9 +135,9 @@ void ContextSemanticAnalyzer::SetGeneratorNames(const std::vector<std::string>& 
     generatorNames = names;
 }
 
-bool ContextSemanticAnalyzer::HasError() const { return data->GetLanguageDebug()->HasError(); }
+bool ContextSemanticAnalyzer::HasError() const { return store->GetLanguageDebug()->HasError(); }
 
-bool ContextSemanticAnalyzer::IsStateMachine() const { return store == nullptr || store->IsStateMachineFile(); }
+bool ContextSemanticAnalyzer::IsStateMachine() const { return data == nullptr || data->IsStateMachineFile(); }
 
 bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statements)
 {
@@ -153,7 +153,7 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
             // Only the caller's own statements can take a new root.
             newRoot->RemoveChild(root);
             root->SetParent(nullptr);
-            StageLog(data).Internal();
+            StageLog(store).Internal();
             return false;
         }
         shaped = newRoot.release();
@@ -196,10 +196,10 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntax
         root = newRoot.get();
     }
     if (stateMachine) {
-        const IData::LogicMap& logics = data->GetLogics();
+        const IData::LogicMap& logics = store->GetLogics();
         const auto logic = logics.find(logicNo);
         if (logic == logics.end()) {
-            StageLog(data).Internal();
+            StageLog(store).Internal();
             return newRoot;
         }
         if (logic->second->GetStatus() == NoStatus) {
@@ -236,13 +236,13 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
         }
         if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) ||
             innermost->GetChildren().size() != 2) {
-            StageLog(data).ReportAt(MessageRow::BadParallel, token->GetLogicNo(), token->GetPos(),
+            StageLog(store).ReportAt(MessageRow::BadParallel, token->GetLogicNo(), token->GetPos(),
                                     "语义分析：并行执行语法错误！");
             return;
         }
         const int32_t index = translater->IndexOf(parent->GetChildren(), chain);
         if (index < 0 || index >= static_cast<int32_t>(parent->GetChildren().size())) {
-            StageLog(data).InternalAt(token->GetRowNo(), NoPlace);
+            StageLog(store).InternalAt(token->GetRowNo(), NoPlace);
             return;
         }
         JoinInPlace(innermost->GetChildren()[0], MakeNodeBeside(And, TokenOperator, chain),
@@ -254,17 +254,17 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
 
 int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
 {
-    IMidVariable* variable = data->GetVariableByName(timerName);
+    IMidVariable* variable = store->GetVariableByName(timerName);
     if (variable == nullptr) {
         // The store gives it the largest id in use plus one, so that it
         // never takes the id of a variable of the project.
-        if (!data->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
+        if (!store->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
             if (!HasError()) {
-                StageLog(data).Internal();
+                StageLog(store).Internal();
             }
             return -1;
         }
-        variable = data->GetVariableByName(timerName);
+        variable = store->GetVariableByName(timerName);
     }
     return variable->GetId();
 }
@@ -281,7 +281,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         }
         const int32_t index = translater->IndexOf(comparison->GetChildren(), leaf);
         if ((index != 0 && index != 1) || comparison->GetChildren().size() != 2) {
-            StageLog(data).Internal();
+            StageLog(store).Internal();
             return;
         }
         ISyntaxTreeNode* duration = comparison->GetChildren()[1 - index];
@@ -295,15 +295,15 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         // an action part for the stop call; every row of a state-machine
         // table has one by now.
         if (!IsStateMachine() || !IsLexed(root, Condition)) {
-            StageLog(data).ReportAt(MessageRow::TimeoutWithoutPredecessor, *token,
+            StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *token,
                                     "超时{" + token->GetText() + "}只能用于状态机表中的语句！",
                                     {{"tokenValue", token->GetText()}});
             return;
         }
-        const IData::LogicMap& logics = data->GetLogics();
+        const IData::LogicMap& logics = store->GetLogics();
         const auto logic = logics.find(token->GetLogicNo());
         if (logic == logics.end()) {
-            StageLog(data).Internal();
+            StageLog(store).Internal();
             return;
         }
         const int32_t tableNo = logic->second->GetTableNo();
@@ -372,7 +372,7 @@ void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTre
     // A whole statement without "@": the sequence becomes its root.
     const int32_t index = statements != nullptr ? translater->IndexOf(*statements, target) : -1;
     if (index < 0) {
-        StageLog(data).Internal();
+        StageLog(store).Internal();
         return;
     }
     std::unique_ptr<ISyntaxTreeNode> statement(target);
@@ -383,10 +383,10 @@ void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTre
 void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration,
                                                 Statements* statements, int32_t tableNo, int32_t variableId)
 {
-    const IData::LogicMap& logics = data->GetLogics();
+    const IData::LogicMap& logics = store->GetLogics();
     const auto row = logics.find(root->GetToken()->GetLogicNo());
     if (row == logics.end()) {
-        StageLog(data).Internal();
+        StageLog(store).Internal();
         return;
     }
     if (row->second->GetStatus() == NoStatus) {
@@ -404,7 +404,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         }
         const auto logic = logics.find(statement->GetToken()->GetLogicNo());
         if (logic == logics.end()) {
-            StageLog(data).Internal();
+            StageLog(store).Internal();
             return;
         }
         const ILogic* other = logic->second;
@@ -460,7 +460,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         }
     }
     if (!jumped) {
-        StageLog(data).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(),
+        StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(),
                                 "超时没有前置语句！");
     }
 }
@@ -480,7 +480,7 @@ void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, 
     } else {
         // Among parallel actions the jump has no place before it.
         const IToken& token = *jump->GetToken();
-        StageLog(data).ReportAt(MessageRow::BadParallel, token,
+        StageLog(store).ReportAt(MessageRow::BadParallel, token,
                                 "跳转{" + token.GetLexedText() + "}在并行执行中，无法在其前启动超时计时！",
                                 {{"tokenValue", token.GetLexedText()}});
     }

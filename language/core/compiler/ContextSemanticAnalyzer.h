@@ -22,7 +22,7 @@ class ContextSemanticAnalyzer : public Language::InPlaceSemanticGenerator {
 public:
     using Statements = std::vector<ISyntaxTreeNode*>;
 
-    explicit ContextSemanticAnalyzer(IData* data);
+    explicit ContextSemanticAnalyzer(IData* store);
     ~ContextSemanticAnalyzer() override;
     ContextSemanticAnalyzer(const ContextSemanticAnalyzer&) = delete;
     ContextSemanticAnalyzer& operator=(const ContextSemanticAnalyzer&) = delete;
@@ -65,8 +65,8 @@ private:
     std::unique_ptr<ISyntaxTreeNode> StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
                                                     int32_t tableNo, int32_t variableId) const;
 
-    IData* data;
-    Data* store;
+    IData* store;
+    Data* data;
     std::unique_ptr<SyntaxTreeVistor> visitor;
     std::unique_ptr<SyntaxTreeTranslater> translater;
     std::vector<std::string> generatorNames;

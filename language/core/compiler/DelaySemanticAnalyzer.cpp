@@ -65,9 +65,9 @@ constexpr uint32_t MaxHoursWithOtherUnits = 24;
 
 namespace LanguageV3 {
 
-DelaySemanticAnalyzer::DelaySemanticAnalyzer(IData* data)
-    : data(data), syntaxChecker(std::make_unique<SyntaxChecker>(data)), parser(std::make_unique<Parser>(data)),
-      lexer(std::make_unique<Lexer>(data)), visitor(std::make_unique<SyntaxTreeVistor>(data))
+DelaySemanticAnalyzer::DelaySemanticAnalyzer(IData* store)
+    : store(store), syntaxChecker(std::make_unique<SyntaxChecker>(store)), parser(std::make_unique<Parser>(store)),
+      lexer(std::make_unique<Lexer>(store)), visitor(std::make_unique<SyntaxTreeVistor>(store))
 {
     lexer->logTokens = false;
 }
@@ -98,7 +98,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     GlobalCommonMethod->Trim(arguments);
     GlobalCommonMethod->StripParentheses(arguments);
 
-    const StageLog log(data);
+    const StageLog log(store);
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(arguments, ",", 2);
     if (pieces.size() < 2 || !GlobalCommonMethod->IsQuotedString(pieces[1])) {
         log.ReportAt(MessageRow::BadDelay, token->GetLogicNo(), token->GetPos(),
@@ -133,7 +133,7 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
                                            std::string& condition, std::string& trueAction,
                                            std::string& falseAction)
 {
-    const StageLog log(data);
+    const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", statement}};
     Token text(statement, token.GetPos(), token.GetRowNo(), token.GetLogicNo(), TokenUnknown);
     std::unique_ptr<ISyntaxTreeNode> root;
@@ -187,7 +187,7 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
 uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const std::string& word,
                                               const IToken& token)
 {
-    const StageLog log(data);
+    const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", word}};
     const auto wrongFormat = [&]() {
         log.ReportAt(MessageRow::BadDelay, token, word + "延时格式不正确!", keywords);

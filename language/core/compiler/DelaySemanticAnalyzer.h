@@ -23,7 +23,7 @@ namespace LanguageV3 {
 // and checked here, so that its faults are reported at the phrase.
 class DelaySemanticAnalyzer : public Language::ReparsedSemanticGenerator {
 public:
-    explicit DelaySemanticAnalyzer(IData* data);
+    explicit DelaySemanticAnalyzer(IData* store);
     ~DelaySemanticAnalyzer() override;
     DelaySemanticAnalyzer(const DelaySemanticAnalyzer&) = delete;
     DelaySemanticAnalyzer& operator=(const DelaySemanticAnalyzer&) = delete;
@@ -44,7 +44,7 @@ private:
     bool SplitStatement(const std::string& statement, const IToken& token, std::string& condition,
                         std::string& trueAction, std::string& falseAction);
 
-    IData* data;
+    IData* store;
     // Declared so that they go in this order: the visitor, the lexer, the
     // parser, the syntax checker.
     std::unique_ptr<SyntaxChecker> syntaxChecker;

@@ -8,9 +8,9 @@
 #include "model/ILanguageDebug.h"
 #include "store/IData.h"
 
-Optimizer::Optimizer(IData* data)
-    : data(data), visitor(std::make_unique<SyntaxTreeVistor>(data)),
-      translater(std::make_unique<SyntaxTreeTranslater>(data))
+Optimizer::Optimizer(IData* store)
+    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
+      translater(std::make_unique<SyntaxTreeTranslater>(store))
 {
 }
 
@@ -31,7 +31,7 @@ void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
         }
     }
 
-    ILanguageDebug* log = data != nullptr ? data->GetLanguageDebug() : nullptr;
+    ILanguageDebug* log = store != nullptr ? store->GetLanguageDebug() : nullptr;
     for (std::size_t logicNo = 0; logicNo < optimized.size(); ++logicNo) {
         for (ISyntaxTreeNode* node : visitor->BreadthFirstNodes(optimized[logicNo])) {
             node->GetToken()->SetLogicNo(static_cast<int32_t>(logicNo));

@@ -14,7 +14,7 @@ class SyntaxTreeVistor;
 // and numbers the statements afresh from 0.
 class Optimizer : public IOptimize {
 public:
-    explicit Optimizer(IData* data);
+    explicit Optimizer(IData* store);
     ~Optimizer() override;
     Optimizer(const Optimizer&) = delete;
     Optimizer& operator=(const Optimizer&) = delete;
@@ -30,7 +30,7 @@ public:
     virtual std::vector<ISyntaxTreeNode*> CopyStatements(const std::vector<ISyntaxTreeNode*>& statements);
 
 private:
-    IData* data;
+    IData* store;
     // Declared before the translater, so that the translater goes first.
     std::unique_ptr<SyntaxTreeVistor> visitor;
     std::unique_ptr<SyntaxTreeTranslater> translater;

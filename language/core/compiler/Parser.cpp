@@ -17,10 +17,10 @@ constexpr int32_t PrimaryLevel = 8;
 
 } // namespace
 
-Parser::Parser(IData* data) : data(data) {}
+Parser::Parser(IData* store) : store(store) {}
 
-Parser::Parser(IData* data, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset)
-    : source(source), sourceOffset(sourceOffset), data(data), nesting(nesting)
+Parser::Parser(IData* store, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset)
+    : source(source), sourceOffset(sourceOffset), store(store), nesting(nesting)
 {
 }
 
@@ -47,7 +47,7 @@ Parser::Subtree Parser::ParseTokens(const std::vector<IToken*>& list)
     }
     if (std::find(list.begin(), list.end(), nullptr) != list.end()) {
         refused = true;
-        StageLog(data).Internal("Parser::Parse");
+        StageLog(store).Internal("Parser::Parse");
         return {};
     }
     tokens = list;
@@ -83,7 +83,7 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
         }
         if (row->GetOperandCount() != 1 && row->GetOperandCount() != 2) {
             ++position;
-            StageLog(data).ReportAt(MessageRow::WrongOperandCount, *token, "目数配置不合理！", {},
+            StageLog(store).ReportAt(MessageRow::WrongOperandCount, *token, "目数配置不合理！", {},
                                     WarningLevel);
             break;
         }
@@ -188,7 +188,7 @@ Parser::Subtree Parser::ParseGroup()
         return inner;
     }
     const IToken* at = tokens[std::min(position, count - 1)];
-    StageLog(data).ReportAt(MessageRow::MissingRightParenthesis, at->GetRowNo(), NoPlace, "缺少右括号");
+    StageLog(store).ReportAt(MessageRow::MissingRightParenthesis, at->GetRowNo(), NoPlace, "缺少右括号");
     return inner;
 }
 
@@ -221,13 +221,13 @@ Parser::Subtree Parser::ParseCall()
     if (!SplitArguments(arguments, error)) {
         // The token where the split stopped; at the end, the "(" left open.
         const IToken* at = position < count ? tokens[position] : open;
-        StageLog(data).ReportAt(MessageRow::EmptyArgument, tokens[std::min(position, count) - 1]->GetRowNo(),
+        StageLog(store).ReportAt(MessageRow::EmptyArgument, tokens[std::min(position, count) - 1]->GetRowNo(),
                                 at->GetPos(), error);
         return {};
     }
     Subtree call{MakeNode(nameIndex), 1};
     for (const auto& [first, end] : arguments) {
-        Parser argumentParser(data, nesting + 1, source, sourceOffset + static_cast<std::size_t>(first));
+        Parser argumentParser(store, nesting + 1, source, sourceOffset + static_cast<std::size_t>(first));
         Subtree parsed = argumentParser.ParseTokens(
             std::vector<IToken*>(tokens.begin() + first, tokens.begin() + end));
         AttachChild(call.node.get(), std::move(parsed.node));
@@ -294,14 +294,14 @@ bool Parser::IsOperatorAt(int32_t index, const char* text) const
 
 bool Parser::HasError() const
 {
-    return refused || StageLog(data).HasError();
+    return refused || StageLog(store).HasError();
 }
 
 void Parser::ReportSyntaxError(const IToken* token)
 {
     refused = true;
-    StageLog(data).ReportAt(MessageRow::SyntaxError, *token,
+    StageLog(store).ReportAt(MessageRow::SyntaxError, *token,
                             "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误");
 }
 
-IParser* newParser(IData* data) { return new Parser(data); }
+IParser* newParser(IData* store) { return new Parser(store); }

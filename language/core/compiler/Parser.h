@@ -20,7 +20,7 @@ class Parser : public IParser {
 public:
     // The store gives the message log; without a store or log nothing is
     // reported.
-    explicit Parser(IData* data);
+    explicit Parser(IData* store);
 
     ISyntaxTreeNode* Parse(const std::vector<IToken*>& tokens) override;
     // As Parse, but the tree takes the tokens it holds out of the list, whose
@@ -44,7 +44,7 @@ private:
 
     // A parser for the arguments of a call, `nesting` groups and calls deep,
     // taking its tokens as the parser of the call does.
-    Parser(IData* data, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset);
+    Parser(IData* store, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset);
 
     Subtree ParseTokens(const std::vector<IToken*>& list);
     // Operators of priority `level` over the operands of the next level; the
@@ -88,11 +88,11 @@ private:
     // The operator row of each operator token of the list, null elsewhere:
     // every priority level asks for the row of the token that follows it.
     std::vector<const COperator*> operatorRows;
-    IData* data;
+    IData* store;
     // Groups and calls open around the token at the position.
     int32_t nesting = 0;
     bool refused = false;
 };
 
 // A parser on the store; the caller owns it.
-RULE_EXPORT IParser* newParser(IData* data);
+RULE_EXPORT IParser* newParser(IData* store);

@@ -9,7 +9,7 @@
 #include "model/SharedConstants.h"
 #include "store/StageLog.h"
 
-SyntaxChecker::SyntaxChecker(IData* data) : data(data) {}
+SyntaxChecker::SyntaxChecker(IData* store) : store(store) {}
 
 bool SyntaxChecker::Check(ISyntaxTreeNode* root, bool partial)
 {
@@ -25,7 +25,7 @@ bool SyntaxChecker::Check(ISyntaxTreeNode* root, bool partial)
             CheckSubtree(root);
         }
     }
-    return !failed && !StageLog(data).HasError();
+    return !failed && !StageLog(store).HasError();
 }
 
 void SyntaxChecker::CheckSubtree(ISyntaxTreeNode* root)
@@ -92,5 +92,5 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
 void SyntaxChecker::Report(int messageRow, const IToken* token, const std::string& text)
 {
     failed = true;
-    StageLog(data).ReportAt(messageRow, *token, text);
+    StageLog(store).ReportAt(messageRow, *token, text);
 }

@@ -10,7 +10,7 @@ class IData;
 // or result) its row allows. Reports to the store's log; never changes the tree.
 class SyntaxChecker : public ISyntaxChecker {
 public:
-    explicit SyntaxChecker(IData* data);
+    explicit SyntaxChecker(IData* store);
 
     // Operators are examined children first, left to right, each reporting at
     // most one message; the walk does not stop at an error. The subtrees of
@@ -24,7 +24,7 @@ private:
     void CheckSubtree(ISyntaxTreeNode* root);
     void Report(int messageRow, const IToken* token, const std::string& text);
 
-    IData* data;
+    IData* store;
     // A rule failed since the check began, whether or not a log holds it.
     bool failed = false;
 };

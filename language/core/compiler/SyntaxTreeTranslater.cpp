@@ -153,7 +153,7 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
 
 } // namespace
 
-SyntaxTreeTranslater::SyntaxTreeTranslater(IData* data) : data(data) {}
+SyntaxTreeTranslater::SyntaxTreeTranslater(IData* store) : store(store) {}
 
 int32_t SyntaxTreeTranslater::IndexOf(std::vector<ISyntaxTreeNode*> nodes, ISyntaxTreeNode* node)
 {
@@ -184,7 +184,7 @@ std::unique_ptr<ISyntaxTreeNode> SyntaxTreeTranslater::Replace(ISyntaxTreeNode* 
     std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, replacement);
     if (!replaced) {
         // The caller could not see the new top.
-        StageLog(data).InternalAt(top->GetToken()->GetRowNo(), NoPlace, operation);
+        StageLog(store).InternalAt(top->GetToken()->GetRowNo(), NoPlace, operation);
         return nullptr;
     }
     if (node == top) {
@@ -402,10 +402,10 @@ void SyntaxTreeTranslater::ReportLimit(const ISyntaxTreeNode* top, const char* w
 {
     const int32_t rowNo = top->GetToken()->GetRowNo();
     const std::string counted = count >= Saturated ? std::to_string(Saturated) + "以上" : std::to_string(count);
-    StageLog(data).ReportAt(MessageRow::CompilerLimit, rowNo, NoPlace,
+    StageLog(store).ReportAt(MessageRow::CompilerLimit, rowNo, NoPlace,
                             std::string("条件展开后的") + what + "个数{" + counted + "}超出上限{" +
                                 std::to_string(limit) + "}",
                             {{"logicNo", std::to_string(rowNo)}});
 }
 
-ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* data) { return new SyntaxTreeTranslater(data); }
+ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* store) { return new SyntaxTreeTranslater(store); }

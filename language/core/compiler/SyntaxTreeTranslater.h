@@ -10,7 +10,7 @@ class IData;
 class SyntaxTreeTranslater : public ISyntaxTreeTranslater {
 public:
     // The store's log receives the refusals of the rewriting operations.
-    explicit SyntaxTreeTranslater(IData* data);
+    explicit SyntaxTreeTranslater(IData* store);
 
     int32_t IndexOf(std::vector<ISyntaxTreeNode*> nodes, ISyntaxTreeNode* node) override;
     void DistributeOperators(ISyntaxTreeNode* top, const std::string& inner,
@@ -46,8 +46,8 @@ private:
     // `count` of `what`, more than `limit`.
     void ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count, uint64_t limit);
 
-    IData* data;
+    IData* store;
 };
 
 // A translater on the store; the caller owns it.
-RULE_EXPORT ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* data);
+RULE_EXPORT ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* store);

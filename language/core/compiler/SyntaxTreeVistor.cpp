@@ -187,7 +187,7 @@ void CollectLeaves(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& leaves)
 
 } // namespace
 
-SyntaxTreeVistor::SyntaxTreeVistor(IData* data) : data(data) {}
+SyntaxTreeVistor::SyntaxTreeVistor(IData* store) : store(store) {}
 
 std::string SyntaxTreeVistor::DrawTree(ISyntaxTreeNode* root) const
 {
@@ -301,4 +301,4 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::CollectSubNodes(ISyntaxTreeNode*
     return leaves;
 }
 
-ISyntaxTreeVistor* newSyntaxTreeVistor(IData* data) { return new SyntaxTreeVistor(data); }
+ISyntaxTreeVistor* newSyntaxTreeVistor(IData* store) { return new SyntaxTreeVistor(store); }

@@ -7,7 +7,7 @@ class IData;
 class SyntaxTreeVistor : public ISyntaxTreeVistor {
 public:
     // The store is kept but never consulted; a visitor without one works the same.
-    explicit SyntaxTreeVistor(IData* data);
+    explicit SyntaxTreeVistor(IData* store);
 
     std::string DrawTree(ISyntaxTreeNode* root) const override;
     std::vector<ISyntaxTreeNode*> BreadthFirstNodes(ISyntaxTreeNode* root) const override;
@@ -31,5 +31,5 @@ public:
     std::vector<ISyntaxTreeNode*> CollectSubNodes(ISyntaxTreeNode* node) const;
 
 private:
-    IData* data;
+    IData* store;
 };

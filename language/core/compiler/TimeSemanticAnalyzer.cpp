@@ -218,7 +218,7 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
 
 namespace LanguageV3 {
 
-TimeSemanticAnalyzer::TimeSemanticAnalyzer(IData* data) : data(data) {}
+TimeSemanticAnalyzer::TimeSemanticAnalyzer(IData* store) : store(store) {}
 
 bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -328,7 +328,7 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
                 fields = {values[0], values[1], values[2], values[3], values[4], values[5]};
             }
             if (fields[0] < FirstYear || fields[0] > LastYear) {
-                StageLog(data).ReportAt(MessageRow::YearOutOfRange, token->GetRowNo(), NoPlace,
+                StageLog(store).ReportAt(MessageRow::YearOutOfRange, token->GetRowNo(), NoPlace,
                                         "错误：第" + IntToText(token->GetRowNo()) + "行时间" +
                                             Narrow(end) + "超出2000年~2100年范围！",
                                         {{"tokenValue", Narrow(end)}});
@@ -367,7 +367,7 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
         const DateTimeFields& start = dates[0];
         const DateTimeFields& end = dates[1];
         if (start[0] > end[0] || IsLaterInSameYear(start, end)) {
-            StageLog(data).ReportAt(
+            StageLog(store).ReportAt(
                 MessageRow::StartAfterEnd, *token,
                 "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间晚于终止时间！", keywords);
             return false;
@@ -375,7 +375,7 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
         output = RangeText(pieces[0], pieces[1]);
         return true;
     }
-    StageLog(data).ReportAt(
+    StageLog(store).ReportAt(
         MessageRow::BadTimeRange, *token,
         "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords);
     return false;
@@ -384,13 +384,13 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
 void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error)
 {
     const IToken* token = node->GetToken();
-    StageLog(data).ReportAt(DateErrorRow(code), *token, error, {{"tokenValue", token->GetText()}});
+    StageLog(store).ReportAt(DateErrorRow(code), *token, error, {{"tokenValue", token->GetText()}});
 }
 
 void TimeSemanticAnalyzer::ReportCount(ISyntaxTreeNode* node, const std::string& word)
 {
     const IToken* token = node->GetToken();
-    StageLog(data).ReportAt(
+    StageLog(store).ReportAt(
         MessageRow::BadTimeRange, *token,
         "错误：行号" + IntToText(token->GetRowNo()) + "描述" + word + "的时间段个数不正确！",
         {{"tokenValue", word}});

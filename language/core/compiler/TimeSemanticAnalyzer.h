@@ -14,7 +14,7 @@ namespace LanguageV3 {
 // bad dates are reported.
 class TimeSemanticAnalyzer : public Language::ReparsedSemanticGenerator {
 public:
-    explicit TimeSemanticAnalyzer(IData* data);
+    explicit TimeSemanticAnalyzer(IData* store);
 
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
 
@@ -31,7 +31,7 @@ private:
     // Converts the solar date word; false after a reported fault.
     bool GenerateSolarDate(ISyntaxTreeNode* node, const std::string& word);
 
-    IData* data;
+    IData* store;
 };
 
 } // namespace LanguageV3

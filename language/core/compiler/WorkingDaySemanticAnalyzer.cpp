@@ -113,7 +113,7 @@ int WeekdayRangeMask(int first, int last)
 
 namespace LanguageV3 {
 
-WorkingDaySemanticAnalyzer::WorkingDaySemanticAnalyzer(IData* data) : data(data) {}
+WorkingDaySemanticAnalyzer::WorkingDaySemanticAnalyzer(IData* store) : store(store) {}
 
 bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -147,7 +147,7 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     // neither day nor range can be told.
     if ((!phrases.empty() || !output.empty()) && std::any_of(rest.begin(), rest.end(), IsJoiner)) {
         const IToken* token = node->GetToken();
-        StageLog(data).ReportAt(MessageRow::BadTimeRange, *token,
+        StageLog(store).ReportAt(MessageRow::BadTimeRange, *token,
                                 "错误：行号" + IntToText(token->GetRowNo()) + "描述" + token->GetText() +
                                     "的星期范围不正确！",
                                 {{"tokenValue", token->GetText()}});

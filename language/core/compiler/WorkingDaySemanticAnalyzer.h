@@ -14,12 +14,12 @@ namespace LanguageV3 {
 // joiner ("-", "到") that stands between no two day words is reported.
 class WorkingDaySemanticAnalyzer : public Language::ReparsedSemanticGenerator {
 public:
-    explicit WorkingDaySemanticAnalyzer(IData* data);
+    explicit WorkingDaySemanticAnalyzer(IData* store);
 
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
 
 private:
-    IData* data;
+    IData* store;
 };
 
 } // namespace LanguageV3

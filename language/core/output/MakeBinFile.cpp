@@ -13,7 +13,7 @@
 bool MakeBinFile::WidthOf(const std::vector<unsigned char>& bytes, uint8_t& width)
 {
     if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        StageLog(m_data).Internal("MakeBinFile::WidthOf", "数据段长度{" + std::to_string(bytes.size()) + "}超过32位");
+        StageLog(store).Internal("MakeBinFile::WidthOf", "数据段长度{" + std::to_string(bytes.size()) + "}超过32位");
         return false;
     }
     width = BytesOfEntryLen(static_cast<uint32_t>(bytes.size()));
@@ -43,7 +43,7 @@ void MakeBinFile::MakePlanarTableSection()
 {
     std::vector<unsigned char> bytes;
     std::vector<int32_t> offsets;
-    if (PackPlanarTables(m_data->GetPlanarTables(), Log(), bytes, offsets))
+    if (PackPlanarTables(store->GetPlanarTables(), Log(), bytes, offsets))
         StoreOffsetTable(SectionIds::PlanarTableIndex, std::move(bytes), offsets);
 }
 
@@ -65,7 +65,7 @@ void MakeBinFile::MakeStatusTransferSection()
 
 void MakeBinFile::MakeLogicSection()
 {
-    const uint32_t limit = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::BytesPerLogic));
+    const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::BytesPerLogic));
     std::vector<unsigned char> bytes;
     LogicIndexMap entries;
     uint8_t width = 0;

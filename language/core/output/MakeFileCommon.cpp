@@ -7,9 +7,9 @@
 #include "output/ByteOperations.h"
 #include "store/Data.h"
 
-MakeFileCommon::MakeFileCommon(IData* data) : m_data(dynamic_cast<Data*>(data)) { assert(m_data != nullptr); }
+MakeFileCommon::MakeFileCommon(IData* data) : store(dynamic_cast<Data*>(data)) { assert(store != nullptr); }
 
-void MakeFileCommon::WriteLog(const std::string& text) { m_data->GetLanguageDebug()->Print(text, 0); }
+void MakeFileCommon::WriteLog(const std::string& text) { store->GetLanguageDebug()->Print(text, 0); }
 
 std::string MakeFileCommon::GetFieldDebugText(const std::string& label, const BasicData* value,
                                               std::vector<unsigned char> bytes) const

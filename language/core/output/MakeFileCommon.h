@@ -33,5 +33,5 @@ public:
     void SealWithCrc(std::vector<unsigned char>& file);
 
 protected:
-    Data* m_data;
+    Data* store;
 };

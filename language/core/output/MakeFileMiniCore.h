@@ -24,6 +24,9 @@ public:
     void MakeFile(Statements* statements, std::vector<unsigned char>& out) override;
 
 protected:
+    // Both bases hold the one store.
+    using LanguageMakeFile::store;
+
     // The logic items and the debug listing of the statements.
     void PrepareTables() override;
     // One item per statement: its condition, state condition, true and

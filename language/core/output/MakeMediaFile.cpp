@@ -40,18 +40,18 @@ Value SetOrZero(const std::map<int, Value>& values, int id)
 MakeMediaFile::MakeMediaFile(IData* data, VMData* tables)
     : MakeFileCommon(data),
       m_tables(tables),
-      m_vmFileType(m_data->GetVmFileType()),
-      m_sections(m_data->GetLanguageDebug()),
+      m_vmFileType(store->GetVmFileType()),
+      m_sections(store->GetLanguageDebug()),
       m_encryptionType(
-          static_cast<int32_t>(GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::EncryptionType))))
+          static_cast<int32_t>(GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::EncryptionType))))
 {
     if (m_encryptionType == BuiltInKeyEncryption)
         m_key = DefaultEncryptionKey;
     else if (m_encryptionType == OwnKeyEncryption)
-        m_key = m_data->GetConfigValue(ConfigKeys::EncryptionKey);
+        m_key = store->GetConfigValue(ConfigKeys::EncryptionKey);
 }
 
-ILanguageDebug* MakeMediaFile::Log() const { return m_data->GetLanguageDebug(); }
+ILanguageDebug* MakeMediaFile::Log() const { return store->GetLanguageDebug(); }
 
 bool MakeMediaFile::IsStateMachineFile() const { return VmFileTypes::IsStateMachine(m_vmFileType); }
 
@@ -66,7 +66,7 @@ bool MakeMediaFile::SetIndexCount(int indexId, std::size_t count)
 {
     if (count > MaxIndexCount) {
         const IndexSection& index = IndexSectionOf(indexId);
-        StageLog(m_data).Report(TableSectionOf(index.table).packMessage,
+        StageLog(store).Report(TableSectionOf(index.table).packMessage,
                                 std::string(index.name) + "个数{" + std::to_string(count) + "}超出上限{" +
                                     std::to_string(MaxIndexCount) + "}");
         return false;
@@ -89,14 +89,14 @@ std::vector<int> MakeMediaFile::SectionOrder() const
 
 bool MakeMediaFile::CheckFileLength(uint64_t length) const
 {
-    const uint32_t limit = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::BytesPerFile));
+    const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::BytesPerFile));
     if (limit != 0 && limit < length) {
-        StageLog(m_data).Report(MessageRow::FileTooLarge,
+        StageLog(store).Report(MessageRow::FileTooLarge,
                                 "bin文件大小{" + std::to_string(length) + "}超出配置限制的大小{" + std::to_string(limit) + "}");
         return false;
     }
     if (length > std::numeric_limits<uint32_t>::max()) {
-        StageLog(m_data).Internal("MakeMediaFile::MakeFile", "文件大小{" + std::to_string(length) + "}超过32位");
+        StageLog(store).Internal("MakeMediaFile::MakeFile", "文件大小{" + std::to_string(length) + "}超过32位");
         return false;
     }
     return true;
@@ -104,7 +104,7 @@ bool MakeMediaFile::CheckFileLength(uint64_t length) const
 
 bool MakeMediaFile::VersionBytes(const char* key, Bytes& bytes) const
 {
-    const std::string text = m_data->GetConfigValue(key);
+    const std::string text = store->GetConfigValue(key);
     const std::vector<std::string> parts = GlobalCommonMethod->Split(text, ".", -1);
     bool ok = parts.size() == 2;
     for (const std::string& part : parts) {
@@ -113,7 +113,7 @@ bool MakeMediaFile::VersionBytes(const char* key, Bytes& bytes) const
         ok = ok && partOk;
     }
     if (!ok)
-        StageLog(m_data).Internal("MakeMediaFile::MakeFile", std::string(key) + "{" + text + "}不是N.N形式");
+        StageLog(store).Internal("MakeMediaFile::MakeFile", std::string(key) + "{" + text + "}不是N.N形式");
     return ok;
 }
 
@@ -132,7 +132,7 @@ void MakeMediaFile::WriteFileHeader(uint32_t total, uint32_t appOffset, const By
                                     const Bytes& appVersion, Bytes& file)
 {
     const uint8_t encryptionByte =
-        GlobalTypeConvert->StringToUInt8(m_data->GetConfigValue(ConfigKeys::EncryptionType));
+        GlobalTypeConvert->StringToUInt8(store->GetConfigValue(ConfigKeys::EncryptionType));
     AppendBytes(file, {0, 0});
     AppendBytes(file, BigEndian32(total));
     file.push_back(encryptionByte);
@@ -171,9 +171,9 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
     SealWithCrc(file);
     WriteField32("文件总长度", static_cast<uint32_t>(total));
     WriteLog(JoinWithBlank("加密方式", std::to_string(file[6])));
-    BasicData version(m_data->GetConfigValue(ConfigKeys::VMSysFileVersion));
+    BasicData version(store->GetConfigValue(ConfigKeys::VMSysFileVersion));
     WriteLog(GetFieldDebugText("虚拟机文件版本号", &version, sysVersion));
-    version = BasicData(m_data->GetConfigValue(ConfigKeys::VMAppFileVersion));
+    version = BasicData(store->GetConfigValue(ConfigKeys::VMAppFileVersion));
     WriteLog(GetFieldDebugText("应用数据文件版本号", &version, appVersion));
     WriteLog(JoinWithBlank("虚拟机文件头长度", std::to_string(m_vmHeaderLength)));
     WriteField32("应用数据偏移量", appOffset);
@@ -184,7 +184,7 @@ void MakeMediaFile::MakeFile(std::vector<unsigned char>& out)
 
 bool MakeMediaFile::MakeVmPart(Bytes& part)
 {
-    const bool made = StageLog(m_data).RunSteps({
+    const bool made = StageLog(store).RunSteps({
         {[this] { MakeVariableSection(); }, AfterError::GoOn},
         {[this] { MakeFunctionSection(); }},
         {[this] { MakeEventSection(); }},
@@ -196,7 +196,7 @@ bool MakeMediaFile::MakeVmPart(Bytes& part)
     if (!made)
         return false;
     // Print stores only in a verbose log: spare the listing.
-    if (!m_data->IsJsonFlavour() && m_data->GetLanguageDebug()->IsVerbose())
+    if (!store->IsJsonFlavour() && store->GetLanguageDebug()->IsVerbose())
         ListIndexSections();
 
     Pieces sections = m_sections.TakeSections();
@@ -238,7 +238,7 @@ bool MakeMediaFile::EncryptPiece(Bytes& piece, const char* what)
     std::string error;
     if (GlobalCommonMethod->Encrypt(piece, m_key, error))
         return true;
-    StageLog(m_data).Internal("MakeMediaFile::EncryptSections", std::string(what) + "加密失败：" + error);
+    StageLog(store).Internal("MakeMediaFile::EncryptSections", std::string(what) + "加密失败：" + error);
     return false;
 }
 
@@ -300,17 +300,17 @@ void MakeMediaFile::WriteVmHeader(const Pieces& pieces, Bytes& header)
 bool MakeMediaFile::MakeAppPart(Bytes& part)
 {
     WriteBanner("应用文件");
-    const auto owner = m_data->GetCustomObjects().find(ParameterKeys::AppParameterDataVm);
-    if (owner == m_data->GetCustomObjects().end())
+    const auto owner = store->GetCustomObjects().find(ParameterKeys::AppParameterDataVm);
+    if (owner == store->GetCustomObjects().end())
         return true;
-    const uint32_t appFileType = GlobalTypeConvert->StringToUInt32(m_data->GetConfigValue(ConfigKeys::VMAppFileType));
+    const uint32_t appFileType = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::VMAppFileType));
     if (appFileType == VmAppFileTypes::Bytes) {
         for (ICustomObject* object : owner->second) {
             if (object->GetName() != ParameterKeys::BinBytes || object->GetMembers().empty())
                 continue;
             const auto* value = dynamic_cast<IBasicObject*>(object->GetMembers().begin()->second);
             if (value == nullptr) {
-                StageLog(m_data).Internal();
+                StageLog(store).Internal();
                 return false;
             }
             part = value->GetValue()->GetArray();
@@ -340,7 +340,7 @@ bool MakeMediaFile::MakeAppJson(const std::vector<ICustomObject*>& objects, Byte
         const auto& member = *object->GetMembers().begin();
         const auto* value = dynamic_cast<IBasicObject*>(member.second);
         if (value == nullptr) {
-            StageLog(m_data).Internal();
+            StageLog(store).Internal();
             return false;
         }
         writer.Key(member.first.c_str(), static_cast<rapidjson::SizeType>(member.first.size()));
