@@ -156,10 +156,7 @@ ChildRun RunChild(const std::vector<std::string>& command)
 }
 
 // True when luac compiled the file without error.
-bool RunLuac(const std::string& path)
-{
-    return RunChild({Luac, "-o", "/dev/null", path}).succeeded;
-}
+bool RunLuac(const std::string& path) { return RunChild({Luac, "-o", "/dev/null", path}).succeeded; }
 
 void BM_Compile(benchmark::State& state)
 {
@@ -236,7 +233,8 @@ int PrintTable(int runs)
         const std::string& lua = luaFiles.Of(statements);
         for (int pairs : {FewPairs, ManyPairs}) {
             const std::string& text = ProjectText(statements, pairs);
-            const std::string path = directory + "/" + std::to_string(statements) + "-" + std::to_string(pairs) + ".json";
+            const std::string path = directory + "/" + std::to_string(statements) + "-" + std::to_string(pairs) +
+                                     ".json";
             WriteText(text, path.c_str());
             std::vector<double> compile, luac, memory;
             bool madeFile = true;

@@ -22,8 +22,8 @@
 
 #include "CoreLoadLine.h"
 #include "ProjectGenerator.h"
-#include "model/GlobalServices.h"
 #include "driver/FrontEnd.h"
+#include "model/GlobalServices.h"
 #include "rapidjsonhelper/JsonBase.h"
 #include "store/Data.h"
 
@@ -35,7 +35,8 @@ const std::string& ProjectText(int statements)
     static std::map<int, std::string> texts;
     auto entry = texts.find(statements);
     if (entry == texts.end())
-        entry = texts.emplace(statements, GlobalCodeConvert->Utf8ToAnsi(GenerateProject(statements, statements / 10))).first;
+        entry = texts.emplace(statements, GlobalCodeConvert->Utf8ToAnsi(GenerateProject(statements, statements / 10)))
+                    .first;
     return entry->second;
 }
 

@@ -45,25 +45,23 @@ const char* const LuaForms[] = {
 };
 static_assert(std::size(LuaForms) == std::size(StatementForms), "one Lua form per statement form");
 
-void AddVariable(std::string& out, int objectId, const std::string& name, const char* type,
-                 const char* description, const char* initial, int& key)
+void AddVariable(std::string& out, int objectId, const std::string& name, const char* type, const char* description,
+                 const char* initial, int& key)
 {
     if (key != 0)
         out += ',';
-    out += R"({"objectId":)" + std::to_string(objectId) + R"(,"variableName":")" + name +
-           R"(","variableKey":")" + std::to_string(key++) + R"(","eventType":1,"dataType":")" + type +
-           R"(","valueDescription":")" + description + R"(","defaultValue":")" + initial + R"("})";
+    out += R"({"objectId":)" + std::to_string(objectId) + R"(,"variableName":")" + name + R"(","variableKey":")" +
+           std::to_string(key++) + R"(","eventType":1,"dataType":")" + type + R"(","valueDescription":")" +
+           description + R"(","defaultValue":")" + initial + R"("})";
 }
 
-void AddFunction(std::string& out, int objectId, const std::string& object, const char* params,
-                 int& key)
+void AddFunction(std::string& out, int objectId, const std::string& object, const char* params, int& key)
 {
     if (key != 0)
         out += ',';
     out += R"({"objectId":)" + std::to_string(objectId) + R"(,"fullName":")" + object +
            R"(.dim","functionName":"dim","functionKey":"k)" + std::to_string(key++) +
-           R"(","className":"Light","returnDataType":"void","paramList":)" + params +
-           R"(,"isSynchronize":0})";
+           R"(","className":"Light","returnDataType":"void","paramList":)" + params + R"(,"isSynchronize":0})";
 }
 
 // The form of the statement's number with the pair filled in.
@@ -85,15 +83,16 @@ std::string Statement(const char* const* forms, std::size_t count, int number, c
 std::string GenerateProject(int statements, int pairs)
 {
     pairs = std::max(1, pairs);
-    std::string out = R"({"classList":[)"
-                      R"({"classId":0,"className":"Light","parentClassName":"","fieldList":[{"name":"switch","className":"bool"},{"name":"level","className":"uint8"}]},)"
-                      R"({"classId":1,"className":"Sensor","parentClassName":"","fieldList":[{"name":"motion","className":"bool"}]}],)";
+    std::string out =
+        R"({"classList":[)"
+        R"({"classId":0,"className":"Light","parentClassName":"","fieldList":[{"name":"switch","className":"bool"},{"name":"level","className":"uint8"}]},)"
+        R"({"classId":1,"className":"Sensor","parentClassName":"","fieldList":[{"name":"motion","className":"bool"}]}],)";
     out += R"("objectList":[)";
     for (int i = 0; i < pairs; ++i) {
         out += (i == 0 ? "" : ",");
         out += R"({"objectId":)" + std::to_string(2 * i) + R"(,"objectName":"light)" + std::to_string(i) +
-               R"(","className":"Light"},{"objectId":)" + std::to_string(2 * i + 1) +
-               R"(,"objectName":"sensor)" + std::to_string(i) + R"(","className":"Sensor"})";
+               R"(","className":"Light"},{"objectId":)" + std::to_string(2 * i + 1) + R"(,"objectName":"sensor)" +
+               std::to_string(i) + R"(","className":"Sensor"})";
     }
     out += R"(],"variableList":[)";
     int key = 0;
@@ -117,8 +116,7 @@ std::string GenerateProject(int statements, int pairs)
     for (int n = 0; n < statements; ++n) {
         out += (n == 0 ? "" : ",");
         out += R"({"no":)" + std::to_string(n) + R"(,"logic":")" +
-               Statement(StatementForms, std::size(StatementForms), n, std::to_string(n % pairs)) +
-               R"("})";
+               Statement(StatementForms, std::size(StatementForms), n, std::to_string(n % pairs)) + R"("})";
     }
     out += R"(],"parameterData":{"systemParameterDataLc":{)";
     out += Configuration;
@@ -133,8 +131,8 @@ std::string GenerateLua(int statements, int pairs)
     std::string out = "local home, away, night = 0, 1, 2\n";
     for (int n = 0; n < statements; ++n) {
         if (n % StatementsPerFunction == 0)
-            out += (n == 0 ? "" : "end\n") + std::string("function rules") +
-                   std::to_string(n / StatementsPerFunction) + "()\n";
+            out += (n == 0 ? "" : "end\n") + std::string("function rules") + std::to_string(n / StatementsPerFunction) +
+                   "()\n";
         out += "  " + Statement(LuaForms, std::size(LuaForms), n, std::to_string(n % pairs)) + "\n";
     }
     if (statements > 0)

@@ -76,8 +76,7 @@ struct CounterRegistration {
 
 const Segment* SegmentOf(uintptr_t address)
 {
-    if (lastSegment < segmentCount && address >= segments[lastSegment].begin &&
-        address < segments[lastSegment].end)
+    if (lastSegment < segmentCount && address >= segments[lastSegment].begin && address < segments[lastSegment].end)
         return &segments[lastSegment];
     for (std::size_t i = 0; i < segmentCount; ++i) {
         if (address >= segments[i].begin && address < segments[i].end) {

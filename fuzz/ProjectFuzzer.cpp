@@ -57,9 +57,8 @@ constexpr unsigned char TemplateEdit = 0xFE;
 // The entries that configuration edits set, numbered from 0; new ones go at
 // the end, so that the seeds keep their meaning.
 const char* const FuzzedEntries[] = {
-    "VMFileType",   "EncryptionType",      "EncryptionKey",     "BytesPerFile",
-    "BytesPerLogic", "LogicAmountPerEvent", "TokensPerSublogic", "LanguageType",
-    "LightMax",
+    "VMFileType",          "EncryptionType",    "EncryptionKey", "BytesPerFile", "BytesPerLogic",
+    "LogicAmountPerEvent", "TokensPerSublogic", "LanguageType",  "LightMax",
 };
 const std::string MicroKernelFileType = "4";
 
@@ -108,10 +107,7 @@ bool IsEdit(const std::string& edit, unsigned char kind)
     return edit.size() >= 2 && static_cast<unsigned char>(edit[0]) == kind;
 }
 
-bool IsConfigurationEdit(const std::string& edit)
-{
-    return IsEdit(edit, ConfigurationEdit);
-}
+bool IsConfigurationEdit(const std::string& edit) { return IsEdit(edit, ConfigurationEdit); }
 
 const char* EntryOf(const std::string& edit)
 {
@@ -178,10 +174,7 @@ void Filter(rapidjson::Value& array, Keep keep, rapidjson::Document::AllocatorTy
     array = kept;
 }
 
-bool HasNumber(const rapidjson::Value& row)
-{
-    return row.IsObject() && row.HasMember("no") && row["no"].IsInt64();
-}
+bool HasNumber(const rapidjson::Value& row) { return row.IsObject() && row.HasMember("no") && row["no"].IsInt64(); }
 
 // Drops the statements that no edit touched, with the state-machine rows of
 // the same numbers.
@@ -190,22 +183,24 @@ void KeepEditedStatements(rapidjson::Document& project, const Leaves& leaves)
     auto& allocator = project.GetAllocator();
     std::set<int64_t> keptNumbers;
     if (project.HasMember("logicList")) {
-        Filter(project["logicList"],
-               [&](const rapidjson::Value& row) {
-                   if (!row.IsObject() || !row.HasMember("logic") || leaves.editedStatements.count(&row["logic"]) == 0)
-                       return false;
-                   if (HasNumber(row))
-                       keptNumbers.insert(row["no"].GetInt64());
-                   return true;
-               },
-               allocator);
+        Filter(
+            project["logicList"],
+            [&](const rapidjson::Value& row) {
+                if (!row.IsObject() || !row.HasMember("logic") || leaves.editedStatements.count(&row["logic"]) == 0)
+                    return false;
+                if (HasNumber(row))
+                    keptNumbers.insert(row["no"].GetInt64());
+                return true;
+            },
+            allocator);
     }
     if (!project.HasMember("statusMachineObject") || !project["statusMachineObject"].IsObject())
         return;
     for (auto& table : project["statusMachineObject"].GetObject()) {
-        Filter(table.value,
-               [&](const rapidjson::Value& row) { return HasNumber(row) && keptNumbers.count(row["no"].GetInt64()) > 0; },
-               allocator);
+        Filter(
+            table.value,
+            [&](const rapidjson::Value& row) { return HasNumber(row) && keptNumbers.count(row["no"].GetInt64()) > 0; },
+            allocator);
     }
 }
 

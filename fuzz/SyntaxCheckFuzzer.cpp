@@ -45,9 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                                                           : StatementRecord(text, strnlen(text, size));
     char* answer = SyntaxCheck(record.c_str());
     rapidjson::Document message;
-    if (answer != nullptr &&
-        (message.Parse<rapidjson::kParseValidateEncodingFlag>(answer).HasParseError() || !message.IsObject() ||
-         !message.HasMember("msgCode"))) {
+    if (answer != nullptr && (message.Parse<rapidjson::kParseValidateEncodingFlag>(answer).HasParseError() ||
+                              !message.IsObject() || !message.HasMember("msgCode"))) {
         std::fprintf(stderr, "SyntaxCheck gave no message JSON: %s\n", answer);
         std::abort();
     }

@@ -32,8 +32,7 @@ std::wstring LowerAsciiLetters(std::wstring text)
 
 BusinessNode::BusinessNode(IData* data, ISHData* shData)
     : m_data(data), m_shData(shData), m_commonMethod(MadeService(newCommonMethod()))
-{
-}
+{}
 
 BusinessNode::~BusinessNode() = default;
 
@@ -80,8 +79,7 @@ BusinessNode::Lights BusinessNode::RegionLights(const RegionNode& region) const
     Lights lights;
     for (const CAppVariable* light : AllLights()) {
         if (light->regionNo == region.ordinal ||
-            std::find(region.subRegions.begin(), region.subRegions.end(), light->regionNo) !=
-                region.subRegions.end())
+            std::find(region.subRegions.begin(), region.subRegions.end(), light->regionNo) != region.subRegions.end())
             lights.push_back(light);
     }
     return lights;
@@ -117,8 +115,7 @@ bool BusinessNode::WriteLights(IToken& token, const Lights& lights, const std::s
 {
     const int32_t lightMax = m_shData->LightMax;
     if (limited && lightMax > 0 && lights.size() > static_cast<std::size_t>(lightMax)) {
-        Report(token, MessageCodes::TooManyLights,
-               token.GetText() + "展开后灯的个数超过" + IntToString(lightMax));
+        Report(token, MessageCodes::TooManyLights, token.GetText() + "展开后灯的个数超过" + IntToString(lightMax));
         return false;
     }
     if (lights.empty())

@@ -20,10 +20,7 @@ public:
     int32_t regionNo = ORLIX::RapidJsonHelper::lc_int_missing;
     int32_t deviceFunctionCode = ORLIX::RapidJsonHelper::lc_int_missing;
 
-    bool IsLight() const
-    {
-        return deviceConfigure == LightDeviceConfigure && loadDeviceType == LightLoadDeviceType;
-    }
+    bool IsLight() const { return deviceConfigure == LightDeviceConfigure && loadDeviceType == LightLoadDeviceType; }
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // A "deviceConfigure" that is refused, absent or null reads as 0.

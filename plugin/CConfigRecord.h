@@ -16,9 +16,9 @@ class CConfigRecord : public ORLIX::RapidJsonHelper::JsonBase {
 public:
     struct RefusedValue {
         enum Fault {
-            NoInteger,   // an integer member given no integer
+            NoInteger,  // an integer member given no integer
             OutOfRange,  // an integer outside least to greatest
-            NoText,      // a text member given no string
+            NoText,  // a text member given no string
         };
         const char* key;
         std::string json;  // the value's JSON text
@@ -53,8 +53,8 @@ private:
     void Take(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, std::string& text);
     // An integer from `least` to `greatest` goes to `number`; any other value
     // but null is refused.
-    void TakeInteger(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, int32_t least,
-                     int32_t greatest, int32_t& number);
+    void TakeInteger(const char* key, const ORLIX::RapidJsonHelper::GbkValue& value, int32_t least, int32_t greatest,
+                     int32_t& number);
     // Forgets the refusal of an earlier copy of the member.
     void Forget(const char* key);
 };

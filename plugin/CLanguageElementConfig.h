@@ -5,6 +5,6 @@
 namespace QuilletData {
 
 // A language element such as a holiday, known by Name and by Ordinal.
-class CLanguageElementConfig : public CElementConfig { };
+class CLanguageElementConfig : public CElementConfig {};
 
 }  // namespace QuilletData

@@ -5,6 +5,6 @@
 namespace QuilletData {
 
 // A user element: Name stands for the text in Description.
-class CUserElementConfig : public CElementConfig { };
+class CUserElementConfig : public CElementConfig {};
 
 }  // namespace QuilletData

@@ -29,8 +29,8 @@ bool DeviceActionBusinessNode::Rewrite(IToken& token) const
     const std::string word = token.GetText();
     if (!m_valueNamePattern->Contains(Wide(word)))
         return false;
-    const std::string action = m_commonMethod->RegexReplace(
-        m_commonMethod->RegexReplace(word, ActionOpener, "", -1), TimeSuffix, "", -1);
+    const std::string action = m_commonMethod->RegexReplace(m_commonMethod->RegexReplace(word, ActionOpener, "", -1),
+                                                            TimeSuffix, "", -1);
     const MatchList values = RegexFindAll(*m_commonMethod, word, valueNames);
     if (values.size() != 1)
         return false;

@@ -8,8 +8,7 @@ using namespace RecogniserPatterns;
 
 EExceptBusinessNode::EExceptBusinessNode(IData* data, ISHData* shData)
     : BusinessNode(data, shData), m_openerPattern(Wide(EnglishExclusionOpener)), m_lightPattern(Wide(EnglishLight))
-{
-}
+{}
 
 bool EExceptBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {

@@ -9,8 +9,7 @@ using namespace RecogniserPatterns;
 
 ELightOnOffBusinessNode::ELightOnOffBusinessNode(IData* data, ISHData* shData)
     : BusinessNode(data, shData), m_lightPattern(Wide(EnglishLight))
-{
-}
+{}
 
 bool ELightOnOffBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {

@@ -9,8 +9,7 @@ using namespace RecogniserPatterns;
 EScenariosBusinessNode::EScenariosBusinessNode(IData* data, ISHData* shData)
     : BusinessNode(data, shData), m_forwardPattern(Wide(EnglishForwardSwitching)),
       m_reversePattern(Wide(EnglishReverseSwitching))
-{
-}
+{}
 
 bool EScenariosBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -39,7 +38,6 @@ bool EScenariosBusinessNode::Rewrite(IToken& token) const
     const int32_t modeNumber = m_forwardPattern.MatchesWhole(mode)   ? SceneModes::Forward
                                : m_reversePattern.MatchesWhole(mode) ? SceneModes::Reverse
                                                                      : SceneModes::None;
-    token.SetText(std::string(SceneCall) + "(" + IntToString(scenePage->second) + "," + IntToString(modeNumber) +
-                  ")");
+    token.SetText(std::string(SceneCall) + "(" + IntToString(scenePage->second) + "," + IntToString(modeNumber) + ")");
     return true;
 }

@@ -9,8 +9,7 @@ using namespace RecogniserPatterns;
 ExceptBusinessNode::ExceptBusinessNode(IData* data, ISHData* shData)
     : BusinessNode(data, shData), m_framePattern(Wide(ExclusionFrame)), m_lightPattern(Wide(ChineseLight)),
       m_othersPattern(Wide(OthersWord))
-{
-}
+{}
 
 bool ExceptBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -22,8 +21,7 @@ bool ExceptBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
 {
     const std::string word = token.GetText();
     const std::wstring wideWord = Wide(word);
-    if (!m_framePattern.Contains(wideWord) || !m_lightPattern.Contains(wideWord) ||
-        !m_othersPattern.Contains(wideWord))
+    if (!m_framePattern.Contains(wideWord) || !m_lightPattern.Contains(wideWord) || !m_othersPattern.Contains(wideWord))
         return false;
     const MatchList others = RegexFindAll(*m_commonMethod, word, OthersWord);
     if (others.size() != 1)

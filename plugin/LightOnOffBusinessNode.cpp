@@ -9,8 +9,7 @@ using namespace RecogniserPatterns;
 
 LightOnOffBusinessNode::LightOnOffBusinessNode(IData* data, ISHData* shData)
     : BusinessNode(data, shData), m_lightPattern(Wide(ChineseLight))
-{
-}
+{}
 
 bool LightOnOffBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {

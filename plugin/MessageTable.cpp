@@ -42,10 +42,7 @@ std::string GetMessageText(int32_t code)
     return {};
 }
 
-std::string IntToString(int32_t number)
-{
-    return std::to_string(number);
-}
+std::string IntToString(int32_t number) { return std::to_string(number); }
 
 void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const std::string& text,
                    const ILanguageDebug::KeywordMap& keywords)

@@ -91,8 +91,7 @@ bool GuardInternal(ILanguageDebug* log, const char* operation, int row, int pos,
         try {
             if (log != nullptr)
                 ReportInternalError(*log, operation, row, pos);
-        } catch (...) {
-        }
+        } catch (...) {}
         return false;
     }
 }

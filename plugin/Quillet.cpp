@@ -143,8 +143,7 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
             // The normal form may replace the top node it is given, so the
             // copy hangs below a node of its own and is read back from there.
             std::unique_ptr<IToken> rootToken(statement->GetToken()->Clone());
-            const std::unique_ptr<ISyntaxTreeNode> temporary(
-                MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
+            const std::unique_ptr<ISyntaxTreeNode> temporary(MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
             rootToken.release();
             std::unique_ptr<ISyntaxTreeNode> copy(part->DeepCopy());
             if (!temporary->AddChild(copy.get()))
@@ -208,11 +207,11 @@ bool Quillet::NewLogicItem(ISyntaxTreeNode* statement)
     }
     const int32_t number = largest + 1;
     using ORLIX::RapidJsonHelper::lc_int_missing;
-    std::unique_ptr<ILogic> item(MadeService(
-        original != nullptr
-            ? newLogic(number, original->GetExtraValue(), original->GetTableNo(), original->GetStatus(),
-                       original->GetTrueNextStatus(), original->GetFalseNextStatus(), "", "")
-            : newLogic(number, 0, lc_int_missing, lc_int_missing, lc_int_missing, lc_int_missing, "", "")));
+    std::unique_ptr<ILogic> item(
+        MadeService(original != nullptr
+                        ? newLogic(number, original->GetExtraValue(), original->GetTableNo(), original->GetStatus(),
+                                   original->GetTrueNextStatus(), original->GetFalseNextStatus(), "", "")
+                        : newLogic(number, 0, lc_int_missing, lc_int_missing, lc_int_missing, lc_int_missing, "", "")));
     item->SetTableName(original != nullptr ? original->GetTableName() : std::string());
     item->SetLogicDes("");
     logics.emplace(number, nullptr).first->second = item.release();
@@ -234,7 +233,7 @@ RULE_EXPORT void* createObject(void* data)
 {
     IData* store = static_cast<IData*>(data);
     ISemanticAnalyzer* analyzer = nullptr;
-    GuardInternal(store != nullptr ? store->GetLanguageDebug() : nullptr, "createObject", NotInStatement, NotInStatement,
-                  [&analyzer, store] { analyzer = new Quillet(store); });
+    GuardInternal(store != nullptr ? store->GetLanguageDebug() : nullptr, "createObject", NotInStatement,
+                  NotInStatement, [&analyzer, store] { analyzer = new Quillet(store); });
     return analyzer;
 }

@@ -37,10 +37,7 @@ inline constexpr const char* HolidayCall = "HomeHoliday";
 inline constexpr const char* ForwardSwitching = "正序切换";
 inline constexpr const char* ReverseSwitching = "逆序切换";
 inline constexpr const char* NoSwitching = "不切换";
-inline std::string ModeWords()
-{
-    return std::string(ForwardSwitching) + "|" + ReverseSwitching + "|" + NoSwitching;
-}
+inline std::string ModeWords() { return std::string(ForwardSwitching) + "|" + ReverseSwitching + "|" + NoSwitching; }
 inline constexpr const char* EnglishForwardSwitching = "switching";
 inline constexpr const char* EnglishReverseSwitching = "reverse\\s+switching";
 inline constexpr const char* EnglishNoSwitching = "no\\s+switching";

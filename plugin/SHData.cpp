@@ -25,10 +25,7 @@ const IBasicData* MemberValue(ILanguageObject* member)
     return member == nullptr ? nullptr : static_cast<IBasicObject*>(member)->GetValue();
 }
 
-bool IsValid(const IBasicData* value)
-{
-    return value != nullptr && value->IsValid();
-}
+bool IsValid(const IBasicData* value) { return value != nullptr && value->IsValid(); }
 
 // How the messages about refused values name the rows of a table, and the
 // member that the table's own check requires: whatever leaves it unset or
@@ -74,8 +71,7 @@ std::string FaultText(const CConfigRecord::RefusedValue& value)
 }  // namespace
 
 SHData::SHData(IData* data)
-    : m_data(data), m_commonMethod(MadeService(newCommonMethod())),
-      m_codeConvert(MadeService(newCodeConvert()))
+    : m_data(data), m_commonMethod(MadeService(newCommonMethod())), m_codeConvert(MadeService(newCodeConvert()))
 {
     LoadConfig();
     CheckTables();
@@ -163,8 +159,7 @@ bool SHData::AddUserElements(const std::vector<CUserElementConfig>& rows)
     return true;
 }
 
-void SHData::ReportRefusedValues(const std::string& table, const CConfigRecord& row,
-                                 const std::string& rowName) const
+void SHData::ReportRefusedValues(const std::string& table, const CConfigRecord& row, const std::string& rowName) const
 {
     const TableRows& rows = *RowsOf(table);
     for (const CConfigRecord::RefusedValue& value : row.refused) {
@@ -212,15 +207,12 @@ bool SHData::LoadSettings(const std::vector<ICustomObject*>& objects)
 
 void SHData::ReportTable(const std::string& table, const std::string& detail) const
 {
-    Report(MessageCodes::TableDataError, "表<" + table + ">数据错误" + detail, MessageKeywords::TableName,
-           table);
+    Report(MessageCodes::TableDataError, "表<" + table + ">数据错误" + detail, MessageKeywords::TableName, table);
 }
 
-void SHData::Report(int32_t code, const std::string& text, const char* keyword,
-                    const std::string& value) const
+void SHData::Report(int32_t code, const std::string& text, const char* keyword, const std::string& value) const
 {
     if (m_data == nullptr || m_data->GetLanguageDebug() == nullptr)
         return;
-    ReportMessage(*m_data->GetLanguageDebug(), code, NotInStatement, NotInStatement, text,
-                  {{keyword, value}});
+    ReportMessage(*m_data->GetLanguageDebug(), code, NotInStatement, NotInStatement, text, {{keyword, value}});
 }

@@ -30,9 +30,9 @@ struct SHData::OrdinalNameRules {
     };
 
     const char* table;
-    Fault missingOrdinal;   // gives the row's name
+    Fault missingOrdinal;  // gives the row's name
     Fault repeatedOrdinal;  // gives the ordinal
-    Fault repeatedName;     // gives the name
+    Fault repeatedName;  // gives the name
 
     static const OrdinalNameRules LanguageElements;
     static const OrdinalNameRules ScenePages;
@@ -129,8 +129,7 @@ void SHData::BuildRegionTree()
                 continue;
             const int32_t first = *std::min_element(cycle.begin(), cycle.end());
             if (reportedCycles.insert(first).second)
-                ReportTable(ConfigTables::RegionConfig,
-                            "：区域序号<" + IntToString(first) + ">的上级区域构成循环");
+                ReportTable(ConfigTables::RegionConfig, "：区域序号<" + IntToString(first) + ">的上级区域构成循环");
         }
     }
 }

@@ -24,8 +24,7 @@ RegionNode SHData::FindRegion(std::string name) const
         if (regions == Regions.end() || regions->second.empty())
             return {};
         if (regions->second.size() > 1)
-            Report(MessageCodes::RegionNameRepeated, "区域名称<" + name + ">重复",
-                   MessageKeywords::RegionName, name);
+            Report(MessageCodes::RegionNameRepeated, "区域名称<" + name + ">重复", MessageKeywords::RegionName, name);
         return regions->second.front();
     }
     const std::vector<std::string> pieces = m_commonMethod->Split(name, std::string(1, RegionSeparator), -1);

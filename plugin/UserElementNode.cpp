@@ -8,8 +8,7 @@ UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(da
 
 bool UserElementNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
-    return Offer(node, "UserElementNode::Generate",
-                 [this](ISyntaxTreeNode&, IToken& token) { return Rewrite(token); });
+    return Offer(node, "UserElementNode::Generate", [this](ISyntaxTreeNode&, IToken& token) { return Rewrite(token); });
 }
 
 bool UserElementNode::Rewrite(IToken& token) const
@@ -24,8 +23,7 @@ bool UserElementNode::Rewrite(IToken& token) const
     // reported once and stays as it is.
     if (description.empty()) {
         Report(token, MessageCodes::UserElementDescriptionEmpty,
-               std::string("表<") + ConfigTables::UserElementConfig + ">错误：名称<" + word +
-                   ">的描述值未填写或不合法",
+               std::string("表<") + ConfigTables::UserElementConfig + ">错误：名称<" + word + ">的描述值未填写或不合法",
                {{MessageKeywords::UserElementName, word}});
         return false;
     }

@@ -12,8 +12,8 @@ class OutputPathsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string base =
-            testing::TempDir() + "/output_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string base = testing::TempDir() + "/output_" +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name();
         binPath = base + ".bin";
         logPath = base + ".log";
         missingDirectory = base + "_missing/file";

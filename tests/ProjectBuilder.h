@@ -132,8 +132,7 @@ inline Json FieldRow(const std::string& name, const std::string& className)
     return Json::EmptyObject().Set("name", name).Set("className", className);
 }
 
-inline Json ClassRow(int id, const std::string& name, const std::string& parent = "",
-                     std::vector<Json> fields = {})
+inline Json ClassRow(int id, const std::string& name, const std::string& parent = "", std::vector<Json> fields = {})
 {
     return Json::EmptyObject()
         .Set("classId", id)
@@ -166,9 +165,8 @@ inline Json ParamRow(const std::string& dataType)
 }
 
 // The short name is what follows the last '.' of the full name.
-inline Json FunctionRow(int objectId, const std::string& className, const std::string& fullName,
-                        const std::string& key, const std::string& returnType = "void",
-                        std::vector<Json> params = {})
+inline Json FunctionRow(int objectId, const std::string& className, const std::string& fullName, const std::string& key,
+                        const std::string& returnType = "void", std::vector<Json> params = {})
 {
     return Json::EmptyObject()
         .Set("objectId", objectId)
@@ -251,9 +249,8 @@ inline Json Configuration(const Entries& entries)
 // every version 1.0 and the variable rule given.
 inline Entries BasicConfiguration(const std::string& vmFileType, const std::string& variableRule = "3")
 {
-    return {{"VMFileType", vmFileType},       {"VMAppFileType", "0"},
-            {"CompilerSysFileVersion", "1.0"}, {"CompilerAppFileVersion", "1.0"},
-            {"VMSysFileVersion", "1.0"},       {"VMAppFileVersion", "1.0"},
+    return {{"VMFileType", vmFileType},          {"VMAppFileType", "0"},      {"CompilerSysFileVersion", "1.0"},
+            {"CompilerAppFileVersion", "1.0"},   {"VMSysFileVersion", "1.0"}, {"VMAppFileVersion", "1.0"},
             {"VMFileVariableRule", variableRule}};
 }
 
@@ -370,8 +367,8 @@ public:
     std::string Text() const
     {
         Json ordered = Json::EmptyObject();
-        for (const char* table : {"classList", "objectList", "variableList", "functionList",
-                                  "statusMachineObject", "logicList", "parameterData"}) {
+        for (const char* table : {"classList", "objectList", "variableList", "functionList", "statusMachineObject",
+                                  "logicList", "parameterData"}) {
             if (const Json* value = document.Get(table))
                 ordered.Set(table, *value);
         }
@@ -386,4 +383,4 @@ private:
     Json document = Json::EmptyObject();
 };
 
-} // namespace project
+}  // namespace project

@@ -31,8 +31,7 @@ inline std::string Reconfigured(std::string project, const std::string& name, co
         const std::size_t at = project.find(table);
         if (at == std::string::npos)
             return project;
-        return project.insert(at + table.size(),
-                              "{\"name\": \"" + name + "\", \"description\": \"" + value + "\"},");
+        return project.insert(at + table.size(), "{\"name\": \"" + name + "\", \"description\": \"" + value + "\"},");
     }
     const std::size_t start = project.find('"', project.find("\"description\"", entry) + 14) + 1;
     return project.replace(start, project.find('"', start) - start, value);

@@ -11,8 +11,7 @@
 // Runs a python3 script, written to a file of the test's temporary directory
 // under the name given, with the arguments given (already quoted for the
 // shell); what it prints, or nothing when it could not run.
-inline std::string RunPythonScript(const std::string& name, const std::string& script,
-                                   const std::string& arguments)
+inline std::string RunPythonScript(const std::string& name, const std::string& script, const std::string& arguments)
 {
     const std::string path = testing::TempDir() + name + "_" + std::to_string(::getpid()) + ".py";
     std::ofstream(path) << script;

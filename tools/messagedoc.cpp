@@ -34,15 +34,14 @@
 
 namespace {
 
-const char* const Usage =
-    "usage: messagedoc GUIDE [DOCUMENT]\n"
-    "       messagedoc --check GUIDE DOCUMENT\n"
-    "\n"
-    "Writes the message reference from the message tables of the core and the\n"
-    "plug-in and the guidance in GUIDE, to DOCUMENT or to standard output.\n"
-    "--check fails, naming the first difference, when DOCUMENT is not what it\n"
-    "would write. Either fails when a row has no guidance or the guidance\n"
-    "names a code that no row has.\n";
+const char* const Usage = "usage: messagedoc GUIDE [DOCUMENT]\n"
+                          "       messagedoc --check GUIDE DOCUMENT\n"
+                          "\n"
+                          "Writes the message reference from the message tables of the core and the\n"
+                          "plug-in and the guidance in GUIDE, to DOCUMENT or to standard output.\n"
+                          "--check fails, naming the first difference, when DOCUMENT is not what it\n"
+                          "would write. Either fails when a row has no guidance or the guidance\n"
+                          "names a code that no row has.\n";
 
 // One message row, its description in UTF-8; `key` names its guidance.
 struct Row {
@@ -234,15 +233,14 @@ void CheckGuide(const Guide& guide, const std::vector<Row>& rows, Faults& faults
     };
     for (const auto& [key, entry] : guide.entries) {
         if (keys.count(key) == 0)
-            faults.push_back("guide line " + std::to_string(entry.line) + ": " + key +
-                             " is the key of no message row");
+            faults.push_back("guide line " + std::to_string(entry.line) + ": " + key + " is the key of no message row");
         checkCitations(entry.when, entry.line);
         checkCitations(entry.action, entry.line);
     }
     for (const auto& [code, section] : guide.sections) {
         if (codes.count(code) == 0)
-            faults.push_back("the section \"" + section.title + "\" starts at " +
-                             std::to_string(code) + ", which no row has");
+            faults.push_back("the section \"" + section.title + "\" starts at " + std::to_string(code) +
+                             ", which no row has");
         for (const std::string& line : section.intro)
             checkCitations(line, 0);
     }

@@ -22,25 +22,24 @@ constexpr int ExitCompileError = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitOutputFile = 3;
 
-const char* const Usage =
-    "usage: rulec [--bin FILE] [--log FILE] PROJECT.json\n"
-    "\n"
-    "Compiles the project (a UTF-8 JSON file) and prints the result JSON on\n"
-    "standard output: \"binBase64File\" (the packed file in Base64, empty when\n"
-    "none was made) and \"log\" (the compile messages, grouped by level: the\n"
-    "errors, and the other levels only when \"DebugMessage\" is \"true\").\n"
-    "\n"
-    "  --bin FILE   also write the packed file to FILE (only when one was made)\n"
-    "  --log FILE   also write the texts of the debug, warning and error\n"
-    "               messages of the log to FILE, one per line, in GBK\n"
-    "  --help       print this text\n"
-    "\n"
-    "Exit status: 0 when the compile reported no error, 1 when it did, 2 when\n"
-    "the arguments or the project file could not be used (nothing is written,\n"
-    "also when a file of --bin or --log is the project file itself, or when\n"
-    "--bin and --log name the same file), 3 when a file of --bin or --log could\n"
-    "not be written (the result JSON is printed all the same; standard error\n"
-    "names the file).\n";
+const char* const Usage = "usage: rulec [--bin FILE] [--log FILE] PROJECT.json\n"
+                          "\n"
+                          "Compiles the project (a UTF-8 JSON file) and prints the result JSON on\n"
+                          "standard output: \"binBase64File\" (the packed file in Base64, empty when\n"
+                          "none was made) and \"log\" (the compile messages, grouped by level: the\n"
+                          "errors, and the other levels only when \"DebugMessage\" is \"true\").\n"
+                          "\n"
+                          "  --bin FILE   also write the packed file to FILE (only when one was made)\n"
+                          "  --log FILE   also write the texts of the debug, warning and error\n"
+                          "               messages of the log to FILE, one per line, in GBK\n"
+                          "  --help       print this text\n"
+                          "\n"
+                          "Exit status: 0 when the compile reported no error, 1 when it did, 2 when\n"
+                          "the arguments or the project file could not be used (nothing is written,\n"
+                          "also when a file of --bin or --log is the project file itself, or when\n"
+                          "--bin and --log name the same file), 3 when a file of --bin or --log could\n"
+                          "not be written (the result JSON is printed all the same; standard error\n"
+                          "names the file).\n";
 
 struct Options {
     std::string project;
@@ -184,8 +183,7 @@ bool FileWrittenAt(std::string path, WrittenFile& file)
         return true;
     }
     constexpr int MostLinks = 40;  // as the system follows them
-    for (int links = 0; links < MostLinks && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-         ++links) {
+    for (int links = 0; links < MostLinks && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode); ++links) {
         char target[4096];
         const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
         if (length <= 0 || static_cast<std::size_t>(length) == sizeof target)

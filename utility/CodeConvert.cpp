@@ -24,17 +24,11 @@ void CodeConvert::AnsiToUtf8Bytes(const std::string& ansi, std::vector<unsigned 
     AppendBytes(AnsiToUtf8(ansi), bytes);
 }
 
-std::string CodeConvert::AnsiToUtf8(const std::string& ansi) const
-{
-    return platform::AnsiToUtf8(ansi);
-}
+std::string CodeConvert::AnsiToUtf8(const std::string& ansi) const { return platform::AnsiToUtf8(ansi); }
 
 void CodeConvert::Utf8ToAnsiBytes(const std::string& utf8, std::vector<unsigned char>& bytes) const
 {
     AppendBytes(Utf8ToAnsi(utf8), bytes);
 }
 
-std::string CodeConvert::Utf8ToAnsi(const std::string& utf8) const
-{
-    return platform::Utf8ToAnsi(utf8);
-}
+std::string CodeConvert::Utf8ToAnsi(const std::string& utf8) const { return platform::Utf8ToAnsi(utf8); }

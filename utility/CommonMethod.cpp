@@ -76,8 +76,21 @@ char HalfWidth(unsigned char lead, unsigned char trail)
     }
     if (lead == 0xA3) {
         switch (trail) {
-        case 0xA1: case 0xA2: case 0xA8: case 0xA9: case 0xAB: case 0xAC: case 0xAD: case 0xAE:
-        case 0xBA: case 0xBB: case 0xBC: case 0xBD: case 0xBE: case 0xC0: case 0xDC:
+        case 0xA1:
+        case 0xA2:
+        case 0xA8:
+        case 0xA9:
+        case 0xAB:
+        case 0xAC:
+        case 0xAD:
+        case 0xAE:
+        case 0xBA:
+        case 0xBB:
+        case 0xBC:
+        case 0xBD:
+        case 0xBE:
+        case 0xC0:
+        case 0xDC:
             return static_cast<char>(trail - 0x80);
         default:
             return 0;
@@ -88,9 +101,8 @@ char HalfWidth(unsigned char lead, unsigned char trail)
 
 }  // namespace
 
-bool CommonMethod::BuildDelayExpression(std::string& condition, std::string& trueActions,
-                                        std::string& falseActions, std::string& expression,
-                                        std::string& error) const
+bool CommonMethod::BuildDelayExpression(std::string& condition, std::string& trueActions, std::string& falseActions,
+                                        std::string& expression, std::string& error) const
 {
     Unquote(condition);
     Unquote(trueActions);
@@ -106,8 +118,7 @@ bool CommonMethod::BuildDelayExpression(std::string& condition, std::string& tru
     return true;
 }
 
-std::vector<std::string> CommonMethod::Split(const std::string& text, const std::string& separator,
-                                             int limit) const
+std::vector<std::string> CommonMethod::Split(const std::string& text, const std::string& separator, int limit) const
 {
     if (limit == 0 || limit == 1) {
         return {text};
@@ -161,8 +172,7 @@ bool CommonMethod::StartsWith(const std::string& text, const std::string& prefix
 
 bool CommonMethod::EndsWith(const std::string& text, const std::string& suffix) const
 {
-    return suffix.size() <= text.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+    return suffix.size() <= text.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0 &&
            IsCharBoundary(text, text.size() - suffix.size());
 }
 

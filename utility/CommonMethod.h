@@ -6,20 +6,15 @@
 // implemented in CommonMethod*.cpp, one file per family.
 class CommonMethod : public ICommonMethod {
 public:
-
-    void* CreateObject(std::string libraryName, void*& module, void* argument,
-                               std::string& error) const override;
+    void* CreateObject(std::string libraryName, void*& module, void* argument, std::string& error) const override;
     void FreeObjectLibrary(void* module, std::string& error) const override;
-    bool BuildDelayExpression(std::string& condition, std::string& trueActions,
-                                      std::string& falseActions, std::string& expression,
-                                      std::string& error) const override;
-    std::vector<std::string> Split(const std::string& text, const std::string& separator,
-                                           int limit) const override;
-    std::vector<std::string> RegexSplit(const std::string& text, const std::string& pattern,
-                                                int limit, bool keepEmpty) const override;
-    std::vector<std::string> RegexSplitKeepDelimiters(const std::string& text,
-                                                              const std::string& pattern, int limit,
-                                                              bool keepEmpty) const override;
+    bool BuildDelayExpression(std::string& condition, std::string& trueActions, std::string& falseActions,
+                              std::string& expression, std::string& error) const override;
+    std::vector<std::string> Split(const std::string& text, const std::string& separator, int limit) const override;
+    std::vector<std::string> RegexSplit(const std::string& text, const std::string& pattern, int limit,
+                                        bool keepEmpty) const override;
+    std::vector<std::string> RegexSplitKeepDelimiters(const std::string& text, const std::string& pattern, int limit,
+                                                      bool keepEmpty) const override;
     void Trim(std::string& text) const override;
     std::string TrimCopy(std::string& text) const override;
     bool StartsWith(const std::string& text, const std::string& prefix) const override;
@@ -31,14 +26,13 @@ public:
     std::string WStringToString(const std::wstring& wide) const override;
     std::wstring StringToWString(const std::string& text) const override;
     std::string ReplaceAll(const std::string& text, const std::string& search,
-                                   const std::string& replacement) const override;
-    std::string RegexReplace(const std::string& text, const std::string& pattern,
-                                     const std::string& replacement, int count) const override;
+                           const std::string& replacement) const override;
+    std::string RegexReplace(const std::string& text, const std::string& pattern, const std::string& replacement,
+                             int count) const override;
     void RegexSearchAll(std::string text, std::string pattern, Matches& matches) const override;
     bool ReadTextFile(const std::string& path, std::string& text) const override;
     bool ReadBinaryFile(const std::string& path, Bytes& bytes) const override;
-    bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,
-                                  int length) const override;
+    bool WriteBytesToFile(const std::string& path, const unsigned char* bytes, int length) const override;
     bool WriteVectorToFile(const std::string& path, const Bytes& bytes) const override;
     std::string Format(const char* format, ...) const override;
     std::string BytesToHex(const unsigned char* bytes, std::size_t length) const override;
@@ -47,8 +41,7 @@ public:
     int String2Vector(const std::string& text, Bytes& bytes) const override;
     bool Array2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const override;
     bool Vector2Array(const Bytes& bytes, unsigned char* buffer, std::size_t size) const override;
-    bool AppendArray2Vector(const unsigned char* bytes, std::size_t length,
-                                    Bytes& out) const override;
+    bool AppendArray2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const override;
     bool IsSequenceFromZero(std::vector<int> numbers) const override;
     bool IsPrefixedHex(const std::string& text) const override;
     bool IsHexDigits(const std::string& text) const override;

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr char kBase64Alphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Position of each byte in the alphabet; 0xFF for bytes outside it.
-constexpr std::array<unsigned char, 256> MakeBase64Values() {
-    std::array<unsigned char, 256> values {};
+constexpr std::array<unsigned char, 256> MakeBase64Values()
+{
+    std::array<unsigned char, 256> values{};
     for (auto& value : values) {
         value = 0xFF;
     }
@@ -29,7 +29,8 @@ constexpr std::array<unsigned char, 256> MakeBase64Values() {
 
 constexpr std::array<unsigned char, 256> kBase64Values = MakeBase64Values();
 
-std::string EncodeBase64(const unsigned char* bytes, std::size_t length) {
+std::string EncodeBase64(const unsigned char* bytes, std::size_t length)
+{
     std::string text;
     text.reserve((length + 2) / 3 * 4);
     for (std::size_t pos = 0; pos < length; pos += 3) {
@@ -52,7 +53,8 @@ constexpr std::size_t kAesBlockSize = 16;
 
 }  // namespace
 
-std::string CommonMethod::BytesToHex(const unsigned char* bytes, std::size_t length) const {
+std::string CommonMethod::BytesToHex(const unsigned char* bytes, std::size_t length) const
+{
     static const char kDigits[] = "0123456789ABCDEF";
     std::string hex;
     if (bytes == nullptr) {
@@ -66,12 +68,14 @@ std::string CommonMethod::BytesToHex(const unsigned char* bytes, std::size_t len
     return hex;
 }
 
-bool CommonMethod::Array2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const {
+bool CommonMethod::Array2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const
+{
     out.clear();
     return AppendArray2Vector(bytes, length, out);
 }
 
-bool CommonMethod::Vector2Array(const Bytes& bytes, unsigned char* buffer, std::size_t size) const {
+bool CommonMethod::Vector2Array(const Bytes& bytes, unsigned char* buffer, std::size_t size) const
+{
     if (size < bytes.size()) {
         std::cout << "vector2Array out of size!";
         return false;
@@ -86,15 +90,16 @@ bool CommonMethod::Vector2Array(const Bytes& bytes, unsigned char* buffer, std::
     return true;
 }
 
-bool CommonMethod::AppendArray2Vector(const unsigned char* bytes, std::size_t length,
-                                      Bytes& out) const {
+bool CommonMethod::AppendArray2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const
+{
     if (bytes != nullptr) {
         out.insert(out.end(), bytes, bytes + length);
     }
     return true;
 }
 
-bool CommonMethod::IsSequenceFromZero(std::vector<int> numbers) const {
+bool CommonMethod::IsSequenceFromZero(std::vector<int> numbers) const
+{
     std::sort(numbers.begin(), numbers.end());
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (numbers[i] < 0 || static_cast<std::size_t>(numbers[i]) != i) {
@@ -106,15 +111,18 @@ bool CommonMethod::IsSequenceFromZero(std::vector<int> numbers) const {
 
 bool CommonMethod::IsBase64Char(unsigned char c) const { return kBase64Values[c] != 0xFF; }
 
-std::string CommonMethod::Base64EncodeVector(const Bytes& bytes) const {
+std::string CommonMethod::Base64EncodeVector(const Bytes& bytes) const
+{
     return EncodeBase64(bytes.data(), bytes.size());
 }
 
-std::string CommonMethod::Base64Encode(const unsigned char* bytes, uint32_t length) const {
+std::string CommonMethod::Base64Encode(const unsigned char* bytes, uint32_t length) const
+{
     return bytes == nullptr ? std::string() : EncodeBase64(bytes, length);
 }
 
-ICommonMethod::Bytes CommonMethod::Base64Decode(const std::string& text) const {
+ICommonMethod::Bytes CommonMethod::Base64Decode(const std::string& text) const
+{
     Bytes bytes;
     unsigned long group = 0;
     std::size_t count = 0;
@@ -143,7 +151,8 @@ ICommonMethod::Bytes CommonMethod::Base64Decode(const std::string& text) const {
     return bytes;
 }
 
-bool CommonMethod::HexToBytes(const std::string& hex, Bytes& bytes) const {
+bool CommonMethod::HexToBytes(const std::string& hex, Bytes& bytes) const
+{
     if (hex.size() % 2 != 0 || !IsHexDigits(hex)) {
         return false;
     }
@@ -158,7 +167,8 @@ bool CommonMethod::HexToBytes(const std::string& hex, Bytes& bytes) const {
     return true;
 }
 
-bool CommonMethod::HexCharToValue(unsigned char& value, char c) const {
+bool CommonMethod::HexCharToValue(unsigned char& value, char c) const
+{
     value = 255;
     if (c >= '0' && c <= '9') {
         value = static_cast<unsigned char>(c - '0');
@@ -185,11 +195,13 @@ namespace {
 
 }  // namespace
 
-bool CommonMethod::CheckEncryptionKey(const std::string& key, Bytes& bytes) const {
+bool CommonMethod::CheckEncryptionKey(const std::string& key, Bytes& bytes) const
+{
     return HexToBytes(key, bytes) && (bytes.size() == 16 || bytes.size() == 24 || bytes.size() == 32);
 }
 
-bool CommonMethod::Encrypt(Bytes& data, const std::string& key, std::string& error) const {
+bool CommonMethod::Encrypt(Bytes& data, const std::string& key, std::string& error) const
+{
     Bytes keyBytes;
     if (!CheckEncryptionKey(key, keyBytes)) {
         error = "非法的加密秘钥!";
@@ -205,8 +217,7 @@ bool CommonMethod::Encrypt(Bytes& data, const std::string& key, std::string& err
     Bytes blocks(data);
     blocks.resize((data.size() + kAesBlockSize - 1) / kAesBlockSize * kAesBlockSize, 0);
     for (std::size_t pos = 0; encrypted && pos < blocks.size(); pos += kAesBlockSize) {
-        encrypted = mbedtls_aes_crypt_ecb(&context, MBEDTLS_AES_ENCRYPT, &blocks[pos],
-                                          &blocks[pos]) == 0;
+        encrypted = mbedtls_aes_crypt_ecb(&context, MBEDTLS_AES_ENCRYPT, &blocks[pos], &blocks[pos]) == 0;
     }
     mbedtls_aes_free(&context);  // wipes the key schedule
     if (encrypted) {
@@ -215,6 +226,7 @@ bool CommonMethod::Encrypt(Bytes& data, const std::string& key, std::string& err
     return encrypted;
 }
 
-uint32_t CommonMethod::GetPackedStringSize(const std::string& text) const {
+uint32_t CommonMethod::GetPackedStringSize(const std::string& text) const
+{
     return static_cast<uint32_t>(text.size() * 2 + 5);
 }

@@ -9,8 +9,8 @@
 #include "platform/File.h"
 #include "platform/Path.h"
 
-void* CommonMethod::CreateObject(std::string libraryName, void*& module, void* argument,
-                                 std::string& error) const {
+void* CommonMethod::CreateObject(std::string libraryName, void*& module, void* argument, std::string& error) const
+{
     const platform::PluginSearch search = platform::OpenPluginLibrary(libraryName);
     void* library = search.library;
     if (library == nullptr) {
@@ -37,13 +37,15 @@ void* CommonMethod::CreateObject(std::string libraryName, void*& module, void* a
     return factory(argument);
 }
 
-void CommonMethod::FreeObjectLibrary(void* module, std::string& error) const {
+void CommonMethod::FreeObjectLibrary(void* module, std::string& error) const
+{
     if (module != nullptr && !platform::CloseLibrary(module)) {
         error = "FreeLibrary fail!";
     }
 }
 
-bool CommonMethod::ReadTextFile(const std::string& path, std::string& text) const {
+bool CommonMethod::ReadTextFile(const std::string& path, std::string& text) const
+{
     std::string content;
     if (!platform::ReadFile(path, content)) {
         return false;
@@ -61,7 +63,8 @@ bool CommonMethod::ReadTextFile(const std::string& path, std::string& text) cons
     return true;
 }
 
-bool CommonMethod::ReadBinaryFile(const std::string& path, Bytes& bytes) const {
+bool CommonMethod::ReadBinaryFile(const std::string& path, Bytes& bytes) const
+{
     bytes.clear();
     std::string content;
     if (!platform::ReadFile(path, content)) {
@@ -71,29 +74,32 @@ bool CommonMethod::ReadBinaryFile(const std::string& path, Bytes& bytes) const {
     return true;
 }
 
-bool CommonMethod::WriteBytesToFile(const std::string& path, const unsigned char* bytes,
-                                    int length) const {
-    return length >= 1 && bytes != nullptr &&
-           platform::WriteFile(path, bytes, static_cast<std::size_t>(length));
+bool CommonMethod::WriteBytesToFile(const std::string& path, const unsigned char* bytes, int length) const
+{
+    return length >= 1 && bytes != nullptr && platform::WriteFile(path, bytes, static_cast<std::size_t>(length));
 }
 
-bool CommonMethod::WriteVectorToFile(const std::string& path, const Bytes& bytes) const {
+bool CommonMethod::WriteVectorToFile(const std::string& path, const Bytes& bytes) const
+{
     // A vector longer than an int can count is refused rather than cut.
     return bytes.size() <= static_cast<std::size_t>(INT_MAX) &&
            WriteBytesToFile(path, bytes.data(), static_cast<int>(bytes.size()));
 }
 
-std::string CommonMethod::GetCurrentTimeText(const std::string& format) const {
+std::string CommonMethod::GetCurrentTimeText(const std::string& format) const
+{
     return platform::LocalTimeText(format);
 }
 
-bool CommonMethod::DirectoryExists(const std::string& path) const {
+bool CommonMethod::DirectoryExists(const std::string& path) const
+{
     return platform::GetPathKind(path) == platform::PathKind::Directory;
 }
 
 bool CommonMethod::IsDirectory(const std::string& path) const { return DirectoryExists(path); }
 
-bool CommonMethod::CreateDirectories(const std::string& path) const {
+bool CommonMethod::CreateDirectories(const std::string& path) const
+{
     if (path.empty()) {
         return false;
     }
@@ -106,8 +112,7 @@ bool CommonMethod::CreateDirectories(const std::string& path) const {
     }
     // Every prefix that ends before a '/' must be a directory or become one;
     // the empty prefix before a leading '/' is the root.
-    for (std::size_t slash = native.find('/'); slash != std::string::npos;
-         slash = native.find('/', slash + 1)) {
+    for (std::size_t slash = native.find('/'); slash != std::string::npos; slash = native.find('/', slash + 1)) {
         const std::string prefix = native.substr(0, slash);
         if (prefix.empty()) {
             continue;
@@ -127,11 +132,10 @@ bool CommonMethod::CreateDirectories(const std::string& path) const {
     return true;
 }
 
-std::string CommonMethod::GetExeDirectory() const {
-    return platform::DirectoryOf(platform::ExecutablePath());
-}
+std::string CommonMethod::GetExeDirectory() const { return platform::DirectoryOf(platform::ExecutablePath()); }
 
-std::vector<std::string> CommonMethod::ListDirectory(const std::string& path) const {
+std::vector<std::string> CommonMethod::ListDirectory(const std::string& path) const
+{
     std::vector<std::string> names;
     if (DirectoryExists(path)) {
         platform::ListEntries(path, names);

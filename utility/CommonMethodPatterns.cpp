@@ -12,15 +12,9 @@
 
 namespace {
 
-bool IsAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsAsciiHexDigit(char c)
-{
-    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsAsciiHexDigit(char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Number of characters of `text` from `at` on that `belongs` accepts.
 std::size_t CountWhile(const std::string& text, std::size_t at, bool (*belongs)(char))
@@ -137,9 +131,8 @@ std::vector<Match> ScanMatches(const std::wstring& text, const std::wregex& patt
     return matches;
 }
 
-std::vector<std::string> SplitAtPattern(const CommonMethod& common, const std::string& text,
-                                        const std::string& pattern, int limit, bool keepEmpty,
-                                        bool keepDelimiters)
+std::vector<std::string> SplitAtPattern(const CommonMethod& common, const std::string& text, const std::string& pattern,
+                                        int limit, bool keepEmpty, bool keepDelimiters)
 {
     if (limit == 0 || limit == 1) {
         return {text};
@@ -178,10 +171,7 @@ std::vector<std::string> SplitAtPattern(const CommonMethod& common, const std::s
     return pieces;
 }
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoringCase(const std::string& text, const char* word)
 {
@@ -201,30 +191,18 @@ bool CommonMethod::IsPrefixedHex(const std::string& text) const
     return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && IsHexDigitsFrom(text, 2);
 }
 
-bool CommonMethod::IsHexDigits(const std::string& text) const
-{
-    return IsHexDigitsFrom(text, 0);
-}
+bool CommonMethod::IsHexDigits(const std::string& text) const { return IsHexDigitsFrom(text, 0); }
 
 bool CommonMethod::IsNumber(const std::string& text) const
 {
     return IsInteger(text) || IsDecimal(text) || IsPrefixedHex(text);
 }
 
-bool CommonMethod::IsHexString(const std::string& text) const
-{
-    return IsHexDigitsFrom(text, 0);
-}
+bool CommonMethod::IsHexString(const std::string& text) const { return IsHexDigitsFrom(text, 0); }
 
-bool CommonMethod::IsInteger(const std::string& text) const
-{
-    return IsSignedDigits(text, false);
-}
+bool CommonMethod::IsInteger(const std::string& text) const { return IsSignedDigits(text, false); }
 
-bool CommonMethod::IsDecimal(const std::string& text) const
-{
-    return IsSignedDigits(text, true);
-}
+bool CommonMethod::IsDecimal(const std::string& text) const { return IsSignedDigits(text, true); }
 
 bool CommonMethod::IsQuotedString(const std::string& text) const
 {
@@ -236,20 +214,16 @@ bool CommonMethod::IsBoolText(const std::string& text) const
     return EqualsIgnoringCase(text, "true") || EqualsIgnoringCase(text, "false");
 }
 
-bool CommonMethod::IsConstantText(const std::string& text) const
-{
-    return IsNumber(text) || IsQuotedString(text);
-}
+bool CommonMethod::IsConstantText(const std::string& text) const { return IsNumber(text) || IsQuotedString(text); }
 
-std::vector<std::string> CommonMethod::RegexSplit(const std::string& text, const std::string& pattern,
-                                                  int limit, bool keepEmpty) const
+std::vector<std::string> CommonMethod::RegexSplit(const std::string& text, const std::string& pattern, int limit,
+                                                  bool keepEmpty) const
 {
     return SplitAtPattern(*this, text, pattern, limit, keepEmpty, false);
 }
 
-std::vector<std::string> CommonMethod::RegexSplitKeepDelimiters(const std::string& text,
-                                                                const std::string& pattern, int limit,
-                                                                bool keepEmpty) const
+std::vector<std::string> CommonMethod::RegexSplitKeepDelimiters(const std::string& text, const std::string& pattern,
+                                                                int limit, bool keepEmpty) const
 {
     return SplitAtPattern(*this, text, pattern, limit, keepEmpty, true);
 }

@@ -16,19 +16,15 @@ public:
 
     virtual ~ICommonMethod() = default;
 
-    virtual void* CreateObject(std::string libraryName, void*& module, void* argument,
-                               std::string& error) const = 0;
+    virtual void* CreateObject(std::string libraryName, void*& module, void* argument, std::string& error) const = 0;
     virtual void FreeObjectLibrary(void* module, std::string& error) const = 0;
-    virtual bool BuildDelayExpression(std::string& condition, std::string& trueActions,
-                                      std::string& falseActions, std::string& expression,
-                                      std::string& error) const = 0;
-    virtual std::vector<std::string> Split(const std::string& text, const std::string& separator,
-                                           int limit) const = 0;
-    virtual std::vector<std::string> RegexSplit(const std::string& text, const std::string& pattern,
-                                                int limit, bool keepEmpty) const = 0;
-    virtual std::vector<std::string> RegexSplitKeepDelimiters(const std::string& text,
-                                                              const std::string& pattern, int limit,
-                                                              bool keepEmpty) const = 0;
+    virtual bool BuildDelayExpression(std::string& condition, std::string& trueActions, std::string& falseActions,
+                                      std::string& expression, std::string& error) const = 0;
+    virtual std::vector<std::string> Split(const std::string& text, const std::string& separator, int limit) const = 0;
+    virtual std::vector<std::string> RegexSplit(const std::string& text, const std::string& pattern, int limit,
+                                                bool keepEmpty) const = 0;
+    virtual std::vector<std::string> RegexSplitKeepDelimiters(const std::string& text, const std::string& pattern,
+                                                              int limit, bool keepEmpty) const = 0;
     virtual void Trim(std::string& text) const = 0;
     virtual std::string TrimCopy(std::string& text) const = 0;
     virtual bool StartsWith(const std::string& text, const std::string& prefix) const = 0;
@@ -46,19 +42,16 @@ public:
     virtual void RegexSearchAll(std::string text, std::string pattern, Matches& matches) const = 0;
     virtual bool ReadTextFile(const std::string& path, std::string& text) const = 0;
     virtual bool ReadBinaryFile(const std::string& path, Bytes& bytes) const = 0;
-    virtual bool WriteBytesToFile(const std::string& path, const unsigned char* bytes,
-                                  int length) const = 0;
+    virtual bool WriteBytesToFile(const std::string& path, const unsigned char* bytes, int length) const = 0;
     virtual bool WriteVectorToFile(const std::string& path, const Bytes& bytes) const = 0;
-    virtual std::string Format(const char* format, ...) const
-        __attribute__((format(printf, 2, 3))) = 0;
+    virtual std::string Format(const char* format, ...) const __attribute__((format(printf, 2, 3))) = 0;
     virtual std::string BytesToHex(const unsigned char* bytes, std::size_t length) const = 0;
     virtual std::string GetCurrentTimeText(const std::string& format) const = 0;
     virtual std::string Vector2String(const Bytes& bytes) const = 0;
     virtual int String2Vector(const std::string& text, Bytes& bytes) const = 0;
     virtual bool Array2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const = 0;
     virtual bool Vector2Array(const Bytes& bytes, unsigned char* buffer, std::size_t size) const = 0;
-    virtual bool AppendArray2Vector(const unsigned char* bytes, std::size_t length,
-                                    Bytes& out) const = 0;
+    virtual bool AppendArray2Vector(const unsigned char* bytes, std::size_t length, Bytes& out) const = 0;
     virtual bool IsSequenceFromZero(std::vector<int> numbers) const = 0;
     virtual bool IsPrefixedHex(const std::string& text) const = 0;
     virtual bool IsHexDigits(const std::string& text) const = 0;

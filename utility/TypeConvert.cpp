@@ -45,8 +45,7 @@ bool ReadWhole(const std::string& text, int base, Wide& value, bool& negative)
         return false;
     }
     if constexpr (std::is_signed_v<Wide>) {
-        const std::uint64_t largest =
-            static_cast<std::uint64_t>(std::numeric_limits<Wide>::max()) + (negative ? 1 : 0);
+        const std::uint64_t largest = static_cast<std::uint64_t>(std::numeric_limits<Wide>::max()) + (negative ? 1 : 0);
         if (magnitude > largest) {
             return false;
         }

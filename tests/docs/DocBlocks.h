@@ -48,10 +48,7 @@ struct Block {
         return "";
     }
 
-    bool HasWord(const std::string& word) const
-    {
-        return std::find(info.begin(), info.end(), word) != info.end();
-    }
+    bool HasWord(const std::string& word) const { return std::find(info.begin(), info.end(), word) != info.end(); }
 
     std::string Kind() const { return info.empty() ? "" : info.front(); }
 };
@@ -66,8 +63,7 @@ inline std::vector<Document> ReadDocuments()
         if (entry.is_regular_file() && entry.path().extension() == ".md")
             documents.push_back({entry.path().filename().string(), ReadFile(entry.path().string())});
     }
-    std::sort(documents.begin(), documents.end(),
-              [](const Document& a, const Document& b) { return a.name < b.name; });
+    std::sort(documents.begin(), documents.end(), [](const Document& a, const Document& b) { return a.name < b.name; });
     return documents;
 }
 
@@ -103,8 +99,7 @@ inline std::vector<Block> FencedBlocks(const Document& document)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::size_t start = line.find_first_not_of(' ');
-        const std::size_t ticks =
-            start == std::string::npos ? 0 : line.find_first_not_of('`', start) - start;
+        const std::size_t ticks = start == std::string::npos ? 0 : line.find_first_not_of('`', start) - start;
         if (open == nullptr) {
             if (start != std::string::npos && start <= 3 && ticks >= 3 && line.size() > start) {
                 blocks.push_back({document.name, number, Words(line.substr(start + ticks)), {}});
@@ -118,9 +113,8 @@ inline std::vector<Block> FencedBlocks(const Document& document)
             open = nullptr;
             continue;
         }
-        const std::size_t cut = std::min(indent, line.find_first_not_of(' ') == std::string::npos
-                                                     ? line.size()
-                                                     : line.find_first_not_of(' '));
+        const std::size_t cut = std::min(
+            indent, line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
         open->lines.push_back(line.substr(cut));
     }
     return blocks;
@@ -144,4 +138,4 @@ inline std::string Prose(const Document& document)
     return prose;
 }
 
-} // namespace docs
+}  // namespace docs

@@ -105,9 +105,9 @@ testing::AssertionResult Meets(const Outcome& outcome, const std::string& expect
     if (expect == "ok") {
         if (outcome.errorCodes.empty() && outcome.fileMade)
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected a file without error, got "
-                                           << (outcome.fileMade ? "a file" : "no file") << "\n"
-                                           << outcome.errors;
+        return testing::AssertionFailure()
+               << "expected a file without error, got " << (outcome.fileMade ? "a file" : "no file") << "\n"
+               << outcome.errors;
     }
     const int code = std::atoi(expect.c_str());
     if (std::find(outcome.errorCodes.begin(), outcome.errorCodes.end(), code) != outcome.errorCodes.end())
@@ -252,8 +252,7 @@ TEST(DocExamples, EveryCompiledListingIsWhatTheLogShows)
             if (IsBlank(line))
                 continue;
             const bool found = std::find(shown.begin(), shown.end(), TrimmedRight(line)) != shown.end();
-            EXPECT_TRUE(found) << block.Where() << ": the log of the statements above does not show\n"
-                << line;
+            EXPECT_TRUE(found) << block.Where() << ": the log of the statements above does not show\n" << line;
         }
     }
 }
@@ -273,4 +272,4 @@ TEST(DocExamples, NoExampleIsSkippedByAMisspeltInfoString)
     }
 }
 
-} // namespace
+}  // namespace

@@ -105,11 +105,26 @@ std::set<std::string> TableNames()
 std::set<std::string> ConfigurationKeys()
 {
     using namespace ConfigKeys;
-    return {DebugMessage,        VMFileType,         VMAppFileType,    EncryptionType,
-            EncryptionKey,       CompilerSysFileVersion, CompilerAppFileVersion, VMSysFileVersion,
-            VMAppFileVersion,    VirtualMachineType, LogicStorageFormat, VMFileVariableRule,
-            LogicAmountPerEvent, BytesPerLogic,      TokensPerSublogic, BytesPerFile,
-            LibSemanticAnalyzer, SemanticAnalyzer,   ConfigSettings::LanguageType, ConfigSettings::LightMax};
+    return {DebugMessage,
+            VMFileType,
+            VMAppFileType,
+            EncryptionType,
+            EncryptionKey,
+            CompilerSysFileVersion,
+            CompilerAppFileVersion,
+            VMSysFileVersion,
+            VMAppFileVersion,
+            VirtualMachineType,
+            LogicStorageFormat,
+            VMFileVariableRule,
+            LogicAmountPerEvent,
+            BytesPerLogic,
+            TokensPerSublogic,
+            BytesPerFile,
+            LibSemanticAnalyzer,
+            SemanticAnalyzer,
+            ConfigSettings::LanguageType,
+            ConfigSettings::LightMax};
 }
 
 // Words that stand in the configuration as values: the names of the
@@ -173,10 +188,7 @@ std::vector<std::string> CodeSpans(const std::string& text)
 bool IsBareWord(const std::string& text) { return std::regex_match(text, std::regex("[A-Za-z][A-Za-z0-9]*")); }
 
 // `"Key"`: a word in double quotes that begins with a capital letter.
-bool IsQuotedKey(const std::string& text)
-{
-    return std::regex_match(text, std::regex("\"[A-Z][A-Za-z0-9]*\""));
-}
+bool IsQuotedKey(const std::string& text) { return std::regex_match(text, std::regex("\"[A-Z][A-Za-z0-9]*\"")); }
 
 TEST(DocNames, TheProjectFileDocumentNamesOnlyKeysAndTablesThatExist)
 {
@@ -195,9 +207,8 @@ TEST(DocNames, TheProjectFileDocumentNamesOnlyKeysAndTablesThatExist)
     for (const auto& [level, heading] : Headings(prose)) {
         const std::vector<std::string> spans = CodeSpans(heading);
         if (!spans.empty() && IsBareWord(spans.front())) {
-            EXPECT_EQ(tables.count(spans.front()), 1u)
-                << ProjectFileDocument << ": the loader reads no table `" << spans.front() << "` (heading \""
-                << heading << "\")";
+            EXPECT_EQ(tables.count(spans.front()), 1u) << ProjectFileDocument << ": the loader reads no table `"
+                                                       << spans.front() << "` (heading \"" << heading << "\")";
         }
     }
 }
@@ -227,4 +238,4 @@ TEST(DocNames, SectionsAndHeadingsAreReadAsMarkdownHasThem)
     EXPECT_EQ(TableNames().count("regionConfig"), 1u);
 }
 
-} // namespace
+}  // namespace

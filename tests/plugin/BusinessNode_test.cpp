@@ -17,8 +17,7 @@ using project::Json;
 TEST(RegexFindAll, FindsEachMatchInTheRestWithItsPositionInCharacters)
 {
     const std::unique_ptr<ICommonMethod> common(newCommonMethod());
-    EXPECT_EQ(RegexFindAll(*common, "客厅灯亮和卧室灯亮", "灯(亮|灭)"),
-              (MatchList{{2, "灯亮"}, {7, "灯亮"}}));
+    EXPECT_EQ(RegexFindAll(*common, "客厅灯亮和卧室灯亮", "灯(亮|灭)"), (MatchList{{2, "灯亮"}, {7, "灯亮"}}));
     // "^" matches at the start of every rest.
     EXPECT_EQ(RegexFindAll(*common, "exceptexcept x", "^except"), (MatchList{{0, "except"}, {6, "except"}}));
     // An empty match moves on by one character, a two-byte one too.

@@ -28,10 +28,7 @@ inline project::Json AppVariableRow(const std::string& name, int regionNo, int d
 
 inline project::Json RegionRow(int ordinal, const std::string& name, int parent)
 {
-    return project::Json::EmptyObject()
-        .Set("Ordinal", ordinal)
-        .Set("Name", name)
-        .Set("ParentRegionNo", parent);
+    return project::Json::EmptyObject().Set("Ordinal", ordinal).Set("Name", name).Set("ParentRegionNo", parent);
 }
 
 inline project::Json ElementRow(int ordinal, const std::string& name, const std::string& description = "")
@@ -78,8 +75,7 @@ protected:
     void Settings(const project::Entries& entries)
     {
         Group(ParameterKeys::SystemParameterDataLc,
-              project::Json::EmptyObject().Set(ParameterKeys::CompileConfigure,
-                                               project::Configuration(entries)));
+              project::Json::EmptyObject().Set(ParameterKeys::CompileConfigure, project::Configuration(entries)));
     }
 
     SHData& Load()

@@ -51,8 +51,8 @@ TEST_F(ExceptTest, ChinesePhrasesSwitchEveryLightButTheNamedOnes)
 TEST_F(ExceptTest, InAConditionTheRemainingLightsAreJoinedWithAnd)
 {
     ThreeLights();
-    ExpectRewrites({{"除了L2外其它灯亮", Where::Condition, "L3=1,L1=1"},
-                    {"除L1|L3外其他灯灭时", Where::Condition, "L2=0"}});
+    ExpectRewrites(
+        {{"除了L2外其它灯亮", Where::Condition, "L3=1,L1=1"}, {"除L1|L3外其他灯灭时", Where::Condition, "L2=0"}});
 }
 
 TEST_F(ExceptTest, EnglishPhrasesKeepTheLetterCaseOfTheNames)
@@ -73,8 +73,8 @@ TEST_F(ExceptTest, ExcludingEveryLightIsReported)
 {
     ThreeLights();
     EXPECT_EQ(Rewrite("除了L1|L2|L3外其它灯亮", Where::Action), "除了L1|L2|L3外其它灯亮");
-    ExpectOnlyError(log(), {2014, "除了L1|L2|L3外其它灯亮错误：剩余灯的个数为0",
-                            {{"tokenValue", "除了L1|L2|L3外其它灯亮"}}, 3, 5});
+    ExpectOnlyError(
+        log(), {2014, "除了L1|L2|L3外其它灯亮错误：剩余灯的个数为0", {{"tokenValue", "除了L1|L2|L3外其它灯亮"}}, 3, 5});
     EXPECT_EQ(Errors()[0].codeDesc, "剩余灯的个数为0");
 }
 
@@ -82,8 +82,9 @@ TEST_F(ExceptTest, EnglishExcludingEveryLightIsReported)
 {
     ThreeLights({{"LanguageType", "1"}});
     EXPECT_EQ(Rewrite("Except L3|L2|L1 light off", Where::Condition), "Except L3|L2|L1 light off");
-    ExpectOnlyError(log(), {2014, "Except L3|L2|L1 light off错误：剩余灯的个数为0",
-                            {{"tokenValue", "Except L3|L2|L1 light off"}}, 3, 5});
+    ExpectOnlyError(
+        log(),
+        {2014, "Except L3|L2|L1 light off错误：剩余灯的个数为0", {{"tokenValue", "Except L3|L2|L1 light off"}}, 3, 5});
 }
 
 TEST_F(ExceptTest, WithoutLightsNothingIsRewrittenAndLightMaxDoesNotApply)
@@ -110,8 +111,8 @@ TEST_F(ExceptTest, TwoByteNamesStayWhole)
         "appVariable", Json::List({AppVariableRow("丄", 1), AppVariableRow("亅", 1), AppVariableRow("L1", 1)})));
     Settings({{"LanguageType", "1"}});
     Register();
-    ExpectRewrites({{"except 亅 light on", Where::Action, "丄=1;L1=1"},
-                    {"EXCEPT 丄|亅 LIGHT OFF", Where::Action, "L1=0"}});
+    ExpectRewrites(
+        {{"except 亅 light on", Where::Action, "丄=1;L1=1"}, {"EXCEPT 丄|亅 LIGHT OFF", Where::Action, "L1=0"}});
     EXPECT_EQ(Complaints(), "");
 }
 

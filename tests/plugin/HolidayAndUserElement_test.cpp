@@ -49,8 +49,9 @@ TEST_F(ElementsTest, AUserElementWithoutADescriptionIsReportedAndLeftAsItIs)
 {
     Elements();
     EXPECT_EQ(Rewrite("离家", Where::Action), "离家");
-    ExpectOnlyError(log(), {2008, "表<userElementConfig>错误：名称<离家>的描述值未填写或不合法",
-                            {{"userElementName", "离家"}}, 3, 5});
+    ExpectOnlyError(
+        log(),
+        {2008, "表<userElementConfig>错误：名称<离家>的描述值未填写或不合法", {{"userElementName", "离家"}}, 3, 5});
     EXPECT_EQ(Errors()[0].codeDesc, "用户元素的描述值为空");
 }
 
@@ -58,8 +59,9 @@ TEST_F(ElementsTest, ADescriptionOfBlanksIsNoDescription)
 {
     Elements();
     EXPECT_EQ(Rewrite("晚归", Where::Action), "晚归");
-    ExpectOnlyError(log(), {2008, "表<userElementConfig>错误：名称<晚归>的描述值未填写或不合法",
-                            {{"userElementName", "晚归"}}, 3, 5});
+    ExpectOnlyError(
+        log(),
+        {2008, "表<userElementConfig>错误：名称<晚归>的描述值未填写或不合法", {{"userElementName", "晚归"}}, 3, 5});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Messages.h"
 #include "MessageTable.h"
+#include "Messages.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
 #include "TreeText.h"
-#include "language/core/output/MediaFileReader.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeNode.h"
-#include "model/DataTypeFunctions.h"
-#include "model/GlobalServices.h"
 #include "driver/BackEnd.h"
 #include "driver/Exports.h"
+#include "language/core/output/MediaFileReader.h"
+#include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
 #include "output/MakeFileEventExce.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
@@ -39,7 +39,11 @@ Json Light(const std::string& name, int regionNo, bool light = true)
 
 Json Element(int ordinal, const std::string& name, const std::string& description = "")
 {
-    return Json::EmptyObject().Set("Ordinal", ordinal).Set("Name", name).Set("Type", "").Set("Description", description);
+    return Json::EmptyObject()
+        .Set("Ordinal", ordinal)
+        .Set("Name", name)
+        .Set("Type", "")
+        .Set("Description", description);
 }
 
 // An event-execution project whose configuration names the plug-in: lights
@@ -55,8 +59,9 @@ ProjectBuilder LightsProject(const std::string& languageType = "0")
     };
     ProjectBuilder builder;
     builder
-        .Variables({variable("客厅灯1", "1"), variable("客厅灯2", "2"), variable("卧室灯", "3"), variable("门厅灯", "4"),
-                    variable("窗帘", "5", "uint8", "[打开=1,关闭=0]"), variable("门磁", "6"), variable("人体感应", "7")})
+        .Variables({variable("客厅灯1", "1"), variable("客厅灯2", "2"), variable("卧室灯", "3"),
+                    variable("门厅灯", "4"), variable("窗帘", "5", "uint8", "[打开=1,关闭=0]"), variable("门磁", "6"),
+                    variable("人体感应", "7")})
         .Functions({FunctionRow(-1, "-1", "AdaptSceneTable", "scene", "void", {ParamRow("uint8"), ParamRow("uint8")}),
                     FunctionRow(-1, "-1", "HomeHoliday", "holiday", "bool", {ParamRow("uint8")}),
                     FunctionRow(-2, "-2", "Delay", "108", "void",
@@ -68,18 +73,19 @@ ProjectBuilder LightsProject(const std::string& languageType = "0")
                                          "DelaySemanticAnalyzer"},
                     {"LibSemanticAnalyzer", "Quillet.dll"},
                     {"LanguageType", languageType}})
-        .Group("appParameterDataLc",
-               Json::EmptyObject()
-                   .Set("appVariable", Json::List({Light("客厅灯1", 2), Light("客厅灯2", 2), Light("卧室灯", 3),
-                                                   Light("门厅灯", 4), Light("窗帘", 2, false)}))
-                   .Set("regionConfig",
-                        Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "一楼").Set("ParentRegionNo", 0),
-                                    Json::EmptyObject().Set("Ordinal", 2).Set("Name", "客厅").Set("ParentRegionNo", 1),
-                                    Json::EmptyObject().Set("Ordinal", 3).Set("Name", "卧室").Set("ParentRegionNo", 1),
-                                    Json::EmptyObject().Set("Ordinal", 4).Set("Name", "门厅").Set("ParentRegionNo", 1)}))
-                   .Set("scenePageConfig", Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "会客")}))
-                   .Set("languageElementConfig", Json::List({Element(1, "春节")}))
-                   .Set("userElementConfig", Json::List({Element(1, "回家", "客厅灯亮;窗帘=打开"), Element(2, "离家")})));
+        .Group(
+            "appParameterDataLc",
+            Json::EmptyObject()
+                .Set("appVariable", Json::List({Light("客厅灯1", 2), Light("客厅灯2", 2), Light("卧室灯", 3),
+                                                Light("门厅灯", 4), Light("窗帘", 2, false)}))
+                .Set("regionConfig",
+                     Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "一楼").Set("ParentRegionNo", 0),
+                                 Json::EmptyObject().Set("Ordinal", 2).Set("Name", "客厅").Set("ParentRegionNo", 1),
+                                 Json::EmptyObject().Set("Ordinal", 3).Set("Name", "卧室").Set("ParentRegionNo", 1),
+                                 Json::EmptyObject().Set("Ordinal", 4).Set("Name", "门厅").Set("ParentRegionNo", 1)}))
+                .Set("scenePageConfig", Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "会客")}))
+                .Set("languageElementConfig", Json::List({Element(1, "春节")}))
+                .Set("userElementConfig", Json::List({Element(1, "回家", "客厅灯亮;窗帘=打开"), Element(2, "离家")})));
     return builder;
 }
 
@@ -140,8 +146,7 @@ TEST(QuilletCompile, TheSplitOffAlternativesAreStatementsOfTheirOwn)
     ASSERT_EQ(compiled.texts.size(), 5u);
     const std::vector<int32_t> numbers = {1, 2, 3, 4, 5};
     for (std::size_t at = 0; at < numbers.size(); ++at)
-        EXPECT_NE(compiled.texts[at].find(" #" + std::to_string(numbers[at])), std::string::npos)
-            << compiled.texts[at];
+        EXPECT_NE(compiled.texts[at].find(" #" + std::to_string(numbers[at])), std::string::npos) << compiled.texts[at];
     EXPECT_EQ(compiled.data.GetLogics().size(), 5u);
 }
 
@@ -160,10 +165,8 @@ TEST(QuilletCompile, ADelayedStatementKeepsItsAlternativesTogether)
 // statement of its own.
 TEST(QuilletCompile, EveryAlternativeSplitOffKeepsTheDelay)
 {
-    Data data(LightsProject()
-                  .Configure("VMFileType", "3")
-                  .Statement(1, "任一灯亮时@延时10秒后(1,\\\"门厅灯=1\\\")")
-                  .Text());
+    Data data(
+        LightsProject().Configure("VMFileType", "3").Statement(1, "任一灯亮时@延时10秒后(1,\\\"门厅灯=1\\\")").Text());
     data.GetLanguageDebug()->SetOutputCallback(nullptr);
     StatementList trees = RunBackEnd(&data);
     std::vector<unsigned char> bytes;

@@ -18,7 +18,8 @@ using namespace ORLIX::RapidJsonHelper;
 using namespace QuilletData;
 
 // Reads one record of type T from the text and writes it back.
-template <typename T> std::string Reread(const std::string& json)
+template <typename T>
+std::string Reread(const std::string& json)
 {
     T record;
     EXPECT_TRUE(record.FromJsonString(json)) << json;
@@ -42,8 +43,8 @@ TEST(QuilletRecords, ReadTheirKeysAndWriteThemInOrder)
          R"({"deviceConfigure":7,"loadDeviceType":32513,"name":"灯1","regionNo":3,"deviceFunctionCode":12})"},
         {Reread<CAppVariable>, "{}", unsetVariable},
         // Only integers that fit 32 bits; texts only from strings.
-        {Reread<CAppVariable>,
-         R"({"regionNo":3.0,"loadDeviceType":"3","deviceFunctionCode":2147483648,"name":5})", unsetVariable},
+        {Reread<CAppVariable>, R"({"regionNo":3.0,"loadDeviceType":"3","deviceFunctionCode":2147483648,"name":5})",
+         unsetVariable},
         {Reread<CAppVariable>, R"({"regionNo":-2147483648,"name":null,"deviceConfigure":255})",
          R"({"deviceConfigure":255,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648,)"
          R"("deviceFunctionCode":-2147483648})"},
@@ -61,8 +62,7 @@ TEST(QuilletRecords, ReadTheirKeysAndWriteThemInOrder)
          R"({"Ordinal":3,"Name":"国庆","Type":"假日","Description":"法定"})"},
         {Reread<CLanguageElementConfig>, R"({"ordinal":3,"Name":7})",
          R"({"Ordinal":-2147483648,"Name":"","Type":"","Description":""})"},
-        {Reread<CUserElementConfig>,
-         R"({"Description":"客厅灯1,客厅灯2","Name":"客厅灯","Ordinal":1,"Type":"t"})",
+        {Reread<CUserElementConfig>, R"({"Description":"客厅灯1,客厅灯2","Name":"客厅灯","Ordinal":1,"Type":"t"})",
          R"({"Ordinal":1,"Name":"客厅灯","Type":"t","Description":"客厅灯1,客厅灯2"})"},
         {Reread<CScenePageConfig>, R"({"Name":"影院","Ordinal":2})", R"({"Ordinal":2,"Name":"影院"})"},
         {Reread<CScenePageConfig>, "{}", R"({"Ordinal":-2147483648,"Name":""})"},
@@ -110,26 +110,36 @@ TEST(QuilletRecords, IntegerMembersRefuseValuesTheyCannotTake)
     } cases[] = {
         {R"({"name":"灯1"})", R"(0,"loadDeviceType":-2147483648,"name":"灯1","regionNo":-2147483648)", {}},
         {R"({"deviceConfigure":null,"loadDeviceType":null,"regionNo":null})",
-         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)", {}},
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+         {}},
         {R"({"deviceConfigure":0,"loadDeviceType":-2147483648,"regionNo":2147483647})",
-         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":2147483647)", {}},
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":2147483647)",
+         {}},
         {R"({"deviceConfigure":255})", R"(255,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)", {}},
-        {R"({"deviceConfigure":263})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":263})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte("263", true)}},
-        {R"({"deviceConfigure":256})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":256})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte("256", true)}},
-        {R"({"deviceConfigure":-1})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":-1})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte("-1", true)}},
-        {R"({"deviceConfigure":4294967303})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":4294967303})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte("4294967303", true)}},
-        {R"({"deviceConfigure":7.5})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":7.5})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte("7.5", false)}},
-        {R"({"deviceConfigure":"7"})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":"7"})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte(R"("7")", false)}},
-        {R"({"deviceConfigure":true})", R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
+        {R"({"deviceConfigure":true})",
+         R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {byte("true", false)}},
         {R"({"deviceConfigure":7,"loadDeviceType":"32513","name":"灯1","regionNo":3})",
-         R"(7,"loadDeviceType":-2147483648,"name":"灯1","regionNo":3)", {int32("loadDeviceType", R"("32513")", false)}},
+         R"(7,"loadDeviceType":-2147483648,"name":"灯1","regionNo":3)",
+         {int32("loadDeviceType", R"("32513")", false)}},
         {R"({"regionNo":3.0,"loadDeviceType":2147483648,"deviceFunctionCode":[1]})",
          R"(0,"loadDeviceType":-2147483648,"name":"","regionNo":-2147483648)",
          {int32("regionNo", "3.0", false), int32("loadDeviceType", "2147483648", true),
@@ -137,7 +147,8 @@ TEST(QuilletRecords, IntegerMembersRefuseValuesTheyCannotTake)
         // A member given twice is read twice: only the later copy's refusal
         // stands.
         {R"({"deviceConfigure":263,"deviceConfigure":7,"regionNo":1,"regionNo":{}})",
-         R"(7,"loadDeviceType":-2147483648,"name":"","regionNo":1)", {int32("regionNo", "{}", false)}},
+         R"(7,"loadDeviceType":-2147483648,"name":"","regionNo":1)",
+         {int32("regionNo", "{}", false)}},
     };
     for (const auto& c : cases) {
         CAppVariable variable;
@@ -154,7 +165,8 @@ TEST(QuilletRecords, IntegerMembersRefuseValuesTheyCannotTake)
 }
 
 // The refusals of one record read from the text, as "key<json> fault" lines.
-template <typename T> std::string Refusals(const std::string& json)
+template <typename T>
+std::string Refusals(const std::string& json)
 {
     T record;
     EXPECT_TRUE(record.FromJsonString(json)) << json;
@@ -184,7 +196,8 @@ TEST(QuilletRecords, EveryMemberOfEveryTableRefusesAValueOfTheWrongType)
         {Refusals<CUserElementConfig>, R"({"Description":{"a":1},"Name":"客厅灯","Ordinal":1.0,"Type":false})",
          "Description<{\"a\":1}> no text\nOrdinal<1.0> no integer\nType<false> no text\n"},
         // Only the later copy of a member given twice counts.
-        {Refusals<CRegionConfig>, R"({"Name":1,"Name":"一楼","Ordinal":2,"Ordinal":"2"})", "Ordinal<\"2\"> no integer\n"},
+        {Refusals<CRegionConfig>, R"({"Name":1,"Name":"一楼","Ordinal":2,"Ordinal":"2"})",
+         "Ordinal<\"2\"> no integer\n"},
     };
     for (const RecordCase& c : cases)
         EXPECT_EQ(c.reread(c.json), c.written) << c.json;

@@ -19,9 +19,9 @@
 #include "ScenariosBusinessNode.h"
 #include "TreeText.h"
 #include "UserElementNode.h"
-#include "language/core/compiler/TreeBuilder.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
+#include "language/core/compiler/TreeBuilder.h"
 #include "model/BasicData.h"
 #include "model/Logic.h"
 #include "model/Token.h"
@@ -135,11 +135,11 @@ TEST_F(QuilletTest, RegistersTheRecognisersOfTheConfiguredLanguageAfterTheCoresO
         store.GetLanguageDebug()->SetOutputCallback(nullptr);
         if (languageCase.languageType != nullptr) {
             ParameterDataParent group;
-            ASSERT_TRUE(group.FromJsonString(
-                Json::EmptyObject()
-                    .Set(ParameterKeys::CompileConfigure,
-                         project::Configuration({{"LanguageType", languageCase.languageType}}))
-                    .Text()));
+            ASSERT_TRUE(
+                group.FromJsonString(Json::EmptyObject()
+                                         .Set(ParameterKeys::CompileConfigure,
+                                              project::Configuration({{"LanguageType", languageCase.languageType}}))
+                                         .Text()));
             store.AddParameterObjects(group, ParameterKeys::SystemParameterDataLc);
         }
         auto quillet = std::make_unique<Quillet>(&store);
@@ -157,8 +157,8 @@ TEST_F(QuilletTest, RegistersTheRecognisersOfTheConfiguredLanguageAfterTheCoresO
                                                      &typeid(EScenariosBusinessNode)}
                 : std::vector<const std::type_info*>{&typeid(ExceptBusinessNode), &typeid(LightOnOffBusinessNode),
                                                      &typeid(ScenariosBusinessNode)};
-        const std::vector<const std::type_info*> shared = {
-            &typeid(DeviceActionBusinessNode), &typeid(UserElementNode), &typeid(HolidayBusinessNode)};
+        const std::vector<const std::type_info*> shared = {&typeid(DeviceActionBusinessNode), &typeid(UserElementNode),
+                                                           &typeid(HolidayBusinessNode)};
         for (std::size_t at = 0; at < 6; ++at) {
             const std::type_info& type = at < 3 ? *expected[at] : *shared[at - 3];
             EXPECT_TRUE(typeid(*registered[at]) == type)
@@ -196,8 +196,8 @@ TEST_F(QuilletTest, ResolvesNamesQualifiedByTheirRegion)
 {
     Tables(Json::EmptyObject()
                .Set("appVariable", Json::List({AppVariableRow("灯1", 2, 3, 100)}))
-               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "客厅", 1),
-                                                RegionRow(3, "卧室", 1)})));
+               .Set("regionConfig",
+                    Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "客厅", 1), RegionRow(3, "卧室", 1)})));
     Quillet quillet(&data);
     const StatementTrees trees(1);
     const std::vector<std::string> leaves = {"一楼.客厅.灯1", "客厅.灯1", "卧室.灯1", "一楼.灯1", "灯1", "x.y"};
@@ -212,8 +212,8 @@ TEST_F(QuilletTest, ResolvesNamesQualifiedByTheirRegion)
     const struct {
         std::string text;
         int32_t kind;
-    } expected[] = {{"灯1", TokenNamedValue},     {"灯1", TokenNamedValue}, {"卧室.灯1", TokenUnknown},
-                    {"一楼.灯1", TokenUnknown}, {"灯1", TokenUnknown},     {"x.y", TokenUnknown}};
+    } expected[] = {{"灯1", TokenNamedValue},   {"灯1", TokenNamedValue}, {"卧室.灯1", TokenUnknown},
+                    {"一楼.灯1", TokenUnknown}, {"灯1", TokenUnknown},    {"x.y", TokenUnknown}};
     for (std::size_t at = 0; at < nodes.size(); ++at) {
         EXPECT_EQ(nodes[at]->GetToken()->GetText(), expected[at].text) << leaves[at];
         EXPECT_EQ(nodes[at]->GetToken()->GetKind(), expected[at].kind) << leaves[at];
@@ -226,9 +226,9 @@ TEST_F(QuilletTest, SplitsAnOrConditionIntoNumberedStatementsWithItemsOfTheirOwn
     Logics(10);
     for (int32_t row = 1; row <= 10; ++row) {
         const StatementTrees trees(row);
-        statements.push_back(row == 4 ? trees.Statement(trees.Op("+", trees.Op("+", trees.Test("a"), trees.Test("b")),
-                                                                 trees.Test("c")))
-                                      : trees.Statement(trees.Test("x")));
+        statements.push_back(
+            row == 4 ? trees.Statement(trees.Op("+", trees.Op("+", trees.Test("a"), trees.Test("b")), trees.Test("c")))
+                     : trees.Statement(trees.Test("x")));
     }
     Finish();
 
@@ -263,11 +263,11 @@ TEST_F(QuilletTest, AnAndOverAnOrSplitsIntoOneAndPerAlternative)
     const StatementTrees first(1);
     const StatementTrees second(2);
     // (A+B),X and, unparenthesised after the context step, C+D.
-    statements.push_back(first.Statement(
-        first.Op(",", first.Paren(first.Op("+", first.Test("A"), first.Test("B"))), first.Test("X"))));
-    statements.push_back(second.Op("@", second.Op(",", second.Op("+", second.Test("C"), second.Test("D")),
-                                                  second.Node("1", TokenConstant)),
-                                   second.Node("go", TokenUnknown)));
+    statements.push_back(
+        first.Statement(first.Op(",", first.Paren(first.Op("+", first.Test("A"), first.Test("B"))), first.Test("X"))));
+    statements.push_back(second.Op(
+        "@", second.Op(",", second.Op("+", second.Test("C"), second.Test("D")), second.Node("1", TokenConstant)),
+        second.Node("go", TokenUnknown)));
     Finish();
 
     EXPECT_EQ(Rendered(), (std::vector<std::string>{"[[([[A==1],[X==1]]),1]@[y=1]]", "[[[C==1],1]@go]",
@@ -311,7 +311,8 @@ TEST_F(QuilletTest, StatementsSplitOffAStatementWithoutItemGetFreshNumbersAndIte
 {
     Logics(3);
     const StatementTrees trees(20);
-    statements.push_back(trees.Statement(trees.Op("+", trees.Op("+", trees.Test("a"), trees.Test("b")), trees.Test("c"))));
+    statements.push_back(
+        trees.Statement(trees.Op("+", trees.Op("+", trees.Test("a"), trees.Test("b")), trees.Test("c"))));
     Finish();
     ASSERT_EQ(statements.size(), 3u);
     EXPECT_EQ(LogicNo(statements[0]), 20);

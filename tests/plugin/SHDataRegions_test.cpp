@@ -48,9 +48,8 @@ TEST_F(SHDataRegionsTest, PathsRunFromTheRootAndSubRegionsDepthFirstInMapOrder)
         std::string path;
         std::vector<int32_t> subRegions;
     } expected[] = {
-        {"一楼", 1, 0, "一楼", {6, 2, 3, 4, 5}}, {"客厅", 2, 1, "一楼.客厅", {}},
-        {"卧室", 3, 1, "一楼.卧室", {4}},        {"床头", 4, 3, "一楼.卧室.床头", {}},
-        {"阳台", 5, 1, "一楼.阳台", {}},         {"餐厅", 6, 1, "一楼.餐厅", {}},
+        {"一楼", 1, 0, "一楼", {6, 2, 3, 4, 5}}, {"客厅", 2, 1, "一楼.客厅", {}}, {"卧室", 3, 1, "一楼.卧室", {4}},
+        {"床头", 4, 3, "一楼.卧室.床头", {}},    {"阳台", 5, 1, "一楼.阳台", {}}, {"餐厅", 6, 1, "一楼.餐厅", {}},
     };
     ASSERT_EQ(shData.Regions.size(), 6u);
     for (const auto& region : expected) {
@@ -107,24 +106,21 @@ TEST_F(SHDataRegionsTest, ARegionOfOrdinalZeroHasNoPathAndIsFoundByShortNameOnly
 // where it closes, and each loop is reported once.
 TEST_F(SHDataRegionsTest, ParentCyclesEndTheWalksAndAreReported)
 {
-    SHData& shData = LoadRegions({RegionRow(1, "A", 2), RegionRow(2, "B", 1), RegionRow(3, "C", 3),
-                                  RegionRow(4, "D", 1), RegionRow(5, "E", 4)});
+    SHData& shData = LoadRegions(
+        {RegionRow(1, "A", 2), RegionRow(2, "B", 1), RegionRow(3, "C", 3), RegionRow(4, "D", 1), RegionRow(5, "E", 4)});
     const std::vector<CompileMessageInfo>& errors = MessagesAt(log(), ErrorLevel);
     ASSERT_EQ(errors.size(), 2u) << ErrorSummary(log());
-    ExpectMessage(
-        errors[0],
-        {2005, "表<regionConfig>数据错误：区域序号<1>的上级区域构成循环", {{"tableName", "regionConfig"}}});
-    ExpectMessage(
-        errors[1],
-        {2005, "表<regionConfig>数据错误：区域序号<3>的上级区域构成循环", {{"tableName", "regionConfig"}}});
+    ExpectMessage(errors[0],
+                  {2005, "表<regionConfig>数据错误：区域序号<1>的上级区域构成循环", {{"tableName", "regionConfig"}}});
+    ExpectMessage(errors[1],
+                  {2005, "表<regionConfig>数据错误：区域序号<3>的上级区域构成循环", {{"tableName", "regionConfig"}}});
 
     const struct {
         std::string name;
         std::string path;
         std::vector<int32_t> subRegions;
     } expected[] = {
-        {"A", "B.A", {2, 4, 5}}, {"B", "A.B", {1, 4, 5}}, {"C", "C", {}},
-        {"D", "B.A.D", {5}},     {"E", "B.A.D.E", {}},
+        {"A", "B.A", {2, 4, 5}}, {"B", "A.B", {1, 4, 5}}, {"C", "C", {}}, {"D", "B.A.D", {5}}, {"E", "B.A.D.E", {}},
     };
     for (const auto& region : expected) {
         const RegionNode node = shData.FindRegion(region.name);
@@ -174,9 +170,8 @@ TEST_F(SHDataRegionsTest, OnlyTheFinalVariableNameIsCutFromTheRegion)
 
 TEST_F(SHDataRegionsTest, AVariableUnderASharedShortNameWarns)
 {
-    LoadRegions(
-        {RegionRow(1, "一楼", 0), RegionRow(2, "二楼", 0), RegionRow(3, "客厅", 1), RegionRow(4, "客厅", 2)},
-        {AppVariableRow("灯1", 3), AppVariableRow("灯2", 4)});
+    LoadRegions({RegionRow(1, "一楼", 0), RegionRow(2, "二楼", 0), RegionRow(3, "客厅", 1), RegionRow(4, "客厅", 2)},
+                {AppVariableRow("灯1", 3), AppVariableRow("灯2", 4)});
     EXPECT_TRUE(Resolves("客厅.灯1", 3));
     EXPECT_FALSE(Resolves("客厅.灯2"));
     EXPECT_TRUE(Resolves("二楼.客厅.灯2", 4));

@@ -39,8 +39,7 @@ TEST_F(SHDataTest, ReadsTheTablesAndSettingsIntoTheMaps)
     Tables(Json::EmptyObject()
                .Set("appVariable", Json::List({AppVariableRow("灯1", 2), AppVariableRow("窗帘", 2, 3, 100)}))
                .Set("languageElementConfig", Json::List({ElementRow(1, "春节"), ElementRow(2, "国庆")}))
-               .Set("userElementConfig",
-                    Json::List({ElementRow(1, "客厅灯", "灯1,灯2"), ElementRow(1, "夜灯", "")}))
+               .Set("userElementConfig", Json::List({ElementRow(1, "客厅灯", "灯1,灯2"), ElementRow(1, "夜灯", "")}))
                .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "客厅", 1)}))
                .Set("scenePageConfig", Json::List({ScenePageRow(1, "影院"), ScenePageRow(2, "会客")}))
                .Set("otherTable", Json::List({RegionRow(9, "九", 0)})));
@@ -52,9 +51,8 @@ TEST_F(SHDataTest, ReadsTheTablesAndSettingsIntoTheMaps)
     EXPECT_EQ(shData.LightMax, 12);
     EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"窗帘", "灯1"}));
     const QuilletData::CAppVariable& curtain = shData.AppVariables.begin()->second;
-    EXPECT_EQ(
-        curtain.ToJsonString(),
-        R"({"deviceConfigure":3,"loadDeviceType":100,"name":"窗帘","regionNo":2,"deviceFunctionCode":1})");
+    EXPECT_EQ(curtain.ToJsonString(),
+              R"({"deviceConfigure":3,"loadDeviceType":100,"name":"窗帘","regionNo":2,"deviceFunctionCode":1})");
     EXPECT_EQ(shData.LanguageElements, (ISHData::OrdinalMap{{"春节", 1}, {"国庆", 2}}));
     EXPECT_EQ(shData.UserElements, (ISHData::UserElementMap{{"客厅灯", "灯1,灯2"}, {"夜灯", ""}}));
     EXPECT_EQ(shData.ScenePages, (ISHData::OrdinalMap{{"影院", 1}, {"会客", 2}}));
@@ -124,39 +122,31 @@ TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
                                  Json::List({ElementRow(1, "客厅灯", "a"), ElementRow(2, "客厅灯", "b")})),
          {2003, "用户元素<客厅灯>重复", {{"userElementName", "客厅灯"}}},
          "用户元素名称重复"},
-        {Json::EmptyObject().Set("regionConfig",
-                                 Json::List({RegionRow(2, "一楼", 0), RegionRow(2, "二楼", 0)})),
+        {Json::EmptyObject().Set("regionConfig", Json::List({RegionRow(2, "一楼", 0), RegionRow(2, "二楼", 0)})),
          {2009, "表<regionConfig>错误：区域序号<2>重复", {{"regionOridinal", "2"}}},
          "区域序号重复"},
         {Json::EmptyObject().Set("regionConfig", Json::List({Json::EmptyObject().Set("Name", "一楼"),
                                                              Json::EmptyObject().Set("Name", "二楼")})),
          {2009, "表<regionConfig>错误：区域序号<-2147483648>重复", {{"regionOridinal", "-2147483648"}}},
          "区域序号重复"},
-        {Json::EmptyObject().Set(
-             "languageElementConfig",
-             Json::List({ElementRow(1, "国庆"), Json::EmptyObject().Set("Name", "春节")})),
-         {2011,
-          "表<languageElementConfig>错误：名称<春节>序号未填写或不合法",
-          {{"languageElementName", "春节"}}},
-         "固定元素序号未填写或不合法"},
         {Json::EmptyObject().Set("languageElementConfig",
-                                 Json::List({ElementRow(1, "国庆"), ElementRow(1, "春节")})),
+                                 Json::List({ElementRow(1, "国庆"), Json::EmptyObject().Set("Name", "春节")})),
+         {2011, "表<languageElementConfig>错误：名称<春节>序号未填写或不合法", {{"languageElementName", "春节"}}},
+         "固定元素序号未填写或不合法"},
+        {Json::EmptyObject().Set("languageElementConfig", Json::List({ElementRow(1, "国庆"), ElementRow(1, "春节")})),
          {2010, "表<languageElementConfig>错误：序号<1>重复", {{"languageElementOridinal", "1"}}},
          "固定元素序号重复"},
-        {Json::EmptyObject().Set("languageElementConfig",
-                                 Json::List({ElementRow(1, "春节"), ElementRow(2, "春节")})),
+        {Json::EmptyObject().Set("languageElementConfig", Json::List({ElementRow(1, "春节"), ElementRow(2, "春节")})),
          {2002, "表<languageElementConfig>错误：名称<春节>重复", {{"languageElementName", "春节"}}},
          "固定元素名称重复"},
-        {Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(1, "会客"),
-                                                                Json::EmptyObject().Set("Name", "影院")})),
+        {Json::EmptyObject().Set("scenePageConfig",
+                                 Json::List({ScenePageRow(1, "会客"), Json::EmptyObject().Set("Name", "影院")})),
          {2012, "表<scenePageConfig>错误：场景页<影院>的序号未填写或不合法", {{"sceneName", "影院"}}},
          "场景页序号未填写或不合法"},
-        {Json::EmptyObject().Set("scenePageConfig",
-                                 Json::List({ScenePageRow(2, "会客"), ScenePageRow(2, "影院")})),
+        {Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(2, "会客"), ScenePageRow(2, "影院")})),
          {2013, "表<scenePageConfig>错误：序号<2>重复", {{"sceneOridinal", "2"}}},
          "场景页序号重复"},
-        {Json::EmptyObject().Set("scenePageConfig",
-                                 Json::List({ScenePageRow(1, "影院"), ScenePageRow(2, "影院")})),
+        {Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(1, "影院"), ScenePageRow(2, "影院")})),
          {2001, "表<scenePageConfig>错误：场景页<影院>名称重复", {{"sceneName", "影院"}}},
          "场景页名称重复"},
         // A device kind outside one byte reads as 0 after the message.
@@ -166,26 +156,26 @@ TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
           {{"tableName", "appVariable"}}},
          "表数据错误"},
         // An integer member given no integer says so.
-        {Json::EmptyObject().Set("appVariable",
-                                 Json::List({AppVariableRow("灯1", 1).Set("deviceConfigure", "7")})),
+        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set("deviceConfigure", "7")})),
          {2005, "表<appVariable>数据错误：变量<灯1>的deviceConfigure<\"7\">不是整数", {{"tableName", "appVariable"}}},
          "表数据错误"},
-        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set(
-                                                    "deviceConfigure", Json::Written("7.5"))})),
+        {Json::EmptyObject().Set("appVariable",
+                                 Json::List({AppVariableRow("灯1", 1).Set("deviceConfigure", Json::Written("7.5"))})),
          {2005, "表<appVariable>数据错误：变量<灯1>的deviceConfigure<7.5>不是整数", {{"tableName", "appVariable"}}},
          "表数据错误"},
-        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set(
-                                                    "deviceConfigure", Json::Written("true"))})),
+        {Json::EmptyObject().Set("appVariable",
+                                 Json::List({AppVariableRow("灯1", 1).Set("deviceConfigure", Json::Written("true"))})),
          {2005, "表<appVariable>数据错误：变量<灯1>的deviceConfigure<true>不是整数", {{"tableName", "appVariable"}}},
          "表数据错误"},
-        {Json::EmptyObject().Set("appVariable",
-                                 Json::List({AppVariableRow("灯1", 1).Set("loadDeviceType", "32513")})),
-         {2005, "表<appVariable>数据错误：变量<灯1>的loadDeviceType<\"32513\">不是整数",
+        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set("loadDeviceType", "32513")})),
+         {2005,
+          "表<appVariable>数据错误：变量<灯1>的loadDeviceType<\"32513\">不是整数",
           {{"tableName", "appVariable"}}},
          "表数据错误"},
-        {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set(
-                                                    "regionNo", Json::Written("2147483648"))})),
-         {2005, "表<appVariable>数据错误：变量<灯1>的regionNo<2147483648>不在-2147483648到2147483647之间",
+        {Json::EmptyObject().Set("appVariable",
+                                 Json::List({AppVariableRow("灯1", 1).Set("regionNo", Json::Written("2147483648"))})),
+         {2005,
+          "表<appVariable>数据错误：变量<灯1>的regionNo<2147483648>不在-2147483648到2147483647之间",
           {{"tableName", "appVariable"}}},
          "表数据错误"},
         // A member of the wrong JSON type says so, in every table, naming the
@@ -193,13 +183,14 @@ TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
         {Json::EmptyObject().Set("regionConfig", Json::List({RegionRow(1, "一楼", 0).Set("Ordinal", "1")})),
          {2005, "表<regionConfig>数据错误：区域<一楼>的Ordinal<\"1\">不是整数", {{"tableName", "regionConfig"}}},
          "表数据错误"},
-        {Json::EmptyObject().Set("regionConfig", Json::List({RegionRow(2, "客厅", 1).Set(
-                                                     "ParentRegionNo", Json::Written("1.0"))})),
+        {Json::EmptyObject().Set("regionConfig",
+                                 Json::List({RegionRow(2, "客厅", 1).Set("ParentRegionNo", Json::Written("1.0"))})),
          {2005, "表<regionConfig>数据错误：区域<客厅>的ParentRegionNo<1.0>不是整数", {{"tableName", "regionConfig"}}},
          "表数据错误"},
-        {Json::EmptyObject().Set("regionConfig", Json::List({RegionRow(2, "客厅", 1).Set(
-                                                     "Ordinal", Json::Written("2147483648"))})),
-         {2005, "表<regionConfig>数据错误：区域<客厅>的Ordinal<2147483648>不在-2147483648到2147483647之间",
+        {Json::EmptyObject().Set("regionConfig",
+                                 Json::List({RegionRow(2, "客厅", 1).Set("Ordinal", Json::Written("2147483648"))})),
+         {2005,
+          "表<regionConfig>数据错误：区域<客厅>的Ordinal<2147483648>不在-2147483648到2147483647之间",
           {{"tableName", "regionConfig"}}},
          "表数据错误"},
         {Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1).Set("name", 7)})),
@@ -210,26 +201,26 @@ TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
          "表数据错误"},
         {Json::EmptyObject().Set("languageElementConfig",
                                  Json::List({ElementRow(1, "春节").Set("Type", Json::Written("[\"节日\"]"))})),
-         {2005, "表<languageElementConfig>数据错误：固定元素<春节>的Type<[\"节日\"]>不是字符串",
+         {2005,
+          "表<languageElementConfig>数据错误：固定元素<春节>的Type<[\"节日\"]>不是字符串",
           {{"tableName", "languageElementConfig"}}},
          "表数据错误"},
         {Json::EmptyObject().Set("userElementConfig",
                                  Json::List({ElementRow(1, "离家", "灯1").Set("Ordinal", Json::Written("true"))})),
-         {2005, "表<userElementConfig>数据错误：用户元素<离家>的Ordinal<true>不是整数",
+         {2005,
+          "表<userElementConfig>数据错误：用户元素<离家>的Ordinal<true>不是整数",
           {{"tableName", "userElementConfig"}}},
          "表数据错误"},
         // A member that the table requires is reported once, by the table's
         // own check.
-        {Json::EmptyObject().Set("languageElementConfig",
-                                 Json::List({ElementRow(1, "春节").Set("Ordinal", "1")})),
+        {Json::EmptyObject().Set("languageElementConfig", Json::List({ElementRow(1, "春节").Set("Ordinal", "1")})),
          {2011, "表<languageElementConfig>错误：名称<春节>序号未填写或不合法", {{"languageElementName", "春节"}}},
          "固定元素序号未填写或不合法"},
         {Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(1, "影院").Set("Ordinal", "1")})),
          {2012, "表<scenePageConfig>错误：场景页<影院>的序号未填写或不合法", {{"sceneName", "影院"}}},
          "场景页序号未填写或不合法"},
         // A table given as a text, or as an object, instead of an array.
-        {Json::EmptyObject().Set("scenePageConfig",
-                                 Json::Written(R"("[{\"Ordinal\":1,\"Name\":\"影院\"}]")")),
+        {Json::EmptyObject().Set("scenePageConfig", Json::Written(R"("[{\"Ordinal\":1,\"Name\":\"影院\"}]")")),
          {2005, "表<scenePageConfig>数据错误", {{"tableName", "scenePageConfig"}}},
          "表数据错误"},
         {Json::EmptyObject().Set("regionConfig", RegionRow(1, "一楼", 0)),
@@ -253,8 +244,8 @@ TEST_F(SHDataTest, EachConfigurationFaultIsReportedWithItsKeyword)
 
 TEST_F(SHDataTest, DeviceConfigureOutsideOneByteIsNotALight)
 {
-    Tables(Json::EmptyObject().Set("appVariable",
-                                   Json::List({AppVariableRow("灯1", 1, 263), AppVariableRow("灯2", 1)})));
+    Tables(
+        Json::EmptyObject().Set("appVariable", Json::List({AppVariableRow("灯1", 1, 263), AppVariableRow("灯2", 1)})));
     Load();
     QuilletData::CAppVariable lamp;
     ASSERT_TRUE(store->FindAppVariable("灯1", lamp));
@@ -302,8 +293,7 @@ TEST_F(SHDataTest, EveryTableThatIsNoJsonArrayIsReportedByName)
     Load();
 
     const std::vector<std::string> expected = {"表<appVariable>数据错误", "表<languageElementConfig>数据错误",
-                                               "表<scenePageConfig>数据错误",
-                                               "表<userElementConfig>数据错误"};
+                                               "表<scenePageConfig>数据错误", "表<userElementConfig>数据错误"};
     EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
     for (const CompileMessageInfo& message : MessagesAt(log(), ErrorLevel)) {
         EXPECT_EQ(message.msgCode, 2005);
@@ -326,8 +316,7 @@ TEST_F(SHDataTest, AnInvalidValueOrARepeatedUserElementEndsTheLoading)
     TableValue("languageElementConfig", new BasicData());
     Settings({{"LightMax", "4"}});
     Load();
-    ExpectOnlyError(log(),
-                    {2005, "表<languageElementConfig>数据错误", {{"tableName", "languageElementConfig"}}});
+    ExpectOnlyError(log(), {2005, "表<languageElementConfig>数据错误", {{"tableName", "languageElementConfig"}}});
     EXPECT_EQ(store->AppVariables.size(), 1u);
     EXPECT_TRUE(store->Regions.empty());
     EXPECT_TRUE(store->UserElements.empty());
@@ -335,10 +324,10 @@ TEST_F(SHDataTest, AnInvalidValueOrARepeatedUserElementEndsTheLoading)
 
     Data again;
     again.GetLanguageDebug()->SetOutputCallback(nullptr);
-    again.AddCustomObject(ParameterKeys::AppParameterDataLc, "userElementConfig",
-                          new BasicData(Json::List({ElementRow(1, "甲", "a"), ElementRow(2, "甲", "b"),
-                                                    ElementRow(3, "乙", "c")})
-                                            .Text()));
+    again.AddCustomObject(
+        ParameterKeys::AppParameterDataLc, "userElementConfig",
+        new BasicData(
+            Json::List({ElementRow(1, "甲", "a"), ElementRow(2, "甲", "b"), ElementRow(3, "乙", "c")}).Text()));
     again.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure,
                           new BasicData(project::Configuration({{"LightMax", "4"}}).Text()));
     SHData shData(&again);
@@ -349,8 +338,7 @@ TEST_F(SHDataTest, AnInvalidValueOrARepeatedUserElementEndsTheLoading)
 // An invalid compile configuration ends the loading without a message.
 TEST_F(SHDataTest, AnInvalidConfigurationValueIsPassedOverSilently)
 {
-    data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure,
-                         new BasicData());
+    data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure, new BasicData());
     Load();
     EXPECT_TRUE(log().GetMessages().empty());
     data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure,

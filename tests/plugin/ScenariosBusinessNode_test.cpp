@@ -15,7 +15,8 @@ class ScenariosTest : public RecogniserTest {
 protected:
     void ScenePages(const project::Entries& settings = {})
     {
-        Tables(Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(3, "客厅"), ScenePageRow(4, "Hall")})));
+        Tables(
+            Json::EmptyObject().Set("scenePageConfig", Json::List({ScenePageRow(3, "客厅"), ScenePageRow(4, "Hall")})));
         Settings(settings);
         Register();
     }

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "driver/Exports.h"
 #include "ProjectFiles.h"
+#include "driver/Exports.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ std::string ExpectIdenticalResults(const std::string& project)
 
 class ConcurrentCompile : public testing::TestWithParam<const char*> {};
 
-TEST_P(ConcurrentCompile, GivesByteIdenticalResults)
-{
-    ExpectIdenticalResults(ReadFixtureFile(GetParam()));
-}
+TEST_P(ConcurrentCompile, GivesByteIdenticalResults) { ExpectIdenticalResults(ReadFixtureFile(GetParam())); }
 
 // The example projects compile cleanly; the other fixtures log errors.
 INSTANTIATE_TEST_SUITE_P(Projects, ConcurrentCompile,
@@ -86,9 +83,9 @@ TEST_P(ConcurrentCompileOfFileKind, GivesByteIdenticalResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, ConcurrentCompileOfFileKind,
-                         testing::Values(FileKind{"0", "0"}, FileKind{"0", "2"}, FileKind{"1", "1"},
-                                         FileKind{"2", "0"}, FileKind{"2", "1"}, FileKind{"2", "2"},
-                                         FileKind{"3", "0"}, FileKind{"3", "2"}),
+                         testing::Values(FileKind{"0", "0"}, FileKind{"0", "2"}, FileKind{"1", "1"}, FileKind{"2", "0"},
+                                         FileKind{"2", "1"}, FileKind{"2", "2"}, FileKind{"3", "0"},
+                                         FileKind{"3", "2"}),
                          [](const testing::TestParamInfo<FileKind>& info) {
                              return std::string("type") + info.param.vmFileType + "encryption" +
                                     info.param.encryptionType;

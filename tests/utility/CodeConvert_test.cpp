@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 
 class CodeConvertTest : public ::testing::Test {
 protected:
-    const std::unique_ptr<ICodeConvert> convert {newCodeConvert()};
+    const std::unique_ptr<ICodeConvert> convert{newCodeConvert()};
 };
 
 TEST_F(CodeConvertTest, ReferenceVectorThroughEveryConversion)
@@ -48,7 +48,7 @@ TEST_F(CodeConvertTest, EmptyTextConvertsToEmptyTextAndAppendsNothing)
     EXPECT_EQ(convert->AnsiToUtf8(""), "");
     EXPECT_EQ(convert->Utf8ToAnsi(""), "");
 
-    Bytes bytes {7};
+    Bytes bytes{7};
     convert->AnsiToUtf8Bytes("", bytes);
     convert->Utf8ToAnsiBytes("", bytes);
     EXPECT_THAT(bytes, ElementsAre(7));
@@ -56,7 +56,7 @@ TEST_F(CodeConvertTest, EmptyTextConvertsToEmptyTextAndAppendsNothing)
 
 TEST_F(CodeConvertTest, ByteVariantsAppendBehindWhatTheVectorHolds)
 {
-    Bytes bytes {1, 2};
+    Bytes bytes{1, 2};
     convert->AnsiToUtf8Bytes("a\xD1\xD3", bytes);
     convert->AnsiToUtf8Bytes("b", bytes);
     EXPECT_THAT(bytes, ElementsAre(1, 2, 'a', 0xE5, 0xBB, 0xB6, 'b'));
@@ -86,18 +86,23 @@ struct NarrowCase {
 TEST_F(CodeConvertTest, UnconvertibleCharactersAreReplacedOneByOne)
 {
     const NarrowCase utf8ToAnsi[] = {
-        {"a\xF0\x9F\x98\x80" "b", "a?b"},                   // beyond the BMP
-        {"\xEA\xB0\x80\xE5\xBB\xB6", "?\xD1\xD3"},          // Hangul, then 延
-        {"x\xFFy", "x?y"},                                  // invalid UTF-8
-        {"\xE5\xBB\xB6\xFF\xE5\xBB\xB6", "\xD1\xD3?\xD1\xD3"},    // invalid UTF-8 between two 延
-        {"\xEE\x80\x80\xE5\xBB\xB6", "\xAA\xA1\xD1\xD3"},   // user-defined area, then 延
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"},  // beyond the BMP
+        {"\xEA\xB0\x80\xE5\xBB\xB6", "?\xD1\xD3"},  // Hangul, then 延
+        {"x\xFFy", "x?y"},  // invalid UTF-8
+        {"\xE5\xBB\xB6\xFF\xE5\xBB\xB6", "\xD1\xD3?\xD1\xD3"},  // invalid UTF-8 between two 延
+        {"\xEE\x80\x80\xE5\xBB\xB6", "\xAA\xA1\xD1\xD3"},  // user-defined area, then 延
     };
     for (const NarrowCase& c : utf8ToAnsi) {
         EXPECT_EQ(convert->Utf8ToAnsi(c.from), c.to);
     }
 
     const NarrowCase ansiToUtf8[] = {
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"\xD1\xD3\xD1", "\xE5\xBB\xB6\xEF\xBF\xBD"},
         {"\xA3\xA0\xFE\x50", "\xEE\x97\xA5\xE2\xBA\x81"},
         {"\xD1\xD3\xA3\xA0", "\xE5\xBB\xB6\xEE\x97\xA5"},  // 延, then a pair only code page 936 has
@@ -109,21 +114,21 @@ TEST_F(CodeConvertTest, UnconvertibleCharactersAreReplacedOneByOne)
 
 TEST(TesselFactoryTest, FactoriesMakeWorkingObjectsThatTheCallerOwns)
 {
-    const std::unique_ptr<ICommonMethod> method {newCommonMethod()};
+    const std::unique_ptr<ICommonMethod> method{newCommonMethod()};
     ASSERT_NE(method, nullptr);
     std::string text = "  a  ";
     method->Trim(text);
     EXPECT_EQ(text, "a");
 
-    const std::unique_ptr<ICodeConvert> convert {newCodeConvert()};
+    const std::unique_ptr<ICodeConvert> convert{newCodeConvert()};
     ASSERT_NE(convert, nullptr);
     EXPECT_EQ(convert->AnsiToUtf8("\xD1\xD3"), "\xE5\xBB\xB6");
 }
 
 TEST(TesselFactoryTest, EachTypeConvertOwnsItsOwnParts)
 {
-    std::unique_ptr<ITypeConvert> first {newTypeConvert()};
-    const std::unique_ptr<ITypeConvert> second {newTypeConvert()};
+    std::unique_ptr<ITypeConvert> first{newTypeConvert()};
+    const std::unique_ptr<ITypeConvert> second{newTypeConvert()};
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first.get(), second.get());

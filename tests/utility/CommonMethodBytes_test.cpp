@@ -16,7 +16,8 @@ Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end());
 
 std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-Bytes Hex(const std::string& hex) {
+Bytes Hex(const std::string& hex)
+{
     Bytes bytes;
     EXPECT_TRUE(CommonMethod().HexToBytes(hex, bytes)) << hex;
     return bytes;
@@ -27,16 +28,18 @@ protected:
     const CommonMethod method;
 };
 
-TEST_F(CommonMethodBytesTest, BytesToHexWritesTwoUpperCaseDigitsPerByte) {
+TEST_F(CommonMethodBytesTest, BytesToHexWritesTwoUpperCaseDigitsPerByte)
+{
     const unsigned char bytes[] = {0x00, 0xAB, 0x0F, 0x90, 0xFF};
     EXPECT_EQ(method.BytesToHex(bytes, 3), "00AB0F");
     EXPECT_EQ(method.BytesToHex(bytes, 5), "00AB0F90FF");
     EXPECT_EQ(method.BytesToHex(bytes, 0), "");
 }
 
-TEST_F(CommonMethodBytesTest, Array2VectorReplacesAndAppendArray2VectorAppends) {
+TEST_F(CommonMethodBytesTest, Array2VectorReplacesAndAppendArray2VectorAppends)
+{
     const unsigned char bytes[] = {1, 2, 3};
-    Bytes out {9, 9};
+    Bytes out{9, 9};
     EXPECT_TRUE(method.AppendArray2Vector(bytes, 2, out));
     EXPECT_THAT(out, ElementsAre(9, 9, 1, 2));
     EXPECT_TRUE(method.Array2Vector(bytes, 3, out));
@@ -45,7 +48,8 @@ TEST_F(CommonMethodBytesTest, Array2VectorReplacesAndAppendArray2VectorAppends) 
     EXPECT_THAT(out, IsEmpty());
 }
 
-TEST_F(CommonMethodBytesTest, Vector2ArrayCopiesOnlyWhenTheBufferIsLargeEnough) {
+TEST_F(CommonMethodBytesTest, Vector2ArrayCopiesOnlyWhenTheBufferIsLargeEnough)
+{
     unsigned char buffer[5] = {7, 7, 7, 7, 7};
     testing::internal::CaptureStdout();
     EXPECT_FALSE(method.Vector2Array({1, 2, 3, 4, 5, 6}, buffer, 5));
@@ -61,23 +65,23 @@ TEST_F(CommonMethodBytesTest, Vector2ArrayCopiesOnlyWhenTheBufferIsLargeEnough) 
     EXPECT_THAT(buffer, ElementsAre(4, 5, 6, 7, 8));
 }
 
-TEST_F(CommonMethodBytesTest, IsSequenceFromZeroNeedsEveryNumberOnce) {
+TEST_F(CommonMethodBytesTest, IsSequenceFromZeroNeedsEveryNumberOnce)
+{
     const struct {
         std::vector<int> numbers;
         bool expected;
     } cases[] = {
-        {{}, true},         {{0}, true},      {{2, 0, 1}, true}, {{1, 2}, false},
-        {{0, 0}, false},    {{0, 2}, false},  {{-1, 0}, false},  {{0, 1, 1, 2}, false},
+        {{}, true},      {{0}, true},     {{2, 0, 1}, true}, {{1, 2}, false},
+        {{0, 0}, false}, {{0, 2}, false}, {{-1, 0}, false},  {{0, 1, 1, 2}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(method.IsSequenceFromZero(c.numbers), c.expected)
-            << ::testing::PrintToString(c.numbers);
+        EXPECT_EQ(method.IsSequenceFromZero(c.numbers), c.expected) << ::testing::PrintToString(c.numbers);
     }
 }
 
-TEST_F(CommonMethodBytesTest, IsBase64CharAcceptsOnlyTheAlphabet) {
-    const std::string alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+TEST_F(CommonMethodBytesTest, IsBase64CharAcceptsOnlyTheAlphabet)
+{
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     for (int c = 0; c < 256; ++c) {
         const bool inAlphabet = c != 0 && alphabet.find(static_cast<char>(c)) != std::string::npos;
         EXPECT_EQ(method.IsBase64Char(static_cast<unsigned char>(c)), inAlphabet) << c;
@@ -89,26 +93,33 @@ const struct {
     const char* plain;
     const char* encoded;
 } kRfc4648Vectors[] = {
-    {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
-TEST_F(CommonMethodBytesTest, Base64EncodesTheRfc4648Vectors) {
+TEST_F(CommonMethodBytesTest, Base64EncodesTheRfc4648Vectors)
+{
     for (const auto& v : kRfc4648Vectors) {
         const Bytes plain = ToBytes(v.plain);
         EXPECT_EQ(method.Base64EncodeVector(plain), v.encoded) << v.plain;
-        EXPECT_EQ(method.Base64Encode(plain.data(), static_cast<uint32_t>(plain.size())), v.encoded)
-            << v.plain;
+        EXPECT_EQ(method.Base64Encode(plain.data(), static_cast<uint32_t>(plain.size())), v.encoded) << v.plain;
     }
 }
 
-TEST_F(CommonMethodBytesTest, Base64DecodesTheRfc4648Vectors) {
+TEST_F(CommonMethodBytesTest, Base64DecodesTheRfc4648Vectors)
+{
     for (const auto& v : kRfc4648Vectors) {
         EXPECT_EQ(ToText(method.Base64Decode(v.encoded)), v.plain) << v.encoded;
     }
 }
 
-TEST_F(CommonMethodBytesTest, Base64RoundTripsEveryByteValue) {
+TEST_F(CommonMethodBytesTest, Base64RoundTripsEveryByteValue)
+{
     Bytes all;
     for (int c = 0; c < 256; ++c) {
         all.push_back(static_cast<unsigned char>(c));
@@ -119,25 +130,27 @@ TEST_F(CommonMethodBytesTest, Base64RoundTripsEveryByteValue) {
     }
 }
 
-TEST_F(CommonMethodBytesTest, Base64DecodeStopsAtTheFirstCharacterOutsideTheAlphabet) {
+TEST_F(CommonMethodBytesTest, Base64DecodeStopsAtTheFirstCharacterOutsideTheAlphabet)
+{
     const struct {
         const char* encoded;
         const char* plain;
     } cases[] = {
-        {"YWJj", "abc"},      {"YWI=", "ab"},        {"YQ==", "a"},    {"YWJj YWJj", "abc"},
-        {"YWJj\r\nYWJj", "abc"}, {"YWI=YWJj", "ab"}, {"Y", ""},        {"YWJjY", "abc"},
-        {"YW", "a"},          {"YWJ", "ab"},         {"-YWJj", ""},    {"YW\xC1Jj", "a"},
+        {"YWJj", "abc"},    {"YWI=", "ab"},    {"YQ==", "a"},    {"YWJj YWJj", "abc"}, {"YWJj\r\nYWJj", "abc"},
+        {"YWI=YWJj", "ab"}, {"Y", ""},         {"YWJjY", "abc"}, {"YW", "a"},          {"YWJ", "ab"},
+        {"-YWJj", ""},      {"YW\xC1Jj", "a"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToText(method.Base64Decode(c.encoded)), c.plain) << c.encoded;
     }
 }
 
-TEST_F(CommonMethodBytesTest, HexCharToValueTakesBothLetterCases) {
+TEST_F(CommonMethodBytesTest, HexCharToValueTakesBothLetterCases)
+{
     const struct {
         char c;
         unsigned char value;
-    } cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'F', 15}, {'a', 10}, {'f', 15},
+    } cases[] = {{'0', 0},   {'9', 9},   {'A', 10},  {'F', 15},  {'a', 10},   {'f', 15},
                  {'g', 255}, {'G', 255}, {'x', 255}, {' ', 255}, {'\0', 255}, {'\xB0', 255}};
     for (const auto& c : cases) {
         unsigned char value = 77;
@@ -146,8 +159,9 @@ TEST_F(CommonMethodBytesTest, HexCharToValueTakesBothLetterCases) {
     }
 }
 
-TEST_F(CommonMethodBytesTest, HexToBytesAppendsWholeValidTextsOnly) {
-    Bytes bytes {0x01};
+TEST_F(CommonMethodBytesTest, HexToBytesAppendsWholeValidTextsOnly)
+{
+    Bytes bytes{0x01};
     EXPECT_TRUE(method.HexToBytes("0aFF", bytes));
     EXPECT_THAT(bytes, ElementsAre(0x01, 0x0A, 0xFF));
 
@@ -157,7 +171,8 @@ TEST_F(CommonMethodBytesTest, HexToBytesAppendsWholeValidTextsOnly) {
     }
 }
 
-TEST_F(CommonMethodBytesTest, CheckEncryptionKeyAcceptsAesKeyLengthsOnly) {
+TEST_F(CommonMethodBytesTest, CheckEncryptionKeyAcceptsAesKeyLengthsOnly)
+{
     for (std::size_t digits : {32u, 48u, 64u}) {
         Bytes bytes;
         EXPECT_TRUE(method.CheckEncryptionKey(std::string(digits, 'a'), bytes)) << digits;
@@ -172,7 +187,8 @@ TEST_F(CommonMethodBytesTest, CheckEncryptionKeyAcceptsAesKeyLengthsOnly) {
     EXPECT_THAT(bytes, IsEmpty());
 }
 
-TEST_F(CommonMethodBytesTest, EncryptMatchesTheFips197KnownAnswers) {
+TEST_F(CommonMethodBytesTest, EncryptMatchesTheFips197KnownAnswers)
+{
     // FIPS-197, appendix C.1 (AES-128), C.2 (AES-192) and C.3 (AES-256).
     const struct {
         const char* key;
@@ -180,8 +196,7 @@ TEST_F(CommonMethodBytesTest, EncryptMatchesTheFips197KnownAnswers) {
     } cases[] = {
         {"000102030405060708090a0b0c0d0e0f", "69C4E0D86A7B0430D8CDB78070B4C55A"},
         {"000102030405060708090a0b0c0d0e0f1011121314151617", "DDA97CA4864CDFE06EAF70A0EC0D7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
-         "8EA2B7CA516745BFEAFC49904B496089"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "8EA2B7CA516745BFEAFC49904B496089"},
     };
     for (const auto& c : cases) {
         Bytes data = Hex("00112233445566778899aabbccddeeff");
@@ -192,7 +207,8 @@ TEST_F(CommonMethodBytesTest, EncryptMatchesTheFips197KnownAnswers) {
     }
 }
 
-TEST_F(CommonMethodBytesTest, EncryptPadsWithZerosToWholeBlocksEncryptedAlone) {
+TEST_F(CommonMethodBytesTest, EncryptPadsWithZerosToWholeBlocksEncryptedAlone)
+{
     const std::string key = "2b7e151628aed2a6abf7158809cf4f3c";
     std::string error;
     const auto encrypt = [&](Bytes data) {
@@ -217,10 +233,11 @@ TEST_F(CommonMethodBytesTest, EncryptPadsWithZerosToWholeBlocksEncryptedAlone) {
     EXPECT_EQ(Bytes(twice.begin(), twice.begin() + 16), Bytes(twice.begin() + 16, twice.end()));
 }
 
-TEST_F(CommonMethodBytesTest, EncryptWithAnInvalidKeyLeavesTheDataAsItWas) {
-    for (const std::string& key : {std::string(31, '1'), std::string(40, '1'), std::string(),
-                                  std::string(31, '1') + "x"}) {
-        Bytes data {1, 2, 3};
+TEST_F(CommonMethodBytesTest, EncryptWithAnInvalidKeyLeavesTheDataAsItWas)
+{
+    for (const std::string& key :
+         {std::string(31, '1'), std::string(40, '1'), std::string(), std::string(31, '1') + "x"}) {
+        Bytes data{1, 2, 3};
         std::string error;
         EXPECT_FALSE(method.Encrypt(data, key, error)) << key;
         EXPECT_EQ(error, "非法的加密秘钥!");
@@ -228,7 +245,8 @@ TEST_F(CommonMethodBytesTest, EncryptWithAnInvalidKeyLeavesTheDataAsItWas) {
     }
 }
 
-TEST_F(CommonMethodBytesTest, GetPackedStringSizeIsTwiceTheByteLengthPlusFive) {
+TEST_F(CommonMethodBytesTest, GetPackedStringSizeIsTwiceTheByteLengthPlusFive)
+{
     EXPECT_EQ(method.GetPackedStringSize(""), 5u);
     EXPECT_EQ(method.GetPackedStringSize("abc"), 11u);
     EXPECT_EQ(method.GetPackedStringSize("中文"), 13u);  // four GBK bytes

@@ -21,7 +21,8 @@ using ::testing::IsEmpty;
 // The error of a plug-in that is not found: the files looked for beside this
 // program (the Tessel code is linked into it, so there is no library
 // directory), or none for a name that is refused.
-std::string MissingLibraryError(const std::string& name, const std::vector<std::string>& files) {
+std::string MissingLibraryError(const std::string& name, const std::vector<std::string>& files)
+{
     std::string error = "CreateObject: " + name + "; Load DLL Error or DLL not exist";
     if (files.empty()) {
         return error + "; not looked for: the name is no plain file name";
@@ -36,10 +37,10 @@ std::string MissingLibraryError(const std::string& name, const std::vector<std::
 // Each test works in a directory of its own, removed afterwards.
 class CommonMethodFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("tessel_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+        root_ = fs::temp_directory_path() / ("tessel_" + std::string(test->name()) + "_" + std::to_string(getpid()));
         fs::remove_all(root_);
         ASSERT_TRUE(fs::create_directory(root_));
     }
@@ -48,11 +49,13 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (root_ / name).string(); }
 
-    void MakeFile(const std::string& name, const std::string& content) const {
+    void MakeFile(const std::string& name, const std::string& content) const
+    {
         std::ofstream(root_ / name, std::ios::binary) << content;
     }
 
-    std::string FileContent(const std::string& name) const {
+    std::string FileContent(const std::string& name) const
+    {
         std::ifstream file(root_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
@@ -61,7 +64,8 @@ protected:
     fs::path root_;
 };
 
-TEST_F(CommonMethodFilesTest, ReadTextFileAppendsLinesEndedByLineFeeds) {
+TEST_F(CommonMethodFilesTest, ReadTextFileAppendsLinesEndedByLineFeeds)
+{
     const struct {
         std::string content;
         std::string appended;
@@ -83,7 +87,8 @@ TEST_F(CommonMethodFilesTest, ReadTextFileAppendsLinesEndedByLineFeeds) {
     }
 }
 
-TEST_F(CommonMethodFilesTest, ReadTextFileNeverClearsTheText) {
+TEST_F(CommonMethodFilesTest, ReadTextFileNeverClearsTheText)
+{
     MakeFile("text.txt", "a\r\nb");
     std::string text;
     EXPECT_TRUE(method.ReadTextFile(PathOf("text.txt"), text));
@@ -95,10 +100,13 @@ TEST_F(CommonMethodFilesTest, ReadTextFileNeverClearsTheText) {
     EXPECT_EQ(text, "a\nb\na\nb\n");
 }
 
-TEST_F(CommonMethodFilesTest, ReadBinaryFileReplacesTheVectorWithEveryByte) {
-    const std::string content("\x00\r\n\xFF\x1A" "end", 8);
+TEST_F(CommonMethodFilesTest, ReadBinaryFileReplacesTheVectorWithEveryByte)
+{
+    const std::string content("\x00\r\n\xFF\x1A"
+                              "end",
+                              8);
     MakeFile("data.bin", content);
-    Bytes bytes {9, 9};
+    Bytes bytes{9, 9};
     EXPECT_TRUE(method.ReadBinaryFile(PathOf("data.bin"), bytes));
     EXPECT_EQ(bytes, Bytes(content.begin(), content.end()));
 
@@ -113,13 +121,15 @@ TEST_F(CommonMethodFilesTest, ReadBinaryFileReplacesTheVectorWithEveryByte) {
     }
 }
 
-TEST_F(CommonMethodFilesTest, ReadBinaryFileReadsFilesThatReportNoSize) {
+TEST_F(CommonMethodFilesTest, ReadBinaryFileReadsFilesThatReportNoSize)
+{
     Bytes bytes;
     EXPECT_TRUE(method.ReadBinaryFile("/proc/self/status", bytes));
     EXPECT_FALSE(bytes.empty());
 }
 
-TEST_F(CommonMethodFilesTest, WriteBytesToFileReplacesTheWholeFile) {
+TEST_F(CommonMethodFilesTest, WriteBytesToFileReplacesTheWholeFile)
+{
     MakeFile("out.bin", "a much longer content");
     const unsigned char bytes[] = {0x00, 0x0A, 0xFF};
     EXPECT_TRUE(method.WriteBytesToFile(PathOf("out.bin"), bytes, 3));
@@ -129,7 +139,8 @@ TEST_F(CommonMethodFilesTest, WriteBytesToFileReplacesTheWholeFile) {
     EXPECT_EQ(FileContent("new.bin"), std::string("\x00\n", 2));
 }
 
-TEST_F(CommonMethodFilesTest, WriteBytesToFileRefusesNothingToWriteWithoutTouchingTheFile) {
+TEST_F(CommonMethodFilesTest, WriteBytesToFileRefusesNothingToWriteWithoutTouchingTheFile)
+{
     const unsigned char bytes[] = {1};
     EXPECT_FALSE(method.WriteBytesToFile(PathOf("zero.bin"), bytes, 0));
     EXPECT_FALSE(method.WriteBytesToFile(PathOf("negative.bin"), bytes, -1));
@@ -139,8 +150,9 @@ TEST_F(CommonMethodFilesTest, WriteBytesToFileRefusesNothingToWriteWithoutTouchi
     EXPECT_FALSE(fs::exists(root_ / "empty.bin"));
 }
 
-TEST_F(CommonMethodFilesTest, WritesReportFailuresOfOpenWriteAndClose) {
-    const Bytes bytes {1, 2, 3};
+TEST_F(CommonMethodFilesTest, WritesReportFailuresOfOpenWriteAndClose)
+{
+    const Bytes bytes{1, 2, 3};
     EXPECT_FALSE(method.WriteVectorToFile(PathOf("no/such/dir.bin"), bytes));
     EXPECT_FALSE(method.WriteVectorToFile(root_.string(), bytes));
     // The device accepts the open but fails every write with "no space left".
@@ -148,18 +160,20 @@ TEST_F(CommonMethodFilesTest, WritesReportFailuresOfOpenWriteAndClose) {
     EXPECT_FALSE(method.WriteBytesToFile("/dev/full", bytes.data(), 3));
 }
 
-TEST_F(CommonMethodFilesTest, WriteVectorToFileWritesTheVector) {
-    const Bytes bytes {'r', '\r', '\n', 0};
+TEST_F(CommonMethodFilesTest, WriteVectorToFileWritesTheVector)
+{
+    const Bytes bytes{'r', '\r', '\n', 0};
     EXPECT_TRUE(method.WriteVectorToFile(PathOf("out.bin"), bytes));
     Bytes read;
     EXPECT_TRUE(method.ReadBinaryFile(PathOf("out.bin"), read));
     EXPECT_EQ(read, bytes);
 }
 
-TEST_F(CommonMethodFilesTest, BackslashesSeparateDirectoriesToo) {
+TEST_F(CommonMethodFilesTest, BackslashesSeparateDirectoriesToo)
+{
     ASSERT_TRUE(method.CreateDirectories(PathOf("a\\b\\")));
     EXPECT_TRUE(fs::is_directory(root_ / "a" / "b"));
-    const Bytes bytes {1};
+    const Bytes bytes{1};
     EXPECT_TRUE(method.WriteVectorToFile(PathOf("a\\b\\f.bin"), bytes));
     Bytes read;
     EXPECT_TRUE(method.ReadBinaryFile(PathOf("a/b/f.bin"), read));
@@ -168,21 +182,23 @@ TEST_F(CommonMethodFilesTest, BackslashesSeparateDirectoriesToo) {
     EXPECT_THAT(method.ListDirectory(PathOf("a\\b")), ElementsAre("f.bin"));
 }
 
-TEST_F(CommonMethodFilesTest, GbkTrailBytesInPathsAreNoSeparators) {
+TEST_F(CommonMethodFilesTest, GbkTrailBytesInPathsAreNoSeparators)
+{
     // 誠 is D5 5C in GBK: its second byte is no '\'.
     ASSERT_TRUE(method.CreateDirectories(PathOf("誠\\x")));
     EXPECT_TRUE(fs::is_directory(root_ / std::string("\xD5\x5C") / "x"));
     EXPECT_THAT(method.ListDirectory(root_.string()), ElementsAre(std::string("\xD5\x5C")));
 }
 
-TEST_F(CommonMethodFilesTest, DirectoryTestsAreTrueForDirectoriesOnly) {
+TEST_F(CommonMethodFilesTest, DirectoryTestsAreTrueForDirectoriesOnly)
+{
     MakeFile("file.txt", "x");
     fs::create_directory(root_ / "sub");
     const struct {
         std::string path;
         bool expected;
     } cases[] = {
-        {PathOf("sub"), true},       {PathOf("sub/"), true},  {root_.string(), true},
+        {PathOf("sub"), true},       {PathOf("sub/"), true},     {root_.string(), true},
         {PathOf("file.txt"), false}, {PathOf("missing"), false}, {"", false},
     };
     for (const auto& c : cases) {
@@ -191,7 +207,8 @@ TEST_F(CommonMethodFilesTest, DirectoryTestsAreTrueForDirectoriesOnly) {
     }
 }
 
-TEST_F(CommonMethodFilesTest, CreateDirectoriesMakesEveryMissingLevel) {
+TEST_F(CommonMethodFilesTest, CreateDirectoriesMakesEveryMissingLevel)
+{
     EXPECT_TRUE(method.CreateDirectories(PathOf("a/b")));
     EXPECT_TRUE(fs::is_directory(root_ / "a" / "b"));
     EXPECT_TRUE(method.CreateDirectories(PathOf("a/b")));
@@ -199,7 +216,8 @@ TEST_F(CommonMethodFilesTest, CreateDirectoriesMakesEveryMissingLevel) {
     EXPECT_TRUE(fs::is_directory(root_ / "a" / "c" / "d"));
 }
 
-TEST_F(CommonMethodFilesTest, CreateDirectoriesFailsWhereALevelIsAFile) {
+TEST_F(CommonMethodFilesTest, CreateDirectoriesFailsWhereALevelIsAFile)
+{
     MakeFile("file", "x");
     EXPECT_FALSE(method.CreateDirectories(PathOf("file")));
     EXPECT_FALSE(method.CreateDirectories(PathOf("file/b")));
@@ -210,7 +228,8 @@ TEST_F(CommonMethodFilesTest, CreateDirectoriesFailsWhereALevelIsAFile) {
     EXPECT_FALSE(method.CreateDirectories(""));
 }
 
-TEST_F(CommonMethodFilesTest, ListDirectoryGivesTheNamesOfItsEntries) {
+TEST_F(CommonMethodFilesTest, ListDirectoryGivesTheNamesOfItsEntries)
+{
     MakeFile("x.txt", "x");
     fs::create_directory(root_ / "sub");
     MakeFile("sub/inner.txt", "x");
@@ -222,17 +241,19 @@ TEST_F(CommonMethodFilesTest, ListDirectoryGivesTheNamesOfItsEntries) {
     EXPECT_THAT(method.ListDirectory(PathOf("empty")), IsEmpty());
 }
 
-TEST(CommonMethodExeDirectoryTest, IsTheDirectoryOfTheRunningProgram) {
+TEST(CommonMethodExeDirectoryTest, IsTheDirectoryOfTheRunningProgram)
+{
     const std::string directory = CommonMethod().GetExeDirectory();
     EXPECT_EQ(directory, fs::canonical("/proc/self/exe").parent_path().string());
     ASSERT_FALSE(directory.empty());
     EXPECT_NE(directory.back(), '/');
 }
 
-TEST(CommonMethodTimeTest, GetCurrentTimeTextFormatsTheLocalTime) {
+TEST(CommonMethodTimeTest, GetCurrentTimeTextFormatsTheLocalTime)
+{
     const auto today = [] {
         const std::time_t now = std::time(nullptr);
-        std::tm local {};
+        std::tm local{};
         localtime_r(&now, &local);
         char text[32];
         return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &local));
@@ -245,7 +266,8 @@ TEST(CommonMethodTimeTest, GetCurrentTimeTextFormatsTheLocalTime) {
     EXPECT_EQ(method.GetCurrentTimeText("date: %%"), "date: %");
 }
 
-TEST(CommonMethodTimeTest, GetCurrentTimeTextGivesEmptyTextWhenTheResultDoesNotFit) {
+TEST(CommonMethodTimeTest, GetCurrentTimeTextGivesEmptyTextWhenTheResultDoesNotFit)
+{
     const CommonMethod method;
     EXPECT_EQ(method.GetCurrentTimeText(std::string(127, 'x')), std::string(127, 'x'));
     EXPECT_EQ(method.GetCurrentTimeText(std::string(128, 'x')), "");
@@ -256,24 +278,26 @@ TEST(CommonMethodTimeTest, GetCurrentTimeTextGivesEmptyTextWhenTheResultDoesNotF
     EXPECT_EQ(method.GetCurrentTimeText(years), "");
 }
 
-TEST(CommonMethodTimeTest, GetCurrentTimeTextSurvivesUndefinedConversions) {
+TEST(CommonMethodTimeTest, GetCurrentTimeTextSurvivesUndefinedConversions)
+{
     const CommonMethod method;
     for (const char* format : {"%Q", "%", "%E", "%O", "%5", "abc%"}) {
         method.GetCurrentTimeText(format);
     }
 }
 
-TEST(CommonMethodClockTest, GetClockMillisecondsCountsProcessorTime) {
+TEST(CommonMethodClockTest, GetClockMillisecondsCountsProcessorTime)
+{
     const CommonMethod method;
     const int start = method.GetClockMilliseconds();
     EXPECT_GE(start, 0);
     const std::clock_t until = std::clock() + CLOCKS_PER_SEC / 50;
-    while (std::clock() < until) {
-    }
+    while (std::clock() < until) {}
     EXPECT_GE(method.GetClockMilliseconds() - start, 20);
 }
 
-TEST(CommonMethodClockTest, TicksConvertWithoutOverflowOfTheProduct) {
+TEST(CommonMethodClockTest, TicksConvertWithoutOverflowOfTheProduct)
+{
     const long long minutes36 = 36LL * 60;
     EXPECT_EQ(platform::TicksToMilliseconds(minutes36 * 1000000, 1000000), 2160000);
     EXPECT_EQ(platform::TicksToMilliseconds(minutes36 * 1000, 1000), 2160000);
@@ -287,7 +311,8 @@ protected:
     const CommonMethod method;
 };
 
-TEST_F(CommonMethodPluginTest, LoadsAPluginByItsConfiguredName) {
+TEST_F(CommonMethodPluginTest, LoadsAPluginByItsConfiguredName)
+{
     // libTesselTestPlugin.so lies beside this program; its factory returns its argument.
     for (const char* name : {"TesselTestPlugin.dll", "TesselTestPlugin.DLL", "TesselTestPlugin"}) {
         int argument = 0;
@@ -301,7 +326,8 @@ TEST_F(CommonMethodPluginTest, LoadsAPluginByItsConfiguredName) {
     }
 }
 
-TEST_F(CommonMethodPluginTest, ReturnsANullFactoryResultWithTheHandleSet) {
+TEST_F(CommonMethodPluginTest, ReturnsANullFactoryResultWithTheHandleSet)
+{
     void* module = nullptr;
     std::string error;
     EXPECT_EQ(method.CreateObject("TesselTestPlugin.dll", module, nullptr, error), nullptr);
@@ -309,7 +335,8 @@ TEST_F(CommonMethodPluginTest, ReturnsANullFactoryResultWithTheHandleSet) {
     EXPECT_EQ(error, "");
 }
 
-TEST_F(CommonMethodPluginTest, FailsForALibraryThatCannotBeFound) {
+TEST_F(CommonMethodPluginTest, FailsForALibraryThatCannotBeFound)
+{
     void* module = nullptr;
     std::string error;
     int argument = 0;
@@ -318,7 +345,8 @@ TEST_F(CommonMethodPluginTest, FailsForALibraryThatCannotBeFound) {
     EXPECT_EQ(module, nullptr);
 }
 
-TEST_F(CommonMethodPluginTest, TakesANameEndingInSoAsTheLibrarysOwnFileName) {
+TEST_F(CommonMethodPluginTest, TakesANameEndingInSoAsTheLibrarysOwnFileName)
+{
     int argument = 0;
     void* module = nullptr;
     std::string error = "untouched";
@@ -347,14 +375,14 @@ TEST_F(CommonMethodPluginTest, TakesANameEndingInSoAsTheLibrarysOwnFileName) {
     }
 }
 
-TEST_F(CommonMethodPluginTest, RefusesNamesThatNameAPath) {
+TEST_F(CommonMethodPluginTest, RefusesNamesThatNameAPath)
+{
     const std::string beside = CommonMethod().GetExeDirectory() + "/libTesselTestPlugin.so";
     ASSERT_TRUE(fs::exists(beside));
-    for (const std::string& name :
-         {beside, std::string("./TesselTestPlugin.dll"), std::string("bin/TesselTestPlugin"),
-          std::string("..\\bin\\TesselTestPlugin.dll"), std::string(".\\TesselTestPlugin.dll"),
-          std::string("..TesselTestPlugin"), std::string(""), std::string(".dll"),
-          std::string("TesselTestPlugin\0/x", 19)}) {
+    for (const std::string& name : {beside, std::string("./TesselTestPlugin.dll"), std::string("bin/TesselTestPlugin"),
+                                    std::string("..\\bin\\TesselTestPlugin.dll"),
+                                    std::string(".\\TesselTestPlugin.dll"), std::string("..TesselTestPlugin"),
+                                    std::string(""), std::string(".dll"), std::string("TesselTestPlugin\0/x", 19)}) {
         void* module = nullptr;
         std::string error;
         int argument = 0;
@@ -364,7 +392,8 @@ TEST_F(CommonMethodPluginTest, RefusesNamesThatNameAPath) {
     }
 }
 
-TEST_F(CommonMethodPluginTest, FailsForALibraryWithoutTheFactory) {
+TEST_F(CommonMethodPluginTest, FailsForALibraryWithoutTheFactory)
+{
     // Found as TesselNoFactoryPlugin.so, the second name that is tried.
     void* module = nullptr;
     std::string error;
@@ -374,7 +403,8 @@ TEST_F(CommonMethodPluginTest, FailsForALibraryWithoutTheFactory) {
     EXPECT_EQ(module, nullptr);
 }
 
-TEST_F(CommonMethodPluginTest, FreeObjectLibraryIgnoresANullHandle) {
+TEST_F(CommonMethodPluginTest, FreeObjectLibraryIgnoresANullHandle)
+{
     std::string error = "untouched";
     method.FreeObjectLibrary(nullptr, error);
     EXPECT_EQ(error, "untouched");

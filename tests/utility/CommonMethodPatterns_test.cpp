@@ -18,7 +18,7 @@ using ::testing::IsEmpty;
 
 // GBK characters whose trail byte is an ASCII character.
 const std::string kSincere = "\xD5\x5C";  // 誠, trail byte '\'
-const std::string kGarden = "\x88\x40";   // 園, trail byte '@'
+const std::string kGarden = "\x88\x40";  // 園, trail byte '@'
 const std::string kBarTrail = "\x81\x7C";  // trail byte '|'
 
 constexpr std::size_t kLongInput = 200000;
@@ -49,20 +49,26 @@ struct PatternTestCase {
 TEST_F(CommonMethodPatternsTest, FixedPatternsTestTheWholeText)
 {
     const PatternTestCase cases[] = {
-        {"IsInteger", &CommonMethod::IsInteger, {"+5", "-12", "0", "007"},
+        {"IsInteger",
+         &CommonMethod::IsInteger,
+         {"+5", "-12", "0", "007"},
          {"1.5", " 5", "5 ", "", "0x1F", "+", "1F", "\xA3\xB1"}},  // last: full-width 1
-        {"IsDecimal", &CommonMethod::IsDecimal, {"1.5", "-3", "+0.25", "10"},
+        {"IsDecimal",
+         &CommonMethod::IsDecimal,
+         {"1.5", "-3", "+0.25", "10"},
          {".5", "5.", "1e3", "1,5", "1.2.3", "", "-"}},
-        {"IsPrefixedHex", &CommonMethod::IsPrefixedHex, {"0x1F", "0XaB"},
-         {"1F", "0x", "x1F", "0x1G", "00x1", ""}},
+        {"IsPrefixedHex", &CommonMethod::IsPrefixedHex, {"0x1F", "0XaB"}, {"1F", "0x", "x1F", "0x1G", "00x1", ""}},
         {"IsHexDigits", &CommonMethod::IsHexDigits, {"1F", "0123", "abcdef"}, {"0x1F", "", "1G", "-1"}},
         {"IsHexString", &CommonMethod::IsHexString, {"1F", "0123", "abcdef"}, {"0x1F", "", "1G", "-1"}},
         {"IsNumber", &CommonMethod::IsNumber, {"12", "1.25", "0x10", "-3"}, {"abc", "1F", "", "\"1\""}},
-        {"IsConstantText", &CommonMethod::IsConstantText, {"12", "0x10", "\"abc\"", "\"\""},
-         {"abc", "\"", "1e3"}},
-        {"IsQuotedString", &CommonMethod::IsQuotedString, {"\"\"", "\"a\"", "\"" + kSincere + "\""},
+        {"IsConstantText", &CommonMethod::IsConstantText, {"12", "0x10", "\"abc\"", "\"\""}, {"abc", "\"", "1e3"}},
+        {"IsQuotedString",
+         &CommonMethod::IsQuotedString,
+         {"\"\"", "\"a\"", "\"" + kSincere + "\""},
          {"\"", "", "a\"", "\"a"}},
-        {"IsBoolText", &CommonMethod::IsBoolText, {"TRUE", "False", "true", "fALSE"},
+        {"IsBoolText",
+         &CommonMethod::IsBoolText,
+         {"TRUE", "False", "true", "fALSE"},
          {"1", "0", " true", "true ", "yes", "", "truex"}},
     };
     for (const PatternTestCase& testCase : cases) {
@@ -144,9 +150,9 @@ TEST_F(CommonMethodPatternsTest, ReplaceCountsReplacementsAndInsertsLiterally)
         {"a(", "(", "x", 0, "a("},  // count 0 compiles nothing
     };
     for (const ReplaceCase& replaceCase : cases) {
-        EXPECT_EQ(method.RegexReplace(replaceCase.text, replaceCase.pattern, replaceCase.replacement,
-                                      replaceCase.count),
-                  replaceCase.result)
+        EXPECT_EQ(
+            method.RegexReplace(replaceCase.text, replaceCase.pattern, replaceCase.replacement, replaceCase.count),
+            replaceCase.result)
             << replaceCase.pattern << " over '" << replaceCase.text << "' count " << replaceCase.count;
     }
     EXPECT_THROW(method.RegexReplace("a(", "(", "x", -1), std::regex_error);
@@ -187,9 +193,9 @@ TEST_F(CommonMethodPatternsTest, SplitFollowsTheLimitAndKeepEmptyRules)
         EXPECT_EQ(method.RegexSplit(splitCase.text, splitCase.pattern, splitCase.limit, splitCase.keepEmpty),
                   splitCase.pieces)
             << splitCase.pattern << " over '" << splitCase.text << "' limit " << splitCase.limit;
-        EXPECT_EQ(method.RegexSplitKeepDelimiters(splitCase.text, splitCase.pattern, splitCase.limit,
-                                                  splitCase.keepEmpty),
-                  splitCase.withDelimiters)
+        EXPECT_EQ(
+            method.RegexSplitKeepDelimiters(splitCase.text, splitCase.pattern, splitCase.limit, splitCase.keepEmpty),
+            splitCase.withDelimiters)
             << splitCase.pattern << " over '" << splitCase.text << "' limit " << splitCase.limit;
     }
     EXPECT_THROW(method.RegexSplit("a(b", "(", 2, true), std::regex_error);

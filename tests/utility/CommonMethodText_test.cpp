@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 
 // GBK characters whose trail byte is an ASCII character.
 const std::string kSincere = "\xD5\x5C";  // 誠, trail byte '\'
-const std::string kGarden = "\x88\x40";   // 園, trail byte '@'
+const std::string kGarden = "\x88\x40";  // 園, trail byte '@'
 
 std::string Repeat(const std::string& text, int times)
 {
@@ -33,8 +33,15 @@ protected:
 TEST_F(CommonMethodTextTest, TrimRemovesOnlySpacesAtBothEnds)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"  a b  ", "a b"}, {"\ta", "\ta"},  {"   ", ""}, {"", ""},
-        {"a\t \n", "a\t \n"}, {"\xA1\xA1" "a", "\xA1\xA1" "a"},  // full-width space stays
+        {"  a b  ", "a b"},
+        {"\ta", "\ta"},
+        {"   ", ""},
+        {"", ""},
+        {"a\t \n", "a\t \n"},
+        {"\xA1\xA1"
+         "a",
+         "\xA1\xA1"
+         "a"},  // full-width space stays
     };
     for (const auto& [text, trimmed] : cases) {
         std::string changed = text;
@@ -90,8 +97,11 @@ TEST_F(CommonMethodTextTest, SplitNeverCutsInsideACharacter)
         {kSincere + "a\\b", "\\", -1, {kSincere + "a", "b"}},
         {kGarden + "@x", "@", -1, {kGarden, "x"}},
         {kGarden + "x", "@", -1, {kGarden + "x"}},
-        {"\xD1\xD3\xCA\xB1", "\xD3\xCA", -1, {"\xD1\xD3\xCA\xB1"}},  // 延时 holds the bytes of 幼 across its two characters
-        {"a\xD1\xD3", "a\xD1", -1, {"a\xD1\xD3"}},                 // separator ending inside 延
+        {"\xD1\xD3\xCA\xB1",
+         "\xD3\xCA",
+         -1,
+         {"\xD1\xD3\xCA\xB1"}},  // 延时 holds the bytes of 幼 across its two characters
+        {"a\xD1\xD3", "a\xD1", -1, {"a\xD1\xD3"}},  // separator ending inside 延
     };
     for (const SplitCase& c : cases) {
         EXPECT_EQ(method.Split(c.text, c.separator, c.limit), c.pieces) << c.text;
@@ -196,8 +206,7 @@ TEST_F(CommonMethodTextTest, QuoteEscapesQuotesAndUnquoteUndoesIt)
 TEST_F(CommonMethodTextTest, StripParenthesesRemovesOneOuterPair)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"(x)", "x"}, {"(x", "(x"}, {"x)", "x)"}, {"()", ""},
-        {"(a)(b)", "a)(b"}, {"(", "("}, {")", ")"}, {"", ""},
+        {"(x)", "x"}, {"(x", "(x"}, {"x)", "x)"}, {"()", ""}, {"(a)(b)", "a)(b"}, {"(", "("}, {")", ")"}, {"", ""},
     };
     for (const auto& [text, stripped] : cases) {
         std::string changed = text;
@@ -223,8 +232,13 @@ TEST_F(CommonMethodTextTest, NarrowAndWideTextConvertThroughTheAnsiCodePage)
     EXPECT_EQ(method.StringToWString(""), L"");
     EXPECT_EQ(method.WStringToString(L""), "");
     // One bad character is replaced alone instead of emptying the text.
-    EXPECT_EQ(method.StringToWString("a\xFF" "b"), L"a\xFFFD" L"b");
-    EXPECT_EQ(method.WStringToString(L"a\xAC00" L"b"), "a?b");
+    EXPECT_EQ(method.StringToWString("a\xFF"
+                                     "b"),
+              L"a\xFFFD"
+              L"b");
+    EXPECT_EQ(method.WStringToString(L"a\xAC00"
+                                     L"b"),
+              "a?b");
 }
 
 TEST_F(CommonMethodTextTest, FormatWritesTextOfAnyLength)
@@ -243,11 +257,11 @@ TEST_F(CommonMethodTextTest, FormatWritesTextOfAnyLength)
 
 TEST_F(CommonMethodTextTest, ByteVectorsAndText)
 {
-    EXPECT_EQ(method.Vector2String(Bytes {'a', 0, 'b'}), "a");
-    EXPECT_EQ(method.Vector2String(Bytes {}), "");
-    EXPECT_EQ(method.Vector2String(Bytes {'a', 0xD1, 0xD3}), "a\xD1\xD3");
+    EXPECT_EQ(method.Vector2String(Bytes{'a', 0, 'b'}), "a");
+    EXPECT_EQ(method.Vector2String(Bytes{}), "");
+    EXPECT_EQ(method.Vector2String(Bytes{'a', 0xD1, 0xD3}), "a\xD1\xD3");
 
-    Bytes bytes {9};
+    Bytes bytes{9};
     EXPECT_EQ(method.String2Vector("abc", bytes), 3);
     EXPECT_EQ(method.String2Vector(std::string("a\0b", 3), bytes), 3);
     EXPECT_EQ(method.String2Vector("", bytes), 0);
@@ -257,8 +271,13 @@ TEST_F(CommonMethodTextTest, ByteVectorsAndText)
 TEST_F(CommonMethodTextTest, FullWidthToHalfWidthFoldsTheListedPunctuation)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"\xA3\xA8" "1\xA3\xAC" "2\xA3\xA9", "(1,2)"},
-        {"\xA1\xB0" "x\xA1\xB1", "\"x\""},
+        {"\xA3\xA8"
+         "1\xA3\xAC"
+         "2\xA3\xA9",
+         "(1,2)"},
+        {"\xA1\xB0"
+         "x\xA1\xB1",
+         "\"x\""},
         {"\xA1\xA1\xA1\xB0\xA1\xB1\xA1\xC3\xA3\xA1\xA3\xA2\xA3\xA8\xA3\xA9\xA3\xAB\xA3\xAC"
          "\xA3\xAD\xA3\xAE\xA3\xBA\xA3\xBB\xA3\xBC\xA3\xBD\xA3\xBE\xA3\xC0\xA3\xDC",
          " \"\":!\"()+,-.:;<=>@\\"},
@@ -267,7 +286,9 @@ TEST_F(CommonMethodTextTest, FullWidthToHalfWidthFoldsTheListedPunctuation)
         {"a\xA3", "a\xA3"},
         {"\xA3(", "\xA3("},
         {"", ""},
-        {"延时\xA3\xBA" "1", "延时:1"},
+        {"延时\xA3\xBA"
+         "1",
+         "延时:1"},
     };
     for (const auto& [text, folded] : cases) {
         EXPECT_EQ(method.FullWidthToHalfWidth(text), folded) << text;
@@ -279,7 +300,7 @@ TEST_F(CommonMethodTextTest, FullWidthToHalfWidthFoldsTheListedPunctuation)
 TEST_F(CommonMethodTextTest, FullWidthToHalfWidthWalksWholeCharacters)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"專好", "專好"},                                // 8C A3 BA C3: no ':' hides in it
+        {"專好", "專好"},  // 8C A3 BA C3: no ':' hides in it
         {"\x81\xA1\xA1\xA1", "\x81\xA1 "},
         {kSincere + "\xA3\xA8", kSincere + "("},
         {kGarden + "\xA3\xC0", kGarden + "@"},

@@ -53,7 +53,7 @@ const wchar_t* const kTexts[] = {
     L"",
     L"0123456789",
     L"\xFF11\xFF12\xFF13",  // full-width digits
-    L"\xFF41\xFF42",        // full-width letters
+    L"\xFF41\xFF42",  // full-width letters
     L"阳历3月15日",
     L"2021年1月5日",
     L"星期一到星期五",
@@ -80,10 +80,7 @@ void ExpectSameAsStandard()
     }
 }
 
-TEST(WideRegex, FindsWhatTheStandardTraitsFind)
-{
-    ExpectSameAsStandard();
-}
+TEST(WideRegex, FindsWhatTheStandardTraitsFind) { ExpectSameAsStandard(); }
 
 TEST(WideRegex, FindsWhatTheStandardTraitsFindUnderAUtf8Locale)
 {
@@ -106,4 +103,4 @@ TEST(WideRegex, KeepsEquivalenceClasses)
     EXPECT_FALSE(std::regex_match(std::wstring(L"到"), equivalent));
 }
 
-} // namespace
+}  // namespace

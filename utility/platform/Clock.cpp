@@ -4,9 +4,10 @@
 
 namespace platform {
 
-std::string LocalTimeText(const std::string& format) {
+std::string LocalTimeText(const std::string& format)
+{
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     if (localtime_r(&now, &local) == nullptr) {
         return std::string();
     }
@@ -15,14 +16,12 @@ std::string LocalTimeText(const std::string& format) {
     return std::string(buffer, length);
 }
 
-int TicksToMilliseconds(long long ticks, long long ticksPerSecond) {
-    const long long milliseconds =
-        ticks / ticksPerSecond * 1000 + ticks % ticksPerSecond * 1000 / ticksPerSecond;
+int TicksToMilliseconds(long long ticks, long long ticksPerSecond)
+{
+    const long long milliseconds = ticks / ticksPerSecond * 1000 + ticks % ticksPerSecond * 1000 / ticksPerSecond;
     return static_cast<int>(milliseconds);
 }
 
-int ProcessMilliseconds() {
-    return TicksToMilliseconds(static_cast<long long>(std::clock()), CLOCKS_PER_SEC);
-}
+int ProcessMilliseconds() { return TicksToMilliseconds(static_cast<long long>(std::clock()), CLOCKS_PER_SEC); }
 
 }  // namespace platform

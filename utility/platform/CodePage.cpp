@@ -43,9 +43,14 @@ static_assert(sizeof(wchar_t) == 4, "wide text is held as UTF-32 code units");
 // user-defined areas, A3 A0, FE 50, A8 BC, ...); its GB18030 table has them,
 // so the "pair" codecs serve as fallback for single two-byte characters.
 constexpr const char* kCodecNames[kCodecCount][2] = {
-    {TESSEL_WIDE_CODEC, "GBK"}, {TESSEL_WIDE_CODEC, "GB18030"}, {TESSEL_WIDE_CODEC, "UTF-8"},
-    {"GBK", TESSEL_WIDE_CODEC}, {"GB18030", TESSEL_WIDE_CODEC}, {"UTF-8", TESSEL_WIDE_CODEC},
-    {"GBK", "UTF-8"},           {"UTF-8", "GBK"},
+    {TESSEL_WIDE_CODEC, "GBK"},
+    {TESSEL_WIDE_CODEC, "GB18030"},
+    {TESSEL_WIDE_CODEC, "UTF-8"},
+    {"GBK", TESSEL_WIDE_CODEC},
+    {"GB18030", TESSEL_WIDE_CODEC},
+    {"UTF-8", TESSEL_WIDE_CODEC},
+    {"GBK", "UTF-8"},
+    {"UTF-8", "GBK"},
 };
 
 #undef TESSEL_WIDE_CODEC
@@ -198,8 +203,8 @@ wchar_t DecodeFallbackPair(const char* pair)
             }
         }
     }
-    const std::string decoded =
-        Run(kAnsiPairToWide, pair, 2, sizeof(wchar_t), [](const char*, std::size_t left, std::string&) { return left; });
+    const std::string decoded = Run(kAnsiPairToWide, pair, 2, sizeof(wchar_t),
+                                    [](const char*, std::size_t left, std::string&) { return left; });
     wchar_t character = kReplacementCharacter;
     if (decoded.size() == sizeof character) {
         std::memcpy(&character, decoded.data(), sizeof character);
@@ -281,7 +286,8 @@ std::string FromWide(Codec codec, const std::wstring& wide, std::size_t bytesPer
 {
     const std::wstring points = CodePoints(wide);
     return Run(codec, reinterpret_cast<const char*>(points.data()), points.size() * sizeof(wchar_t),
-               points.size() * bytesPerCharacter, [replace](const char* sequence, std::size_t, std::string& replacement) {
+               points.size() * bytesPerCharacter,
+               [replace](const char* sequence, std::size_t, std::string& replacement) {
                    wchar_t character;
                    std::memcpy(&character, sequence, sizeof character);
                    replacement = replace(character);
@@ -316,8 +322,7 @@ std::string ConvertNarrow(Codec codec, const std::string& text, std::size_t byte
                           std::size_t (*pieceLength)(const char*, std::size_t),
                           std::string (*throughWide)(const std::string&))
 {
-    const auto recover = [pieceLength, throughWide](const char* sequence, std::size_t left,
-                                                    std::string& replacement) {
+    const auto recover = [pieceLength, throughWide](const char* sequence, std::size_t left, std::string& replacement) {
         const std::size_t length = pieceLength(sequence, left);
         replacement = throughWide(std::string(sequence, length));
         return length;

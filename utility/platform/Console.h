@@ -19,7 +19,8 @@ namespace platform {
 constexpr int ConsolePlainColour = 7;
 
 // The ANSI escape that selects a console attribute; the plain colour resets.
-inline std::string AnsiColourSequence(int attribute) {
+inline std::string AnsiColourSequence(int attribute)
+{
     const int colour = attribute & 0x0F;
     if (colour == ConsolePlainColour) {
         return "\x1b[0m";
@@ -32,7 +33,8 @@ inline std::string AnsiColourSequence(int attribute) {
 // A console line in UTF-8, as a terminal here reads it, from the GBK text of
 // the system. The converter is made once and never freed, so that a line
 // printed while the program ends still converts.
-inline std::string ConsoleText(const std::string& gbk) {
+inline std::string ConsoleText(const std::string& gbk)
+{
     static ICodeConvert* const convert = newCodeConvert();
     return convert != nullptr ? convert->AnsiToUtf8(gbk) : gbk;
 }
@@ -46,13 +48,15 @@ public:
     Console(std::ostream& out, bool colours) : out_(&out), colours_(colours) {}
 
     // Standard output, coloured only when it is a terminal.
-    static Console& Standard() {
+    static Console& Standard()
+    {
         static Console console(std::cout, ::isatty(STDOUT_FILENO) == 1);
         return console;
     }
 
     // Sends the lines elsewhere (tests swap the standard console this way).
-    void Redirect(std::ostream& out, bool colours) {
+    void Redirect(std::ostream& out, bool colours)
+    {
         out_ = &out;
         colours_ = colours;
     }
@@ -62,11 +66,11 @@ public:
     int Colour() const { return colour_; }
     void SetColour(int attribute) { colour_ = attribute; }
 
-    void WriteLine(const std::string& gbk) {
+    void WriteLine(const std::string& gbk)
+    {
         const std::string text = ConsoleText(gbk);
         if (colours_ && colour_ != ConsolePlainColour) {
-            *out_ << AnsiColourSequence(colour_) << text << AnsiColourSequence(ConsolePlainColour)
-                  << '\n';
+            *out_ << AnsiColourSequence(colour_) << text << AnsiColourSequence(ConsolePlainColour) << '\n';
         } else {
             *out_ << text << '\n';
         }

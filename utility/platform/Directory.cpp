@@ -11,7 +11,8 @@
 
 namespace platform {
 
-PathKind GetPathKind(const std::string& path) {
+PathKind GetPathKind(const std::string& path)
+{
     struct stat status {};
     if (stat(NativePath(path).c_str(), &status) != 0) {
         return PathKind::Missing;
@@ -19,7 +20,8 @@ PathKind GetPathKind(const std::string& path) {
     return S_ISDIR(status.st_mode) ? PathKind::Directory : PathKind::Other;
 }
 
-bool MakeDirectory(const std::string& path) {
+bool MakeDirectory(const std::string& path)
+{
     if (mkdir(NativePath(path).c_str(), 0777) == 0) {
         return true;
     }
@@ -27,7 +29,8 @@ bool MakeDirectory(const std::string& path) {
     return errno == EEXIST && GetPathKind(path) == PathKind::Directory;
 }
 
-bool ListEntries(const std::string& path, std::vector<std::string>& names) {
+bool ListEntries(const std::string& path, std::vector<std::string>& names)
+{
     DIR* directory = opendir(NativePath(path).c_str());
     if (directory == nullptr) {
         return false;

@@ -8,9 +8,9 @@
 namespace platform {
 
 enum class PathKind {
-    Missing,    // the status cannot be read
+    Missing,  // the status cannot be read
     Directory,
-    Other,      // a file, a device, ...
+    Other,  // a file, a device, ...
 };
 
 PathKind GetPathKind(const std::string& path);

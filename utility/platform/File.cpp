@@ -17,14 +17,16 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // A directory opens like a file here, but reading it only fails.
-bool IsOpenDirectory(std::FILE* file) {
+bool IsOpenDirectory(std::FILE* file)
+{
     struct stat status {};
     return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace
 
-bool ReadFile(const std::string& path, std::string& content) {
+bool ReadFile(const std::string& path, std::string& content)
+{
     content.clear();
     const FileHandle file(std::fopen(NativePath(path).c_str(), "rb"));
     if (!file || IsOpenDirectory(file.get())) {
@@ -44,7 +46,8 @@ bool ReadFile(const std::string& path, std::string& content) {
     return true;
 }
 
-bool WriteFile(const std::string& path, const unsigned char* bytes, std::size_t length) {
+bool WriteFile(const std::string& path, const unsigned char* bytes, std::size_t length)
+{
     std::FILE* file = std::fopen(NativePath(path).c_str(), "wb");
     if (file == nullptr) {
         return false;

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-std::string NativePath(const std::string& path) {
+std::string NativePath(const std::string& path)
+{
     std::string native = path;
     for (std::size_t pos = 0; pos < native.size(); pos += AnsiCharLength(native, pos)) {
         if (native[pos] == '\\') {
@@ -18,12 +19,14 @@ std::string NativePath(const std::string& path) {
     return native;
 }
 
-std::string DirectoryOf(const std::string& path) {
+std::string DirectoryOf(const std::string& path)
+{
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
-std::string ExecutablePath() {
+std::string ExecutablePath()
+{
     std::vector<char> buffer(256);
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());

@@ -25,4 +25,4 @@ bool CancelDelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<IS
     return true;
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -17,4 +17,4 @@ public:
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -8,10 +8,7 @@
 
 namespace Language {
 
-ConstSemanticAnalyzer::ConstSemanticAnalyzer(IData* store)
-    : store(store), data(dynamic_cast<Data*>(store))
-{
-}
+ConstSemanticAnalyzer::ConstSemanticAnalyzer(IData* store) : store(store), data(dynamic_cast<Data*>(store)) {}
 
 bool ConstSemanticAnalyzer::ClassifyWord(ISyntaxTreeNode* node)
 {
@@ -74,4 +71,4 @@ bool ConstSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     return taken;
 }
 
-} // namespace Language
+}  // namespace Language

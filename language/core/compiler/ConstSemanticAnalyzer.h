@@ -25,4 +25,4 @@ private:
     Data* data;
 };
 
-} // namespace Language
+}  // namespace Language

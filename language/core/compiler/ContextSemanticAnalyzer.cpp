@@ -31,20 +31,17 @@ const char* const TimeoutWord = "超时";
 std::unique_ptr<ISyntaxTreeNode> MakeNode(const std::string& text, int32_t kind, int32_t pos, int32_t rowNo,
                                           int32_t logicNo)
 {
-    return std::unique_ptr<ISyntaxTreeNode>(
-        newSyntaxTreeNode(new Token(text, pos, rowNo, logicNo, kind), nullptr));
+    return std::unique_ptr<ISyntaxTreeNode>(newSyntaxTreeNode(new Token(text, pos, rowNo, logicNo, kind), nullptr));
 }
 
 // A node made beside `beside`, taking its row and logic number.
-std::unique_ptr<ISyntaxTreeNode> MakeNodeBeside(const std::string& text, int32_t kind,
-                                                const ISyntaxTreeNode* beside)
+std::unique_ptr<ISyntaxTreeNode> MakeNodeBeside(const std::string& text, int32_t kind, const ISyntaxTreeNode* beside)
 {
     const IToken* token = beside->GetToken();
     return MakeNode(text, kind, 0, token->GetRowNo(), token->GetLogicNo());
 }
 
-void Join(ISyntaxTreeNode* join, std::unique_ptr<ISyntaxTreeNode> first,
-          std::unique_ptr<ISyntaxTreeNode> second)
+void Join(ISyntaxTreeNode* join, std::unique_ptr<ISyntaxTreeNode> first, std::unique_ptr<ISyntaxTreeNode> second)
 {
     AttachChild(join, std::move(first));
     AttachChild(join, std::move(second));
@@ -52,8 +49,8 @@ void Join(ISyntaxTreeNode* join, std::unique_ptr<ISyntaxTreeNode> first,
 
 // Puts `join` in node's place with node and `other` below it, node first when
 // `nodeFirst`. The tree stays as it is when node hangs below no parent.
-void JoinInPlace(ISyntaxTreeNode* node, std::unique_ptr<ISyntaxTreeNode> join,
-                 std::unique_ptr<ISyntaxTreeNode> other, bool nodeFirst)
+void JoinInPlace(ISyntaxTreeNode* node, std::unique_ptr<ISyntaxTreeNode> join, std::unique_ptr<ISyntaxTreeNode> other,
+                 bool nodeFirst)
 {
     std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, join.get());
     if (!replaced) {
@@ -88,13 +85,12 @@ bool ContainsTimeoutWord(const std::string& text)
 
 bool HasSequenceOrAssignment(const std::vector<ISyntaxTreeNode*>& nodes)
 {
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [](const ISyntaxTreeNode* node) {
-                           return IsLexed(node, Simultaneous) || IsLexed(node, Assign);
-                       });
+    return std::any_of(nodes.begin(), nodes.end(), [](const ISyntaxTreeNode* node) {
+        return IsLexed(node, Simultaneous) || IsLexed(node, Assign);
+    });
 }
 
-} // namespace
+}  // namespace
 
 ISyntaxTreeNode* DescendSameOperator(ISyntaxTreeNode* node, const std::string& op, bool firstChildren)
 {
@@ -125,15 +121,11 @@ namespace LanguageV3 {
 ContextSemanticAnalyzer::ContextSemanticAnalyzer(IData* store)
     : store(store), data(dynamic_cast<Data*>(store)), visitor(std::make_unique<SyntaxTreeVistor>(store)),
       translater(std::make_unique<SyntaxTreeTranslater>(store))
-{
-}
+{}
 
 ContextSemanticAnalyzer::~ContextSemanticAnalyzer() = default;
 
-void ContextSemanticAnalyzer::SetGeneratorNames(const std::vector<std::string>& names)
-{
-    generatorNames = names;
-}
+void ContextSemanticAnalyzer::SetGeneratorNames(const std::vector<std::string>& names) { generatorNames = names; }
 
 bool ContextSemanticAnalyzer::HasError() const { return store->GetLanguageDebug()->HasError(); }
 
@@ -166,8 +158,7 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     if (HasError()) {
         return false;
     }
-    if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) !=
-        generatorNames.end()) {
+    if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) != generatorNames.end()) {
         RewriteTimeout(shaped, statements);
         if (HasError()) {
             return false;
@@ -234,10 +225,9 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
         if (chain->GetChildren().size() >= 2 && IsLexed(chain->GetChildren()[0], And)) {
             innermost = DescendSameOperator(chain, And, true);
         }
-        if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) ||
-            innermost->GetChildren().size() != 2) {
+        if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) || innermost->GetChildren().size() != 2) {
             StageLog(store).ReportAt(MessageRow::BadParallel, token->GetLogicNo(), token->GetPos(),
-                                    "语义分析：并行执行语法错误！");
+                                     "语义分析：并行执行语法错误！");
             return;
         }
         const int32_t index = translater->IndexOf(parent->GetChildren(), chain);
@@ -258,7 +248,8 @@ int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
     if (variable == nullptr) {
         // The store gives it the largest id in use plus one, so that it
         // never takes the id of a variable of the project.
-        if (!store->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
+        if (!store->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "",
+                                "0")) {
             if (!HasError()) {
                 StageLog(store).Internal();
             }
@@ -296,8 +287,8 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
         // table has one by now.
         if (!IsStateMachine() || !IsLexed(root, Condition)) {
             StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *token,
-                                    "超时{" + token->GetText() + "}只能用于状态机表中的语句！",
-                                    {{"tokenValue", token->GetText()}});
+                                     "超时{" + token->GetText() + "}只能用于状态机表中的语句！",
+                                     {{"tokenValue", token->GetText()}});
             return;
         }
         const IData::LogicMap& logics = store->GetLogics();
@@ -336,19 +327,16 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
 
 void ContextSemanticAnalyzer::InsertStopTimer(ISyntaxTreeNode* action, int32_t tableNo)
 {
-    std::unique_ptr<ISyntaxTreeNode> stop =
-        MakeNodeBeside(BuiltinFunctions::StopTimer, TokenFunction, action);
+    std::unique_ptr<ISyntaxTreeNode> stop = MakeNodeBeside(BuiltinFunctions::StopTimer, TokenFunction, action);
     AttachChild(stop.get(), MakeNodeBeside(IntToText(tableNo), TokenConstant, action));
     JoinInPlace(action, MakeNodeBeside(Simultaneous, TokenOperator, action), std::move(stop), false);
 }
 
 std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::StartTimerCall(const ISyntaxTreeNode* beside,
-                                                                         ISyntaxTreeNode* duration,
-                                                                         int32_t tableNo,
+                                                                         ISyntaxTreeNode* duration, int32_t tableNo,
                                                                          int32_t variableId) const
 {
-    std::unique_ptr<ISyntaxTreeNode> start =
-        MakeNodeBeside(BuiltinFunctions::StartTimer, TokenFunction, beside);
+    std::unique_ptr<ISyntaxTreeNode> start = MakeNodeBeside(BuiltinFunctions::StartTimer, TokenFunction, beside);
     AttachChild(start.get(), MakeNodeBeside(IntToText(tableNo), TokenConstant, beside));
     AttachChild(start.get(), MakeNodeBeside(IntToText(variableId), TokenConstant, beside));
     AttachChild(start.get(), std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()));
@@ -460,8 +448,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
         }
     }
     if (!jumped) {
-        StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(),
-                                "超时没有前置语句！");
+        StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(), "超时没有前置语句！");
     }
 }
 
@@ -473,17 +460,16 @@ void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, 
         (IsLexed(parent, Simultaneous) && parent->GetChildren()[0] == jump)) {
         JoinInPlace(jump, MakeNodeBeside(Simultaneous, TokenOperator, jump),
                     StartTimerCall(jump, duration, tableNo, variableId), false);
-    } else if (IsLexed(parent, Simultaneous) && parent->GetChildren().size() >= 2 &&
-               parent->GetChildren()[1] == jump) {
+    } else if (IsLexed(parent, Simultaneous) && parent->GetChildren().size() >= 2 && parent->GetChildren()[1] == jump) {
         JoinInPlace(parent->GetChildren()[0], MakeNodeBeside(Simultaneous, TokenOperator, jump),
                     StartTimerCall(jump, duration, tableNo, variableId), true);
     } else {
         // Among parallel actions the jump has no place before it.
         const IToken& token = *jump->GetToken();
         StageLog(store).ReportAt(MessageRow::BadParallel, token,
-                                "跳转{" + token.GetLexedText() + "}在并行执行中，无法在其前启动超时计时！",
-                                {{"tokenValue", token.GetLexedText()}});
+                                 "跳转{" + token.GetLexedText() + "}在并行执行中，无法在其前启动超时计时！",
+                                 {{"tokenValue", token.GetLexedText()}});
     }
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -44,13 +44,13 @@ public:
     void RewriteTimeout(ISyntaxTreeNode* root, Statements* statements);
     // Start calls after the actions of every row that leads into the timed
     // row, or before every jump into its table.
-    void InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration, Statements* statements,
-                           int32_t tableNo, int32_t variableId);
+    void InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration, Statements* statements, int32_t tableNo,
+                           int32_t variableId);
     void InsertStopTimer(ISyntaxTreeNode* action, int32_t tableNo);
     // Appends to the part; a part that is a whole statement is replaced in
     // the statements too.
-    void AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTreeNode* duration, int32_t tableNo,
-                          int32_t variableId, Statements* statements);
+    void AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTreeNode* duration, int32_t tableNo, int32_t variableId,
+                          Statements* statements);
     void InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, ISyntaxTreeNode* duration, int32_t tableNo,
                                     int32_t variableId);
 
@@ -72,7 +72,7 @@ private:
     std::vector<std::string> generatorNames;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3
 
 // Follows first (or second) children while both the node and the child are
 // the operator; the node reached.

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::size_t DelayArgumentCount = 5;
 
-} // namespace
+}  // namespace
 
 bool IsDelayCall(ISyntaxTreeNode* node)
 {
@@ -25,6 +25,5 @@ std::string DelayScope(const std::string& callScope, int callOrdinal)
 std::string DelayMapName(const std::string& scope, int ordinal, const std::string& condition,
                          const std::string& trueAction, const std::string& falseAction)
 {
-    return scope + "_" + std::to_string(ordinal) + "_" + condition + "," + trueAction + "," +
-           falseAction;
+    return scope + "_" + std::to_string(ordinal) + "_" + condition + "," + trueAction + "," + falseAction;
 }

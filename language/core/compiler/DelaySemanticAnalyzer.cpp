@@ -61,7 +61,7 @@ constexpr uint32_t UnitSeconds[UnitCount] = {3600, 60, 1};
 // More hours than these, given with another unit, are not a time of day.
 constexpr uint32_t MaxHoursWithOtherUnits = 24;
 
-} // namespace
+}  // namespace
 
 namespace LanguageV3 {
 
@@ -101,8 +101,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     const StageLog log(store);
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(arguments, ",", 2);
     if (pieces.size() < 2 || !GlobalCommonMethod->IsQuotedString(pieces[1])) {
-        log.ReportAt(MessageRow::BadDelay, token->GetLogicNo(), token->GetPos(),
-                     "延时函数-" + word + "，含语法错误");
+        log.ReportAt(MessageRow::BadDelay, token->GetLogicNo(), token->GetPos(), "延时函数-" + word + "，含语法错误");
         return false;
     }
     const std::string& first = pieces[0];
@@ -129,9 +128,8 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     return true;
 }
 
-bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const IToken& token,
-                                           std::string& condition, std::string& trueAction,
-                                           std::string& falseAction)
+bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const IToken& token, std::string& condition,
+                                           std::string& trueAction, std::string& falseAction)
 {
     const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", statement}};
@@ -178,14 +176,12 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
     }
     if (!wellFormed) {
         log.ReportAt(MessageRow::DelayStatementLexFailed, token.GetLogicNo(), token.GetPos(),
-                     GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的语法错误！", statement.c_str()),
-                     keywords);
+                     GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的语法错误！", statement.c_str()), keywords);
     }
     return wellFormed;
 }
 
-uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const std::string& word,
-                                              const IToken& token)
+uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const std::string& word, const IToken& token)
 {
     const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", word}};
@@ -246,4 +242,4 @@ uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const
     return static_cast<uint32_t>(total);
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

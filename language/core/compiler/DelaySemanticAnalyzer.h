@@ -53,4 +53,4 @@ private:
     std::unique_ptr<SyntaxTreeVistor> visitor;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -19,24 +19,21 @@ bool IsConversionForm(const std::string& text)
     return !IsRegexInputTooLong(wide.size()) && std::regex_match(wide, form);
 }
 
-} // namespace
+}  // namespace
 
 ExplicitTypeConvSemanticAnalyzer::ExplicitTypeConvSemanticAnalyzer(IData* store) : store(store) {}
 
-bool ExplicitTypeConvSemanticAnalyzer::Generate(ISyntaxTreeNode* node,
-                                                std::vector<ISyntaxTreeNode*>*)
+bool ExplicitTypeConvSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
     if (node == nullptr || node->GetToken() == nullptr || node->GetParent() == nullptr ||
-        node->GetParent()->GetToken() == nullptr ||
-        node->GetParent()->GetToken()->GetKind() != TokenFunction ||
+        node->GetParent()->GetToken() == nullptr || node->GetParent()->GetToken()->GetKind() != TokenFunction ||
         node->GetToken()->GetKind() != TokenUnknown)
         return false;
     IToken* token = node->GetToken();
     const std::string text = token->GetText();
     if (!IsConversionForm(text))
         return false;
-    const std::vector<std::string> pieces =
-        GlobalCommonMethod->RegexSplit(text, TypeConversionPattern(), 2, true);
+    const std::vector<std::string> pieces = GlobalCommonMethod->RegexSplit(text, TypeConversionPattern(), 2, true);
     if (pieces.size() != 2)
         return false;
 
@@ -52,4 +49,4 @@ bool ExplicitTypeConvSemanticAnalyzer::Generate(ISyntaxTreeNode* node,
     return true;
 }
 
-} // namespace Language
+}  // namespace Language

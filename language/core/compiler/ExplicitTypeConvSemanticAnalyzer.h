@@ -20,4 +20,4 @@ private:
     IData* store;
 };
 
-} // namespace Language
+}  // namespace Language

@@ -18,8 +18,7 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         return false;
     IToken* token = node->GetToken();
     const std::string text = token->GetText();
-    if (token->GetKind() != TokenUnknown || text.find('(') == std::string::npos ||
-        text.find(')') == std::string::npos)
+    if (token->GetKind() != TokenUnknown || text.find('(') == std::string::npos || text.find(')') == std::string::npos)
         return false;
 
     std::vector<std::string> pieces = GlobalCommonMethod->Split(text, "(", 2);
@@ -47,9 +46,9 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         std::vector<int32_t> objectIds;
         for (const ICFunction* candidate : candidates)
             objectIds.push_back(candidate->GetObjectId());
-        const int32_t index = ChooseRelatedCandidate(
-            store, token, objectIds, MessageRow::AmbiguousFunction,
-            "语句中{" + text + "}存在多个成员函数与之匹配！", "找到多个成员函数与{" + text + "}相匹配");
+        const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousFunction,
+                                                     "语句中{" + text + "}存在多个成员函数与之匹配！",
+                                                     "找到多个成员函数与{" + text + "}相匹配");
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);
@@ -58,4 +57,4 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
     return true;
 }
 
-} // namespace Language
+}  // namespace Language

@@ -19,4 +19,4 @@ private:
     Data* store;
 };
 
-} // namespace Language
+}  // namespace Language

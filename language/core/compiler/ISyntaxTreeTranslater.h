@@ -20,17 +20,14 @@ public:
     // Pushes prefix "^" nodes down through inner and outer operators, then
     // distributes outer over inner until no inner stands directly below an
     // outer.
-    virtual void DistributeOperators(ISyntaxTreeNode* top, const std::string& inner,
-                                     const std::string& outer) = 0;
+    virtual void DistributeOperators(ISyntaxTreeNode* top, const std::string& inner, const std::string& outer) = 0;
     // Distributes "," over "+": the condition becomes an or-combination of
     // and-terms.
     virtual void ToNormalForm(ISyntaxTreeNode* top) = 0;
     // Both vectors hold pairwise equal trees, in any order.
-    virtual bool IsSameTreeSet(std::vector<ISyntaxTreeNode*> first,
-                               std::vector<ISyntaxTreeNode*> second) = 0;
+    virtual bool IsSameTreeSet(std::vector<ISyntaxTreeNode*> first, std::vector<ISyntaxTreeNode*> second) = 0;
     // The terms of both conditions, split at the operator, are the same set.
-    virtual bool IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second,
-                                 const std::string& op) = 0;
+    virtual bool IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second, const std::string& op) = 0;
     // New "@" statements, one per or-term of the statement's condition in
     // breadth-first order, each with a copy of the term and of the result;
     // none when the root is not "@". The caller owns them.

@@ -22,15 +22,13 @@ public:
     // The nodes without children, breadth-first.
     virtual std::vector<ISyntaxTreeNode*> LeavesBreadthFirst(ISyntaxTreeNode* root) const = 0;
     // Appends the node, then the subtree of each child in order.
-    virtual void CollectPreOrder(ISyntaxTreeNode* node,
-                                 std::vector<ISyntaxTreeNode*>& nodes) const = 0;
+    virtual void CollectPreOrder(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& nodes) const = 0;
     virtual std::string ToPrefixString(ISyntaxTreeNode* root) const = 0;
     // Each operand or operator as a blank and its text, with the parentheses
     // the operator priorities need.
     virtual std::string ToInfixString(ISyntaxTreeNode* root) const = 0;
     // Appends the subtree of each child in order, then the node.
-    virtual void CollectPostOrder(ISyntaxTreeNode* node,
-                                  std::vector<ISyntaxTreeNode*>& nodes) const = 0;
+    virtual void CollectPostOrder(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& nodes) const = 0;
     virtual std::string ToPostfixString(ISyntaxTreeNode* root) const = 0;
     virtual std::vector<ISyntaxTreeNode*> GetPostOrderNodes(ISyntaxTreeNode* root) const = 0;
     virtual std::vector<ISyntaxTreeNode*> GetPreOrderNodes(ISyntaxTreeNode* root) const = 0;

@@ -8,8 +8,8 @@
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
-#include "model/LanguageDebug.h"
 #include "model/ILogic.h"
+#include "model/LanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
@@ -77,7 +77,7 @@ int32_t KindOfNamed(const BasicObject* named)
     return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
 }
 
-} // namespace
+}  // namespace
 
 Lexer::CutPatterns::CutPatterns()
 {
@@ -85,10 +85,10 @@ Lexer::CutPatterns::CutPatterns()
     if (operatorAlternation.empty()) {
         return;
     }
-    fullRegex = WideRegex(NumericRangePattern() + L"|" +
-                              GlobalCommonMethod->StringToWString(NumericDateOrTimePattern() + "|" +
-                                                                  operatorAlternation),
-                          std::regex_constants::ECMAScript | std::regex_constants::nosubs);
+    fullRegex = WideRegex(
+        NumericRangePattern() + L"|" +
+            GlobalCommonMethod->StringToWString(NumericDateOrTimePattern() + "|" + operatorAlternation),
+        std::regex_constants::ECMAScript | std::regex_constants::nosubs);
     for (const COperator* op : GlobalOperatorData->GetOperators()) {
         std::wstring symbol = GlobalCommonMethod->StringToWString(op->GetName());
         if (!symbol.empty()) {
@@ -136,13 +136,12 @@ void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
 void Lexer::LexToken(IToken* token, TokenList& tokens)
 {
     if (token) {
-        LexStatement(token->GetText(), token->GetRowNo(), token->GetLogicNo(), token->GetPos(),
-                     tokens, nullptr);
+        LexStatement(token->GetText(), token->GetRowNo(), token->GetLogicNo(), token->GetPos(), tokens, nullptr);
     }
 }
 
-void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
-                         TokenList& tokens, TokenLists* extraLists)
+void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
+                         TokenLists* extraLists)
 {
     const std::size_t first = tokens.size();
     LexText(text, rowNo, logicNo, pos, tokens, extraLists);
@@ -174,8 +173,7 @@ void Lexer::LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     own.Get().clear();
 }
 
-void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
-                    TokenList& tokens) const
+void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens) const
 {
     auto add = [&](const std::string& segment, int32_t at) {
         tokens.push_back(new Token(segment, at, rowNo, logicNo, GetTokenKind(segment)));
@@ -187,8 +185,8 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     const std::wstring wide = GlobalCommonMethod->StringToWString(text);
     if (IsRegexInputTooLong(wide.size())) {
         log.ReportAt(MessageRow::SyntaxError, rowNo, pos,
-                     GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！",
-                                                wide.size(), kMaxRegexInputLength));
+                     GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！", wide.size(),
+                                                kMaxRegexInputLength));
         return;
     }
     // A time holds two ':', so a text with at most one is cut at the
@@ -323,9 +321,6 @@ void Lexer::DropNameIndex()
     namedKinds.clear();
 }
 
-void Lexer::ReportException(const std::exception& error) const
-{
-    log.Report(MessageRow::InternalError, error.what());
-}
+void Lexer::ReportException(const std::exception& error) const { log.Report(MessageRow::InternalError, error.what()); }
 
 ILexer* newLexer(IData* store) { return new Lexer(store); }

@@ -38,8 +38,8 @@ public:
     // Cuts one text into `tokens` and runs the post-passes on them; the
     // macro replacement runs only when `extraLists` is given. A non-zero
     // `pos` becomes the position of every token.
-    void LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
-                      TokenList& tokens, TokenLists* extraLists);
+    void LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
+                      TokenLists* extraLists);
     // LexStatement without the "词法分析：" debug line.
     void LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
                  TokenLists* extraLists);
@@ -57,8 +57,7 @@ public:
 
 private:
     // Cuts the text into `tokens` without the post-passes.
-    void CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos,
-                 TokenList& tokens) const;
+    void CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens) const;
     void ReportException(const std::exception& error) const;
     // Length of the first operator symbol, in table order, at that position;
     // 0 when none starts there.

@@ -25,7 +25,7 @@ void DropTokens(TokenList& tokens, Predicate drop)
     tokens.erase(kept, tokens.end());
 }
 
-} // namespace
+}  // namespace
 
 void Lexer::PostProcess(TokenList& tokens, TokenLists* extraLists)
 {
@@ -93,8 +93,7 @@ void DropTrailingTerminator(TokenList& tokens)
     const IToken* last = tokens.empty() ? nullptr : tokens.back();
     DropTokens(tokens, [last](IToken* token) {
         return token->GetText().empty() ||
-               (token == last &&
-                GlobalCommonMethod->EndsWith(token->GetText(), OperatorSymbols::Terminator));
+               (token == last && GlobalCommonMethod->EndsWith(token->GetText(), OperatorSymbols::Terminator));
     });
 }
 
@@ -137,8 +136,7 @@ void CheckTerminators(Lexer& lexer, TokenList& tokens)
     for (const IToken* token : tokens) {
         if (token->GetLexedText() == OperatorSymbols::Terminator) {
             lexer.Log().ReportAt(MessageRow::IllegalOperator, *token,
-                                 GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}",
-                                                            token->GetPos()));
+                                 GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", token->GetPos()));
             return;
         }
     }

@@ -31,4 +31,4 @@ bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<
     return true;
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -57,7 +57,7 @@ bool HasLexedText(const TokenList& tokens, const std::string& text)
                        [&](const IToken* token) { return token->GetLexedText() == text; });
 }
 
-} // namespace
+}  // namespace
 
 std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placeholders& placeholders)
 {
@@ -68,8 +68,7 @@ std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placehold
     return text;
 }
 
-MacroReplacer::MacroReplacer(IData* store, Lexer& lexer)
-    : lexer(lexer), store(dynamic_cast<Data*>(store)), log(store)
+MacroReplacer::MacroReplacer(IData* store, Lexer& lexer) : lexer(lexer), store(dynamic_cast<Data*>(store)), log(store)
 {
     if (!this->store) {
         return;
@@ -123,8 +122,8 @@ void MacroReplacer::AddGeneratedLogic(std::unique_ptr<ILogic> logic)
     }
 }
 
-std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, int32_t pos,
-                                                      int32_t rowNo, int32_t logicNo)
+std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, int32_t pos, int32_t rowNo,
+                                                      int32_t logicNo)
 {
     OwnedTokenList tokens;
     lexer.LexText(text, rowNo, logicNo, pos, tokens.Get(), nullptr);
@@ -153,8 +152,8 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             continue;
         }
         const std::string name = text.substr(0, open);
-        const std::vector<std::string> arguments =
-            GlobalCommonMethod->Split(text.substr(open + 1, close - open - 1), ",", -1);
+        const std::vector<std::string> arguments = GlobalCommonMethod->Split(text.substr(open + 1, close - open - 1),
+                                                                             ",", -1);
 
         std::vector<std::string> matchedNames;
         const int32_t index = MatchMacroData(call, name, arguments.size(), matchedNames);
@@ -168,8 +167,8 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         const Placeholders placeholders = MakePlaceholders(arguments);
 
         if (values.size() == 1) {
-            std::optional<OwnedTokenList> replacement = LexValue(
-                ValueText(values.front(), placeholders), call.GetPos(), call.GetRowNo(), call.GetLogicNo());
+            std::optional<OwnedTokenList> replacement = LexValue(ValueText(values.front(), placeholders), call.GetPos(),
+                                                                 call.GetRowNo(), call.GetLogicNo());
             if (!replacement) {
                 continue;
             }
@@ -187,8 +186,8 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             }
             const std::string tableName = GlobalCommonMethod->Format("子表_%s_%d", name.c_str(), tableNo);
             // The number of the sub-table's first statement.
-            call.SetText(GlobalCommonMethod->Format("%s(%s,-1,%lld)", BuiltinFunctions::GoChinese,
-                                                    tableName.c_str(), static_cast<long long>(lastLogicNo) + 1));
+            call.SetText(GlobalCommonMethod->Format("%s(%s,-1,%lld)", BuiltinFunctions::GoChinese, tableName.c_str(),
+                                                    static_cast<long long>(lastLogicNo) + 1));
             ExpandToSubTable(tableName, tableNo, call.GetRowNo(), values, arguments, extraLists);
         } else if (tokens.size() == 1) {
             ExpandInPlace(call, values, placeholders, i, pending, extraLists);
@@ -207,8 +206,8 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
     }
 }
 
-int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& name,
-                                      std::size_t argumentCount, std::vector<std::string>& matchedNames)
+int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& name, std::size_t argumentCount,
+                                      std::vector<std::string>& matchedNames)
 {
     const auto entry = macroTable.find(name);
     if (entry == macroTable.end()) {
@@ -236,8 +235,8 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
                 const ObjectData* object = store->GetObjectByName(objectName);
                 if (!object) {
                     log.ReportAt(MessageRow::UnknownRelatedObject, rowNo, NoPlace,
-                                 std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) +
-                                     "}对应的关联对象{" + objectName + "}不存在！",
+                                 std::string("语句对象关联表中逻辑号{") + std::to_string(rowNo) + "}对应的关联对象{" +
+                                     objectName + "}不存在！",
                                  {{"logicNo", GlobalCommonMethod->Format("%d", rowNo)}});
                     return -1;
                 }
@@ -252,8 +251,8 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
             }
         }
         if (found >= 0) {
-            log.ReportAt(MessageRow::AmbiguousMacro, token,
-                         "数据{" + text + "}存在多个宏数据与之匹配！", {{"tokenValue", text}});
+            log.ReportAt(MessageRow::AmbiguousMacro, token, "数据{" + text + "}存在多个宏数据与之匹配！",
+                         {{"tokenValue", text}});
             return -1;
         }
         found = static_cast<int32_t>(i);
@@ -263,13 +262,12 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
 }
 
 void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
-                                     const std::vector<std::string>& values,
-                                     const std::vector<std::string>& arguments, TokenLists& extraLists)
+                                     const std::vector<std::string>& values, const std::vector<std::string>& arguments,
+                                     TokenLists& extraLists)
 {
     if (!store->AddStateMachineTable(tableName, tableNo)) {
-        log.ReportAt(
-            MessageRow::DuplicateStateMachineTable, rowNo, NoPlace,
-            GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()));
+        log.ReportAt(MessageRow::DuplicateStateMachineTable, rowNo, NoPlace,
+                     GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()));
         return;
     }
     const Placeholders placeholders = MakePlaceholders(arguments);
@@ -304,11 +302,11 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
 }
 
 void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::string>& values,
-                                  const Placeholders& placeholders, std::size_t callIndex,
-                                  PendingReplacements& pending, TokenLists& extraLists)
+                                  const Placeholders& placeholders, std::size_t callIndex, PendingReplacements& pending,
+                                  TokenLists& extraLists)
 {
-    std::optional<OwnedTokenList> inPlace =
-        LexValue(ValueText(values.front(), placeholders), call.GetPos(), call.GetRowNo(), call.GetLogicNo());
+    std::optional<OwnedTokenList> inPlace = LexValue(ValueText(values.front(), placeholders), call.GetPos(),
+                                                     call.GetRowNo(), call.GetLogicNo());
     if (!inPlace) {
         return;
     }
@@ -329,8 +327,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
         auto logic = std::make_unique<Logic>(no, 0, ORLIX::RapidJsonHelper::lc_int_missing,
                                              ORLIX::RapidJsonHelper::lc_int_missing,
                                              ORLIX::RapidJsonHelper::lc_int_missing,
-                                             ORLIX::RapidJsonHelper::lc_str_null,
-                                             ORLIX::RapidJsonHelper::lc_str_null);
+                                             ORLIX::RapidJsonHelper::lc_str_null, ORLIX::RapidJsonHelper::lc_str_null);
         logic->SetTableName(TableNames::Logic);
         logic->SetLogicDes(text);
         AddGeneratedLogic(std::move(logic));

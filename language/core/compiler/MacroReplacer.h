@@ -47,19 +47,17 @@ public:
     // One statement of the sub-table per value, numbered after the largest
     // statement number.
     void ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
-                          const std::vector<std::string>& values,
-                          const std::vector<std::string>& arguments, TokenLists& extraLists);
+                          const std::vector<std::string>& values, const std::vector<std::string>& arguments,
+                          TokenLists& extraLists);
     // The first value takes the call's place; every further value becomes an
     // extra statement, numbered after the largest statement number.
-    void ExpandInPlace(const IToken& call, const std::vector<std::string>& values,
-                       const Placeholders& placeholders, std::size_t callIndex,
-                       PendingReplacements& pending, TokenLists& extraLists);
+    void ExpandInPlace(const IToken& call, const std::vector<std::string>& values, const Placeholders& placeholders,
+                       std::size_t callIndex, PendingReplacements& pending, TokenLists& extraLists);
 
 private:
     // Lexes `text` as one token with the given numbers; none when an error
     // is in the log afterwards.
-    std::optional<OwnedTokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo,
-                                        int32_t logicNo);
+    std::optional<OwnedTokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo);
     bool HasError() const;
     // Raises the counter of logic or table numbers into `number`; false,
     // reported, when it is exhausted.

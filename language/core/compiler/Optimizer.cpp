@@ -11,8 +11,7 @@
 Optimizer::Optimizer(IData* store)
     : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
       translater(std::make_unique<SyntaxTreeTranslater>(store))
-{
-}
+{}
 
 Optimizer::~Optimizer() = default;
 

@@ -15,14 +15,13 @@ namespace {
 
 constexpr int32_t PrimaryLevel = 8;
 
-} // namespace
+}  // namespace
 
 Parser::Parser(IData* store) : store(store) {}
 
 Parser::Parser(IData* store, int32_t nesting, std::vector<IToken*>* source, std::size_t sourceOffset)
     : source(source), sourceOffset(sourceOffset), store(store), nesting(nesting)
-{
-}
+{}
 
 ISyntaxTreeNode* Parser::Parse(const std::vector<IToken*>& list)
 {
@@ -83,8 +82,7 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
         }
         if (row->GetOperandCount() != 1 && row->GetOperandCount() != 2) {
             ++position;
-            StageLog(store).ReportAt(MessageRow::WrongOperandCount, *token, "目数配置不合理！", {},
-                                    WarningLevel);
+            StageLog(store).ReportAt(MessageRow::WrongOperandCount, *token, "目数配置不合理！", {}, WarningLevel);
             break;
         }
         std::unique_ptr<ISyntaxTreeNode> node = MakeNode(position);
@@ -222,14 +220,13 @@ Parser::Subtree Parser::ParseCall()
         // The token where the split stopped; at the end, the "(" left open.
         const IToken* at = position < count ? tokens[position] : open;
         StageLog(store).ReportAt(MessageRow::EmptyArgument, tokens[std::min(position, count) - 1]->GetRowNo(),
-                                at->GetPos(), error);
+                                 at->GetPos(), error);
         return {};
     }
     Subtree call{MakeNode(nameIndex), 1};
     for (const auto& [first, end] : arguments) {
         Parser argumentParser(store, nesting + 1, source, sourceOffset + static_cast<std::size_t>(first));
-        Subtree parsed = argumentParser.ParseTokens(
-            std::vector<IToken*>(tokens.begin() + first, tokens.begin() + end));
+        Subtree parsed = argumentParser.ParseTokens(std::vector<IToken*>(tokens.begin() + first, tokens.begin() + end));
         AttachChild(call.node.get(), std::move(parsed.node));
         call.height = std::max(call.height, 1 + parsed.height);
         if (HasError() || argumentParser.refused || call.height > MaxTreeHeight) {
@@ -288,20 +285,16 @@ bool Parser::SplitArguments(std::vector<std::pair<int32_t, int32_t>>& arguments,
 
 bool Parser::IsOperatorAt(int32_t index, const char* text) const
 {
-    return index >= 0 && index < count && tokens[index]->GetKind() == TokenOperator &&
-           tokens[index]->GetText() == text;
+    return index >= 0 && index < count && tokens[index]->GetKind() == TokenOperator && tokens[index]->GetText() == text;
 }
 
-bool Parser::HasError() const
-{
-    return refused || StageLog(store).HasError();
-}
+bool Parser::HasError() const { return refused || StageLog(store).HasError(); }
 
 void Parser::ReportSyntaxError(const IToken* token)
 {
     refused = true;
     StageLog(store).ReportAt(MessageRow::SyntaxError, *token,
-                            "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误");
+                             "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误");
 }
 
 IParser* newParser(IData* store) { return new Parser(store); }

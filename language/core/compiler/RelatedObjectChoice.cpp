@@ -6,8 +6,7 @@
 
 namespace Language {
 
-int32_t ChooseRelatedCandidate(Data* store, const IToken* word,
-                               const std::vector<int32_t>& objectIds, int messageRow,
+int32_t ChooseRelatedCandidate(Data* store, const IToken* word, const std::vector<int32_t>& objectIds, int messageRow,
                                const std::string& noRelationText, const std::string& twiceText)
 {
     const StageLog log(store);
@@ -38,4 +37,4 @@ int32_t ChooseRelatedCandidate(Data* store, const IToken* word,
     return -1;
 }
 
-} // namespace Language
+}  // namespace Language

@@ -16,8 +16,7 @@ namespace Language {
 // `noRelationText`), an object listed twice among the relations (with
 // `messageRow` and `twiceText`), an unknown object id (internal error), or no
 // candidate related at all (nothing reported).
-int32_t ChooseRelatedCandidate(Data* store, const IToken* word,
-                               const std::vector<int32_t>& objectIds, int messageRow,
+int32_t ChooseRelatedCandidate(Data* store, const IToken* word, const std::vector<int32_t>& objectIds, int messageRow,
                                const std::string& noRelationText, const std::string& twiceText);
 
-} // namespace Language
+}  // namespace Language

@@ -70,9 +70,8 @@ const GeneratorRow GeneratorTable[] = {
 }  // namespace
 
 SemanticAnalyzer::SemanticAnalyzer(Data* store)
-    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
-      lexer(std::make_unique<Lexer>(store)), parser(std::make_unique<Parser>(store)),
-      syntaxChecker(std::make_unique<SyntaxChecker>(store))
+    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)), lexer(std::make_unique<Lexer>(store)),
+      parser(std::make_unique<Parser>(store)), syntaxChecker(std::make_unique<SyntaxChecker>(store))
 {
     lexer->logTokens = false;
     const std::string library = store->GetConfigValue(ConfigKeys::LibSemanticAnalyzer);
@@ -82,8 +81,8 @@ SemanticAnalyzer::SemanticAnalyzer(Data* store)
     void* module = nullptr;
     std::string error;
     try {
-        plugin = static_cast<ISemanticAnalyzer*>(GlobalCommonMethod->CreateObject(
-            library, module, static_cast<void*>(static_cast<IData*>(store)), error));
+        plugin = static_cast<ISemanticAnalyzer*>(
+            GlobalCommonMethod->CreateObject(library, module, static_cast<void*>(static_cast<IData*>(store)), error));
     } catch (...) {
         plugin = nullptr;
         error = "CreateObject: " + library + "; createObject failed";
@@ -110,8 +109,7 @@ SemanticAnalyzer::~SemanticAnalyzer()
     for (ISemanticGenerator* generator : generators) {
         try {
             delete generator;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 
@@ -144,8 +142,7 @@ void SemanticAnalyzer::CreateGenerators()
         const auto first = std::find_if(std::begin(GeneratorTable), std::end(GeneratorTable), named);
         if (store->IsMicroKernelFile() && (first == std::end(GeneratorTable) || !first->microKernel)) {
             StageLog(store).Report(MessageRow::UnsupportedMicroKernelAnalyzer,
-                                   "微内核不支持的语义分析器的语义分析器：" + name,
-                                   {{"semanticAnalyzer", name}});
+                                   "微内核不支持的语义分析器的语义分析器：" + name, {{"semanticAnalyzer", name}});
             return;
         }
         for (const GeneratorRow& row : GeneratorTable) {
@@ -164,8 +161,7 @@ void SemanticAnalyzer::GetGenerators()
     const std::size_t own = generators.size();
     RegisterGenerators(generators);
     // Only what the plug-in appended, and nothing null, joins the list.
-    generators.erase(std::remove(generators.begin() + static_cast<std::ptrdiff_t>(own),
-                                 generators.end(), nullptr),
+    generators.erase(std::remove(generators.begin() + static_cast<std::ptrdiff_t>(own), generators.end(), nullptr),
                      generators.end());
     generators.push_back(new Language::ExplicitTypeConvSemanticAnalyzer(store));
 }
@@ -186,8 +182,7 @@ void SemanticAnalyzer::AnalyzeStatements(Statements& statements)
     LanguageV3::ContextSemanticAnalyzer context(store);
     context.SetGeneratorNames(names);
     const bool delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
-    const bool quotedDelays =
-        store->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion;
+    const bool quotedDelays = store->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion;
     // Walk by index: the analysis appends to the vector it walks.
     for (std::size_t index = 0; index < statements.size(); ++index) {
         if (statements[index] == nullptr) {
@@ -277,8 +272,7 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
     }
     if (replaced == nullptr) {
         log.ReportAt(MessageRow::InternalError, token->GetLogicNo(), NoPlace,
-                     "语义分析：逻辑语句更改{" + token->GetLexedText() +
-                         "}的子节点出错,不存在父节点！");
+                     "语义分析：逻辑语句更改{" + token->GetLexedText() + "}的子节点出错,不存在父节点！");
         return;
     }
     ISyntaxTreeNode* subtree = root.release();
@@ -335,13 +329,12 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
             return;
         statements.push_back(nullptr);
         statements.back() = delayed.release();
-        const std::string scope =
-            delayedScope == delayedScopes.end() ? DelayScope(token.GetRowNo()) : delayedScope->second;
+        const std::string scope = delayedScope == delayedScopes.end() ? DelayScope(token.GetRowNo())
+                                                                      : delayedScope->second;
         delayedScopes.emplace(statements.size() - 1, DelayScope(scope, ordinal));
         auto recorded = std::make_unique<BasicData>();
         recorded->SetUInt32(static_cast<uint32_t>(statements.size() - 1));
-        store->AddCustomObject(DelayCustomMapKey,
-                               DelayMapName(scope, ordinal, condition, trueAction, falseAction),
+        store->AddCustomObject(DelayCustomMapKey, DelayMapName(scope, ordinal, condition, trueAction, falseAction),
                                recorded.release());
     }
 }
@@ -357,8 +350,8 @@ std::vector<std::unique_ptr<ISyntaxTreeNode>> SemanticAnalyzer::ExtractQuotedDel
             continue;
         const std::string bare = GlobalCommonMethod->ReplaceAll(quoted, "\"", "");
         const IToken& place = *leaf->GetToken();
-        Token text(GlobalCommonMethod->Format("%s@%s", quoted.c_str(), bare.c_str()), place.GetPos(),
-                   place.GetRowNo(), place.GetLogicNo(), TokenUnknown);
+        Token text(GlobalCommonMethod->Format("%s@%s", quoted.c_str(), bare.c_str()), place.GetPos(), place.GetRowNo(),
+                   place.GetLogicNo(), TokenUnknown);
         bool lexed = false;
         std::unique_ptr<ISyntaxTreeNode> statement = ParseText(&text, *root->GetToken(), &lexed);
         if (!lexed)
@@ -378,8 +371,7 @@ std::vector<std::unique_ptr<ISyntaxTreeNode>> SemanticAnalyzer::ExtractQuotedDel
 void SemanticAnalyzer::DropParameterGroups()
 {
     IData::CustomObjectMap& objects = store->GetCustomObjects();
-    for (const char* owner :
-         {ParameterKeys::SystemParameterDataLc, ParameterKeys::AppParameterDataLc}) {
+    for (const char* owner : {ParameterKeys::SystemParameterDataLc, ParameterKeys::AppParameterDataLc}) {
         const auto entry = objects.find(owner);
         if (entry == objects.end())
             continue;

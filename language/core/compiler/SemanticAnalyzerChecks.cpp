@@ -25,7 +25,7 @@ bool ReadCellIndex(const IToken* argument, int32_t& index)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
 {
@@ -87,8 +87,7 @@ void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
     ConvertTextToBasicData(value, variable->GetDataType(), &ok);
     if (!ok) {
         log.ReportAt(MessageRow::ResetValueMismatch, *first,
-                     "语义分析器：函数{" + function + "}第2个参数的值{" + value +
-                         "}与第1个参数对应的变量类型{" +
+                     "语义分析器：函数{" + function + "}第2个参数的值{" + value + "}与第1个参数对应的变量类型{" +
                          GetDataTypeName(variable->GetDataType()) + "}不匹配！");
     }
 }
@@ -116,16 +115,14 @@ void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
     std::string error;
     int32_t tableNumber = 0;
     if (GetPlanarTableCell(store->GetPlanarTables(), table->GetText(), static_cast<uint64_t>(row),
-                           static_cast<uint64_t>(column), constantRow && constantColumn, error,
-                           tableNumber)) {
+                           static_cast<uint64_t>(column), constantRow && constantColumn, error, tableNumber)) {
         table->SetText(std::to_string(tableNumber));
         table->SetKind(TokenConstant);
         return;
     }
-    log.ReportAt(MessageRow::TableCellNotFound, *token, "获取二维表单元错误：" + error + "！",
-                 {{"planarTableName", table->GetText()},
-                  {"row", std::to_string(row)},
-                  {"col", std::to_string(column)}});
+    log.ReportAt(
+        MessageRow::TableCellNotFound, *token, "获取二维表单元错误：" + error + "！",
+        {{"planarTableName", table->GetText()}, {"row", std::to_string(row)}, {"col", std::to_string(column)}});
 }
 
 void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)

@@ -53,12 +53,9 @@ ISyntaxTreeNode* FirstOperand(ISyntaxTreeNode* parent, bool (*test)(const ISynta
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-SemanticChecker::SemanticChecker(IData* store)
-    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store))
-{
-}
+SemanticChecker::SemanticChecker(IData* store) : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)) {}
 
 SemanticChecker::~SemanticChecker() = default;
 
@@ -95,8 +92,7 @@ void SemanticChecker::CheckOperands(const std::vector<ISyntaxTreeNode*>& stateme
             case TokenUnknown: {
                 const std::string& word = LexedTextOf(node);
                 StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
-                                         "语义检查器：不完整的业务处理，使得当前业务“" + word +
-                                             "”无法被处理",
+                                         "语义检查器：不完整的业务处理，使得当前业务“" + word + "”无法被处理",
                                          {{"tokenValue", word}});
                 return;
             }
@@ -152,8 +148,7 @@ bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textT
         return false;
     const std::string& word = LexedTextOf(node);
     StageLog(store).ReportAt(MessageRow::ConversionFailed, *node->GetToken(),
-                             "语义检查器：常量{" + word + "}超出了所有数据类型的取值范围",
-                             {{"tokenValue", word}});
+                             "语义检查器：常量{" + word + "}超出了所有数据类型的取值范围", {{"tokenValue", word}});
     return true;
 }
 
@@ -174,8 +169,7 @@ void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
             node->SetDataType(textType);
         return;
     }
-    if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) &&
-        node->IsInCondition()) {
+    if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) && node->IsInCondition()) {
         ISyntaxTreeNode* partner = FirstOperand(parent, IsTypedOperand);
         if (partner != nullptr && partner->GetDataType() == DataTypeUnknow) {
             if (KindOf(partner) == TokenNamedValue)
@@ -238,15 +232,14 @@ void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
     const std::string& name = TextOf(node);
     if (overload == nullptr) {
         log.ReportAt(MessageRow::IncompatibleFunction, *node->GetToken(),
-                     GlobalCommonMethod->Format(
-                         "语义检查：该函数{%s}不存在，或当前参数列表无法兼容任一已存在的重载",
-                         name.c_str()),
+                     GlobalCommonMethod->Format("语义检查：该函数{%s}不存在，或当前参数列表无法兼容任一已存在的重载",
+                                                name.c_str()),
                      {{"functionName", name}});
         return;
     }
     if (overload->GetReturnType() == DataTypeUnknow) {
-        log.ReportAt(MessageRow::WrongReturnType, *node->GetToken(),
-                     "语义检查：该函数返回类型不正确", {{"functionName", name}});
+        log.ReportAt(MessageRow::WrongReturnType, *node->GetToken(), "语义检查：该函数返回类型不正确",
+                     {{"functionName", name}});
         return;
     }
     node->SetDataType(overload->GetReturnType());
@@ -261,8 +254,7 @@ void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
 void SemanticChecker::CheckValueRange(IToken* value, const IToken* variable)
 {
     const auto* found = dynamic_cast<const MidVariable*>(store->GetVariableByName(variable->GetText()));
-    if (found == nullptr || !IsNumericDataType(found->GetDataType()) ||
-        found->GetValueDescription().empty())
+    if (found == nullptr || !IsNumericDataType(found->GetDataType()) || found->GetValueDescription().empty())
         return;
     if (found->GetField().CheckValue(value))
         return;
@@ -280,8 +272,7 @@ void SemanticChecker::CheckOperators(const std::vector<ISyntaxTreeNode*>& statem
         if (statement == nullptr)
             continue;
         if (TextOf(statement) != OperatorSymbols::Condition) {
-            StageLog(store).ReportAt(MessageRow::NoConditionOperator,
-                                     statement->GetToken()->GetRowNo(), NoPlace,
+            StageLog(store).ReportAt(MessageRow::NoConditionOperator, statement->GetToken()->GetRowNo(), NoPlace,
                                      "语义检查器：语句不存在@操作符");
             return;
         }
@@ -312,8 +303,7 @@ void SemanticChecker::CheckConditionOperator(ISyntaxTreeNode* node)
         CheckRelationalOperands(node);
     } else {
         StageLog(store).ReportAt(MessageRow::InternalError, *node->GetToken(),
-                                 "语义检查器：未知错误，出现了非法的运算符{" + LexedTextOf(node) +
-                                     "}");
+                                 "语义检查器：未知错误，出现了非法的运算符{" + LexedTextOf(node) + "}");
     }
 }
 
@@ -328,11 +318,10 @@ void SemanticChecker::CheckLogicalOperands(ISyntaxTreeNode* node)
     if (!unfit(a) && !unfit(b))
         return;
     const std::string& named = LexedTextOf(unfit(a) ? operands[0] : operands[1]);
-    const std::string wording = a == DataTypeString || b == DataTypeString
-                                    ? "语义检查器：字符串型数据（或函数）：{"
-                                    : "语义检查器：空型数据（或函数）：{";
-    StageLog(store).ReportAt(MessageRow::StringInLogic, *node->GetToken(),
-                             wording + named + "}" + "参与了逻辑运算", {{"tokenValue", named}});
+    const std::string wording = a == DataTypeString || b == DataTypeString ? "语义检查器：字符串型数据（或函数）：{"
+                                                                           : "语义检查器：空型数据（或函数）：{";
+    StageLog(store).ReportAt(MessageRow::StringInLogic, *node->GetToken(), wording + named + "}" + "参与了逻辑运算",
+                             {{"tokenValue", named}});
 }
 
 void SemanticChecker::CheckRelationalOperands(ISyntaxTreeNode* node)
@@ -348,8 +337,7 @@ void SemanticChecker::CheckRelationalOperands(ISyntaxTreeNode* node)
     if (a == DataTypeVoid || b == DataTypeVoid) {
         const std::string& named = a == DataTypeVoid ? left : right;
         log.ReportAt(MessageRow::VoidInRelation, *node->GetToken(),
-                     "语义检查器：空型数据（或函数）：{" + named + "}参与了关系运算",
-                     {{"tokenValue", named}});
+                     "语义检查器：空型数据（或函数）：{" + named + "}参与了关系运算", {{"tokenValue", named}});
         return;
     }
     if (a == DataTypeNull || b == DataTypeNull)
@@ -364,15 +352,14 @@ void SemanticChecker::CheckRelationalOperands(ISyntaxTreeNode* node)
         if (comparable(a) && comparable(b))
             return;
         log.ReportAt(MessageRow::Incomparable, *node->GetToken(),
-                     "语义检查器：关系运算符左右的数据（或函数）：“" + left + "(" +
-                         GetDataTypeName(a) + ")”，“" + right + "(" + GetDataTypeName(b) +
-                         ")”无法进行比较",
+                     "语义检查器：关系运算符左右的数据（或函数）：“" + left + "(" + GetDataTypeName(a) + ")”，“" +
+                         right + "(" + GetDataTypeName(b) + ")”无法进行比较",
                      keywords);
         return;
     }
     const std::string& symbol = TextOf(node);
-    if (a == DataTypeString && symbol != OperatorSymbols::Equal &&
-        symbol != OperatorSymbols::Assign && symbol != OperatorSymbols::NotEqual) {
+    if (a == DataTypeString && symbol != OperatorSymbols::Equal && symbol != OperatorSymbols::Assign &&
+        symbol != OperatorSymbols::NotEqual) {
         const std::string typeName = GetDataTypeName(DataTypeString);
         log.ReportAt(MessageRow::Incomparable, *node->GetToken(),
                      "语义检查器：“" + left + "{" + typeName + "}”，“" + right + "{" + typeName +

@@ -8,4 +8,4 @@ bool ReparsedSemanticGenerator::NeedReparse() { return true; }
 
 bool InPlaceSemanticGenerator::NeedReparse() { return false; }
 
-} // namespace Language
+}  // namespace Language

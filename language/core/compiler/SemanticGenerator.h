@@ -23,4 +23,4 @@ public:
     bool NeedReparse() override;
 };
 
-} // namespace Language
+}  // namespace Language

@@ -42,10 +42,9 @@ bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         token->SetKind(TokenConstant);
         return true;
     }
-    log.Report(MessageRow::UnprocessableSequenceCondition,
-               "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
+    log.Report(MessageRow::UnprocessableSequenceCondition, "执行序列的条件{" + token->GetLexedText() + "}无法被处理！",
                {{"logicNo", std::to_string(token->GetRowNo())}});
     return false;
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

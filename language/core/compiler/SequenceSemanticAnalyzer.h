@@ -20,4 +20,4 @@ private:
     IData* store;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -35,26 +35,23 @@ int32_t CheckAssignment(ISyntaxTreeNode* constant, ISyntaxTreeNode* assignment, 
     const auto named = namedObjects.find(TextOf(target));
     if (named == namedObjects.end()) {
         StageLog(store).ReportAt(MessageRow::UndeclaredVariable, *constant->GetToken(),
-                                 "变量表中未能找到变量{" + targetName + "}！",
-                                 {{"tokenValue", targetName}});
+                                 "变量表中未能找到变量{" + targetName + "}！", {{"tokenValue", targetName}});
         return DataTypeUnknow;
     }
     const ILanguageField* field = named->second->GetField();
     if (field->GetSecondFlag() == 1) {
         StageLog(store).ReportAt(MessageRow::AssignToNonVariable, *constant->GetToken(),
-                                 "赋值运算符{" + LexedTextOf(assignment) + "}左侧的{" +
-                                     targetName + "}不可以为常量！",
+                                 "赋值运算符{" + LexedTextOf(assignment) + "}左侧的{" + targetName + "}不可以为常量！",
                                  {{"tokenValue", targetName}});
         return DataTypeUnknow;
     }
     const int32_t type = field->GetDataType();
     if (!ConvertsTo(TextOf(constant), type)) {
         const std::string& variableName = named->second->GetName();
-        StageLog(store).ReportAt(
-            MessageRow::IncompatibleAssignment, *constant->GetToken(),
-            "常量{" + TextOf(constant) + "}不能转换为变量{" + variableName + "}对应的类型{" +
-                GetDataTypeName(type) + "}",
-            {{"tokenValueLeft", variableName}, {"tokenValueRight", TextOf(constant)}});
+        StageLog(store).ReportAt(MessageRow::IncompatibleAssignment, *constant->GetToken(),
+                                 "常量{" + TextOf(constant) + "}不能转换为变量{" + variableName + "}对应的类型{" +
+                                     GetDataTypeName(type) + "}",
+                                 {{"tokenValueLeft", variableName}, {"tokenValueRight", TextOf(constant)}});
     }
     return type;
 }
@@ -84,8 +81,8 @@ int32_t CheckComparison(ISyntaxTreeNode* constant, ISyntaxTreeNode* comparison, 
     ISyntaxTreeNode* compared = other == sides[0] ? sides[1] : sides[0];
     if (!ConvertsTo(TextOf(compared), DataTypeBool)) {
         StageLog(store).ReportAt(MessageRow::Incomparable, *constant->GetToken(),
-                                 "条件中常量{" + TextOf(compared) + "}不能转换为变量/函数{" +
-                                     LexedTextOf(other) + "}对应的类型{bool}",
+                                 "条件中常量{" + TextOf(compared) + "}不能转换为变量/函数{" + LexedTextOf(other) +
+                                     "}对应的类型{bool}",
                                  {{"operator", TextOf(comparison)},
                                   {"tokenValueLeft", TextOf(sides[0])},
                                   {"tokenValueRight", TextOf(sides[1])}});

@@ -76,13 +76,12 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
         Report(MessageRow::WrongOperandCount, token, "运算符{" + text + "}目数不正确！");
         return false;
     }
-    if (node->GetRoot()->GetToken()->GetText() == OperatorSymbols::Condition &&
-        text != OperatorSymbols::Assign && text != OperatorSymbols::And) {
+    if (node->GetRoot()->GetToken()->GetText() == OperatorSymbols::Condition && text != OperatorSymbols::Assign &&
+        text != OperatorSymbols::And) {
         const bool inCondition = node->IsInCondition();
         if (inCondition != row->GetConditionFlag()) {
             Report(MessageRow::MisplacedOperator, token,
-                   "语法检查器：运算符{" + text + "}不应出现在" +
-                       (inCondition ? "条件中" : "结果中"));
+                   "语法检查器：运算符{" + text + "}不应出现在" + (inCondition ? "条件中" : "结果中"));
             return false;
         }
     }

@@ -21,12 +21,11 @@ bool IsComparisonText(const std::string& text)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 SyntaxTreeNode::SyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent)
     : parent(parent), token(token ? token : new Token())
-{
-}
+{}
 
 SyntaxTreeNode::~SyntaxTreeNode()
 {
@@ -142,8 +141,7 @@ bool SyntaxTreeNode::IsSameTree(ISyntaxTreeNode* other) const
     }
     auto sameNode = [](const std::string& text, const std::vector<ISyntaxTreeNode*>& nodeChildren,
                        ISyntaxTreeNode* otherNode) {
-        return text == otherNode->GetToken()->GetText() &&
-               nodeChildren.size() == otherNode->GetChildren().size();
+        return text == otherNode->GetToken()->GetText() && nodeChildren.size() == otherNode->GetChildren().size();
     };
     if (!sameNode(token->GetText(), children, other)) {
         return false;
@@ -179,15 +177,9 @@ bool SyntaxTreeNode::IsLogicalOperator() const
     return text == OperatorSymbols::And || text == OperatorSymbols::Or;
 }
 
-bool SyntaxTreeNode::IsComparison() const
-{
-    return IsInCondition() && IsComparisonText(token->GetText());
-}
+bool SyntaxTreeNode::IsComparison() const { return IsInCondition() && IsComparisonText(token->GetText()); }
 
-bool SyntaxTreeNode::IsAssignment() const
-{
-    return !IsInCondition() && token->GetText() == OperatorSymbols::Assign;
-}
+bool SyntaxTreeNode::IsAssignment() const { return !IsInCondition() && token->GetText() == OperatorSymbols::Assign; }
 
 ISyntaxTreeNode* SyntaxTreeNode::GetRoot()
 {
@@ -213,8 +205,7 @@ ISyntaxTreeNode* SyntaxTreeNode::DeepCopy() const
     // Pairs of (source node, its copy), breadth-first; those from `next` on
     // still have their children to copy.
     std::vector<std::pair<ISyntaxTreeNode*, ISyntaxTreeNode*>> copied;
-    auto copyChildren = [&copied](const std::vector<ISyntaxTreeNode*>& sourceChildren,
-                                  ISyntaxTreeNode* copy) {
+    auto copyChildren = [&copied](const std::vector<ISyntaxTreeNode*>& sourceChildren, ISyntaxTreeNode* copy) {
         for (ISyntaxTreeNode* child : sourceChildren) {
             if (child) {
                 ISyntaxTreeNode* childCopy = child->CopyNode();
@@ -250,8 +241,7 @@ std::unique_ptr<ISyntaxTreeNode> ReplaceNode(ISyntaxTreeNode* node, ISyntaxTreeN
     }
     std::vector<ISyntaxTreeNode*>& siblings = parent->GetChildren();
     const auto at = std::find(siblings.begin(), siblings.end(), node);
-    if (at == siblings.end() ||
-        !parent->InsertChild(static_cast<int32_t>(at - siblings.begin()), replacement)) {
+    if (at == siblings.end() || !parent->InsertChild(static_cast<int32_t>(at - siblings.begin()), replacement)) {
         return nullptr;
     }
     parent->RemoveChild(node);
@@ -268,7 +258,4 @@ bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child
     return true;
 }
 
-ISyntaxTreeNode* newSyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent)
-{
-    return new SyntaxTreeNode(token, parent);
-}
+ISyntaxTreeNode* newSyntaxTreeNode(IToken* token, ISyntaxTreeNode* parent) { return new SyntaxTreeNode(token, parent); }

@@ -1,8 +1,8 @@
 #include "compiler/SyntaxTreeTranslater.h"
 
 #include <algorithm>
-#include <memory>
 #include <deque>
+#include <memory>
 #include <utility>
 
 #include "compiler/SyntaxTreeNode.h"
@@ -13,7 +13,6 @@
 #include "store/StageLog.h"
 
 namespace {
-
 
 // Beyond any bound, and small enough that sums and products of two stay exact.
 constexpr uint64_t Saturated = uint64_t{1} << 31;
@@ -77,8 +76,7 @@ private:
 bool HasOperands(ISyntaxTreeNode* node, std::size_t count)
 {
     const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
-    return children.size() == count &&
-           std::find(children.begin(), children.end(), nullptr) == children.end();
+    return children.size() == count && std::find(children.begin(), children.end(), nullptr) == children.end();
 }
 
 // X, an inner node with two operands directly below an outer node W with
@@ -90,10 +88,7 @@ bool IsDistributable(ISyntaxTreeNode* x, const std::string& inner, const std::st
 }
 
 // A prefix "^" with its single operand.
-bool IsCaret(ISyntaxTreeNode* node)
-{
-    return node && Text(node) == OperatorSymbols::Caret && HasOperands(node, 1);
-}
+bool IsCaret(ISyntaxTreeNode* node) { return node && Text(node) == OperatorSymbols::Caret && HasOperands(node, 1); }
 
 // The size of the subtree below top once outer is distributed over inner:
 // its or-terms at the top and its number of nodes (both capped at
@@ -103,8 +98,7 @@ struct Growth {
     uint64_t nodes = 1;
 };
 
-Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string& inner,
-                      const std::string& outer)
+Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string& inner, const std::string& outer)
 {
     // Per finished node, in post-order: its growth and its plain number of
     // nodes. When a node finishes, its operands' entries are the last ones.
@@ -151,7 +145,7 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
     return finished.back().first;
 }
 
-} // namespace
+}  // namespace
 
 SyntaxTreeTranslater::SyntaxTreeTranslater(IData* store) : store(store) {}
 
@@ -161,8 +155,7 @@ int32_t SyntaxTreeTranslater::IndexOf(std::vector<ISyntaxTreeNode*> nodes, ISynt
     return found == nodes.end() ? -1 : static_cast<int32_t>(found - nodes.begin());
 }
 
-void SyntaxTreeTranslater::DistributeOperators(ISyntaxTreeNode* top, const std::string& inner,
-                                               const std::string& outer)
+void SyntaxTreeTranslater::DistributeOperators(ISyntaxTreeNode* top, const std::string& inner, const std::string& outer)
 {
     if (top && PushCarets(top, inner, outer, "DistributeOperators")) {
         Distribute(top, inner, outer, "DistributeOperators");
@@ -176,10 +169,8 @@ void SyntaxTreeTranslater::ToNormalForm(ISyntaxTreeNode* top)
     }
 }
 
-std::unique_ptr<ISyntaxTreeNode> SyntaxTreeTranslater::Replace(ISyntaxTreeNode* node,
-                                                               ISyntaxTreeNode* replacement,
-                                                               ISyntaxTreeNode*& top,
-                                                               const char* operation)
+std::unique_ptr<ISyntaxTreeNode> SyntaxTreeTranslater::Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
+                                                               ISyntaxTreeNode*& top, const char* operation)
 {
     std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, replacement);
     if (!replaced) {
@@ -193,8 +184,8 @@ std::unique_ptr<ISyntaxTreeNode> SyntaxTreeTranslater::Replace(ISyntaxTreeNode* 
     return replaced;
 }
 
-bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& inner,
-                                      const std::string& outer, const char* operation)
+bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
+                                      const char* operation)
 {
     const Walk walk(outer);
     for (bool rewritten = true; rewritten;) {
@@ -227,8 +218,7 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
             if (IsCaret(n) && IsCaret(x)) {
                 // "^" over "^" over k becomes k; the walk goes on, and both
                 // "^" go, emptied.
-                const std::unique_ptr<ISyntaxTreeNode> carets =
-                    Replace(n, x->GetChildren()[0], top, operation);
+                const std::unique_ptr<ISyntaxTreeNode> carets = Replace(n, x->GetChildren()[0], top, operation);
                 if (!carets) {
                     return false;
                 }
@@ -241,8 +231,8 @@ bool SyntaxTreeTranslater::PushCarets(ISyntaxTreeNode*& top, const std::string& 
     return true;
 }
 
-bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& inner,
-                                      const std::string& outer, const char* operation)
+bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
+                                      const char* operation)
 {
     if (inner == outer) {
         // An operator does not distribute over itself; the rewrite would
@@ -307,8 +297,7 @@ bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& 
     }
 }
 
-bool SyntaxTreeTranslater::IsSameTreeSet(std::vector<ISyntaxTreeNode*> first,
-                                         std::vector<ISyntaxTreeNode*> second)
+bool SyntaxTreeTranslater::IsSameTreeSet(std::vector<ISyntaxTreeNode*> first, std::vector<ISyntaxTreeNode*> second)
 {
     if (first.size() != second.size()) {
         return false;
@@ -325,8 +314,7 @@ bool SyntaxTreeTranslater::IsSameTreeSet(std::vector<ISyntaxTreeNode*> first,
     return true;
 }
 
-bool SyntaxTreeTranslater::IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second,
-                                           const std::string& op)
+bool SyntaxTreeTranslater::IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second, const std::string& op)
 {
     auto terms = [&op](ISyntaxTreeNode* top) {
         std::vector<ISyntaxTreeNode*> found;
@@ -397,15 +385,14 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeTranslater::SplitTerms(ISyntaxTreeNode* 
     return terms;
 }
 
-void SyntaxTreeTranslater::ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count,
-                                       uint64_t limit)
+void SyntaxTreeTranslater::ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count, uint64_t limit)
 {
     const int32_t rowNo = top->GetToken()->GetRowNo();
     const std::string counted = count >= Saturated ? std::to_string(Saturated) + "以上" : std::to_string(count);
     StageLog(store).ReportAt(MessageRow::CompilerLimit, rowNo, NoPlace,
-                            std::string("条件展开后的") + what + "个数{" + counted + "}超出上限{" +
-                                std::to_string(limit) + "}",
-                            {{"logicNo", std::to_string(rowNo)}});
+                             std::string("条件展开后的") + what + "个数{" + counted + "}超出上限{" +
+                                 std::to_string(limit) + "}",
+                             {{"logicNo", std::to_string(rowNo)}});
 }
 
 ISyntaxTreeTranslater* newSyntaxTreeTranslater(IData* store) { return new SyntaxTreeTranslater(store); }

@@ -13,13 +13,10 @@ public:
     explicit SyntaxTreeTranslater(IData* store);
 
     int32_t IndexOf(std::vector<ISyntaxTreeNode*> nodes, ISyntaxTreeNode* node) override;
-    void DistributeOperators(ISyntaxTreeNode* top, const std::string& inner,
-                             const std::string& outer) override;
+    void DistributeOperators(ISyntaxTreeNode* top, const std::string& inner, const std::string& outer) override;
     void ToNormalForm(ISyntaxTreeNode* top) override;
-    bool IsSameTreeSet(std::vector<ISyntaxTreeNode*> first,
-                       std::vector<ISyntaxTreeNode*> second) override;
-    bool IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second,
-                         const std::string& op) override;
+    bool IsSameTreeSet(std::vector<ISyntaxTreeNode*> first, std::vector<ISyntaxTreeNode*> second) override;
+    bool IsSameCondition(ISyntaxTreeNode* first, ISyntaxTreeNode* second, const std::string& op) override;
     std::vector<ISyntaxTreeNode*> SplitStatement(ISyntaxTreeNode* statement) override;
     std::vector<ISyntaxTreeNode*> SplitTerms(ISyntaxTreeNode* node) override;
 
@@ -33,15 +30,13 @@ public:
 
 private:
     // The operation's rewrites; false after a refusal was reported.
-    bool PushCarets(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
-                    const char* operation);
-    bool Distribute(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer,
-                    const char* operation);
+    bool PushCarets(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer, const char* operation);
+    bool Distribute(ISyntaxTreeNode*& top, const std::string& inner, const std::string& outer, const char* operation);
     // Puts replacement in node's place below node's parent (see ReplaceNode)
     // and hands node back, owned; null, with the internal error reported,
     // when node is the top and has no parent.
-    std::unique_ptr<ISyntaxTreeNode> Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement,
-                                             ISyntaxTreeNode*& top, const char* operation);
+    std::unique_ptr<ISyntaxTreeNode> Replace(ISyntaxTreeNode* node, ISyntaxTreeNode* replacement, ISyntaxTreeNode*& top,
+                                             const char* operation);
     // Message 10001 at the statement of top: the normal form would have
     // `count` of `what`, more than `limit`.
     void ReportLimit(const ISyntaxTreeNode* top, const char* what, uint64_t count, uint64_t limit);

@@ -43,10 +43,7 @@ void AppendTaggedText(ISyntaxTreeNode* node, std::string& out)
 }
 
 // The operator row of the node's lexed text, if it is an operator symbol.
-const COperator* OperatorOf(ISyntaxTreeNode* node)
-{
-    return FindOperator(node->GetToken()->GetLexedText());
-}
+const COperator* OperatorOf(ISyntaxTreeNode* node) { return FindOperator(node->GetToken()->GetLexedText()); }
 
 bool NeedsParentheses(ISyntaxTreeNode* node)
 {
@@ -185,7 +182,7 @@ void CollectLeaves(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& leaves)
     }
 }
 
-} // namespace
+}  // namespace
 
 SyntaxTreeVistor::SyntaxTreeVistor(IData* store) : store(store) {}
 
@@ -219,14 +216,12 @@ std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::BreadthFirstNodes(ISyntaxTreeNod
 std::vector<ISyntaxTreeNode*> SyntaxTreeVistor::LeavesBreadthFirst(ISyntaxTreeNode* root) const
 {
     std::vector<ISyntaxTreeNode*> nodes = BreadthFirstNodes(root);
-    nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
-                               [](const ISyntaxTreeNode* node) { return !node->IsLeaf(); }),
+    nodes.erase(std::remove_if(nodes.begin(), nodes.end(), [](const ISyntaxTreeNode* node) { return !node->IsLeaf(); }),
                 nodes.end());
     return nodes;
 }
 
-void SyntaxTreeVistor::CollectPreOrder(ISyntaxTreeNode* node,
-                                       std::vector<ISyntaxTreeNode*>& nodes) const
+void SyntaxTreeVistor::CollectPreOrder(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& nodes) const
 {
     if (!node) {
         return;
@@ -251,8 +246,7 @@ std::string SyntaxTreeVistor::ToInfixString(ISyntaxTreeNode* root) const
     return text;
 }
 
-void SyntaxTreeVistor::CollectPostOrder(ISyntaxTreeNode* node,
-                                        std::vector<ISyntaxTreeNode*>& nodes) const
+void SyntaxTreeVistor::CollectPostOrder(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& nodes) const
 {
     if (!node) {
         return;

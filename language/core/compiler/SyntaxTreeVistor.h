@@ -12,12 +12,10 @@ public:
     std::string DrawTree(ISyntaxTreeNode* root) const override;
     std::vector<ISyntaxTreeNode*> BreadthFirstNodes(ISyntaxTreeNode* root) const override;
     std::vector<ISyntaxTreeNode*> LeavesBreadthFirst(ISyntaxTreeNode* root) const override;
-    void CollectPreOrder(ISyntaxTreeNode* node,
-                         std::vector<ISyntaxTreeNode*>& nodes) const override;
+    void CollectPreOrder(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& nodes) const override;
     std::string ToPrefixString(ISyntaxTreeNode* root) const override;
     std::string ToInfixString(ISyntaxTreeNode* root) const override;
-    void CollectPostOrder(ISyntaxTreeNode* node,
-                          std::vector<ISyntaxTreeNode*>& nodes) const override;
+    void CollectPostOrder(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& nodes) const override;
     std::string ToPostfixString(ISyntaxTreeNode* root) const override;
     std::vector<ISyntaxTreeNode*> GetPostOrderNodes(ISyntaxTreeNode* root) const override;
     std::vector<ISyntaxTreeNode*> GetPreOrderNodes(ISyntaxTreeNode* root) const override;

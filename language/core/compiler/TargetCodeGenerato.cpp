@@ -13,10 +13,8 @@
 #include "store/StageLog.h"
 
 TargetCodeGenerato::TargetCodeGenerato(Data* store, std::vector<INodeHandler*> nodeHandlers)
-    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)),
-      nodeHandlers(std::move(nodeHandlers))
-{
-}
+    : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)), nodeHandlers(std::move(nodeHandlers))
+{}
 
 TargetCodeGenerato::~TargetCodeGenerato() = default;
 
@@ -57,11 +55,9 @@ void TargetCodeGenerato::TranslateNode(ISyntaxTreeNode* node)
         std::vector<int> argumentTypes;
         for (const ISyntaxTreeNode* argument : node->GetChildren()) {
             const IStrongTypeConvFlag* conversion = argument->GetTypeConvFlag();
-            argumentTypes.push_back(conversion->GetFlag() ? conversion->GetDataType()
-                                                          : argument->GetDataType());
+            argumentTypes.push_back(conversion->GetFlag() ? conversion->GetDataType() : argument->GetDataType());
         }
-        if (const ICFunction* overload =
-                store->MatchFunctionOverload(token->GetText(), argumentTypes))
+        if (const ICFunction* overload = store->MatchFunctionOverload(token->GetText(), argumentTypes))
             SetCodeId(*token, "函数", overload->GetId());
         break;
     }

@@ -68,10 +68,7 @@ std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStrin
 
 std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
 
-int NumberValue(const std::wstring& digits)
-{
-    return GlobalTypeConvert->StringToUInt16(Narrow(digits), nullptr, 10);
-}
+int NumberValue(const std::wstring& digits) { return GlobalTypeConvert->StringToUInt16(Narrow(digits), nullptr, 10); }
 
 int Seconds(int hour, int minute, int second) { return (hour * 60 + minute) * 60 + second; }
 
@@ -139,7 +136,7 @@ int DateErrorRow(int code)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string IntToText(int value) { return GlobalCommonMethod->Format("%d", value); }
 
@@ -175,8 +172,8 @@ int CheckDate(int year, int month, int day, std::string& error)
     } else {
         code = day < 1 || day > 31 ? DateLongMonth : DateValid;
     }
-    static const char* const texts[] = {"", "月份无效", "闰年2月不超过29天", "该年份2月不超过28天",
-                                        "日期不超过30天", "日期不超过31天"};
+    static const char* const texts[] = {
+        "", "月份无效", "闰年2月不超过29天", "该年份2月不超过28天", "日期不超过30天", "日期不超过31天"};
     error = texts[code];
     return code;
 }
@@ -208,8 +205,7 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     if (code != DateValid) {
         return code;
     }
-    output = "Calendar(" + IntToText(values[0] - FirstYear) + "," + Narrow(numbers[1]) + "," +
-             Narrow(numbers[2]) + ")";
+    output = "Calendar(" + IntToText(values[0] - FirstYear) + "," + Narrow(numbers[1]) + "," + Narrow(numbers[2]) + ")";
     if (values.size() == 6) {
         output += ",TimeValue=" + IntToText(Seconds(values[3], values[4], values[5]));
     }
@@ -296,13 +292,13 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
         return false;
     }
     const std::string monthDay = pieces[0] + "," + pieces[1];
-    node->GetToken()->SetText("TimeRange(-1," + monthDay + ",0,-1," + monthDay + "," +
-                              IntToText(LastSecondOfDay) + ")");
+    node->GetToken()->SetText("TimeRange(-1," + monthDay + ",0,-1," + monthDay + "," + IntToText(LastSecondOfDay) +
+                              ")");
     return true;
 }
 
-bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first,
-                                         const std::wstring& last, std::string& output)
+bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first, const std::wstring& last,
+                                         std::string& output)
 {
     const IToken* token = node->GetToken();
     std::vector<std::string> pieces;
@@ -329,13 +325,13 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
             }
             if (fields[0] < FirstYear || fields[0] > LastYear) {
                 StageLog(store).ReportAt(MessageRow::YearOutOfRange, token->GetRowNo(), NoPlace,
-                                        "错误：第" + IntToText(token->GetRowNo()) + "行时间" +
-                                            Narrow(end) + "超出2000年~2100年范围！",
-                                        {{"tokenValue", Narrow(end)}});
+                                         "错误：第" + IntToText(token->GetRowNo()) + "行时间" + Narrow(end) +
+                                             "超出2000年~2100年范围！",
+                                         {{"tokenValue", Narrow(end)}});
                 return false;
             }
-            pieces.push_back(Piece(fields[0] - FirstYear, fields[1], fields[2],
-                                   Seconds(fields[3], fields[4], fields[5])));
+            pieces.push_back(
+                Piece(fields[0] - FirstYear, fields[1], fields[2], Seconds(fields[3], fields[4], fields[5])));
             dates.push_back(fields);
         } else if (hasTime) {
             const int seconds = Seconds(values[0], values[1], values[2]);
@@ -367,17 +363,15 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
         const DateTimeFields& start = dates[0];
         const DateTimeFields& end = dates[1];
         if (start[0] > end[0] || IsLaterInSameYear(start, end)) {
-            StageLog(store).ReportAt(
-                MessageRow::StartAfterEnd, *token,
-                "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间晚于终止时间！", keywords);
+            StageLog(store).ReportAt(MessageRow::StartAfterEnd, *token,
+                                     "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间晚于终止时间！", keywords);
             return false;
         }
         output = RangeText(pieces[0], pieces[1]);
         return true;
     }
-    StageLog(store).ReportAt(
-        MessageRow::BadTimeRange, *token,
-        "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords);
+    StageLog(store).ReportAt(MessageRow::BadTimeRange, *token,
+                             "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords);
     return false;
 }
 
@@ -390,10 +384,9 @@ void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, cons
 void TimeSemanticAnalyzer::ReportCount(ISyntaxTreeNode* node, const std::string& word)
 {
     const IToken* token = node->GetToken();
-    StageLog(store).ReportAt(
-        MessageRow::BadTimeRange, *token,
-        "错误：行号" + IntToText(token->GetRowNo()) + "描述" + word + "的时间段个数不正确！",
-        {{"tokenValue", word}});
+    StageLog(store).ReportAt(MessageRow::BadTimeRange, *token,
+                             "错误：行号" + IntToText(token->GetRowNo()) + "描述" + word + "的时间段个数不正确！",
+                             {{"tokenValue", word}});
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -20,8 +20,7 @@ public:
 
     // The "TimeRange(...)" text of one range from its two end texts; false
     // after a reported fault.
-    bool TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first, const std::wstring& last,
-                       std::string& output);
+    bool TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first, const std::wstring& last, std::string& output);
     // Reports a date error code of CheckDate or CalendarText with its text.
     void ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error);
 
@@ -34,7 +33,7 @@ private:
     IData* store;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3
 
 // Date error codes; each is reported with a message row of its own.
 enum DateErrorCode {

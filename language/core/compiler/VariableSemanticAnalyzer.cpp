@@ -29,8 +29,8 @@ bool VariableSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         for (const IMidVariable* candidate : candidates)
             objectIds.push_back(candidate->GetObjectId());
         const std::string ambiguous = "语句中{" + text + "}存在多个变量与之匹配！";
-        const int32_t index = ChooseRelatedCandidate(
-            store, token, objectIds, MessageRow::AmbiguousVariable, ambiguous, ambiguous);
+        const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousVariable, ambiguous,
+                                                     ambiguous);
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);
@@ -42,4 +42,4 @@ bool VariableSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
     return true;
 }
 
-} // namespace Language
+}  // namespace Language

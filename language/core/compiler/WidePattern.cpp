@@ -4,8 +4,7 @@
 
 WidePattern::WidePattern(const std::wstring& pattern)
     : regex(pattern, std::regex_constants::ECMAScript | std::regex_constants::nosubs)
-{
-}
+{}
 
 bool WidePattern::MatchesWhole(const std::wstring& text) const
 {
@@ -17,8 +16,7 @@ bool WidePattern::Contains(const std::wstring& text) const
     return !IsRegexInputTooLong(text.size()) && std::regex_search(text, regex);
 }
 
-bool WidePattern::MatchesWhole(const std::wstring& text, std::vector<std::wstring>& matches,
-                               std::wstring& rest) const
+bool WidePattern::MatchesWhole(const std::wstring& text, std::vector<std::wstring>& matches, std::wstring& rest) const
 {
     matches = FindAll(text, &rest);
     return (matches.size() == 1 && matches.front().size() == text.size()) || MatchesWhole(text);

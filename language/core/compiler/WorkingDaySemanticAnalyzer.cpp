@@ -72,7 +72,7 @@ int PhraseMask(const std::vector<std::wstring>& phrases)
 
 bool Contains(const std::wstring& word, const wchar_t* part) { return word.find(part) != std::wstring::npos; }
 
-} // namespace
+}  // namespace
 
 int WeekdayValue(const std::wstring& word)
 {
@@ -81,17 +81,15 @@ int WeekdayValue(const std::wstring& word)
         const wchar_t* second;
         int value;
     } rules[] = {
-        {L"一", L"Mon", 1},          {L"二", L"Tues", 2},          {L"三", L"Wed", 4},
-        {L"四", L"Thur", 8},         {L"五", L"Fri", 16},          {L"六", L"Sat", 32},
-        {L"工作日", L"weekdays", 31}, {L"双休日", L"weekends", 96},
+        {L"一", L"Mon", 1},  {L"二", L"Tues", 2}, {L"三", L"Wed", 4},           {L"四", L"Thur", 8},
+        {L"五", L"Fri", 16}, {L"六", L"Sat", 32}, {L"工作日", L"weekdays", 31}, {L"双休日", L"weekends", 96},
     };
     for (const auto& rule : rules) {
         if (Contains(word, rule.first) || Contains(word, rule.second)) {
             return rule.value;
         }
     }
-    if (Contains(word, L"星期日") || Contains(word, L"礼拜天") || Contains(word, L"Sun") ||
-        Contains(word, L"星期天")) {
+    if (Contains(word, L"星期日") || Contains(word, L"礼拜天") || Contains(word, L"Sun") || Contains(word, L"星期天")) {
         return Sunday;
     }
     return 0;
@@ -148,9 +146,9 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     if ((!phrases.empty() || !output.empty()) && std::any_of(rest.begin(), rest.end(), IsJoiner)) {
         const IToken* token = node->GetToken();
         StageLog(store).ReportAt(MessageRow::BadTimeRange, *token,
-                                "错误：行号" + IntToText(token->GetRowNo()) + "描述" + token->GetText() +
-                                    "的星期范围不正确！",
-                                {{"tokenValue", token->GetText()}});
+                                 "错误：行号" + IntToText(token->GetRowNo()) + "描述" + token->GetText() +
+                                     "的星期范围不正确！",
+                                 {{"tokenValue", token->GetText()}});
         return false;
     }
     if (phrases.empty()) {
@@ -165,4 +163,4 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     return true;
 }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

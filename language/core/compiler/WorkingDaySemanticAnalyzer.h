@@ -22,7 +22,7 @@ private:
     IData* store;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3
 
 // Day bits of one day word (Monday 1 ... Sunday 64, "工作日" 31, "双休日"
 // 96); 0 for a word without a day.

@@ -5,8 +5,8 @@
 #include "compiler/SemanticChecker.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/TargetCodeGenerato.h"
-#include "model/SharedConstants.h"
 #include "driver/FrontEnd.h"
+#include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/StageLog.h"
 
@@ -33,7 +33,7 @@ bool Optimize(Data* data, StatementList& trees)
     return StageLog(data).Guard("Optimizer::Optimize", [data, &trees] { Optimizer(data).Optimize(trees.Get()); });
 }
 
-} // namespace
+}  // namespace
 
 StatementList RunBackEnd(Data* data)
 {

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "model/SharedConstants.h"
 #include "driver/LC.h"
+#include "model/SharedConstants.h"
 
 namespace {
 
@@ -52,7 +52,4 @@ char* GetCoreVersion(int32_t* length)
     }
 }
 
-void ReleaseMemory(char* buffer)
-{
-    delete[] buffer;
-}
+void ReleaseMemory(char* buffer) { delete[] buffer; }

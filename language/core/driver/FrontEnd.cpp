@@ -44,7 +44,7 @@ StatementList ParseStatements(Data* data, OwnedTokenLists lists)
     return trees;
 }
 
-} // namespace
+}  // namespace
 
 StatementList RunFrontEnd(Data* data)
 {

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "compiler/SyntaxTreeNode.h"
+#include "driver/BackEnd.h"
+#include "driver/OutputFiles.h"
 #include "model/GlobalServices.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
-#include "driver/BackEnd.h"
 #include "output/IMakeFile.h"
 #include "output/MakeFileEventExce.h"
 #include "output/MakeFileMiniCore.h"
 #include "output/MakeFileStatusMachine.h"
-#include "driver/OutputFiles.h"
 #include "output/StatementCapacity.h"
 #include "store/Data.h"
 #include "store/StageLog.h"
@@ -45,7 +45,8 @@ void PackStatements(Data* data, StatementList& trees, std::vector<unsigned char>
     LanguageDebug* log = data->GetLanguageDebug();
     log->Print("开始打包", 0);
     if (data->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion) {
-        StageLog(data).ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion), WarningLevel);
+        StageLog(data).ReportText(GlobalCommonMethod->Format(NoFileOfVersionFormat, OptimizedFileVersion),
+                                  WarningLevel);
         log->Print("打包失败", 0);
         return;
     }
@@ -63,8 +64,8 @@ bool LC::Compile(const std::string& project, std::string& result)
     try {
         data = std::make_unique<Data>(GlobalCodeConvert->Utf8ToAnsi(project));
         LanguageDebug* log = data->GetLanguageDebug();
-        StageLog(data.get()).ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion),
-                                        MessageLevel);
+        StageLog(data.get())
+            .ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion), MessageLevel);
         if (!log->HasError()) {
             log->Print("数据加载成功", 0);
             if (CheckLoadedStatementCapacity(*data)) {
@@ -112,10 +113,7 @@ void LC::SetOutputPaths(const std::string& binFilePath, const std::string& logFi
     this->logFilePath = logFilePath;
 }
 
-int LC::FailedOutputFiles() const
-{
-    return failedOutputFiles;
-}
+int LC::FailedOutputFiles() const { return failedOutputFiles; }
 
 ILC* newLC()
 {

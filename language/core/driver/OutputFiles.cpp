@@ -30,8 +30,7 @@ int WriteOutputFiles(const std::string& binFilePath, const std::string& logFileP
                      const std::vector<unsigned char>& bytes, const OutPut& output)
 {
     int failed = NoOutputFile;
-    if (!bytes.empty() && !binFilePath.empty() &&
-        !GlobalCommonMethod->WriteVectorToFile(binFilePath, bytes))
+    if (!bytes.empty() && !binFilePath.empty() && !GlobalCommonMethod->WriteVectorToFile(binFilePath, bytes))
         failed |= BinaryOutputFile;
     if (!logFilePath.empty() && !WriteLog(logFilePath, output))
         failed |= LogOutputFile;

@@ -4,8 +4,7 @@
 
 BasicObject::BasicObject(std::string name, ILanguageField* field, IBasicData* value)
     : LanguageObject(std::move(name), field), value(value)
-{
-}
+{}
 
 BasicObject::~BasicObject() { delete value; }
 

@@ -153,8 +153,7 @@ void CField::ParseEnumeration()
         std::vector<std::string> pieces = GlobalCommonMethod->Split(entry, "=", -1);
         if (pieces.size() != 2)
             continue;
-        enumEntries.emplace(GlobalCommonMethod->TrimCopy(pieces[0]),
-                            GlobalCommonMethod->TrimCopy(pieces[1]));
+        enumEntries.emplace(GlobalCommonMethod->TrimCopy(pieces[0]), GlobalCommonMethod->TrimCopy(pieces[1]));
     }
 }
 

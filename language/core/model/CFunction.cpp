@@ -49,8 +49,7 @@ int32_t VmDataTypeCode(int32_t dataType)
 
 CFunction::CFunction(std::string name, int32_t id, int32_t returnType, std::vector<CField> params)
     : name(std::move(name)), id(id), returnType(returnType), params(std::move(params))
-{
-}
+{}
 
 std::vector<int32_t> CFunction::GetParamTypes() const
 {

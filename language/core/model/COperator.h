@@ -10,8 +10,8 @@
 // descriptor an empty-named LanguageField.
 class COperator : public LanguageObject {
 public:
-    COperator(std::string symbol, std::vector<std::string> aliases, uint8_t code,
-              uint8_t operandCount, int8_t priority, bool conditionFlag);
+    COperator(std::string symbol, std::vector<std::string> aliases, uint8_t code, uint8_t operandCount, int8_t priority,
+              bool conditionFlag);
 
     const std::vector<std::string>& GetAliases() const;
     // 65 to 82; what the output side emits for the operator.

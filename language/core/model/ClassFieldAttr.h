@@ -15,7 +15,7 @@ public:
     std::string className;
     // Not in JSON: filled when nested classes are flattened.
     std::string attributePath;  // dotted attribute name within the holding class
-    std::string typePath;       // the matching dotted chain of type names
+    std::string typePath;  // the matching dotted chain of type names
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Name and type name are trimmed.

@@ -7,8 +7,7 @@ CompileMessage CompileMessage::FromIndex(int index, const std::string& text, int
     return FromIndexAt(index, NoPlace, NoPlace, text, KeywordMap(), level);
 }
 
-CompileMessage CompileMessage::ErrorFromIndex(int index, const std::string& text,
-                                              const KeywordMap& keywords)
+CompileMessage CompileMessage::ErrorFromIndex(int index, const std::string& text, const KeywordMap& keywords)
 {
     return FromIndexAt(index, NoPlace, NoPlace, text, keywords, 3);
 }
@@ -22,8 +21,7 @@ CompileMessage CompileMessage::FromIndexAt(int index, int row, int pos, const st
 }
 
 CompileMessage CompileMessage::FromCode(int code, int row, int pos, const std::string& text,
-                                        const std::string& codeDesc, const KeywordMap& keywords,
-                                        int level)
+                                        const std::string& codeDesc, const KeywordMap& keywords, int level)
 {
     CompileMessage message;
     message.level = level;
@@ -36,8 +34,7 @@ CompileMessage CompileMessage::FromCode(int code, int row, int pos, const std::s
     return message;
 }
 
-void CompileMessage::Set(int index, int row, int pos, const std::string& text,
-                         const KeywordMap& keywords, int level)
+void CompileMessage::Set(int index, int row, int pos, const std::string& text, const KeywordMap& keywords, int level)
 {
     this->level = level;
     info.text = text;

@@ -14,7 +14,7 @@ class CompileMessageInfo : public ORLIX::RapidJsonHelper::JsonBase {
 public:
     int32_t msgCode = -1;
     int32_t rowNo = -1;  // usually the statement number; -1 = none
-    int32_t pos = -1;    // position within the row; -1 = none
+    int32_t pos = -1;  // position within the row; -1 = none
     std::string text;
     std::string codeDesc;
     ORLIX::RapidJsonHelper::JsonMap<std::string> keywords;  // ordered by name

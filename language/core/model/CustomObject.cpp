@@ -4,8 +4,7 @@
 
 CustomObject::CustomObject(std::string name, ILanguageField* field, Members members)
     : LanguageObject(std::move(name), field), members(std::move(members))
-{
-}
+{}
 
 CustomObject::~CustomObject()
 {

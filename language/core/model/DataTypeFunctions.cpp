@@ -32,30 +32,26 @@ constexpr uint32_t TypeRange(int32_t first, int32_t last)
 // string. Unsigned targets take no signed source, and no number is a bool.
 constexpr uint32_t NullSource = uint32_t{1} << DataTypeNull;
 constexpr uint32_t AssignableSources[DataTypeNull + 1] = {
-    0,                                                                               // unknow
-    0,                                                                               // void
-    NullSource | Types({DataTypeBool}),                                              // bool
-    NullSource | Types({DataTypeInt8}),                                              // int8
-    NullSource | Types({DataTypeUInt8}),                                             // uint8
-    NullSource | TypeRange(DataTypeInt8, DataTypeInt16),                             // int16
-    NullSource | Types({DataTypeUInt8, DataTypeUInt16}),                             // uint16
-    NullSource | TypeRange(DataTypeInt8, DataTypeInt32),                             // int32
-    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32}),             // uint32
-    NullSource | TypeRange(DataTypeInt8, DataTypeInt64),                             // int64
-    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32, DataTypeUInt64}), // uint64
-    NullSource | TypeRange(DataTypeInt8, DataTypeFloat),                             // float
-    NullSource | TypeRange(DataTypeInt8, DataTypeDouble),                            // double
-    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32, DataTypeUInt64,
-                        DataTypeTime32}),                                            // time32
-    NullSource | Types({DataTypeString}),                                            // string
-    0,                                                                               // array
-    0,                                                                               // null
+    0,  // unknow
+    0,  // void
+    NullSource | Types({DataTypeBool}),  // bool
+    NullSource | Types({DataTypeInt8}),  // int8
+    NullSource | Types({DataTypeUInt8}),  // uint8
+    NullSource | TypeRange(DataTypeInt8, DataTypeInt16),  // int16
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16}),  // uint16
+    NullSource | TypeRange(DataTypeInt8, DataTypeInt32),  // int32
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32}),  // uint32
+    NullSource | TypeRange(DataTypeInt8, DataTypeInt64),  // int64
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32, DataTypeUInt64}),  // uint64
+    NullSource | TypeRange(DataTypeInt8, DataTypeFloat),  // float
+    NullSource | TypeRange(DataTypeInt8, DataTypeDouble),  // double
+    NullSource | Types({DataTypeUInt8, DataTypeUInt16, DataTypeUInt32, DataTypeUInt64, DataTypeTime32}),  // time32
+    NullSource | Types({DataTypeString}),  // string
+    0,  // array
+    0,  // null
 };
 
-bool IsKnownType(int32_t type)
-{
-    return type >= DataTypeUnknow && type <= DataTypeNull;
-}
+bool IsKnownType(int32_t type) { return type >= DataTypeUnknow && type <= DataTypeNull; }
 
 // The smallest type that holds an integer, unsigned before signed; a zero
 // written with a minus sign is still unsigned.
@@ -109,7 +105,7 @@ int32_t ConstantType(const std::string& text)
     return common.IsBoolText(text) ? DataTypeBool : DataTypeString;
 }
 
-} // namespace
+}  // namespace
 
 int32_t GetDataTypeByName(const std::string& name)
 {
@@ -127,21 +123,14 @@ std::string GetDataTypeName(int32_t type)
     return DataTypeNames[named ? type : DataTypeUnknow];
 }
 
-bool IsNumericDataType(int32_t type)
-{
-    return type >= DataTypeInt8 && type <= DataTypeDouble;
-}
+bool IsNumericDataType(int32_t type) { return type >= DataTypeInt8 && type <= DataTypeDouble; }
 
 bool IsDataTypeAssignable(int32_t target, int32_t source)
 {
-    return IsKnownType(target) && IsKnownType(source) &&
-           (AssignableSources[target] & (uint32_t{1} << source)) != 0;
+    return IsKnownType(target) && IsKnownType(source) && (AssignableSources[target] & (uint32_t{1} << source)) != 0;
 }
 
-int32_t GetConstantDataType(const std::string& text)
-{
-    return ConstantType(text);
-}
+int32_t GetConstantDataType(const std::string& text) { return ConstantType(text); }
 
 BasicData ParseConstant(const std::string& text, int32_t& type)
 {

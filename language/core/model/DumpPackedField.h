@@ -13,5 +13,4 @@
 // otherwise nothing happens. The caller takes fieldStart from
 // writer.Written() before it writes the field.
 void DumpPackedField(ILanguageDebug* log, const unsigned char* buffer, const MsgPackWriter& writer,
-                     std::size_t fieldStart, const std::string& label, const BasicData& value,
-                     int indent);
+                     std::size_t fieldStart, const std::string& label, const BasicData& value, int indent);

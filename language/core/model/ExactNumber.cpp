@@ -17,8 +17,7 @@ int Order(Number a, Number b)
 
 ExactNumber::ExactNumber(Kind kind, int64_t signedValue, uint64_t unsignedValue, double realValue)
     : m_kind(kind), m_signed(signedValue), m_unsigned(unsignedValue), m_real(realValue)
-{
-}
+{}
 
 ExactNumber ExactNumber::Signed(int64_t value) { return ExactNumber(Kind::Signed, value, 0, 0.0); }
 

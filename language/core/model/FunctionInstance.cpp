@@ -5,13 +5,9 @@
 using namespace ORLIX::RapidJsonHelper;
 
 FunctionInstance::FunctionInstance()
-    : fullName(lc_str_null),
-      functionName(lc_str_null),
-      functionKey(lc_str_null),
-      className(lc_str_null),
+    : fullName(lc_str_null), functionName(lc_str_null), functionKey(lc_str_null), className(lc_str_null),
       returnDataType(lc_str_null)
-{
-}
+{}
 
 template <typename Self, typename Member>
 void FunctionInstance::Members(Self& self, Member&& member)

@@ -26,7 +26,7 @@ namespace {
 
 // The objects exist once the library is loaded, made in this order; code that
 // runs earlier (another file's initialiser) makes them on the spot instead.
-const bool servicesCreatedAtLoad = (GlobalCommonMethodObject(), GlobalTypeConvertObject(),
-                                    GlobalCodeConvertObject(), true);
+const bool servicesCreatedAtLoad = (GlobalCommonMethodObject(), GlobalTypeConvertObject(), GlobalCodeConvertObject(),
+                                    true);
 
-} // namespace
+}  // namespace

@@ -30,14 +30,12 @@ public:
     virtual void SetLevelEnabled(int level, bool on) = 0;
     // A debug line: indent times two blanks, then the text.
     virtual void Print(const std::string& text, int indent) = 0;
-    virtual void ReportWithCode(int code, int row, int pos, const std::string& text,
-                                const std::string& codeDesc, const KeywordMap& keywords,
-                                int level) = 0;
-    virtual void ReportAtWithKeywords(int index, int row, int pos, const std::string& text,
-                                      const KeywordMap& keywords, int level) = 0;
+    virtual void ReportWithCode(int code, int row, int pos, const std::string& text, const std::string& codeDesc,
+                                const KeywordMap& keywords, int level) = 0;
+    virtual void ReportAtWithKeywords(int index, int row, int pos, const std::string& text, const KeywordMap& keywords,
+                                      int level) = 0;
     virtual void ReportAt(int index, int row, int pos, const std::string& text, int level) = 0;
-    virtual void ReportWithKeywords(int index, const std::string& text, const KeywordMap& keywords,
-                                    int level) = 0;
+    virtual void ReportWithKeywords(int index, const std::string& text, const KeywordMap& keywords, int level) = 0;
     virtual void Report(int index, const std::string& text, int level) = 0;
     virtual void ReportText(const std::string& text, int level) = 0;
 };

@@ -6,10 +6,10 @@
 // Token kinds, as the lexer classifies a trimmed text (first match wins in the
 // order operator, function, constant, named value, unknown).
 enum TokenKind : int32_t {
-    TokenNamedValue = 1, // full name of a named value or variable
-    TokenConstant = 2,   // number or quoted text, or a value substituted later
-    TokenOperator = 3,   // symbol of an operator-table row
-    TokenFunction = 4,   // full name of a registered function
+    TokenNamedValue = 1,  // full name of a named value or variable
+    TokenConstant = 2,  // number or quoted text, or a value substituted later
+    TokenOperator = 3,  // symbol of an operator-table row
+    TokenFunction = 4,  // full name of a registered function
     TokenUnknown = 255,
 };
 

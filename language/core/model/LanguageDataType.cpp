@@ -2,9 +2,6 @@
 
 namespace LanguageV3 {
 
-std::vector<int32_t> LanguageDataType::GetTypeList() const
-{
-    return {};
-}
+std::vector<int32_t> LanguageDataType::GetTypeList() const { return {}; }
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

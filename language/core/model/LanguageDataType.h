@@ -24,4 +24,4 @@ public:
     std::vector<int32_t> GetTypeList() const override;
 };
 
-} // namespace LanguageV3
+}  // namespace LanguageV3

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Console attribute of a stored message: green warnings, red errors.
 int ColourOfLevel(int level)
 {
@@ -49,10 +48,7 @@ void PrintErrorToConsole(CompileMessageInfo info, int level)
     console.WriteLine(info.text);
 }
 
-bool LanguageDebug::HasError() const
-{
-    return m_messages.count(ErrorLevel) != 0;
-}
+bool LanguageDebug::HasError() const { return m_messages.count(ErrorLevel) != 0; }
 
 void LanguageDebug::SetLevelEnabled(int level, bool on)
 {
@@ -74,9 +70,8 @@ void LanguageDebug::Print(const std::string& text, int indent)
     AddMessage(CompileMessage::FromIndex(NoMessageRow, line, 0));
 }
 
-void LanguageDebug::ReportWithCode(int code, int row, int pos, const std::string& text,
-                                   const std::string& codeDesc, const KeywordMap& keywords,
-                                   int level)
+void LanguageDebug::ReportWithCode(int code, int row, int pos, const std::string& text, const std::string& codeDesc,
+                                   const KeywordMap& keywords, int level)
 {
     AddMessage(CompileMessage::FromCode(code, row, pos, text, codeDesc, keywords, level));
 }
@@ -92,8 +87,7 @@ void LanguageDebug::ReportAt(int index, int row, int pos, const std::string& tex
     AddMessage(CompileMessage::FromIndexAt(index, row, pos, text, KeywordMap(), level));
 }
 
-void LanguageDebug::ReportWithKeywords(int index, const std::string& text,
-                                       const KeywordMap& keywords, int level)
+void LanguageDebug::ReportWithKeywords(int index, const std::string& text, const KeywordMap& keywords, int level)
 {
     AddMessage(CompileMessage::FromIndexAt(index, NoPlace, NoPlace, text, keywords, level));
 }

@@ -31,13 +31,12 @@ public:
     void SetLevelEnabled(int level, bool on) override;
     // Stored as a level-0 message without code, only when verbose.
     void Print(const std::string& text, int indent) override;
-    void ReportWithCode(int code, int row, int pos, const std::string& text,
-                        const std::string& codeDesc, const KeywordMap& keywords, int level) override;
-    void ReportAtWithKeywords(int index, int row, int pos, const std::string& text,
-                              const KeywordMap& keywords, int level) override;
+    void ReportWithCode(int code, int row, int pos, const std::string& text, const std::string& codeDesc,
+                        const KeywordMap& keywords, int level) override;
+    void ReportAtWithKeywords(int index, int row, int pos, const std::string& text, const KeywordMap& keywords,
+                              int level) override;
     void ReportAt(int index, int row, int pos, const std::string& text, int level) override;
-    void ReportWithKeywords(int index, const std::string& text, const KeywordMap& keywords,
-                            int level) override;
+    void ReportWithKeywords(int index, const std::string& text, const KeywordMap& keywords, int level) override;
     void Report(int index, const std::string& text, int level) override;
     void ReportText(const std::string& text, int level) override;
 

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-LanguageObject::LanguageObject(std::string name, ILanguageField* field)
-    : name(std::move(name)), field(field)
-{
-}
+LanguageObject::LanguageObject(std::string name, ILanguageField* field) : name(std::move(name)), field(field) {}
 
 LanguageObject::~LanguageObject() { delete field; }
 

@@ -8,15 +8,9 @@ Logic::Logic() : m_trueSequence(lc_str_null), m_falseSequence(lc_str_null) {}
 
 Logic::Logic(int32_t no, int32_t tableNo, int32_t status, int32_t trueNextStatus, int32_t falseNextStatus,
              const std::string& trueSequence, const std::string& falseSequence)
-    : m_no(no),
-      m_tableNo(tableNo),
-      m_status(status),
-      m_trueNextStatus(trueNextStatus),
-      m_falseNextStatus(falseNextStatus),
-      m_trueSequence(trueSequence),
-      m_falseSequence(falseSequence)
-{
-}
+    : m_no(no), m_tableNo(tableNo), m_status(status), m_trueNextStatus(trueNextStatus),
+      m_falseNextStatus(falseNextStatus), m_trueSequence(trueSequence), m_falseSequence(falseSequence)
+{}
 
 template <typename Self, typename Member>
 void Logic::Members(Self& self, Member&& member)
@@ -62,8 +56,8 @@ void Logic::SetTrueSequence(const std::string& text) { m_trueSequence = text; }
 void Logic::SetFalseSequence(const std::string& text) { m_falseSequence = text; }
 void Logic::SetTableName(const std::string& text) { m_tableName = text; }
 
-ILogic* newLogic(int32_t no, int32_t, int32_t tableNo, int32_t status, int32_t trueNextStatus,
-                 int32_t falseNextStatus, const char* trueSequence, const char* falseSequence)
+ILogic* newLogic(int32_t no, int32_t, int32_t tableNo, int32_t status, int32_t trueNextStatus, int32_t falseNextStatus,
+                 const char* trueSequence, const char* falseSequence)
 {
     return new Logic(no, tableNo, status, trueNextStatus, falseNextStatus, trueSequence ? trueSequence : "",
                      falseSequence ? falseSequence : "");

@@ -70,6 +70,5 @@ private:
 // A new statement for the plug-in; the second argument is not used. Null
 // sequence texts count as empty. The caller owns the result (or hands it to
 // the store's logic map).
-RULE_EXPORT ILogic* newLogic(int32_t no, int32_t unused, int32_t tableNo, int32_t status,
-                             int32_t trueNextStatus, int32_t falseNextStatus, const char* trueSequence,
-                             const char* falseSequence);
+RULE_EXPORT ILogic* newLogic(int32_t no, int32_t unused, int32_t tableNo, int32_t status, int32_t trueNextStatus,
+                             int32_t falseNextStatus, const char* trueSequence, const char* falseSequence);

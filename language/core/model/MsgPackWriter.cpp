@@ -157,10 +157,7 @@ void MsgPackWriter::PackString(const void* bytes, uint32_t length)
     Put(*this, header, EncodeStringHeader(length, beCompatible, header), bytes, length);
 }
 
-void MsgPackWriter::InsertRaw(const void* bytes, uint32_t count)
-{
-    Put(*this, nullptr, 0, bytes, count);
-}
+void MsgPackWriter::InsertRaw(const void* bytes, uint32_t count) { Put(*this, nullptr, 0, bytes, count); }
 
 std::size_t MsgPackWriter::UnsignedSize(uint64_t value)
 {

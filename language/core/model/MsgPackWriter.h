@@ -21,7 +21,7 @@ struct MsgPackWriter {
     unsigned char* current = nullptr;
     unsigned char* end = nullptr;
     bool beCompatible = false;  // strings of 32 to 255 bytes take the 16-bit length form
-    int32_t returnCode = 0;     // 0 while every write succeeded; -2 after one that did not fit
+    int32_t returnCode = 0;  // 0 while every write succeeded; -2 after one that did not fit
     int32_t errNo = 0;
     MsgPackOverflowHandler overflowHandler = nullptr;
 

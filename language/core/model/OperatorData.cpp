@@ -7,8 +7,8 @@
 
 #include "RegexLimit.h"
 #include "model/OperatorTable.h"
-#include "rapidjsonhelper/GbkEncoding.h"
 #include "model/SharedConstants.h"
+#include "rapidjsonhelper/GbkEncoding.h"
 
 OperatorData::OperatorData()
 {
@@ -69,8 +69,7 @@ const COperator* OperatorData::Find(const std::string& symbol) const
 const std::wregex& OperatorData::GetRegex()
 {
     if (!operatorRegex) {
-        operatorRegex =
-            std::make_unique<std::wregex>(GlobalCommonMethod->StringToWString(GetPattern()));
+        operatorRegex = std::make_unique<std::wregex>(GlobalCommonMethod->StringToWString(GetPattern()));
     }
     return *operatorRegex;
 }
@@ -99,8 +98,7 @@ void OperatorData::BuildPattern()
         std::string symbol = operators[i]->GetName();
         for (const char* metacharacter : metacharacters) {
             if (symbol.find(metacharacter) != std::string::npos) {
-                symbol = GlobalCommonMethod->ReplaceAll(symbol, metacharacter,
-                                                        std::string("\\") + metacharacter);
+                symbol = GlobalCommonMethod->ReplaceAll(symbol, metacharacter, std::string("\\") + metacharacter);
                 break;
             }
         }
@@ -124,9 +122,8 @@ COperator* ParseOperatorRow(const std::vector<std::string>& fields)
         GlobalCommonMethod->Trim(field);
     }
     auto number = [&trimmed](std::size_t index) { return std::atoi(trimmed[index].c_str()); };
-    return new COperator(trimmed[0], GlobalCommonMethod->Split(trimmed[5], "|", -1),
-                         static_cast<uint8_t>(number(1)), static_cast<uint8_t>(number(3)),
-                         static_cast<int8_t>(number(2)), number(4) != 0);
+    return new COperator(trimmed[0], GlobalCommonMethod->Split(trimmed[5], "|", -1), static_cast<uint8_t>(number(1)),
+                         static_cast<uint8_t>(number(3)), static_cast<int8_t>(number(2)), number(4) != 0);
 }
 
 OperatorData* GlobalOperatorDataObject()
@@ -141,7 +138,7 @@ namespace {
 // (another file's initialiser) builds it on the spot instead.
 [[maybe_unused]] const bool operatorDataBuiltAtLoad = (GlobalOperatorDataObject(), true);
 
-} // namespace
+}  // namespace
 
 const std::wregex& GetOperatorRegex() { return GlobalOperatorData->GetRegex(); }
 

@@ -44,7 +44,7 @@ constexpr RowText Rows[OperatorRowCount] = {
     Row(Terminator, "82 -1 2 0 结束符"),
 };
 
-} // namespace
+}  // namespace
 
 const char* const OperatorTable[OperatorRowCount] = {
     Rows[0].text,  Rows[1].text,  Rows[2].text,  Rows[3].text,  Rows[4].text,  Rows[5].text,

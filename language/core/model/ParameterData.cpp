@@ -17,9 +17,8 @@ void ParameterData::FromJson(const GbkValue& value)
                         {ParameterKeys::AppParameterDataLc, appParameterDataLc},
                         {ParameterKeys::SystemParameterDataVm, systemParameterDataVm},
                         {ParameterKeys::SystemParameterDataLc, systemParameterDataLc}});
-    wronglyTypedGroups = MembersRefused(
-        value,
-        {ParameterKeys::AppParameterDataVm, ParameterKeys::AppParameterDataLc,
-         ParameterKeys::SystemParameterDataVm, ParameterKeys::SystemParameterDataLc},
-        [](const GbkValue& group) { return group.IsObject() || group.IsArray(); });
+    wronglyTypedGroups = MembersRefused(value,
+                                        {ParameterKeys::AppParameterDataVm, ParameterKeys::AppParameterDataLc,
+                                         ParameterKeys::SystemParameterDataVm, ParameterKeys::SystemParameterDataLc},
+                                        [](const GbkValue& group) { return group.IsObject() || group.IsArray(); });
 }

@@ -19,9 +19,8 @@ struct WideTexts {
     std::wstring valueTypeNames = L"bool|uint8|int8|int16|uint16|int32|uint32|int64|uint64|float|double";
     std::wstring spaces = LR"((\s+))";
     std::wstring optionalSpaces = LR"((\s*))";
-    std::wstring numericDate =
-        LR"((([1-9]\d{3}\-((0?[1-9])|(1[0-2]))\-(([1-2][0-9])|(3[0-1])|(0?[1-9])))|)"
-        LR"(([1-9]\d{3}/((0?[1-9])|(1[0-2]))/(([1-2][0-9])|(3[0-1])|(0?[1-9])))))";
+    std::wstring numericDate = LR"((([1-9]\d{3}\-((0?[1-9])|(1[0-2]))\-(([1-2][0-9])|(3[0-1])|(0?[1-9])))|)"
+                               LR"(([1-9]\d{3}/((0?[1-9])|(1[0-2]))/(([1-2][0-9])|(3[0-1])|(0?[1-9])))))";
     std::wstring chineseDate = LR"(([1-9]\d{3}年((0?[1-9])|(1[0-2]))月(([1-2][0-9])|(3[0-1])|(0?[1-9]))日))";
     std::wstring numericTime = LR"((([0-9]|([01][0-9])|(2[0-3])):([0-5]?[0-9]):([0-5]?[0-9])))";
     std::wstring chineseTime = LR"((([0-9]|([01][0-9])|(2[0-3]))时([0-5]?[0-9])分([0-5]?[0-9])秒))";
@@ -34,16 +33,13 @@ struct WideTexts {
     std::wstring typeConversionValue = LR"(\s*\[\s*()" + valueTypeNames + LR"()\s*\]\s*\S+)";
     std::wstring numericDateTime = L"(" + numericDate + spaces + numericTime + L")";
     std::wstring chineseDateTime = L"(" + chineseDate + optionalSpaces + chineseTime + L")";
-    std::wstring numericDateOrTime =
-        L"(" + numericDateTime + L"|" + numericDate + L"|" + numericTime + L")";
-    std::wstring chineseDateOrTime =
-        L"(" + chineseDateTime + L"|" + chineseDate + L"|" + chineseTime + L")";
-    std::wstring numericRange = L"(" + numericDateTime + rangeSeparator + numericDateTime + L")|(" +
-                                numericDate + rangeSeparator + numericDate + L"|" + numericTime +
-                                rangeSeparator + numericTime + L")";
-    std::wstring chineseRange = L"(" + chineseDateTime + rangeSeparator + chineseDateTime + L")|(" +
-                                chineseDate + rangeSeparator + chineseDate + L")|(" + chineseTime +
-                                rangeSeparator + chineseTime + L")";
+    std::wstring numericDateOrTime = L"(" + numericDateTime + L"|" + numericDate + L"|" + numericTime + L")";
+    std::wstring chineseDateOrTime = L"(" + chineseDateTime + L"|" + chineseDate + L"|" + chineseTime + L")";
+    std::wstring numericRange = L"(" + numericDateTime + rangeSeparator + numericDateTime + L")|(" + numericDate +
+                                rangeSeparator + numericDate + L"|" + numericTime + rangeSeparator + numericTime + L")";
+    std::wstring chineseRange = L"(" + chineseDateTime + rangeSeparator + chineseDateTime + L")|(" + chineseDate +
+                                rangeSeparator + chineseDate + L")|(" + chineseTime + rangeSeparator + chineseTime +
+                                L")";
     std::wstring date = L"(" + numericDate + L"|" + chineseDate + L")";
     std::wstring time = L"(" + numericTime + L"|" + chineseTime + L")";
     std::wstring dateOrTime = L"(" + numericDateOrTime + L"|" + chineseDateOrTime + L")";
@@ -57,21 +53,18 @@ const WideTexts& Wide()
 }
 
 // Narrow copy of a text that holds ASCII characters only.
-std::string Ascii(const std::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+std::string Ascii(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-} // namespace
+}  // namespace
 
-#define NARROW_PATTERN(Name, member)                                                               \
-    const std::string& Name()                                                                      \
-    {                                                                                              \
-        static const std::string text = Ascii(Wide().member);                                      \
-        return text;                                                                               \
+#define NARROW_PATTERN(Name, member)                                                                                   \
+    const std::string& Name()                                                                                          \
+    {                                                                                                                  \
+        static const std::string text = Ascii(Wide().member);                                                          \
+        return text;                                                                                                   \
     }
 
-#define WIDE_PATTERN(Name, member)                                                                 \
+#define WIDE_PATTERN(Name, member)                                                                                     \
     const std::wstring& Name() { return Wide().member; }
 
 NARROW_PATTERN(RangeDescriptionPattern, rangeDescription)

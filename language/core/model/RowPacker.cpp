@@ -36,8 +36,7 @@ std::size_t PackedValueSize(const BasicData& value)
 RowPacker::RowPacker(ILanguageDebug* log, std::size_t estimate, int indent)
     : m_log(log), m_traced(KeepsTraces(log)), m_indent(indent), m_buffer(estimate),
       m_writer(MsgPackWriter::Over(m_buffer.data(), m_buffer.size()))
-{
-}
+{}
 
 bool RowPacker::Reserve(std::size_t size)
 {
@@ -100,8 +99,7 @@ void RowPacker::ArraySize(const char* label, std::size_t count)
         return;
     }
     const auto entries = static_cast<uint32_t>(count);
-    Put(MsgPackWriter::ArraySizeSize(entries), label, Shown(entries),
-        [&] { m_writer.PackArraySize(entries); });
+    Put(MsgPackWriter::ArraySizeSize(entries), label, Shown(entries), [&] { m_writer.PackArraySize(entries); });
 }
 
 void RowPacker::String(const char* label, const std::string& text)

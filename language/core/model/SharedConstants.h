@@ -19,7 +19,7 @@ inline constexpr int32_t State = 1;
 inline constexpr int32_t Action = 2;
 inline constexpr int32_t Condition = 3;
 inline constexpr int32_t Sequence = 4;
-} // namespace LogicTypes
+}  // namespace LogicTypes
 
 // Built-in AES key used when "EncryptionType" is 1: 16 bytes as hex digits.
 inline constexpr const char* DefaultEncryptionKey = "a41d7e0c93f2b85e6d1c0f47a9e23b58";
@@ -42,7 +42,7 @@ inline constexpr const char* LogicObjectRelated = "语句对象关联表";
 inline constexpr const char* Macro = "宏数据表";
 // Also the table name of the statements loaded without state machine.
 inline constexpr const char* Logic = "逻辑语句表";
-} // namespace TableNames
+}  // namespace TableNames
 
 // Parameter groups of the project input and the tables inside them.
 namespace ParameterKeys {
@@ -58,7 +58,7 @@ inline constexpr const char* MacroData = "macroData";
 inline constexpr const char* PlanarTables = "planarTables";
 // Name under which the bytes of a parameter group given as an array are filed.
 inline constexpr const char* BinBytes = "binBytes";
-} // namespace ParameterKeys
+}  // namespace ParameterKeys
 
 // Object ids of the variables and functions that belong to no object of the
 // project, which are also their class ids; the "className" of a global
@@ -69,7 +69,7 @@ inline constexpr int32_t VirtualMachine = -2;
 inline constexpr int32_t Constant = -3;
 inline constexpr const char* NoneText = "-1";
 inline constexpr const char* VirtualMachineText = "-2";
-} // namespace ObjectIds
+}  // namespace ObjectIds
 
 // A function's id in a micro-kernel file, made from its key: the key itself
 // for the virtual machine's functions, the key + 256 for the application's,
@@ -89,7 +89,7 @@ inline constexpr int32_t EventExecutionJson = 3;
 inline constexpr int32_t MicroKernel = 4;
 // Types 0 and 1 make the state-machine file.
 constexpr bool IsStateMachine(int32_t type) { return type == StateMachine || type == StateMachineJson; }
-} // namespace VmFileTypes
+}  // namespace VmFileTypes
 
 // Kinds of a file's application part ("VMAppFileType"): the bytes of the
 // group "appParameterDataVm" given as an array, or its members as one JSON
@@ -97,7 +97,7 @@ constexpr bool IsStateMachine(int32_t type) { return type == StateMachine || typ
 namespace VmAppFileTypes {
 inline constexpr uint32_t Bytes = 0;
 inline constexpr uint32_t Json = 1;
-} // namespace VmAppFileTypes
+}  // namespace VmAppFileTypes
 
 // The status of a state-machine row that stands in no state, and the next
 // status that leads into none.
@@ -114,7 +114,7 @@ inline constexpr const char* Time = "TimeSemanticAnalyzer";
 inline constexpr const char* LunarCalendar = "LunarCalendarSemanticAnalyzer";
 // Creates no generator; switches the timeout steps of the context analysis on.
 inline constexpr const char* Timeout = "TimeoutSemanticAnalyzer";
-} // namespace GeneratorNames
+}  // namespace GeneratorNames
 
 // Owner of the custom objects through which the delay handling of the
 // semantic analysis tells the file makers where the delayed statements went.
@@ -140,7 +140,7 @@ inline constexpr const char* TokensPerSublogic = "TokensPerSublogic";
 inline constexpr const char* BytesPerFile = "BytesPerFile";
 inline constexpr const char* LibSemanticAnalyzer = "LibSemanticAnalyzer";
 inline constexpr const char* SemanticAnalyzer = "SemanticAnalyzer";
-} // namespace ConfigKeys
+}  // namespace ConfigKeys
 
 // Built-in statement functions, English and Chinese spellings.
 namespace BuiltinFunctions {
@@ -160,15 +160,15 @@ inline constexpr const char* StartTimer = "StartTimer";
 inline constexpr const char* StopTimer = "StopTimer";
 inline constexpr const char* Delay = "Delay";
 inline constexpr const char* CancelDelay = "CancelDelay";
-} // namespace BuiltinFunctions
+}  // namespace BuiltinFunctions
 
 // Operator and punctuation symbols of statements; the operator rows are
 // written with these.
 namespace OperatorSymbols {
-inline constexpr const char* Condition = "@";        // condition "@" actions
-inline constexpr const char* Otherwise = ":";        // true actions ":" false actions
+inline constexpr const char* Condition = "@";  // condition "@" actions
+inline constexpr const char* Otherwise = ":";  // true actions ":" false actions
 inline constexpr const char* Equal = "==";
-inline constexpr const char* Assign = "=";           // equality inside a condition
+inline constexpr const char* Assign = "=";  // equality inside a condition
 inline constexpr const char* Or = "+";
 inline constexpr const char* And = ",";
 inline constexpr const char* NotEqual = "!=";
@@ -178,8 +178,8 @@ inline constexpr const char* Greater = ">";
 inline constexpr const char* Less = "<";
 inline constexpr const char* LeftParenthesis = "(";
 inline constexpr const char* RightParenthesis = ")";
-inline constexpr const char* Simultaneous = ";";     // alias "同时"
+inline constexpr const char* Simultaneous = ";";  // alias "同时"
 inline constexpr const char* Quote = "\"";
-inline constexpr const char* Terminator = "!";       // alias "结束符"
-inline constexpr const char* Caret = "^";            // prefix operator of the condition rewriting
-} // namespace OperatorSymbols
+inline constexpr const char* Terminator = "!";  // alias "结束符"
+inline constexpr const char* Caret = "^";  // prefix operator of the condition rewriting
+}  // namespace OperatorSymbols

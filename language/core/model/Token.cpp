@@ -11,10 +11,9 @@ Token::Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicN
 }
 
 Token::Token(const Token& other)
-    : lexedText(other.lexedText), rowNo(other.rowNo), pos(other.pos), logicNo(other.logicNo),
-      kind(other.kind), text(other.text ? std::make_unique<std::string>(*other.text) : nullptr)
-{
-}
+    : lexedText(other.lexedText), rowNo(other.rowNo), pos(other.pos), logicNo(other.logicNo), kind(other.kind),
+      text(other.text ? std::make_unique<std::string>(*other.text) : nullptr)
+{}
 
 const std::string& Token::GetLexedText() const { return lexedText; }
 

@@ -11,8 +11,7 @@ public:
     // Empty texts, row, position and logic number -1, kind unknown.
     Token();
     // Both texts become the text without its leading and trailing blanks.
-    Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo,
-          int32_t kind = TokenUnknown);
+    Token(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo, int32_t kind = TokenUnknown);
     Token(const Token& other);
     Token& operator=(const Token&) = delete;
 
@@ -40,5 +39,4 @@ private:
 };
 
 // A token made as Token(text, pos, rowNo, logicNo, kind); the caller owns it.
-RULE_EXPORT IToken* newToken(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo,
-                             int32_t kind);
+RULE_EXPORT IToken* newToken(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo, int32_t kind);

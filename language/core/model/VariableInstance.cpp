@@ -5,13 +5,9 @@
 using namespace ORLIX::RapidJsonHelper;
 
 VariableInstance::VariableInstance()
-    : variableName(lc_str_null),
-      variableKey(lc_str_null),
-      dataType(lc_str_null),
-      valueDescription(lc_str_null),
+    : variableName(lc_str_null), variableKey(lc_str_null), dataType(lc_str_null), valueDescription(lc_str_null),
       defaultValue(lc_str_null)
-{
-}
+{}
 
 template <typename Self, typename Member>
 void VariableInstance::Members(Self& self, Member&& member)

@@ -11,7 +11,7 @@ inline constexpr const char* StatusInfo = "状态机信息表";
 inline constexpr const char* StatusTransfer = "状态机迁移表";
 inline constexpr const char* LogicData = "逻辑数据表";
 inline constexpr const char* PlanarTable = "二维表";
-} // namespace VmTableNames
+}  // namespace VmTableNames
 
 // The debug line that opens the packing of a table.
 inline std::string TableBanner(const std::string& tableName) { return "********** " + tableName + " *********"; }

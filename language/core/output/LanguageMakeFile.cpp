@@ -31,8 +31,7 @@ constexpr uint32_t FileKindBit = 2;
 LanguageMakeFile::LanguageMakeFile(IData* data)
     : store(dynamic_cast<Data*>(data)), translater(std::make_unique<SyntaxTreeTranslater>(data)),
       visitor(std::make_unique<SyntaxTreeVistor>(data)), vmFileType(static_cast<uint32_t>(store->GetVmFileType()))
-{
-}
+{}
 
 LanguageMakeFile::~LanguageMakeFile() = default;
 
@@ -81,8 +80,8 @@ void LanguageMakeFile::CheckTokensPerSublogic()
             continue;
         const int32_t rowNo = root->GetToken()->GetRowNo();
         StageLog(store).ReportAt(MessageRow::TooManyNodes, rowNo, NoPlace,
-                                 "语句中变量个数{" + std::to_string(count) + "}超出节点上限{" +
-                                     std::to_string(limit) + "}",
+                                 "语句中变量个数{" + std::to_string(count) + "}超出节点上限{" + std::to_string(limit) +
+                                     "}",
                                  {{"logicNo", std::to_string(rowNo)}});
         return;
     }

@@ -25,9 +25,8 @@ const char* LogicTypeName(int32_t logicType)
 
 void LogicData::ToJson(GbkWriter& writer) const
 {
-    id = VmFileTypes::IsStateMachine(vmFileType)
-             ? GlobalCommonMethod->Format("%d,%d,%d", tableNo, logicNo, logicType)
-             : GlobalCommonMethod->Format("%d,%d", logicNo, logicType);
+    id = VmFileTypes::IsStateMachine(vmFileType) ? GlobalCommonMethod->Format("%d,%d,%d", tableNo, logicNo, logicType)
+                                                 : GlobalCommonMethod->Format("%d,%d", logicNo, logicType);
     WriteObject(writer, {{"id", id}, {"tokens", tokens}});
 }
 

@@ -26,8 +26,7 @@ void MakeFileEventExce::PrepareTables()
     LanguageMakeFile::PrepareTables();
     // The delayed statements are out of the list by now, and nothing adds any
     // more.
-    if (!Log()->HasError() &&
-        !CheckStatementCapacity(*Log(), static_cast<int32_t>(vmFileType), CountActions()))
+    if (!Log()->HasError() && !CheckStatementCapacity(*Log(), static_cast<int32_t>(vmFileType), CountActions()))
         return;
     std::vector<std::string> listing;
     const bool prepared = StageLog(store).RunSteps({
@@ -130,8 +129,8 @@ bool MakeFileEventExce::EventLimitPassed()
     if (limitCheck != LimitCheck::NotYet)
         return limitCheck == LimitCheck::Passed;
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
-    const std::vector<EventLimitExcess> excesses =
-        limit == 0 ? std::vector<EventLimitExcess>() : FindEventLimitExcesses(limit);
+    const std::vector<EventLimitExcess> excesses = limit == 0 ? std::vector<EventLimitExcess>()
+                                                              : FindEventLimitExcesses(limit);
     for (const EventLimitExcess& excess : excesses) {
         StageLog(store).ReportAt(MessageRow::TooManyStatementsPerEvent, excess.logicNo, NoPlace,
                                  "事件varId{" + std::to_string(excess.variableId) + "}超出配置限制的触发语句上限{" +

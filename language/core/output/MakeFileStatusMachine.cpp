@@ -135,8 +135,9 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
             const auto rows = rowsByTable.find(tableNo);
             if (rows == rowsByTable.end()) {
                 // A table of execution sequences alone has no state to enter.
-                StageLog(store).Report(MessageRow::UnknownJumpStatus,
-                                       "子表{" + arguments[0]->GetToken()->GetLexedText() + "}没有状态语句，无法跳转进入");
+                StageLog(store).Report(MessageRow::UnknownJumpStatus, "子表{" +
+                                                                          arguments[0]->GetToken()->GetLexedText() +
+                                                                          "}没有状态语句，无法跳转进入");
                 return;
             }
             if (status == NoStatus) {
@@ -168,7 +169,8 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
             }
             if (state->second != status) {
                 StageLog(store).ReportAt(MessageRow::JumpStatusMismatch, logicNo, NoPlace,
-                                         "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" + std::to_string(status) + "}");
+                                         "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" +
+                                             std::to_string(status) + "}");
                 return;
             }
             const auto rowIndex = rows->second.rowIndexOfLogic.find(logicNo);
@@ -198,10 +200,10 @@ void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int3
         eventsWithinLimit = excesses.empty();
         if (!excesses.empty()) {
             const std::string variableId = std::to_string(excesses.front().variableId);
-            StageLog(store).ReportAt(
-                MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, NoPlace,
-                "事件varId{" + variableId + "}超出配置限制的触发语句上限{" + std::to_string(limit) + "}",
-                {{"variableId", variableId}});
+            StageLog(store).ReportAt(MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, NoPlace,
+                                     "事件varId{" + variableId + "}超出配置限制的触发语句上限{" +
+                                         std::to_string(limit) + "}",
+                                     {{"variableId", variableId}});
             return;
         }
     }

@@ -107,7 +107,8 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
             continue;
         const int32_t rowNo = node->GetToken()->GetRowNo();
         if (!EndsItsBranch(node)) {
-            StageLog(store).ReportAt(MessageRow::StatementAfterExit, rowNo, NoPlace, "真动作或假动作的退出值函数后面不能存在语句！");
+            StageLog(store).ReportAt(MessageRow::StatementAfterExit, rowNo, NoPlace,
+                                     "真动作或假动作的退出值函数后面不能存在语句！");
             return false;
         }
         const ILogic* row = FindRow(root->GetToken()->GetLogicNo());
@@ -120,13 +121,13 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
         if (next != 0) {
             StageLog(store).ReportAt(MessageRow::ExitNotToS0, rowNo, NoPlace,
                                      std::string(onTrue ? "真动作" : "假动作") + "（包含退出值函数）对应的" +
-                                         (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" + std::to_string(next) +
-                                         "}");
+                                         (onTrue ? "真次态" : "假次态") + "必须为终态S0；实际次态为{" +
+                                         std::to_string(next) + "}");
             return false;
         }
         IToken* value = node->GetChildren()[0]->GetToken();
-        const std::string key =
-            GlobalCommonMethod->Format("%s.%s", row->GetTableName().c_str(), value->GetText().c_str());
+        const std::string key = GlobalCommonMethod->Format("%s.%s", row->GetTableName().c_str(),
+                                                           value->GetText().c_str());
         value->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
     }
     return true;
@@ -187,8 +188,8 @@ void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTree
         bool tableIsNumber = false;
         bool logicIsNumber = false;
         const int32_t tableNo = GlobalTypeConvert->StringToInt32(arguments[0]->GetToken()->GetText(), &tableIsNumber);
-        const int32_t logicNo =
-            GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(), &logicIsNumber);
+        const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(),
+                                                                 &logicIsNumber);
         if (!tableIsNumber || !logicIsNumber) {
             StageLog(store).Internal("AnalyzeSequenceDescByGoFunctionForAction");
             return;

@@ -38,9 +38,7 @@ Value SetOrZero(const std::map<int, Value>& values, int id)
 }  // namespace
 
 MakeMediaFile::MakeMediaFile(IData* data, VMData* tables)
-    : MakeFileCommon(data),
-      m_tables(tables),
-      m_vmFileType(store->GetVmFileType()),
+    : MakeFileCommon(data), m_tables(tables), m_vmFileType(store->GetVmFileType()),
       m_sections(store->GetLanguageDebug()),
       m_encryptionType(
           static_cast<int32_t>(GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::EncryptionType))))
@@ -66,9 +64,9 @@ bool MakeMediaFile::SetIndexCount(int indexId, std::size_t count)
 {
     if (count > MaxIndexCount) {
         const IndexSection& index = IndexSectionOf(indexId);
-        StageLog(store).Report(TableSectionOf(index.table).packMessage,
-                                std::string(index.name) + "个数{" + std::to_string(count) + "}超出上限{" +
-                                    std::to_string(MaxIndexCount) + "}");
+        StageLog(store).Report(TableSectionOf(index.table).packMessage, std::string(index.name) + "个数{" +
+                                                                            std::to_string(count) + "}超出上限{" +
+                                                                            std::to_string(MaxIndexCount) + "}");
         return false;
     }
     m_indexCounts[indexId] = static_cast<uint16_t>(count);
@@ -91,8 +89,8 @@ bool MakeMediaFile::CheckFileLength(uint64_t length) const
 {
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::BytesPerFile));
     if (limit != 0 && limit < length) {
-        StageLog(store).Report(MessageRow::FileTooLarge,
-                                "bin文件大小{" + std::to_string(length) + "}超出配置限制的大小{" + std::to_string(limit) + "}");
+        StageLog(store).Report(MessageRow::FileTooLarge, "bin文件大小{" + std::to_string(length) +
+                                                             "}超出配置限制的大小{" + std::to_string(limit) + "}");
         return false;
     }
     if (length > std::numeric_limits<uint32_t>::max()) {
@@ -131,8 +129,7 @@ bool MakeMediaFile::VersionBytes(const char* key, Bytes& bytes) const
 void MakeMediaFile::WriteFileHeader(uint32_t total, uint32_t appOffset, const Bytes& sysVersion,
                                     const Bytes& appVersion, Bytes& file)
 {
-    const uint8_t encryptionByte =
-        GlobalTypeConvert->StringToUInt8(store->GetConfigValue(ConfigKeys::EncryptionType));
+    const uint8_t encryptionByte = GlobalTypeConvert->StringToUInt8(store->GetConfigValue(ConfigKeys::EncryptionType));
     AppendBytes(file, {0, 0});
     AppendBytes(file, BigEndian32(total));
     file.push_back(encryptionByte);
@@ -188,8 +185,14 @@ bool MakeMediaFile::MakeVmPart(Bytes& part)
         {[this] { MakeVariableSection(); }, AfterError::GoOn},
         {[this] { MakeFunctionSection(); }},
         {[this] { MakeEventSection(); }},
-        {[this] { if (IsStateMachineFile()) MakeStatusInfoSection(); }},
-        {[this] { if (IsStateMachineFile()) MakeStatusTransferSection(); }},
+        {[this] {
+            if (IsStateMachineFile())
+                MakeStatusInfoSection();
+        }},
+        {[this] {
+            if (IsStateMachineFile())
+                MakeStatusTransferSection();
+        }},
         {[this] { MakeLogicSection(); }},
         {[this] { MakePlanarTableSection(); }},
     });
@@ -385,8 +388,7 @@ void ListEntries(ILanguageDebug* log, const MakeFileCommon& maker, const std::ve
 }
 
 // The parts of an entry of a transfer or a logic index (SectionIndex.h).
-std::vector<std::pair<std::string, std::size_t>> EntryParts(IndexEntries entries, bool stateMachineFile,
-                                                            uint8_t width)
+std::vector<std::pair<std::string, std::size_t>> EntryParts(IndexEntries entries, bool stateMachineFile, uint8_t width)
 {
     if (entries == IndexEntries::Transfer)
         return {{"状态机id", 2}, {"条件id", 2}, {"状态id", 2}, {"偏移量", width}};

@@ -31,7 +31,7 @@ inline constexpr int StateLogicIndex = 15;
 inline constexpr int ActionLogicIndex = 16;
 inline constexpr int SequenceLogicIndex = 17;
 inline constexpr int PlanarTableIndex = 18;
-} // namespace SectionIds
+}  // namespace SectionIds
 
 // The data section of a table.
 struct TableSection {
@@ -98,8 +98,8 @@ inline constexpr IndexSection IndexSections[] = {
      LogicTypes::Action, false},
     {SectionIds::ConditionLogicIndex, SectionIds::LogicData, "条件逻辑数据索引", "条件逻辑数据索引",
      IndexEntries::Logic, LogicTypes::Condition, false},
-    {SectionIds::SequenceLogicIndex, SectionIds::LogicData, "序列逻辑数据索引", "序列逻辑数据索引",
-     IndexEntries::Logic, LogicTypes::Sequence, true},
+    {SectionIds::SequenceLogicIndex, SectionIds::LogicData, "序列逻辑数据索引", "序列逻辑数据索引", IndexEntries::Logic,
+     LogicTypes::Sequence, true},
     {SectionIds::PlanarTableIndex, SectionIds::PlanarTable, "二维表索引", "二维表索引", IndexEntries::Offsets, 0,
      false},
 };

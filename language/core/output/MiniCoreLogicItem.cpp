@@ -102,8 +102,9 @@ bool PackMiniCoreLogicItems(const std::vector<MiniCoreLogicItem>& items, ILangua
                                               packed->size),
                    0);
         if (limit != 0 && uint64_t{runSize} + packed->size > limit) {
-            StageLog(log).Report(MessageRow::StatementTooLong,
-                                 GlobalCommonMethod->Format("逻辑编号%d的逻辑数据超出配置限制最长语句长度{%u}", item.logicNo, limit));
+            StageLog(log).Report(
+                MessageRow::StatementTooLong,
+                GlobalCommonMethod->Format("逻辑编号%d的逻辑数据超出配置限制最长语句长度{%u}", item.logicNo, limit));
             return false;
         }
         GlobalCommonMethod->AppendArray2Vector(packed->data, packed->size, bytes);

@@ -37,9 +37,8 @@ public:
     // Ascending by the sort key; rows with equal keys keep their order.
     void Sort()
     {
-        std::stable_sort(rows.items.begin(), rows.items.end(), [](const Row& a, const Row& b) {
-            return Description::SortKey(a) < Description::SortKey(b);
-        });
+        std::stable_sort(rows.items.begin(), rows.items.end(),
+                         [](const Row& a, const Row& b) { return Description::SortKey(a) < Description::SortKey(b); });
     }
 
     ORLIX::RapidJsonHelper::JsonArray<Row> rows;

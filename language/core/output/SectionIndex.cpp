@@ -79,8 +79,8 @@ bool MakeTransferIndex(ILanguageDebug* log, const std::vector<TransferIndexEntry
 // | tableNo | 2, only in the state-machine files     |
 // | logicNo | 2                                      |
 // | offset  | width                                  |
-bool MakeLogicIndex(ILanguageDebug* log, const std::vector<LogicIndexEntry>& entries, bool withTableNo,
-                    uint8_t width, std::vector<unsigned char>& index)
+bool MakeLogicIndex(ILanguageDebug* log, const std::vector<LogicIndexEntry>& entries, bool withTableNo, uint8_t width,
+                    std::vector<unsigned char>& index)
 {
     const IndexTable table{"逻辑数据表", MessageRow::LogicDataPackFailed};
     std::vector<unsigned char> made;

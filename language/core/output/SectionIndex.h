@@ -27,5 +27,5 @@ bool MakeTransferIndex(ILanguageDebug* log, const std::vector<TransferIndexEntry
 
 // The index of the logic rows of one type; the table number only in the
 // state-machine files. False after message 5685.
-bool MakeLogicIndex(ILanguageDebug* log, const std::vector<LogicIndexEntry>& entries, bool withTableNo,
-                    uint8_t width, std::vector<unsigned char>& index);
+bool MakeLogicIndex(ILanguageDebug* log, const std::vector<LogicIndexEntry>& entries, bool withTableNo, uint8_t width,
+                    std::vector<unsigned char>& index);

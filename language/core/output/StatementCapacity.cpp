@@ -29,10 +29,10 @@ bool CheckStatementCapacity(ILanguageDebug& log, int32_t vmFileType, std::size_t
     const StatementCapacity capacity = StatementCapacityOf(vmFileType);
     if (capacity.limit == 0 || count <= capacity.limit)
         return true;
-    StageLog(&log).Report(MessageRow::LogicDataPackFailed,
-                          std::string(capacity.file) + "最多容纳{" + std::to_string(capacity.limit) + "}" +
-                              capacity.counted + (atLeast ? "，至少有{" : "，实有{") + std::to_string(count) + "}" +
-                              capacity.measure);
+    StageLog(&log).Report(MessageRow::LogicDataPackFailed, std::string(capacity.file) + "最多容纳{" +
+                                                               std::to_string(capacity.limit) + "}" + capacity.counted +
+                                                               (atLeast ? "，至少有{" : "，实有{") +
+                                                               std::to_string(count) + "}" + capacity.measure);
     return false;
 }
 

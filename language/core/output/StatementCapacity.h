@@ -13,8 +13,8 @@ class ILanguageDebug;
 // bounded. The micro-kernel file counts its statements in one byte. The
 // JSON flavours set no bound.
 struct StatementCapacity {
-    const char* file;     // the file's name in the message
-    std::size_t limit;    // 0: no bound
+    const char* file;  // the file's name in the message
+    std::size_t limit;  // 0: no bound
     const char* counted;  // what the limit counts, after the number
     const char* measure;  // the measure word after a count
 };

@@ -17,8 +17,8 @@ void StatusMachineTransferTable::ToJson(GbkWriter& writer) const
 bool StatusMachineTransferTable::Pack(ILanguageDebug* log, std::vector<unsigned char>& bytes,
                                       std::vector<TransferIndexEntry>& entries) const
 {
-    return PackTableRows(log, VmTableNames::StatusTransfer, rows.items, MessageRow::StateMachineTransitionPackFailed, bytes,
-                         [&entries](const StatusElement& row, int32_t offset) {
+    return PackTableRows(log, VmTableNames::StatusTransfer, rows.items, MessageRow::StateMachineTransitionPackFailed,
+                         bytes, [&entries](const StatusElement& row, int32_t offset) {
                              entries.push_back({row.tableNo, row.rowIndex, row.status, offset});
                          });
 }

@@ -26,9 +26,9 @@ void TokenVM::ToJson(GbkWriter& writer) const
 void TokenVM::FromJson(const GbkValue& json)
 {
     ReadMembers(json, {{"tokenType", tokenType}, {"value", [this](const GbkValue& member) {
-                            if (!member.IsNull())
-                                value.FromJson(member);
-                        }}});
+                                                      if (!member.IsNull())
+                                                          value.FromJson(member);
+                                                  }}});
 }
 
 std::size_t TokenVM::GetPackedSize() const { return PackedValueSize(value) + 8; }

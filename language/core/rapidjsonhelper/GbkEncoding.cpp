@@ -24,10 +24,9 @@ const ICodeConvert& Converter()
 
 unsigned GbkEncoding::EncodeCodePoint(unsigned codepoint, unsigned char bytes[2])
 {
-    const std::string encoded =
-        codepoint == 0 || codepoint > 0xFFFF
-            ? std::string()
-            : Converter().WStringToAnsi(std::wstring(1, static_cast<wchar_t>(codepoint)));
+    const std::string encoded = codepoint == 0 || codepoint > 0xFFFF
+                                    ? std::string()
+                                    : Converter().WStringToAnsi(std::wstring(1, static_cast<wchar_t>(codepoint)));
     if (encoded.empty() || encoded.size() > 2 || (encoded == "?" && codepoint != '?')) {
         bytes[0] = codepoint == 0 ? 0 : Unmapped;
         return 1;

@@ -15,8 +15,7 @@ namespace RapidJsonHelper {
 template <typename T>
 class JsonArray : public JsonBase {
     static constexpr bool isText = std::is_same<T, std::string>::value;
-    static_assert(isText || std::is_base_of<JsonBase, T>::value,
-                  "JsonArray holds records or texts");
+    static_assert(isText || std::is_base_of<JsonBase, T>::value, "JsonArray holds records or texts");
 
 public:
     std::vector<T> items;

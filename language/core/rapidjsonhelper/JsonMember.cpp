@@ -31,28 +31,20 @@ void ReadNested(const GbkValue& value, JsonBase& target)
 
 MemberReader::MemberReader(const char* name, int32_t& target)
     : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Int), m_target(&target)
-{
-}
+{}
 
 MemberReader::MemberReader(const char* name, std::string& target, const char* nullText, const char* invalidText)
-    : m_name(name),
-      m_nameLength(std::strlen(name)),
-      m_kind(Kind::Text),
-      m_target(&target),
-      m_nullText(nullText),
+    : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Text), m_target(&target), m_nullText(nullText),
       m_invalidText(invalidText)
-{
-}
+{}
 
 MemberReader::MemberReader(const char* name, JsonBase& target)
     : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Nested), m_target(&target)
-{
-}
+{}
 
 MemberReader::MemberReader(const char* name, std::function<void(const GbkValue&)> read)
     : m_name(name), m_nameLength(std::strlen(name)), m_kind(Kind::Custom), m_target(nullptr), m_read(std::move(read))
-{
-}
+{}
 
 bool MemberReader::Matches(const GbkValue& name) const
 {
@@ -121,7 +113,8 @@ std::vector<std::string> MembersRefused(const GbkValue& value, std::initializer_
 
 std::vector<std::string> MembersRefused(const GbkValue& value, bool (*accepts)(const GbkValue&))
 {
-    return Refused(value, [](const GbkValue&) { return true; }, accepts);
+    return Refused(
+        value, [](const GbkValue&) { return true; }, accepts);
 }
 
 bool IsKey(const GbkValue& name, const char* key)
@@ -136,33 +129,25 @@ bool IsJsonObject(const GbkValue& value) { return value.IsObject(); }
 
 MemberWriter::MemberWriter(const char* name, int32_t value) : m_name(name), m_kind(Kind::Int), m_signed(value) {}
 
-MemberWriter::MemberWriter(const char* name, uint32_t value) : m_name(name), m_kind(Kind::Uint), m_unsigned(value)
-{
-}
+MemberWriter::MemberWriter(const char* name, uint32_t value) : m_name(name), m_kind(Kind::Uint), m_unsigned(value) {}
 
 MemberWriter::MemberWriter(const char* name, int64_t value) : m_name(name), m_kind(Kind::Int64), m_signed(value) {}
 
-MemberWriter::MemberWriter(const char* name, uint64_t value)
-    : m_name(name), m_kind(Kind::Uint64), m_unsigned(value)
-{
-}
+MemberWriter::MemberWriter(const char* name, uint64_t value) : m_name(name), m_kind(Kind::Uint64), m_unsigned(value) {}
 
 MemberWriter::MemberWriter(const char* name, const std::string& text)
     : m_name(name), m_kind(Kind::Text), m_text(text.c_str())
-{
-}
+{}
 
 MemberWriter::MemberWriter(const char* name, const char* text) : m_name(name), m_kind(Kind::Text), m_text(text) {}
 
 MemberWriter::MemberWriter(const char* name, const JsonBase& record)
     : m_name(name), m_kind(Kind::Nested), m_record(&record)
-{
-}
+{}
 
 MemberWriter::MemberWriter(const char* name, std::function<void(GbkWriter&)> write)
     : m_name(name), m_kind(Kind::Custom), m_write(std::move(write))
-{
-}
+{}
 
 void MemberWriter::Write(GbkWriter& writer) const
 {

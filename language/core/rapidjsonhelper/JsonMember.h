@@ -123,9 +123,8 @@ public:
     static void Write(GbkWriter& writer, const Record& record)
     {
         writer.StartObject();
-        Record::Members(record, [&writer](const char* key, const auto& value, auto...) {
-            MemberWriter(key, value).Write(writer);
-        });
+        Record::Members(
+            record, [&writer](const char* key, const auto& value, auto...) { MemberWriter(key, value).Write(writer); });
         writer.EndObject();
     }
 
@@ -154,8 +153,7 @@ private:
         }
         template <typename Target>
         void operator()(const char*, Target&, WrittenOnly)
-        {
-        }
+        {}
 
     private:
         const GbkValue& m_name;

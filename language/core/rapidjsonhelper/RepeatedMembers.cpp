@@ -49,7 +49,7 @@ bool Every(const std::vector<const GbkValue*>& values, bool (*is)(const GbkValue
 struct Path {
     const Path* parent;
     const GbkValue* name;  // a member's name; null for an array element and for the root
-    std::size_t index;     // an array element's
+    std::size_t index;  // an array element's
     std::size_t depth;
 
     Path Member(const GbkValue& member) const { return {this, &member, 0, depth + 1}; }

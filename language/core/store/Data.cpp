@@ -139,9 +139,8 @@ void Data::GetVariablesByName(const std::string& name, std::vector<IMidVariable*
         out.insert(out.end(), entry->second.begin(), entry->second.end());
 }
 
-bool Data::AddVariable(int objectId, const std::string& name, const std::string& key,
-                       int eventType, int dataType, const std::string& valueDescription,
-                       std::string defaultValue)
+bool Data::AddVariable(int objectId, const std::string& name, const std::string& key, int eventType, int dataType,
+                       const std::string& valueDescription, std::string defaultValue)
 {
     if (objectId != ObjectIds::None && objectId != ObjectIds::VirtualMachine)
         return false;
@@ -169,8 +168,7 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
         return false;
 
     if (m_namedObjects.count(variable->fullName) != 0) {
-        StageLog(this).Report(MessageRow::DuplicateVariable,
-                              "变量表中变量{" + variable->fullName + "}重复定义！",
+        StageLog(this).Report(MessageRow::DuplicateVariable, "变量表中变量{" + variable->fullName + "}重复定义！",
                               {{"variableName", variable->fullName}});
         return false;
     }
@@ -220,23 +218,18 @@ std::string Data::GetConfigValue(const std::string& key) const
 
 int32_t Data::GetVmFileType() const { return m_vmFileType; }
 
-bool Data::IsStateMachineFile() const
-{
-    return VmFileTypes::IsStateMachine(m_vmFileType);
-}
+bool Data::IsStateMachineFile() const { return VmFileTypes::IsStateMachine(m_vmFileType); }
 
 bool Data::IsEventExecutionFile() const
 {
-    return m_vmFileType == VmFileTypes::EventExecution ||
-           m_vmFileType == VmFileTypes::EventExecutionJson;
+    return m_vmFileType == VmFileTypes::EventExecution || m_vmFileType == VmFileTypes::EventExecutionJson;
 }
 
 bool Data::IsMicroKernelFile() const { return m_vmFileType == VmFileTypes::MicroKernel; }
 
 bool Data::IsJsonFlavour() const
 {
-    return m_vmFileType == VmFileTypes::StateMachineJson ||
-           m_vmFileType == VmFileTypes::EventExecutionJson;
+    return m_vmFileType == VmFileTypes::StateMachineJson || m_vmFileType == VmFileTypes::EventExecutionJson;
 }
 
 const std::vector<std::string>* Data::GetLogicRelatedObjects(int32_t logicNo) const
@@ -260,10 +253,7 @@ const ObjectData* Data::GetObjectByName(std::string objectName) const
     return nullptr;
 }
 
-const Data::StateMachineTableMap& Data::GetStateMachineTableNumbers() const
-{
-    return m_stateMachineTables;
-}
+const Data::StateMachineTableMap& Data::GetStateMachineTableNumbers() const { return m_stateMachineTables; }
 
 const PlanarTableMap& Data::GetPlanarTables() const { return m_planarTables; }
 

@@ -43,16 +43,14 @@ public:
     NamedObjectMap& GetNamedObjects() override;
     IBasicData* GetObjectMemberValue(const std::string& owner, const std::string& name) override;
     CustomObjectMap& GetCustomObjects() override;
-    bool AddCustomObject(const std::string& owner, const std::string& name,
-                         IBasicData* value) override;
+    bool AddCustomObject(const std::string& owner, const std::string& name, IBasicData* value) override;
     LogicMap& GetLogics() override;
     VariableMap& GetVariables() override;
     IMidVariable* GetVariableById(int id) override;
     IMidVariable* GetVariableByName(const std::string& fullName) override;
     void GetVariablesByName(const std::string& name, std::vector<IMidVariable*>& out) override;
-    bool AddVariable(int objectId, const std::string& name, const std::string& key, int eventType,
-                     int dataType, const std::string& valueDescription,
-                     std::string defaultValue) override;
+    bool AddVariable(int objectId, const std::string& name, const std::string& key, int eventType, int dataType,
+                     const std::string& valueDescription, std::string defaultValue) override;
     ICFunction* CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* call) override;
     ICFunction* MatchFunctionOverload(std::string fullName, std::vector<int> argTypes) override;
     void GetFunctionsByName(std::string name, std::vector<ICFunction*>& out) override;
@@ -103,8 +101,7 @@ public:
     // An empty list is reported but passes.
     bool CheckLogicTable(ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& logics);
     // The state-machine tables by name.
-    bool CheckStatusMachineTables(
-        ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+    bool CheckStatusMachineTables(ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
 
     // Project loading: parses the text and loads the tables in their fixed
     // order, each step only while the log holds no error.
@@ -116,9 +113,8 @@ public:
     void LoadLogicObjectRelations(const ParameterData& parameters);
     void LoadPlanarTables();
     // Statements joined with their state-machine rows (file types 0 and 1).
-    void LoadStateMachineLogic(
-        const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements,
-        const ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
+    void LoadStateMachineLogic(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements,
+                               const ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
     // Plain statements; the first of a number stands.
     void LoadLogicStatements(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements);
 
@@ -148,8 +144,7 @@ private:
     bool IsConfigMissing(const std::string& key) const;
     // Stores the default under a missing key; whether the stored value reads
     // as an unsigned 32-bit decimal number, which goes to `value` if given.
-    bool GetConfigUInt(const std::string& key, uint32_t* value = nullptr,
-                       const char* defaultValue = "0");
+    bool GetConfigUInt(const std::string& key, uint32_t* value = nullptr, const char* defaultValue = "0");
     // Message 5006: the field of a group or of the project is of the wrong
     // JSON type.
     void ReportFieldType(const std::string& group, const std::string& field);
@@ -158,8 +153,8 @@ private:
     void ReportRepeatedMember(const std::string& where, const std::string& name);
     // Parses a group member's text; false, after ReportFieldType, unless it
     // is a JSON array whose every row `rowAccepts`.
-    bool ParseGroupTable(const std::string& group, const std::string& field,
-                         const std::string& text, ORLIX::RapidJsonHelper::GbkDocument& document,
+    bool ParseGroupTable(const std::string& group, const std::string& field, const std::string& text,
+                         ORLIX::RapidJsonHelper::GbkDocument& document,
                          bool (*rowAccepts)(const ORLIX::RapidJsonHelper::GbkValue&));
     // Message 5006 for the first planar table whose name an earlier table of
     // the list has; whether there was one.

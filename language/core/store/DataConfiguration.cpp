@@ -128,17 +128,14 @@ bool Data::CheckFileVersions()
         const char* invalidText;
     };
     static const VersionRule rules[] = {
-        {ConfigKeys::CompilerSysFileVersion, MessageRow::MissingCompilerSysFileVersion,
-         "请填写编译器通用文件版本号!", MessageRow::BadCompilerSysFileVersion,
-         "编译器通用文件版本号规则错误!"},
-        {ConfigKeys::CompilerAppFileVersion, MessageRow::MissingCompilerAppFileVersion,
-         "请填写编译器应用文件版本号!", MessageRow::BadCompilerAppFileVersion,
-         "编译器应用文件版本号规则错误!"},
-        {ConfigKeys::VMSysFileVersion, MessageRow::MissingVmSysFileVersion,
-         "请填写虚拟机文件版本号!", MessageRow::BadVmSysFileVersion, "虚拟机文件版本号规则错误!"},
-        {ConfigKeys::VMAppFileVersion, MessageRow::MissingVmAppFileVersion,
-         "请填写虚拟机应用文件版本号!", MessageRow::BadVmAppFileVersion,
-         "虚拟机应用文件版本号规则错误!"},
+        {ConfigKeys::CompilerSysFileVersion, MessageRow::MissingCompilerSysFileVersion, "请填写编译器通用文件版本号!",
+         MessageRow::BadCompilerSysFileVersion, "编译器通用文件版本号规则错误!"},
+        {ConfigKeys::CompilerAppFileVersion, MessageRow::MissingCompilerAppFileVersion, "请填写编译器应用文件版本号!",
+         MessageRow::BadCompilerAppFileVersion, "编译器应用文件版本号规则错误!"},
+        {ConfigKeys::VMSysFileVersion, MessageRow::MissingVmSysFileVersion, "请填写虚拟机文件版本号!",
+         MessageRow::BadVmSysFileVersion, "虚拟机文件版本号规则错误!"},
+        {ConfigKeys::VMAppFileVersion, MessageRow::MissingVmAppFileVersion, "请填写虚拟机应用文件版本号!",
+         MessageRow::BadVmAppFileVersion, "虚拟机应用文件版本号规则错误!"},
     };
     static const std::regex version(FileVersionPattern());
     for (const VersionRule& rule : rules) {
@@ -158,35 +155,37 @@ bool Data::CheckFileVersions()
 void Data::LoadCompileConfigure(const ParameterData& parameters)
 {
     static const ConfigNumberRule fileType = {
-        ConfigKeys::VMFileType, nullptr, MessageRow::UnsupportedVmFileType,
+        ConfigKeys::VMFileType,
+        nullptr,
+        MessageRow::UnsupportedVmFileType,
         "不支持的虚拟机文件类型!",
         [](uint32_t value) { return value <= static_cast<uint32_t>(VmFileTypes::MicroKernel); },
-        MessageRow::MissingVmFileType, "请填写编译器配置——虚拟机文件类型!"};
-    static const ConfigNumberRule appFileType = {
-        ConfigKeys::VMAppFileType, nullptr, MessageRow::UnsupportedVmAppFileType,
-        "不支持的虚拟机应用文件类型!", [](uint32_t value) { return value <= VmAppFileTypes::Json; },
-        MessageRow::MissingVmAppFileType, "请填写编译器配置——虚拟机应用文件的文件类型!"};
-    static const ConfigNumberRule encryptionType = {
-        ConfigKeys::EncryptionType, "0", MessageRow::UnsupportedEncryption, "不支持的文件加密方式!",
-        [](uint32_t value) { return value <= 2; }};
+        MessageRow::MissingVmFileType,
+        "请填写编译器配置——虚拟机文件类型!"};
+    static const ConfigNumberRule appFileType = {ConfigKeys::VMAppFileType,
+                                                 nullptr,
+                                                 MessageRow::UnsupportedVmAppFileType,
+                                                 "不支持的虚拟机应用文件类型!",
+                                                 [](uint32_t value) { return value <= VmAppFileTypes::Json; },
+                                                 MessageRow::MissingVmAppFileType,
+                                                 "请填写编译器配置——虚拟机应用文件的文件类型!"};
+    static const ConfigNumberRule encryptionType = {ConfigKeys::EncryptionType, "0", MessageRow::UnsupportedEncryption,
+                                                    "不支持的文件加密方式!", [](uint32_t value) { return value <= 2; }};
     static const ConfigNumberRule laterRules[] = {
         {ConfigKeys::VirtualMachineType, "1", MessageRow::UnsupportedVmType, "不支持的虚拟机类型!",
          [](uint32_t value) { return value == 1 || value == 2; }},
-        {ConfigKeys::LogicStorageFormat, "1", MessageRow::UnsupportedStorageFormat,
-         "不支持的语句存储格式!", [](uint32_t value) { return value == 1 || value == 2; }},
+        {ConfigKeys::LogicStorageFormat, "1", MessageRow::UnsupportedStorageFormat, "不支持的语句存储格式!",
+         [](uint32_t value) { return value == 1 || value == 2; }},
         // Bits 0 and 1 select the same variables and must agree.
         {ConfigKeys::VMFileVariableRule, nullptr, MessageRow::UnsupportedVariableRule,
-         "请填写有效的虚拟机文件变量表下发规则!",
-         [](uint32_t value) { return (value & 1) == ((value >> 1) & 1); },
+         "请填写有效的虚拟机文件变量表下发规则!", [](uint32_t value) { return (value & 1) == ((value >> 1) & 1); },
          MessageRow::MissingVariableRule, "请填写编译器配置——虚拟机文件变量表下发规则!"},
         {ConfigKeys::LogicAmountPerEvent, "0", MessageRow::BadStatementsPerEventLimit,
          "请填写有效的\"单事件触发语句上限\"!", AnyNumber},
-        {ConfigKeys::BytesPerLogic, "0", MessageRow::BadBytesPerStatementLimit,
-         "请填写有效的\"单语句字节上限\"!", AnyNumber},
-        {ConfigKeys::TokensPerSublogic, "0", MessageRow::BadNodeLimit,
-         "请填写有效的\"节点上限\"!", AnyNumber},
-        {ConfigKeys::BytesPerFile, "0", MessageRow::BadFileSizeLimit,
-         "请填写有效的配置\"文件大小上限\"!", AnyNumber},
+        {ConfigKeys::BytesPerLogic, "0", MessageRow::BadBytesPerStatementLimit, "请填写有效的\"单语句字节上限\"!",
+         AnyNumber},
+        {ConfigKeys::TokensPerSublogic, "0", MessageRow::BadNodeLimit, "请填写有效的\"节点上限\"!", AnyNumber},
+        {ConfigKeys::BytesPerFile, "0", MessageRow::BadFileSizeLimit, "请填写有效的配置\"文件大小上限\"!", AnyNumber},
     };
 
     if (!ReadCompileConfigureRows(parameters))
@@ -219,8 +218,7 @@ void Data::LoadCompileConfigure(const ParameterData& parameters)
 // without a word.
 void Data::CheckApplicationData(const ParameterDataParent& group, uint32_t appFileType)
 {
-    if (appFileType != VmAppFileTypes::Bytes || group.kind != ParameterDataParent::ObjectKind ||
-        group.entries.empty())
+    if (appFileType != VmAppFileTypes::Bytes || group.kind != ParameterDataParent::ObjectKind || group.entries.empty())
         return;
     const std::string parameterData = ParameterKeys::ParameterData;
     const std::string field = ParameterKeys::AppParameterDataVm;

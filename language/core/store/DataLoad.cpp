@@ -45,10 +45,7 @@ bool ListsAccept(const GbkValue& record, const char* key, bool (*accepts)(const 
 // A relation row whose object lists are arrays (of which only the names
 // count). A row that is no object passes: it has no valid statement number,
 // which has its own message.
-bool IsRelationRow(const GbkValue& row)
-{
-    return MembersRefused(row, {"objectList"}, IsJsonArray).empty();
-}
+bool IsRelationRow(const GbkValue& row) { return MembersRefused(row, {"objectList"}, IsJsonArray).empty(); }
 
 // A cell whose every "value" is a text: any other value would reach the
 // controller's file as a marker text in place of the cell.
@@ -63,15 +60,9 @@ bool IsCell(const GbkValue& cell)
     return true;
 }
 
-bool IsCellRow(const GbkValue& row)
-{
-    return row.IsArray() && std::all_of(row.Begin(), row.End(), IsCell);
-}
+bool IsCellRow(const GbkValue& row) { return row.IsArray() && std::all_of(row.Begin(), row.End(), IsCell); }
 
-bool IsPlanarTable(const GbkValue& table)
-{
-    return table.IsObject() && ListsAccept(table, "tableData", IsCellRow);
-}
+bool IsPlanarTable(const GbkValue& table) { return table.IsObject() && ListsAccept(table, "tableData", IsCellRow); }
 
 std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", number); }
 
@@ -100,8 +91,7 @@ Data::Data(const std::string& projectText)
 void Data::LoadTables(const std::string& projectText)
 {
     if (projectText.empty()) {
-        m_log->AddMessage(
-            CompileMessage::FromIndex(MessageRow::BadProjectJson, "导入内容为空!", ErrorLevel));
+        m_log->AddMessage(CompileMessage::FromIndex(MessageRow::BadProjectJson, "导入内容为空!", ErrorLevel));
         return;
     }
     auto tables = std::make_unique<LanguageTables>();
@@ -109,8 +99,8 @@ void Data::LoadTables(const std::string& projectText)
     {
         GbkDocument document;
         if (!ParseJson(projectText, document)) {
-            m_log->AddMessage(CompileMessage::FromIndex(
-                MessageRow::BadProjectJson, "输入的json存在问题，导致程序解析失败!", ErrorLevel));
+            m_log->AddMessage(CompileMessage::FromIndex(MessageRow::BadProjectJson,
+                                                        "输入的json存在问题，导致程序解析失败!", ErrorLevel));
             return;
         }
         tables->FromJson(document);
@@ -141,8 +131,7 @@ void Data::LoadTables(const std::string& projectText)
     // The derivation works on copies that live until the loading returns,
     // like the derived variables and functions; the function rows are read
     // again below, the classes and objects are not.
-    ClassObjectTables copies{std::move(tables->classList), std::move(tables->objectList),
-                             tables->functionList};
+    ClassObjectTables copies{std::move(tables->classList), std::move(tables->objectList), tables->functionList};
     DerivedTables derived;
     VariableCalculator calculator(copies, derived, m_log.get());
     calculator.CheckObjects();
@@ -171,8 +160,7 @@ void Data::LoadTables(const std::string& projectText)
 // stages would otherwise fail with misleading messages or none at all.
 void Data::ReportFieldType(const std::string& group, const std::string& field)
 {
-    StageLog(this).Report(MessageRow::BadFieldType,
-                          group + "中字段{" + field + "}数据类型错误!",
+    StageLog(this).Report(MessageRow::BadFieldType, group + "中字段{" + field + "}数据类型错误!",
                           {{"tableName", group}, {"fieldName", field}});
 }
 
@@ -184,12 +172,10 @@ void Data::ReportRepeatedMember(const std::string& where, const std::string& nam
                           {{"tableName", where}, {"fieldName", name}});
 }
 
-bool Data::ParseGroupTable(const std::string& group, const std::string& field,
-                           const std::string& text, GbkDocument& document,
-                           bool (*rowAccepts)(const GbkValue&))
+bool Data::ParseGroupTable(const std::string& group, const std::string& field, const std::string& text,
+                           GbkDocument& document, bool (*rowAccepts)(const GbkValue&))
 {
-    if (ParseJson(text, document) && document.IsArray() &&
-        std::all_of(document.Begin(), document.End(), rowAccepts))
+    if (ParseJson(text, document) && document.IsArray() && std::all_of(document.Begin(), document.End(), rowAccepts))
         return true;
     ReportFieldType(group, field);
     return false;
@@ -239,16 +225,15 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     if (member == entries.end())
         return;
     GbkDocument document;
-    if (!ParseGroupTable(ParameterKeys::SystemParameterDataLc, ParameterKeys::LogicObjectRelated,
-                         member->second, document, IsRelationRow))
+    if (!ParseGroupTable(ParameterKeys::SystemParameterDataLc, ParameterKeys::LogicObjectRelated, member->second,
+                         document, IsRelationRow))
         return;
     JsonArray<LogicObjectItem> rows;
     rows.FromJson(document);
     for (LogicObjectItem& row : rows.items) {
         if (row.logicNo == lc_int_missing) {
             StageLog(this).Report(MessageRow::BadRelationLogicNumber,
-                                  std::string(TableNames::LogicObjectRelated) +
-                                      "中存在不合法或未填写的语句编号！");
+                                  std::string(TableNames::LogicObjectRelated) + "中存在不合法或未填写的语句编号！");
             return;
         }
         for (std::string& name : row.objectList.items) {
@@ -274,8 +259,8 @@ void Data::LoadPlanarTables()
             auto* value = dynamic_cast<IBasicObject*>(member.second);
             const std::string text = value == nullptr ? std::string() : value->GetValue()->ToString();
             GbkDocument document;
-            if (!ParseGroupTable(ParameterKeys::SystemParameterDataVm, ParameterKeys::PlanarTables,
-                                 text, document, IsPlanarTable))
+            if (!ParseGroupTable(ParameterKeys::SystemParameterDataVm, ParameterKeys::PlanarTables, text, document,
+                                 IsPlanarTable))
                 return;
             JsonArray<PlanarTable> tables;
             tables.FromJson(document);
@@ -305,8 +290,7 @@ bool Data::ReportDuplicatePlanarTable(const JsonArray<PlanarTable>& tables)
     return false;
 }
 
-void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
-                                 const JsonMap<JsonArray<Logic>>& tables)
+void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements, const JsonMap<JsonArray<Logic>>& tables)
 {
     std::map<int32_t, std::string> texts;
     for (const LogicSrc& statement : statements.items)
@@ -325,8 +309,7 @@ void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
             if (text == texts.end()) {
                 const std::string number = Decimal(row.GetNo());
                 StageLog(this).ReportAt(MessageRow::RowWithoutStatement, row.GetNo(), NoPlace,
-                                        "状态机数据表中编号{" + number +
-                                            "}在语句表中没有找到对应编号的语句！",
+                                        "状态机数据表中编号{" + number + "}在语句表中没有找到对应编号的语句！",
                                         {{"logicNo", number}});
                 return;
             }
@@ -345,8 +328,7 @@ void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements,
             continue;
         const std::string number = Decimal(text.first);
         StageLog(this).ReportAt(MessageRow::StatementWithoutRow, text.first, NoPlace,
-                                "语句表中编号{" + number +
-                                    "}在状态机数据表中没有找到对应编号的状态机信息！",
+                                "语句表中编号{" + number + "}在状态机数据表中没有找到对应编号的状态机信息！",
                                 {{"logicNo", number}});
         return;
     }
@@ -359,8 +341,8 @@ void Data::LoadLogicStatements(const JsonArray<LogicSrc>& statements)
     for (const LogicSrc& statement : statements.items) {
         if (m_logics.count(statement.no) != 0)
             continue;
-        auto logic = std::make_unique<Logic>(statement.no, 0, lc_int_missing, lc_int_missing,
-                                             lc_int_missing, lc_str_null, lc_str_null);
+        auto logic = std::make_unique<Logic>(statement.no, 0, lc_int_missing, lc_int_missing, lc_int_missing,
+                                             lc_str_null, lc_str_null);
         logic->SetTableName(TableNames::Logic);
         logic->SetLogicDes(statement.logic);
         m_logics.emplace(statement.no, logic.release());

@@ -36,8 +36,7 @@ struct OverloadScore {
     std::size_t accepted = 0;  // parameters accepted before the first rejection
 };
 
-OverloadScore ScoreOverload(const std::vector<int32_t>& parameters,
-                            const std::vector<int>& arguments)
+OverloadScore ScoreOverload(const std::vector<int32_t>& parameters, const std::vector<int>& arguments)
 {
     OverloadScore score;
     if (parameters.size() != arguments.size())
@@ -74,8 +73,7 @@ bool AcceptsArgument(ISyntaxTreeNode* argument, int32_t parameterType, const CFi
         return type == DataTypeString;
     IToken* token = argument->GetToken();
     if (parameterType == DataTypeBool)
-        return IsConstant(argument) ? ConvertsTo(token->GetText(), DataTypeBool)
-                                    : type == DataTypeBool;
+        return IsConstant(argument) ? ConvertsTo(token->GetText(), DataTypeBool) : type == DataTypeBool;
     if (!IsScalarType(parameterType) || !IsScalarType(type))
         return false;
     const bool constant = IsConstant(argument);
@@ -128,12 +126,10 @@ bool MatchesExactly(ICFunction* overload, const std::vector<ISyntaxTreeNode*>& a
 ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> argTypes)
 {
     const std::string signature = fullName + "(" +
-                                  JoinTypeNames(std::vector<int32_t>(argTypes.begin(), argTypes.end())) +
-                                  ")";
+                                  JoinTypeNames(std::vector<int32_t>(argTypes.begin(), argTypes.end())) + ")";
     const auto entry = m_functions.find(fullName);
     if (entry == m_functions.end()) {
-        StageLog(this).Report(MessageRow::IncompatibleFunction,
-                              "函数表中无法找到函数{" + signature + "}",
+        StageLog(this).Report(MessageRow::IncompatibleFunction, "函数表中无法找到函数{" + signature + "}",
                               {{"functionFullName", signature}});
         return nullptr;
     }
@@ -149,8 +145,7 @@ ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> a
             best = overload;
             bestTotal = static_cast<uint32_t>(score.total);
         }
-        if (parameters.size() == argTypes.size() &&
-            (closest == nullptr || score.accepted > closestAccepted)) {
+        if (parameters.size() == argTypes.size() && (closest == nullptr || score.accepted > closestAccepted)) {
             closest = overload;
             closestAccepted = score.accepted;
         }
@@ -160,8 +155,7 @@ ICFunction* Data::MatchFunctionOverload(std::string fullName, std::vector<int> a
 
     if (closest == nullptr) {
         StageLog(this).Report(MessageRow::IncompatibleFunction,
-                              "函数" + fullName + "没有任何采取" +
-                                  std::to_string(argTypes.size()) + "个参数的重载!",
+                              "函数" + fullName + "没有任何采取" + std::to_string(argTypes.size()) + "个参数的重载!",
                               {{"functionFullName", fullName}});
     } else {
         StageLog(this).Report(MessageRow::IncompatibleFunction,
@@ -193,8 +187,7 @@ ICFunction* Data::CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* c
             compatible.push_back(overload);
     }
     if (compatible.empty()) {
-        report(MessageRow::IncompatibleFunction,
-               "函数{ " + fullName + " }没有任何与{ " + callText + " }兼容的重载!");
+        report(MessageRow::IncompatibleFunction, "函数{ " + fullName + " }没有任何与{ " + callText + " }兼容的重载!");
         return nullptr;
     }
     if (compatible.size() == 1)

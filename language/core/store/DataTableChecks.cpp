@@ -45,21 +45,18 @@ std::set<int32_t> CollectObjectIds(const JsonArray<ObjectData>& objects)
     return ids;
 }
 
-bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::string& name,
-                       const std::string& key, int32_t objectId)
+bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::string& name, const std::string& key,
+                       int32_t objectId)
 {
     if (key.empty()) {
-        StageLog(log).Report(MessageRow::EmptyVariableKey,
-                             "变量表中变量{" + name + "}变量key为空!",
+        StageLog(log).Report(MessageRow::EmptyVariableKey, "变量表中变量{" + name + "}变量key为空!",
                              {{"variableName", name}});
         return false;
     }
     const bool vm = objectId == ObjectIds::VirtualMachine;
     if (!(vm ? keys.vm : keys.application).insert(key).second) {
-        StageLog(log).Report(vm ? MessageRow::DuplicateVmVariableKey
-                                : MessageRow::DuplicateApplicationVariableKey,
-                             std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") +
-                                 key + "}重复!",
+        StageLog(log).Report(vm ? MessageRow::DuplicateVmVariableKey : MessageRow::DuplicateApplicationVariableKey,
+                             std::string(vm ? "变量表中虚拟机变量key{" : "变量表中应用变量key{") + key + "}重复!",
                              {{"variableKey", key}});
         return false;
     }
@@ -68,8 +65,7 @@ bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::
 
 // The first constant row of that name whose type may be stored in the row's
 // type lends the row its default value.
-void TakeDefaultFromConstant(const std::vector<const VariableInstance*>& constants,
-                             VariableInstance& row)
+void TakeDefaultFromConstant(const std::vector<const VariableInstance*>& constants, VariableInstance& row)
 {
     const int32_t target = GetDataTypeByName(row.dataType);
     for (const VariableInstance* constant : constants) {
@@ -85,8 +81,7 @@ void TakeDefaultFromConstant(const std::vector<const VariableInstance*>& constan
 // the VM's functions, the key + 256 for the others. Those ids must differ and
 // fit a 32-bit id. A key that is no number is refused when the function is
 // filed.
-bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys,
-                                const std::string& key, bool vm)
+bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys, const std::string& key, bool vm)
 {
     bool ok = false;
     const uint32_t number = GlobalTypeConvert->StringToUInt32(key, &ok, 10);
@@ -94,15 +89,13 @@ bool CheckMicroKernelFunctionId(ILanguageDebug* log, FunctionKeySpaces& keys,
         return true;
     const uint64_t id = MicroKernelFunctionId(number, vm);
     if (id > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
-        StageLog(log).Report(MessageRow::MicroKernelFunctionKey,
-                             "微内核函数key为非正整数{" + key + "}", {{"functionKey", key}});
+        StageLog(log).Report(MessageRow::MicroKernelFunctionKey, "微内核函数key为非正整数{" + key + "}",
+                             {{"functionKey", key}});
         return false;
     }
     if (!keys.microKernelIds.insert(static_cast<uint32_t>(id)).second) {
-        StageLog(log).Report(vm ? MessageRow::DuplicateVmFunctionKey
-                                : MessageRow::DuplicateApplicationFunctionKey,
-                             std::string(vm ? "函数表中虚拟机全局函数key{" : "函数表中应用函数key{") +
-                                 key + "}重复!",
+        StageLog(log).Report(vm ? MessageRow::DuplicateVmFunctionKey : MessageRow::DuplicateApplicationFunctionKey,
+                             std::string(vm ? "函数表中虚拟机全局函数key{" : "函数表中应用函数key{") + key + "}重复!",
                              {{"functionKey", key}});
         return false;
     }
@@ -114,8 +107,7 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
 {
     const ILanguageDebug::KeywordMap keyKeyword = {{"functionKey", key}};
     if (key.empty()) {
-        StageLog(log).Report(MessageRow::EmptyFunctionKey,
-                             "函数表中函数{" + fullName + "}函数key为空!",
+        StageLog(log).Report(MessageRow::EmptyFunctionKey, "函数表中函数{" + fullName + "}函数key为空!",
                              {{"functionFullName", fullName}});
         return false;
     }
@@ -126,18 +118,17 @@ bool CheckFunctionKeys(ILanguageDebug* log, FunctionKeySpaces& keys, const std::
         // Function ids are signed 32-bit numbers.
         if (!ok || number > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
             StageLog(log).Report(MessageRow::BadVmFunctionKey,
-                                 "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!",
-                                 keyKeyword);
+                                 "函数表中虚拟机全局函数key{" + key + "}不是非负整型数据!", keyKeyword);
             return false;
         }
         if (!keys.vm.insert(number).second) {
-            StageLog(log).Report(MessageRow::DuplicateVmFunctionKey,
-                                 "函数表中虚拟机全局函数key{" + key + "}重复!", keyKeyword);
+            StageLog(log).Report(MessageRow::DuplicateVmFunctionKey, "函数表中虚拟机全局函数key{" + key + "}重复!",
+                                 keyKeyword);
             return false;
         }
     } else if (!keys.application.insert(key).second) {
-        StageLog(log).Report(MessageRow::DuplicateApplicationFunctionKey,
-                             "函数表中应用函数key{" + key + "}重复!", keyKeyword);
+        StageLog(log).Report(MessageRow::DuplicateApplicationFunctionKey, "函数表中应用函数key{" + key + "}重复!",
+                             keyKeyword);
         return false;
     }
     return !keys.microKernel || CheckMicroKernelFunctionId(log, keys, key, vm);
@@ -167,15 +158,14 @@ bool Data::CheckClassTable(JsonArray<ClassData>& classes)
         const std::string id = std::to_string(row.classId);
         if (!ids.insert(row.classId).second) {
             StageLog(this).Report(MessageRow::DuplicateClassId,
-                                  std::string(TableNames::Class) + "中的{" + row.className +
-                                      "}类型的类型ID{" + id + "}重复使用!",
+                                  std::string(TableNames::Class) + "中的{" + row.className + "}类型的类型ID{" + id +
+                                      "}重复使用!",
                                   {{"classId", id}});
             return false;
         }
         if (!names.insert(row.className).second) {
             StageLog(this).Report(MessageRow::DuplicateClassName,
-                                  std::string(TableNames::Class) + "中类型名称{" +
-                                      row.className + "}重复使用!",
+                                  std::string(TableNames::Class) + "中类型名称{" + row.className + "}重复使用!",
                                   {{"className", row.className}});
             return false;
         }
@@ -194,15 +184,14 @@ bool Data::CheckObjectTable(JsonArray<ObjectData>& objects)
         const std::string id = std::to_string(row.objectId);
         if (!ids.insert(row.objectId).second) {
             StageLog(this).Report(MessageRow::DuplicateObjectId,
-                                  std::string(TableNames::Object) + "中对象{" +
-                                      row.objectName + "}的ID{" + id + "}重复使用!",
+                                  std::string(TableNames::Object) + "中对象{" + row.objectName + "}的ID{" + id +
+                                      "}重复使用!",
                                   {{"objectId", id}});
             return false;
         }
         if (!names.insert(row.objectName).second) {
             StageLog(this).Report(MessageRow::DuplicateObjectName,
-                                  std::string(TableNames::Object) + "中的对象名称{" +
-                                      row.objectName + "}重复使用!",
+                                  std::string(TableNames::Object) + "中的对象名称{" + row.objectName + "}重复使用!",
                                   {{"objectName", row.objectName}});
             return false;
         }
@@ -210,8 +199,7 @@ bool Data::CheckObjectTable(JsonArray<ObjectData>& objects)
     return true;
 }
 
-bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
-                              const JsonArray<ObjectData>& objects)
+bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables, const JsonArray<ObjectData>& objects)
 {
     const std::set<int32_t> objectIds = CollectObjectIds(objects);
     VariableKeySpaces keys;
@@ -233,8 +221,7 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
         TakeDefaultFromConstant(constants, row);
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
             StageLog(this).Report(MessageRow::VariableObjectNotFound,
-                                  std::string(TableNames::Variable) + "中变量{" +
-                                      row.variableName + "}的对象ID{" +
+                                  std::string(TableNames::Variable) + "中变量{" + row.variableName + "}的对象ID{" +
                                       std::to_string(row.objectId) + "}未能找到对应的对象");
             return false;
         }
@@ -260,8 +247,7 @@ bool Data::CheckVariableTable(JsonArray<VariableInstance>& variables,
     return true;
 }
 
-bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
-                              const JsonArray<ClassData>& classes,
+bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions, const JsonArray<ClassData>& classes,
                               const JsonArray<ObjectData>& objects)
 {
     const std::set<int32_t> objectIds = CollectObjectIds(objects);
@@ -274,25 +260,23 @@ bool Data::CheckFunctionTable(JsonArray<FunctionInstance>& functions,
         row.functionId = position++;
         const ILanguageDebug::KeywordMap keywords = {{"functionFullName", row.fullName}};
         if (!PassesNameRule(row.functionName, "函数名", TableNames::Function,
-                            {MessageRow::EmptyFunctionName, MessageRow::BadFunctionName}, keywords,
-                            *m_log, GetOperatorRegex(), true) ||
+                            {MessageRow::EmptyFunctionName, MessageRow::BadFunctionName}, keywords, *m_log,
+                            GetOperatorRegex(), true) ||
             !PassesNameRule(row.fullName, "函数全名", TableNames::Function,
-                            {MessageRow::EmptyFunctionFullName, MessageRow::BadFunctionFullName},
-                            keywords, *m_log, GetOperatorRegex(), false))
+                            {MessageRow::EmptyFunctionFullName, MessageRow::BadFunctionFullName}, keywords, *m_log,
+                            GetOperatorRegex(), false))
             return false;
         if (row.objectId >= 0 && objectIds.count(row.objectId) == 0) {
             StageLog(this).Report(MessageRow::FunctionObjectNotFound,
-                                  std::string(TableNames::Function) + "中函数{" +
-                                      row.functionName + "}的对象ID{" +
+                                  std::string(TableNames::Function) + "中函数{" + row.functionName + "}的对象ID{" +
                                       std::to_string(row.objectId) + "}未能找到对应的对象",
                                   keywords);
             return false;
         }
         if (!IsKnownClassName(row.className, classes)) {
             StageLog(this).Report(MessageRow::FunctionClassNotFound,
-                                  std::string(TableNames::Function) + "中函数{" +
-                                      row.fullName + "}的类型名称{" + row.className +
-                                      "}未能找到对应的类声明",
+                                  std::string(TableNames::Function) + "中函数{" + row.fullName + "}的类型名称{" +
+                                      row.className + "}未能找到对应的类声明",
                                   keywords);
             return false;
         }
@@ -309,8 +293,8 @@ bool Data::CheckLogicTable(JsonArray<LogicSrc>& logics)
         if (!row.Check(m_log.get()))
             return false;
         if (!numbers.insert(row.no).second) {
-            StageLog(this).ReportAt(MessageRow::DuplicateRowLogicNumber, row.no, NoPlace,
-                                    "逻辑编号不唯一！", {{"logicNo", std::to_string(row.no)}});
+            StageLog(this).ReportAt(MessageRow::DuplicateRowLogicNumber, row.no, NoPlace, "逻辑编号不唯一！",
+                                    {{"logicNo", std::to_string(row.no)}});
             return false;
         }
     }
@@ -334,22 +318,19 @@ bool Data::CheckStatusMachineTables(JsonMap<JsonArray<Logic>>& tables)
             if (!row.Check(m_log.get()))
                 return false;
             if (!logicNumbers.insert(row.GetNo()).second) {
-                StageLog(this).ReportAt(MessageRow::DuplicateRowLogicNumber, row.GetNo(),
-                                        NoPlace, "逻辑编号不唯一！",
+                StageLog(this).ReportAt(MessageRow::DuplicateRowLogicNumber, row.GetNo(), NoPlace, "逻辑编号不唯一！",
                                         {{"logicNo", std::to_string(row.GetNo())}});
                 return false;
             }
             if (row.GetTableNo() != tableNo) {
-                StageLog(this).Report(MessageRow::MixedTableNumbers,
-                                      "表名{" + tableName + "}中逻辑语句的表号不唯一！",
+                StageLog(this).Report(MessageRow::MixedTableNumbers, "表名{" + tableName + "}中逻辑语句的表号不唯一！",
                                       {{"statusMachineTable", tableName}});
                 return false;
             }
         }
         const std::string number = std::to_string(tableNo);
         if (!tableNumbersSeen.insert(tableNo).second) {
-            StageLog(this).Report(MessageRow::DuplicateTableNumber,
-                                  "表号{" + number + "}不唯一！",
+            StageLog(this).Report(MessageRow::DuplicateTableNumber, "表号{" + number + "}不唯一！",
                                   {{"statusMachineTableId", number}});
             return false;
         }

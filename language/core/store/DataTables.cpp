@@ -39,15 +39,13 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
 
         if (IsMicroKernelFile()) {
             if (row.objectId == ObjectIds::VirtualMachine) {
-                StageLog(log).Report(MessageRow::MicroKernelVmVariable,
-                                     "微内核不支持虚拟机变量{" + name + "}");
+                StageLog(log).Report(MessageRow::MicroKernelVmVariable, "微内核不支持虚拟机变量{" + name + "}");
                 return;
             }
             bool isNumber = false;
             const uint32_t key = GlobalTypeConvert->StringToUInt32(row.variableKey, &isNumber, 10);
             if (!isNumber) {
-                StageLog(log).Report(MessageRow::MicroKernelVariableKey,
-                                     "微内核变量key为非正整数{" + name + "}");
+                StageLog(log).Report(MessageRow::MicroKernelVariableKey, "微内核变量key为非正整数{" + name + "}");
                 return;
             }
             variable->id = static_cast<int32_t>(key);
@@ -69,25 +67,22 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             const ILanguageDebug::KeywordMap keywords = {{"variableName", name}};
             if (!GlobalCommonMethod->StartsWith(name, object->objectName)) {
                 StageLog(log).Report(MessageRow::ObjectIdNameMismatch,
-                                     "变量表中变量{" + name + "}对象ID{" + objectId +
-                                         "}变量名缺少对象名前缀{" + object->objectName + "}！",
+                                     "变量表中变量{" + name + "}对象ID{" + objectId + "}变量名缺少对象名前缀{" +
+                                         object->objectName + "}！",
                                      keywords);
                 return;
             }
             const auto match = derived.variables.find(name);
             if (match == derived.variables.end()) {
                 StageLog(log).Report(MessageRow::UnderivedVariable,
-                                     "未能根据类表和对象表计算出与变量表中{" + name +
-                                         "}一致的变量！",
-                                     keywords);
+                                     "未能根据类表和对象表计算出与变量表中{" + name + "}一致的变量！", keywords);
                 return;
             }
             const MidVariable& expected = *match->second;
             if (row.dataType != GetDataTypeName(expected.GetDataType())) {
-                StageLog(log).Report(MessageRow::VariableTypeMismatch,
-                                     "变量表中变量{" + name + "}与类表中类{" +
-                                         object->className + "}对应的属性类型不一致！",
-                                     keywords);
+                StageLog(log).Report(
+                    MessageRow::VariableTypeMismatch,
+                    "变量表中变量{" + name + "}与类表中类{" + object->className + "}对应的属性类型不一致！", keywords);
                 return;
             }
             variable->classId = object->classId;
@@ -114,15 +109,13 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
             return;
         }
         if (m_namedObjects.count(variable->fullName) != 0) {
-            StageLog(log).Report(MessageRow::DuplicateVariable,
-                                 "变量表中变量{" + variable->fullName + "}重复定义！",
+            StageLog(log).Report(MessageRow::DuplicateVariable, "变量表中变量{" + variable->fullName + "}重复定义！",
                                  {{"variableName", name}});
             return;
         }
         auto* field = new LanguageField(variable->GetDataType());
         field->SetSecondFlag(isConstant ? 1 : 0);
-        auto valueObject =
-            std::make_unique<BasicObject>(variable->fullName, field, variable->defaultValue.Clone());
+        auto valueObject = std::make_unique<BasicObject>(variable->fullName, field, variable->defaultValue.Clone());
         valueObject->SetVariableId(variable->id);
         m_namedObjects.emplace(variable->fullName, valueObject.release());
         variable->Print(log);
@@ -144,23 +137,20 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
         const ILanguageDebug::KeywordMap keywords = {{"functionName", row.fullName}};
         if (!IsSynchronizeFlag(row.isSynchronize)) {
             StageLog(log).Report(MessageRow::BadSynchronizeFlag,
-                                 "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1",
-                                 keywords);
+                                 "函数表中{" + row.fullName + "}函数是否同步字段的值只能是0或1", keywords);
             return;
         }
         const int32_t returnType = GetDataTypeByName(row.returnDataType);
         if (returnType == DataTypeUnknow) {
             StageLog(log).Report(MessageRow::UnknownFunctionDataType,
-                                 "函数表中{" + row.fullName + "}函数使用未知的返回类型{" +
-                                     row.returnDataType + "}",
+                                 "函数表中{" + row.fullName + "}函数使用未知的返回类型{" + row.returnDataType + "}",
                                  keywords);
             return;
         }
         for (const CField& param : row.paramList.items) {
             if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
                 StageLog(log).Report(MessageRow::UnknownFunctionDataType,
-                                     "函数表中{" + row.fullName + "}函数使用非法的参数类型{" +
-                                         param.dataType + "}",
+                                     "函数表中{" + row.fullName + "}函数使用非法的参数类型{" + param.dataType + "}",
                                      keywords);
                 return;
             }
@@ -168,8 +158,7 @@ void Data::CheckFunctionTypes(JsonArray<FunctionInstance>& rows)
         if (!row.Check(log) || log->HasError())
             return;
         const int32_t classId = GlobalTypeConvert->StringToInt32(row.className, nullptr, 10);
-        auto function = std::make_unique<CFunction>(row.fullName, row.functionId, returnType,
-                                                    row.paramList.items);
+        auto function = std::make_unique<CFunction>(row.fullName, row.functionId, returnType, row.paramList.items);
         function->objectId = classId;
         function->classId = classId;
         function->className = row.className;
@@ -190,8 +179,7 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
         const auto candidates = derived.functions.find(row.fullName);
         if (candidates == derived.functions.end()) {
             StageLog(log).Report(MessageRow::UnderivedFunction,
-                                 std::string("函数表") + "中函数{" + row.fullName +
-                                     "}无法通过类表和函数信息计算！",
+                                 std::string("函数表") + "中函数{" + row.fullName + "}无法通过类表和函数信息计算！",
                                  {{"functionName", row.fullName}});
             return;
         }
@@ -216,8 +204,7 @@ void Data::LoadFunctionTable(const JsonArray<FunctionInstance>& rows, const Deri
                                  {{"functionName", row.fullName}});
             return;
         }
-        auto function =
-            std::make_unique<CFunction>(match->name, row.functionId, match->returnType, match->params);
+        auto function = std::make_unique<CFunction>(match->name, row.functionId, match->returnType, match->params);
         function->objectId = match->objectId;
         function->classId = match->classId;
         function->className = match->className;
@@ -234,24 +221,20 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
     LanguageDebug* log = m_log.get();
     if (IsMicroKernelFile()) {
         bool isNumber = false;
-        const uint32_t key =
-            GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
+        const uint32_t key = GlobalTypeConvert->StringToUInt32(function->functionKey, &isNumber, 10);
         if (!isNumber) {
             StageLog(log).Report(MessageRow::MicroKernelFunctionKey,
                                  "微内核函数key为非正整数{" + function->functionKey + "}");
             return false;
         }
-        function->id = static_cast<int32_t>(
-            MicroKernelFunctionId(key, function->classId == ObjectIds::VirtualMachine));
+        function->id = static_cast<int32_t>(MicroKernelFunctionId(key, function->classId == ObjectIds::VirtualMachine));
     }
 
     const std::string paramTypes = JoinTypeNames(function->GetParamTypes());
-    if (FindFunctionOverload(m_functions, function->fullName, function->params,
-                             function->className) != nullptr) {
-        const std::string signature = GetDataTypeName(function->returnType) + " " +
-                                      function->fullName + "(" + paramTypes + ")";
-        StageLog(log).Report(MessageRow::DuplicateFunction,
-                             "冲突的函数声明：当前函数" + signature + "已存在",
+    if (FindFunctionOverload(m_functions, function->fullName, function->params, function->className) != nullptr) {
+        const std::string signature = GetDataTypeName(function->returnType) + " " + function->fullName + "(" +
+                                      paramTypes + ")";
+        StageLog(log).Report(MessageRow::DuplicateFunction, "冲突的函数声明：当前函数" + signature + "已存在",
                              {{"functionFullName", signature}});
         return false;
     }

@@ -8,8 +8,7 @@ CFunction* FindFunctionOverload(const IData::FunctionMap& functions, const std::
         return nullptr;
     for (ICFunction* overload : entry->second) {
         CFunction* function = dynamic_cast<CFunction*>(overload);
-        if (function == nullptr || function->params.size() != params.size() ||
-            function->className != className)
+        if (function == nullptr || function->params.size() != params.size() || function->className != className)
             continue;
         bool sameTypes = true;
         for (std::size_t i = 0; i < params.size() && sameTypes; ++i)

@@ -41,8 +41,7 @@ public:
     // Files `value` as the custom object `name` under `owner`, replacing an
     // object of that name in place. Takes ownership of the value; false, and
     // nothing filed, for a null value.
-    virtual bool AddCustomObject(const std::string& owner, const std::string& name,
-                                 IBasicData* value) = 0;
+    virtual bool AddCustomObject(const std::string& owner, const std::string& name, IBasicData* value) = 0;
     virtual LogicMap& GetLogics() = 0;
     virtual VariableMap& GetVariables() = 0;
     virtual IMidVariable* GetVariableById(int id) = 0;
@@ -53,9 +52,8 @@ public:
     // Registers a variable made at compile time (object id -1 or -2 only),
     // checked against its default value text. False when refused; a bad
     // object id is refused silently, every other fault is reported.
-    virtual bool AddVariable(int objectId, const std::string& name, const std::string& key,
-                             int eventType, int dataType, const std::string& valueDescription,
-                             std::string defaultValue) = 0;
+    virtual bool AddVariable(int objectId, const std::string& name, const std::string& key, int eventType, int dataType,
+                             const std::string& valueDescription, std::string defaultValue) = 0;
     // The overload that the call's arguments fit; null, after a message,
     // when none or several do.
     virtual ICFunction* CheckFunctionOverload(std::string fullName, ISyntaxTreeNode* call) = 0;

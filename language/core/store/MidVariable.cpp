@@ -17,29 +17,27 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     const ILanguageDebug::KeywordMap keywords = {{"variableName", fullName}};
     const int32_t dataType = GetDataType();
     if (dataType == DataTypeUnknow || dataType == DataTypeVoid) {
-        StageLog(log).Report(MessageRow::UnknownVariableDataType,
-                             "变量表中变量{" + fullName + "}使用非法的数据类型！", keywords);
+        StageLog(log).Report(MessageRow::UnknownVariableDataType, "变量表中变量{" + fullName + "}使用非法的数据类型！",
+                             keywords);
         return false;
     }
     if (!isConstant && eventType < 0) {
-        StageLog(log).Report(MessageRow::UnknownEventType,
-                             "变量表中变量{" + fullName + "}使用未知的事件类型！", keywords);
+        StageLog(log).Report(MessageRow::UnknownEventType, "变量表中变量{" + fullName + "}使用未知的事件类型！",
+                             keywords);
         return false;
     }
     field.ParseValueDescription();
     const std::string& description = field.valueDescription;
     if (field.descriptionKind == 3) {
         StageLog(log).Report(MessageRow::MalformedValueDescription,
-                             "变量表中变量{" + fullName + "}的值描述{" + description +
-                                 "}不符合规范！",
-                             keywords);
+                             "变量表中变量{" + fullName + "}的值描述{" + description + "}不符合规范！", keywords);
         return false;
     }
     if ((field.descriptionKind == 1 && !field.CheckRangeBounds()) ||
         (field.descriptionKind == 2 && !field.CheckEnumerationValues())) {
         StageLog(log).Report(MessageRow::ValueDescriptionOutOfType,
-                             "变量表中变量{" + fullName + "}的值描述{" + description +
-                                 "}超出数据类型{" + GetDataTypeName(dataType) + "}的范围！",
+                             "变量表中变量{" + fullName + "}的值描述{" + description + "}超出数据类型{" +
+                                 GetDataTypeName(dataType) + "}的范围！",
                              keywords);
         return false;
     }
@@ -58,8 +56,8 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     Token token(defaultValueText, -1, -1, -1, TokenUnknown);
     if (numeric && !field.CheckValue(&token)) {
         StageLog(log).Report(MessageRow::DefaultOutOfDescription,
-                             "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
-                                 "}不在值描述{" + field.valueDescription + "}的范围内！",
+                             "变量表中变量{" + fullName + "}的默认值{" + defaultValueText + "}不在值描述{" +
+                                 field.valueDescription + "}的范围内！",
                              keywords);
         return false;
     }
@@ -67,8 +65,8 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     BasicData value = ConvertTextToBasicData(token.GetText(), dataType, &converted);
     if (!converted) {
         StageLog(log).Report(MessageRow::DefaultNotConvertible,
-                             "变量表中变量{" + fullName + "}的默认值{" + defaultValueText +
-                                 "}不能转换为指定的类型{" + GetDataTypeName(dataType) + "}！",
+                             "变量表中变量{" + fullName + "}的默认值{" + defaultValueText + "}不能转换为指定的类型{" +
+                                 GetDataTypeName(dataType) + "}！",
                              keywords);
         return false;
     }

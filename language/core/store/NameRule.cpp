@@ -12,10 +12,7 @@
 
 namespace {
 
-bool IsAsciiLetterOrDigit(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // The pattern matched as a whole is one of its words, so the words are looked
 // up in a set made once from its text, without the "^" and "$" at its ends.
@@ -49,9 +46,8 @@ bool IsReservedWord(std::string name)
 
 }  // namespace
 
-int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText,
-                  std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
-                  bool warnAboutPoint)
+int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText, std::string& message,
+                  ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint)
 {
     // The texts are made only for a message: most names pass.
     const auto prefix = [&] { return tableText + "中的" + label; };
@@ -85,12 +81,11 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
 }
 
 bool PassesNameRule(const std::string& name, const std::string& label, const std::string& tableText,
-                    const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords,
-                    ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint)
+                    const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords, ILanguageDebug& log,
+                    const std::wregex& operatorRegex, bool warnAboutPoint)
 {
     std::string message;
-    const int result =
-        CheckNameRule(name, label, tableText, message, log, operatorRegex, warnAboutPoint);
+    const int result = CheckNameRule(name, label, tableText, message, log, operatorRegex, warnAboutPoint);
     if (result == NameRulePassed)
         return true;
     const int row = result == NameRuleEmpty ? rows.empty : rows.broken;

@@ -17,9 +17,8 @@ inline constexpr int NameRulePassed = 200;
 // `label` says what the name is and `tableText` names its table; both start
 // the failure text written to `message`. Reports nothing itself, except, when
 // `warnAboutPoint` is set, a warning about a "." in the name.
-int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText,
-                  std::string& message, ILanguageDebug& log, const std::wregex& operatorRegex,
-                  bool warnAboutPoint);
+int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText, std::string& message,
+                  ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint);
 
 // The message rows of one kind of name: for an empty name and for a name that
 // breaks the rule.
@@ -32,5 +31,5 @@ struct NameRuleRows {
 // and the keywords. The report gives the code of the name's row alone, so the
 // message carries no code description.
 bool PassesNameRule(const std::string& name, const std::string& label, const std::string& tableText,
-                    const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords,
-                    ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint);
+                    const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords, ILanguageDebug& log,
+                    const std::wregex& operatorRegex, bool warnAboutPoint);

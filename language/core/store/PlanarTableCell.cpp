@@ -14,10 +14,7 @@ constexpr int CellIndent = 2;
 
 }  // namespace
 
-void PlanarTableCell::FromJson(const GbkValue& json)
-{
-    ReadMembers(json, {{"key", key}, {"value", value}});
-}
+void PlanarTableCell::FromJson(const GbkValue& json) { ReadMembers(json, {{"key", key}, {"value", value}}); }
 
 // | field | encoding       |
 // |-------|----------------|

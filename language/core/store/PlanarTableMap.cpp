@@ -11,8 +11,8 @@ void BuildPlanarTableMap(PlanarTableMap& map, const JsonArray<PlanarTable>& tabl
         entry.second.tableIndex = entry.second.HasCells() ? packed++ : -1;
 }
 
-bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName, uint64_t row,
-                        uint64_t column, bool checkCell, std::string& message, int32_t& tableNumber)
+bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName, uint64_t row, uint64_t column,
+                        bool checkCell, std::string& message, int32_t& tableNumber)
 {
     const auto found = map.items.find(tableName);
     if (found == map.items.end()) {
@@ -33,8 +33,8 @@ bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName,
             return false;
         }
         if (column >= rows[row].items.size()) {
-            message = "二维表{" + tableName + "}不存在第{" + std::to_string(row) + "}行第{" +
-                      std::to_string(column) + "}列数据";
+            message = "二维表{" + tableName + "}不存在第{" + std::to_string(row) + "}行第{" + std::to_string(column) +
+                      "}列数据";
             return false;
         }
     }

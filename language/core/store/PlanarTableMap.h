@@ -20,5 +20,5 @@ void BuildPlanarTableMap(PlanarTableMap& map, const ORLIX::RapidJsonHelper::Json
 // sets tableNumber to the table's number and returns true; on failure sets
 // message and returns false. A table without cells fails also when checkCell
 // is not set: it has no number.
-bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName, uint64_t row,
-                        uint64_t column, bool checkCell, std::string& message, int32_t& tableNumber);
+bool GetPlanarTableCell(const PlanarTableMap& map, const std::string& tableName, uint64_t row, uint64_t column,
+                        bool checkCell, std::string& message, int32_t& tableNumber);

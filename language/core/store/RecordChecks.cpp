@@ -29,15 +29,13 @@ using ORLIX::RapidJsonHelper::lc_str_invalid;
 using ORLIX::RapidJsonHelper::lc_str_null;
 using Keywords = ILanguageDebug::KeywordMap;
 
-void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key,
-                       const char* fault)
+void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key, const char* fault)
 {
     StageLog(log).Report(MessageRow::BadFieldType, table + "中字段{" + key + "}" + fault,
                          {{"tableName", table}, {"fieldName", key}});
 }
 
-bool RequireText(ILanguageDebug* log, const std::string& table, const char* key,
-                 const std::string& value)
+bool RequireText(ILanguageDebug* log, const std::string& table, const char* key, const std::string& value)
 {
     if (value != lc_str_null && value != lc_str_invalid)
         return true;
@@ -54,8 +52,7 @@ bool RequireInteger(ILanguageDebug* log, const std::string& table, const char* k
 }
 
 // An optional text may be null, which leaves it empty.
-bool AcceptOptionalText(ILanguageDebug* log, const std::string& table, const char* key,
-                        std::string& value)
+bool AcceptOptionalText(ILanguageDebug* log, const std::string& table, const char* key, std::string& value)
 {
     if (value == lc_str_null)
         value.clear();
@@ -85,8 +82,7 @@ struct IntegerMember {
     int32_t value;
 };
 
-bool RequireTexts(ILanguageDebug* log, const std::string& table,
-                  std::initializer_list<TextMember> members)
+bool RequireTexts(ILanguageDebug* log, const std::string& table, std::initializer_list<TextMember> members)
 {
     for (const TextMember& member : members) {
         if (!RequireText(log, table, member.key, member.value))
@@ -95,8 +91,7 @@ bool RequireTexts(ILanguageDebug* log, const std::string& table,
     return true;
 }
 
-bool RequireIntegers(ILanguageDebug* log, const std::string& table,
-                     std::initializer_list<IntegerMember> members)
+bool RequireIntegers(ILanguageDebug* log, const std::string& table, std::initializer_list<IntegerMember> members)
 {
     for (const IntegerMember& member : members) {
         if (!RequireInteger(log, table, member.key, member.value))
@@ -105,10 +100,7 @@ bool RequireIntegers(ILanguageDebug* log, const std::string& table,
     return true;
 }
 
-bool IsNumericTypeName(const std::string& typeName)
-{
-    return IsNumericDataType(GetDataTypeByName(typeName));
-}
+bool IsNumericTypeName(const std::string& typeName) { return IsNumericDataType(GetDataTypeByName(typeName)); }
 
 }  // namespace
 
@@ -123,8 +115,7 @@ bool LogicSrc::Check(ILanguageDebug* log)
         return false;
     }
     if (no < 0) {
-        StageLog(log).Report(MessageRow::BadLogicNumber, table + "逻辑编号必须大于等于0！",
-                             keywords);
+        StageLog(log).Report(MessageRow::BadLogicNumber, table + "逻辑编号必须大于等于0！", keywords);
         return false;
     }
     return true;
@@ -146,14 +137,12 @@ bool Logic::Check(ILanguageDebug* log)
     if (m_tableNo < 0) {
         // The row knows its table only once the store has named it.
         const std::string tableName = m_tableName.empty() ? table : m_tableName;
-        StageLog(log).ReportAt(MessageRow::BadTableNumber, m_no, NoPlace,
-                               table + "的表号不能为负数！",
+        StageLog(log).ReportAt(MessageRow::BadTableNumber, m_no, NoPlace, table + "的表号不能为负数！",
                                {{"statusMachineTable", tableName}, {"logicNo", logicNo}});
         return false;
     }
     if (m_no < 0) {
-        StageLog(log).Report(MessageRow::BadRowLogicNumber,
-                             table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}});
+        StageLog(log).Report(MessageRow::BadRowLogicNumber, table + "逻辑编号必须大于等于0！", {{"logicNo", logicNo}});
         return false;
     }
     return true;
@@ -164,17 +153,14 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
     const std::string table = TableNames::Class;
     if (!RequireText(log, table, "className", className) ||
         !AcceptOptionalText(log, table, "parentClassName", parentClassName) ||
-        !RequireInteger(log, table, "classId", classId) ||
-        !RequireJsonTypes(log, table, wronglyTypedMembers))
+        !RequireInteger(log, table, "classId", classId) || !RequireJsonTypes(log, table, wronglyTypedMembers))
         return false;
     const Keywords classKeyword = {{"className", className}};
-    if (!PassesNameRule(className, "类名称", table,
-                        {MessageRow::EmptyClassName, MessageRow::BadClassName}, classKeyword, *log,
-                        operatorRegex, true))
+    if (!PassesNameRule(className, "类名称", table, {MessageRow::EmptyClassName, MessageRow::BadClassName},
+                        classKeyword, *log, operatorRegex, true))
         return false;
     if (classId < 0) {
-        StageLog(log).Report(MessageRow::BadClassId,
-                             table + "中类{" + className + "}的类ID只允许是非负整数!",
+        StageLog(log).Report(MessageRow::BadClassId, table + "中类{" + className + "}的类ID只允许是非负整数!",
                              classKeyword);
         return false;
     }
@@ -185,13 +171,11 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
             return false;
         if (!PassesNameRule(attribute.name, attributeLabel, table,
                             {MessageRow::EmptyAttributeName, MessageRow::BadAttributeName},
-                            {{"className", className}, {"classAttrName", attribute.name}}, *log,
-                            operatorRegex, true))
+                            {{"className", className}, {"classAttrName", attribute.name}}, *log, operatorRegex, true))
             return false;
         if (!seen.insert(attribute.name).second) {
             StageLog(log).Report(MessageRow::DuplicateAttributeName,
-                                 "类{" + className + "}中的属性{" + attribute.name + "}重复",
-                                 classKeyword);
+                                 "类{" + className + "}中的属性{" + attribute.name + "}重复", classKeyword);
             return false;
         }
     }
@@ -205,13 +189,11 @@ bool ObjectData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
         !RequireInteger(log, table, "objectId", objectId))
         return false;
     const Keywords keywords = {{"objectName", objectName}};
-    if (!PassesNameRule(objectName, "对象名称", table,
-                        {MessageRow::EmptyObjectName, MessageRow::BadObjectName}, keywords, *log,
-                        operatorRegex, true))
+    if (!PassesNameRule(objectName, "对象名称", table, {MessageRow::EmptyObjectName, MessageRow::BadObjectName},
+                        keywords, *log, operatorRegex, true))
         return false;
     if (objectId < 0) {
-        StageLog(log).Report(MessageRow::BadObjectId,
-                             table + "中的对象{" + objectName + "}ID只允许是非负整数!",
+        StageLog(log).Report(MessageRow::BadObjectId, table + "中的对象{" + objectName + "}ID只允许是非负整数!",
                              keywords);
         return false;
     }
@@ -222,27 +204,22 @@ bool VariableInstance::Check(ILanguageDebug* log)
 {
     const std::string table = TableNames::Variable;
     if (!RequireTexts(log, table,
-                      {{"variableName", variableName},
-                       {"variableKey", variableKey},
-                       {"dataType", dataType}}) ||
+                      {{"variableName", variableName}, {"variableKey", variableKey}, {"dataType", dataType}}) ||
         !AcceptOptionalText(log, table, "valueDescription", valueDescription) ||
         !RequireText(log, table, "defaultValue", defaultValue) ||
         !RequireIntegers(log, table, {{"objectId", objectId}, {"eventType", eventType}}))
         return false;
     if (objectId < ObjectIds::Constant) {
         StageLog(log).Report(MessageRow::BadVariableObjectId,
-                             table + "中变量{" + variableName +
-                                 "}的对象ID不合法, 只允许是不小于-3的整数!");
+                             table + "中变量{" + variableName + "}的对象ID不合法, 只允许是不小于-3的整数!");
         return false;
     }
-    if (!PassesNameRule(variableName, "变量名", table,
-                        {MessageRow::EmptyVariableName, MessageRow::BadVariableName},
+    if (!PassesNameRule(variableName, "变量名", table, {MessageRow::EmptyVariableName, MessageRow::BadVariableName},
                         {{"variableName", variableName}}, *log, GetOperatorRegex(), false))
         return false;
     if (!valueDescription.empty() && !IsNumericTypeName(dataType)) {
         StageLog(log).Report(MessageRow::VariableDescriptionTypeMismatch,
-                             table + "中变量{" + variableName +
-                                 "}不支持值描述，值描述只适用于数值型!");
+                             table + "中变量{" + variableName + "}不支持值描述，值描述只适用于数值型!");
         return false;
     }
     return true;
@@ -270,9 +247,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
     const Keywords keywords = {{"functionName", fullName}};
     if (objectId < ObjectIds::VirtualMachine) {
         StageLog(log).Report(MessageRow::BadFunctionObjectId,
-                             table + "中函数{" + fullName +
-                                 "}的对象ID不合法，只允许是不小于-2的整数!",
-                             keywords);
+                             table + "中函数{" + fullName + "}的对象ID不合法，只允许是不小于-2的整数!", keywords);
         return false;
     }
     for (std::size_t number = 0; number < paramList.items.size(); ++number) {
@@ -282,8 +257,7 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         const std::string& description = parameter.valueDescription;
         if (!description.empty() && !IsNumericTypeName(parameter.dataType)) {
             StageLog(log).Report(MessageRow::ParameterDescriptionTypeMismatch,
-                                 table + "中函数{" + fullName + "}的参数" +
-                                     std::to_string(number) +
+                                 table + "中函数{" + fullName + "}的参数" + std::to_string(number) +
                                      "不支持值描述，值描述只适用于数值型!",
                                  keywords);
             return false;
@@ -291,19 +265,16 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         parameter.ParseValueDescription();
         if (parameter.descriptionKind == 3) {
             StageLog(log).Report(MessageRow::MalformedParameterDescription,
-                                 "函数表中函数{" + fullName + "}的参数值描述{" + description +
-                                     "}不符合规范！",
+                                 "函数表中函数{" + fullName + "}的参数值描述{" + description + "}不符合规范！",
                                  {{"functionName", fullName}, {"valueDescription", description}});
             return false;
         }
         if (!parameter.CheckDescriptionTypes()) {
             const std::string typeName = GetDataTypeName(GetDataTypeByName(parameter.dataType));
-            StageLog(log).Report(MessageRow::ParameterDescriptionOutOfType,
-                                 "函数表中函数{" + fullName + "}的参数值描述{" + description +
-                                     "}超出数据类型{" + typeName + "}的范围！",
-                                 {{"functionName", fullName},
-                                  {"valueDescription", description},
-                                  {"dataType", typeName}});
+            StageLog(log).Report(
+                MessageRow::ParameterDescriptionOutOfType,
+                "函数表中函数{" + fullName + "}的参数值描述{" + description + "}超出数据类型{" + typeName + "}的范围！",
+                {{"functionName", fullName}, {"valueDescription", description}, {"dataType", typeName}});
             return false;
         }
     }

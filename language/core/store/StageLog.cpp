@@ -10,29 +10,25 @@ StageLog::StageLog(ILanguageDebug* log) : log(log) {}
 
 bool StageLog::HasError() const { return log && log->HasError(); }
 
-void StageLog::Report(int messageRow, const std::string& text, const KeywordMap& keywords,
-                      int level) const
+void StageLog::Report(int messageRow, const std::string& text, const KeywordMap& keywords, int level) const
 {
     ReportAt(messageRow, NoPlace, NoPlace, text, keywords, level);
 }
 
-void StageLog::ReportAt(int messageRow, const IToken& token, const std::string& text,
-                        const KeywordMap& keywords, int level) const
+void StageLog::ReportAt(int messageRow, const IToken& token, const std::string& text, const KeywordMap& keywords,
+                        int level) const
 {
     ReportAt(messageRow, token.GetRowNo(), token.GetPos(), text, keywords, level);
 }
 
-void StageLog::ReportAt(int messageRow, int32_t rowNo, int32_t pos, const std::string& text,
-                        const KeywordMap& keywords, int level) const
+void StageLog::ReportAt(int messageRow, int32_t rowNo, int32_t pos, const std::string& text, const KeywordMap& keywords,
+                        int level) const
 {
     if (log)
         log->ReportAtWithKeywords(messageRow, rowNo, pos, text, keywords, level);
 }
 
-void StageLog::ReportText(const std::string& text, int level) const
-{
-    Report(NoMessageRow, text, {}, level);
-}
+void StageLog::ReportText(const std::string& text, int level) const { Report(NoMessageRow, text, {}, level); }
 
 void StageLog::Internal(const std::string& where, const std::string& detail) const
 {
@@ -44,8 +40,7 @@ void StageLog::InternalAt(const IToken& token, const std::string& where, const s
     InternalAt(token.GetRowNo(), token.GetPos(), where, detail);
 }
 
-void StageLog::InternalAt(int32_t rowNo, int32_t pos, const std::string& where,
-                          const std::string& detail) const
+void StageLog::InternalAt(int32_t rowNo, int32_t pos, const std::string& where, const std::string& detail) const
 {
     ReportAt(MessageRow::InternalError, rowNo, pos, InternalErrorMessage(where, detail));
 }

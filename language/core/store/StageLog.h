@@ -38,14 +38,13 @@ public:
     bool HasError() const;
 
     // At no place.
-    void Report(int messageRow, const std::string& text, const KeywordMap& keywords = {},
-                int level = ErrorLevel) const;
+    void Report(int messageRow, const std::string& text, const KeywordMap& keywords = {}, int level = ErrorLevel) const;
     // At the token's statement row and character position.
-    void ReportAt(int messageRow, const IToken& token, const std::string& text,
-                  const KeywordMap& keywords = {}, int level = ErrorLevel) const;
+    void ReportAt(int messageRow, const IToken& token, const std::string& text, const KeywordMap& keywords = {},
+                  int level = ErrorLevel) const;
     // At the row and position given.
-    void ReportAt(int messageRow, int32_t rowNo, int32_t pos, const std::string& text,
-                  const KeywordMap& keywords = {}, int level = ErrorLevel) const;
+    void ReportAt(int messageRow, int32_t rowNo, int32_t pos, const std::string& text, const KeywordMap& keywords = {},
+                  int level = ErrorLevel) const;
     // A message of no message row (code -1), at no place.
     void ReportText(const std::string& text, int level) const;
 
@@ -54,8 +53,7 @@ public:
     // place, or at the row and position given.
     void Internal(const std::string& where = "", const std::string& detail = "") const;
     void InternalAt(const IToken& token, const std::string& where, const std::string& detail = "") const;
-    void InternalAt(int32_t rowNo, int32_t pos, const std::string& where = "",
-                    const std::string& detail = "") const;
+    void InternalAt(int32_t rowNo, int32_t pos, const std::string& where = "", const std::string& detail = "") const;
     // Runs `body`; whatever it throws becomes the internal error of `where`.
     // False after a throw. Nothing is made before the body runs, so that
     // even exhausted memory is caught here.

@@ -13,16 +13,15 @@ namespace {
 
 const char* const SameTypeText = "中属性的类型与所属类型（包含父类类型）相同!";
 
-bool Contains(std::vector<std::string>::const_iterator first,
-              std::vector<std::string>::const_iterator last, const std::string& name)
+bool Contains(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator last,
+              const std::string& name)
 {
     return std::find(first, last, name) != last;
 }
 
 }  // namespace
 
-VariableCalculator::VariableCalculator(const ClassObjectTables& tables, DerivedTables& derived,
-                                       ILanguageDebug* log)
+VariableCalculator::VariableCalculator(const ClassObjectTables& tables, DerivedTables& derived, ILanguageDebug* log)
     : m_tables(tables), m_derived(derived), m_log(log)
 {
     if (m_log == nullptr) {
@@ -51,22 +50,19 @@ void VariableCalculator::CheckObjects()
         const ClassData* owner = FindClass(row.className);
         if (owner == nullptr) {
             StageLog(m_log).Report(MessageRow::ObjectClassNotFound,
-                                   "对象<" + row.objectName + ">未能找到对应的类型声明<" +
-                                       row.className + ">",
+                                   "对象<" + row.objectName + ">未能找到对应的类型声明<" + row.className + ">",
                                    {{"objectName", row.objectName}, {"className", row.className}});
             return;
         }
         const std::string id = std::to_string(row.objectId);
         if (!ids.insert(row.objectId).second) {
             StageLog(m_log).Report(MessageRow::DuplicateObjectId,
-                                   "对象{" + row.objectName + "}的对象ID{" + id + "}已存在！",
-                                   {{"objectId", id}});
+                                   "对象{" + row.objectName + "}的对象ID{" + id + "}已存在！", {{"objectId", id}});
             return;
         }
         if (!names.insert(row.objectName).second) {
             StageLog(m_log).Report(MessageRow::DuplicateObjectName,
-                                   "对象{" + row.objectName + "}的对象名称{" + row.objectName +
-                                       "}已存在！",
+                                   "对象{" + row.objectName + "}的对象名称{" + row.objectName + "}已存在！",
                                    {{"objectName", row.objectName}});
             return;
         }
@@ -86,8 +82,7 @@ void VariableCalculator::Calculate()
         const auto owner = m_classesById.find(group.first);
         if (owner == m_classesById.end()) {
             const std::string id = std::to_string(group.first);
-            StageLog(m_log).Report(MessageRow::ClassIdNotFound,
-                                   "对象的类型ID{" + id + "}未能找到对应的类型声明",
+            StageLog(m_log).Report(MessageRow::ClassIdNotFound, "对象的类型ID{" + id + "}未能找到对应的类型声明",
                                    {{"classId", id}});
             return;
         }
@@ -112,8 +107,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
     const ClassData* owner = FindClass(className);
     if (owner == nullptr) {
         if (GetDataTypeByName(className) == DataTypeUnknow) {
-            StageLog(m_log).Report(MessageRow::UnknownTypeName,
-                                   "类表中，使用了未知的类型名{" + className + "}",
+            StageLog(m_log).Report(MessageRow::UnknownTypeName, "类表中，使用了未知的类型名{" + className + "}",
                                    {{"className", className}});
         }
         return;
@@ -129,8 +123,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
         const std::string& parent = current->parentClassName;
         if (Contains(visited.begin() + chainStart, visited.end(), parent)) {
             StageLog(m_log).Report(MessageRow::UnderivedVariable,
-                                   "类型" + parent + "继承于自身类型，" + "或类型" + parent +
-                                       SameTypeText,
+                                   "类型" + parent + "继承于自身类型，" + "或类型" + parent + SameTypeText,
                                    {{"className", parent}});
             return;
         }
@@ -146,9 +139,8 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
         current = parentClass;
     }
     if (visited.size() > MaxExpansionDepth) {
-        StageLog(m_log).Report(MessageRow::UnderivedVariable,
-                               "类{" + visited.front() + "}的嵌套与继承层次超过" +
-                                   std::to_string(MaxExpansionDepth) + "层！");
+        StageLog(m_log).Report(MessageRow::UnderivedVariable, "类{" + visited.front() + "}的嵌套与继承层次超过" +
+                                                                  std::to_string(MaxExpansionDepth) + "层！");
         return;
     }
     for (auto owned = chain.rbegin(); owned != chain.rend(); ++owned) {
@@ -157,8 +149,7 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
     }
 }
 
-bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes& out,
-                                             std::vector<std::string>& visited)
+bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes& out, std::vector<std::string>& visited)
 {
     for (const ClassFieldAttr& attribute : owner.fieldList.items) {
         const std::string& type = attribute.className;
@@ -172,8 +163,8 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             // attributes of one class are both expanded.
             std::vector<std::string> nestedVisited = visited;
             if (Contains(nestedVisited.begin(), nestedVisited.end(), type)) {
-                StageLog(m_log).Report(MessageRow::UnderivedVariable,
-                                       visited.front() + SameTypeText, {{"className", type}});
+                StageLog(m_log).Report(MessageRow::UnderivedVariable, visited.front() + SameTypeText,
+                                       {{"className", type}});
                 return false;
             }
             Attributes nested;
@@ -187,9 +178,8 @@ bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes&
             }
         }
         if (out.size() > MaxClassLeaves) {
-            StageLog(m_log).Report(MessageRow::UnderivedVariable,
-                                   "类{" + visited.front() + "}展开后的属性超过" +
-                                       std::to_string(MaxClassLeaves) + "个！");
+            StageLog(m_log).Report(MessageRow::UnderivedVariable, "类{" + visited.front() + "}展开后的属性超过" +
+                                                                      std::to_string(MaxClassLeaves) + "个！");
             return false;
         }
     }
@@ -207,8 +197,7 @@ void VariableCalculator::CollectClassFunctions(const std::string& className, int
         if (rows != m_functionRows.end())
             out.insert(out.end(), rows->second.begin(), rows->second.end());
         const ClassData* owner = FindClass(current);
-        if (owner == nullptr || owner->parentClassName.empty() ||
-            FindClass(owner->parentClassName) == nullptr)
+        if (owner == nullptr || owner->parentClassName.empty() || FindClass(owner->parentClassName) == nullptr)
             break;
         current = owner->parentClassName;
     }
@@ -218,15 +207,13 @@ void VariableCalculator::BuildVariables(const ObjectData& object, const Attribut
 {
     if (m_derived.variables.size() + attributes.size() > MaxDerivedVariables) {
         StageLog(m_log).Report(MessageRow::UnderivedVariable,
-                               "根据类表和对象表计算出的变量超过" + std::to_string(MaxDerivedVariables) +
-                                   "个！");
+                               "根据类表和对象表计算出的变量超过" + std::to_string(MaxDerivedVariables) + "个！");
         return;
     }
     for (const ClassFieldAttr& attribute : attributes) {
         const std::string fullName = object.objectName + "." + attribute.attributePath;
         if (m_derived.variables.count(fullName) != 0) {
-            StageLog(m_log).Report(MessageRow::DuplicateVariable,
-                                   "变量表中变量{" + fullName + "}重复定义！",
+            StageLog(m_log).Report(MessageRow::DuplicateVariable, "变量表中变量{" + fullName + "}重复定义！",
                                    {{"variableName", fullName}});
             return;
         }
@@ -263,8 +250,7 @@ void VariableCalculator::CalculateFunctionPath(int32_t classId, const ObjectData
                                                const ClassFieldAttr& attribute)
 {
     const std::vector<std::string> types = GlobalCommonMethod->Split(attribute.typePath, ".", -1);
-    const std::vector<std::string> names =
-        GlobalCommonMethod->Split(attribute.attributePath, ".", -1);
+    const std::vector<std::string> names = GlobalCommonMethod->Split(attribute.attributePath, ".", -1);
     if (types.size() != names.size()) {
         // A class or attribute name that holds a "." splits apart.
         StageLog(m_log).Report(MessageRow::FunctionPathFailed,
@@ -283,8 +269,8 @@ void VariableCalculator::CalculateFunctionPath(int32_t classId, const ObjectData
     }
 }
 
-void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId,
-                                            const std::string& className, const std::string& path)
+void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId, const std::string& className,
+                                            const std::string& path)
 {
     std::vector<const FunctionInstance*> rows;
     CollectClassFunctions(className, objectId, rows);
@@ -293,30 +279,26 @@ void VariableCalculator::CheckFunctionTypes(int32_t classId, int32_t objectId,
         const ILanguageDebug::KeywordMap keywords = {{"functionFullName", fullName}};
         if (static_cast<uint32_t>(row->isSynchronize) > 1) {
             StageLog(m_log).Report(MessageRow::BadSynchronizeFlag,
-                                   "函数表中{" + row->fullName +
-                                       "}函数是否同步字段的值只能是0或1",
-                                   keywords);
+                                   "函数表中{" + row->fullName + "}函数是否同步字段的值只能是0或1", keywords);
             return;
         }
         const int32_t returnType = GetDataTypeByName(row->returnDataType);
         if (returnType == DataTypeUnknow) {
             StageLog(m_log).Report(MessageRow::UnknownFunctionDataType,
-                                   "函数表中{" + row->fullName + "}函数使用未知的返回类型{" +
-                                       row->returnDataType + "}",
+                                   "函数表中{" + row->fullName + "}函数使用未知的返回类型{" + row->returnDataType + "}",
                                    keywords);
             return;
         }
         for (const CField& param : row->paramList.items) {
             if (param.dataTypeId == DataTypeUnknow || param.dataTypeId == DataTypeVoid) {
                 StageLog(m_log).Report(MessageRow::UnknownFunctionDataType,
-                                       "函数表中{" + row->fullName + "}函数使用未知的参数类型{" +
-                                           param.dataType + "}",
+                                       "函数表中{" + row->fullName + "}函数使用未知的参数类型{" + param.dataType + "}",
                                        keywords);
                 return;
             }
         }
         auto function = std::make_unique<CFunction>(row->functionName, row->functionId, returnType,
-                                                     row->paramList.items);
+                                                    row->paramList.items);
         function->classId = classId;
         function->objectId = objectId;
         function->className = row->className;

@@ -47,8 +47,7 @@ public:
     // Appends the leaves of the class, its parent chain's first (farthest
     // ancestor first). `visited` holds the classes of the expansion so far:
     // the parents of the current chain and the classes that contain this one.
-    void ExpandClassFields(const std::string& className, Attributes& out,
-                           std::vector<std::string>& visited);
+    void ExpandClassFields(const std::string& className, Attributes& out, std::vector<std::string>& visited);
     // Appends the function rows of the object under the class and its
     // parents, class by class, each in table order.
     void CollectClassFunctions(const std::string& className, int32_t objectId,
@@ -56,12 +55,10 @@ public:
     void BuildVariables(const ObjectData& object, const Attributes& attributes);
     void BuildFunctions(const ObjectData& object, const Attributes& attributes);
     // The functions of each class along a nested attribute's path.
-    void CalculateFunctionPath(int32_t classId, const ObjectData& object,
-                               const ClassFieldAttr& attribute);
+    void CalculateFunctionPath(int32_t classId, const ObjectData& object, const ClassFieldAttr& attribute);
     // Checks and derives the functions of the object under the class (with
     // its parents) at the path.
-    void CheckFunctionTypes(int32_t classId, int32_t objectId, const std::string& className,
-                            const std::string& path);
+    void CheckFunctionTypes(int32_t classId, int32_t objectId, const std::string& className, const std::string& path);
     // Files it under its full name; never refuses.
     void RegisterFunction(std::unique_ptr<CFunction> function);
 
@@ -76,8 +73,7 @@ private:
     bool HasError() const { return m_log->HasError(); }
     // Appends the leaves of the class's own attributes, expanding the
     // class-typed ones; false after a message.
-    bool ExpandOwnAttributes(const ClassData& owner, Attributes& out,
-                             std::vector<std::string>& visited);
+    bool ExpandOwnAttributes(const ClassData& owner, Attributes& out, std::vector<std::string>& visited);
 
     const ClassObjectTables& m_tables;
     DerivedTables& m_derived;

@@ -60,7 +60,12 @@ TEST(CodePageTest, AnsiCharactersRoundTrip)
         {"\xA8\xBC", L"\x1E3F"},
         {"\xFE\x51", L"\xE816"},  // glibc's GB18030 maps these six outside the BMP
         {"\xFE\x91", L"\xE855"},
-        {"a\xAA\xA1" "b\xA3\xA0" "c", L"a\xE000" L"b\xE5E5" L"c"},
+        {"a\xAA\xA1"
+         "b\xA3\xA0"
+         "c",
+         L"a\xE000"
+         L"b\xE5E5"
+         L"c"},
     };
     for (const AnsiCase& c : cases) {
         EXPECT_EQ(AnsiToWide(c.ansi), c.wide) << c.ansi;
@@ -75,7 +80,7 @@ TEST(CodePageTest, EveryTwoBytePairOfCodePage936DecodesAndEncodesBack)
             if (trail == 0x7F) {
                 continue;
             }
-            const std::string pair {static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
             const std::wstring wide = AnsiToWide(pair);
             ASSERT_EQ(wide.size(), 1u) << std::hex << lead << ' ' << trail;
             ASSERT_NE(wide[0], L'\xFFFD') << std::hex << lead << ' ' << trail;
@@ -91,10 +96,15 @@ TEST(CodePageTest, EveryTwoBytePairOfCodePage936DecodesAndEncodesBack)
 TEST(CodePageTest, InvalidAnsiBytesAreReplacedOneByOne)
 {
     const AnsiCase cases[] = {
-        {"a\xFF" "b", L"a\xFFFD" L"b"},
+        {"a\xFF"
+         "b",
+         L"a\xFFFD"
+         L"b"},
         {"ab\xD1", L"ab\xFFFD"},
         {"\xD1\xD3\xCA", L"\x5EF6\xFFFD"},
-        {"\x81\x30\x81\x30", L"\xFFFD" L"0\xFFFD" L"0"},  // four-byte GB18030 is not code page 936
+        {"\x81\x30\x81\x30", L"\xFFFD"
+                             L"0\xFFFD"
+                             L"0"},  // four-byte GB18030 is not code page 936
         {"\xD1\"", L"\xFFFD\""},
         {"\xD1\x7F", L"\xFFFD\x7F"},
         {"\xFF\xFF", L"\xFFFD\xFFFD"},
@@ -113,12 +123,18 @@ struct Utf8Case {
 TEST(CodePageTest, InvalidUtf8IsReplacedPerSubsequence)
 {
     const Utf8Case cases[] = {
-        {"a\xE5\xBB" "b", L"a\xFFFD" L"b"},
+        {"a\xE5\xBB"
+         "b",
+         L"a\xFFFD"
+         L"b"},
         {"\xE5\xBB\xB6\xE6\x97", L"\x5EF6\xFFFD"},
-        {"\xC0\x80", L"\xFFFD\xFFFD"},              // overlong
-        {"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"},    // encoded surrogate
+        {"\xC0\x80", L"\xFFFD\xFFFD"},  // overlong
+        {"\xED\xA0\x80", L"\xFFFD\xFFFD\xFFFD"},  // encoded surrogate
         {"\xF4\x90\x80\x80", L"\xFFFD\xFFFD\xFFFD\xFFFD"},  // beyond U+10FFFF
-        {"\xFF" "x\x80", L"\xFFFD" L"x\xFFFD"},
+        {"\xFF"
+         "x\x80",
+         L"\xFFFD"
+         L"x\xFFFD"},
         {"\xF0\x9F\x98", L"\xFFFD"},
     };
     for (const Utf8Case& c : cases) {
@@ -128,8 +144,10 @@ TEST(CodePageTest, InvalidUtf8IsReplacedPerSubsequence)
 
 TEST(CodePageTest, CharactersBeyondTheBmpAreSurrogatePairsInWideText)
 {
-    const std::string utf8 = "a\xF0\x9F\x98\x80" "b";
-    const std::wstring wide = L"a\xD83D\xDE00" L"b";
+    const std::string utf8 = "a\xF0\x9F\x98\x80"
+                             "b";
+    const std::wstring wide = L"a\xD83D\xDE00"
+                              L"b";
     EXPECT_EQ(Utf8ToWide(utf8), wide);
     EXPECT_EQ(WideToUtf8(wide), utf8);
     EXPECT_EQ(WideToUtf8(std::wstring(1, static_cast<wchar_t>(0x1F600))), "\xF0\x9F\x98\x80");
@@ -143,7 +161,10 @@ struct WideCase {
 TEST(CodePageTest, WideCharactersWithoutUtf8FormBecomeReplacementCharacters)
 {
     const WideCase cases[] = {
-        {L"\xD800" L"a", "\xEF\xBF\xBD" "a"},
+        {L"\xD800"
+         L"a",
+         "\xEF\xBF\xBD"
+         "a"},
         {L"a\xDC00", "a\xEF\xBF\xBD"},
         {L"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // pair in the wrong order
         {std::wstring(1, static_cast<wchar_t>(0x110000)), "\xEF\xBF\xBD"},
@@ -156,12 +177,16 @@ TEST(CodePageTest, WideCharactersWithoutUtf8FormBecomeReplacementCharacters)
 TEST(CodePageTest, WideCharactersWithoutGbkFormBecomeOneQuestionMarkEach)
 {
     const WideCase cases[] = {
-        {L"a\xAC00" L"b", "a?b"},              // Hangul
-        {L"\x0E01\x5EF6", "?\xD1\xD3"},        // Thai, then 延
-        {L"\xD83D\xDE00", "?"},                // one character beyond the BMP
-        {L"\xD840\xDC87", "?"},                // U+20087, even though GB18030 has a pair for it
+        {L"a\xAC00"
+         L"b",
+         "a?b"},  // Hangul
+        {L"\x0E01\x5EF6", "?\xD1\xD3"},  // Thai, then 延
+        {L"\xD83D\xDE00", "?"},  // one character beyond the BMP
+        {L"\xD840\xDC87", "?"},  // U+20087, even though GB18030 has a pair for it
         {std::wstring(1, static_cast<wchar_t>(0x1F600)), "?"},
-        {L"\xD800" L"a", "?a"},
+        {L"\xD800"
+         L"a",
+         "?a"},
         {L"\xFFFD", "?"},
     };
     for (const WideCase& c : cases) {
@@ -208,13 +233,26 @@ TEST(CodePageTest, NarrowConversionsMatchTheWayThroughWideText)
 {
     const NarrowCase utf8ToAnsi[] = {
         {"{\"a\":\"\xE5\xBB\xB6\"}", "{\"a\":\"\xD1\xD3\"}"},
-        {"\xE5\xBB\xB6" "a\xE6\x97\xB6" "b", "\xD1\xD3" "a\xCA\xB1" "b"},
-        {"a\xE5\xBB" "b", "a?b"},                        // cut short before an ASCII character
-        {"\xE5\xBB\xB6\xE6\x97", "\xD1\xD3?"},           // cut short at the end
-        {"\xC0\x80" "x", "??x"},
-        {"\x80" "a\xFF", "?a?"},
-        {"\xE8\xAA\xA0\\", "\xD5\x5C\\"},                // 誠, whose trail byte is '\'
-        {"a\xF0\x9F\x98\x80" "b\xE5\xBB\xB6", "a?b\xD1\xD3"},
+        {"\xE5\xBB\xB6"
+         "a\xE6\x97\xB6"
+         "b",
+         "\xD1\xD3"
+         "a\xCA\xB1"
+         "b"},
+        {"a\xE5\xBB"
+         "b",
+         "a?b"},  // cut short before an ASCII character
+        {"\xE5\xBB\xB6\xE6\x97", "\xD1\xD3?"},  // cut short at the end
+        {"\xC0\x80"
+         "x",
+         "??x"},
+        {"\x80"
+         "a\xFF",
+         "?a?"},
+        {"\xE8\xAA\xA0\\", "\xD5\x5C\\"},  // 誠, whose trail byte is '\'
+        {"a\xF0\x9F\x98\x80"
+         "b\xE5\xBB\xB6",
+         "a?b\xD1\xD3"},
         {std::string("\xE5\xBB\xB6\0\xE5\xBB\xB6", 7), "\xD1\xD3"},
     };
     for (const NarrowCase& c : utf8ToAnsi) {
@@ -224,12 +262,23 @@ TEST(CodePageTest, NarrowConversionsMatchTheWayThroughWideText)
 
     const NarrowCase ansiToUtf8[] = {
         {"{\"a\":\"\xD1\xD3\"}", "{\"a\":\"\xE5\xBB\xB6\"}"},
-        {"\xD5\x5C\\", "\xE8\xAA\xA0\\"},                // 誠, then a real backslash
-        {"\x88\x40" "@", "\xE5\x9C\x92@"},               // 園, trail byte '@', then '@'
-        {"\xD1" "0\xD1\xD3", "\xEF\xBF\xBD" "0\xE5\xBB\xB6"},  // lead byte before an ASCII digit
+        {"\xD5\x5C\\", "\xE8\xAA\xA0\\"},  // 誠, then a real backslash
+        {"\x88\x40"
+         "@",
+         "\xE5\x9C\x92@"},  // 園, trail byte '@', then '@'
+        {"\xD1"
+         "0\xD1\xD3",
+         "\xEF\xBF\xBD"
+         "0\xE5\xBB\xB6"},  // lead byte before an ASCII digit
         {"\xD1\x7F", "\xEF\xBF\xBD\x7F"},
-        {"a\x80" "b", "a\xE2\x82\xAC" "b"},              // the euro sign, one byte
-        {"\xA3\xA0" "a\xFE\x51", "\xEE\x97\xA5" "a\xEE\xA0\x96"},
+        {"a\x80"
+         "b",
+         "a\xE2\x82\xAC"
+         "b"},  // the euro sign, one byte
+        {"\xA3\xA0"
+         "a\xFE\x51",
+         "\xEE\x97\xA5"
+         "a\xEE\xA0\x96"},
         {"ab\xD1", "ab\xEF\xBF\xBD"},
         {std::string("\xD1\xD3\0\xD1\xD3", 5), "\xE5\xBB\xB6"},
     };
@@ -271,13 +320,15 @@ TEST(CodePageTest, AnsiCharLengthCountsWholeCharacters)
     const LengthCase cases[] = {
         {"a", 0, 1},
         {"\xD1\xD3", 0, 2},
-        {"\xD5\x5C\\", 0, 2},    // 誠, then a real backslash
+        {"\xD5\x5C\\", 0, 2},  // 誠, then a real backslash
         {"\xD5\x5C\\", 2, 1},
-        {"\x88\x40", 0, 2},      // 園
-        {"ab\xD1", 2, 1},        // lead byte at the end
-        {"\xD1" "0", 0, 1},      // no trail byte after the lead byte
+        {"\x88\x40", 0, 2},  // 園
+        {"ab\xD1", 2, 1},  // lead byte at the end
+        {"\xD1"
+         "0",
+         0, 1},  // no trail byte after the lead byte
         {"\xD1\x7F", 0, 1},
-        {"\x80\x40", 0, 1},      // 80 is the euro sign on its own
+        {"\x80\x40", 0, 1},  // 80 is the euro sign on its own
         {"\xFF\xA1", 0, 1},
         {"ab", 2, 1},
     };

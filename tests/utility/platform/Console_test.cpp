@@ -12,10 +12,9 @@ TEST(Console, MapsWindowsAttributesToAnsiColours)
 {
     // Windows attributes are BGR: 1 blue, 2 green, 4 red, 8 bright.
     const std::vector<std::pair<int, std::string>> cases = {
-        {7, "\x1b[0m"},   {0, "\x1b[30m"},  {4, "\x1b[31m"},  {2, "\x1b[32m"},
-        {6, "\x1b[33m"},  {1, "\x1b[34m"},  {5, "\x1b[35m"},  {3, "\x1b[36m"},
-        {12, "\x1b[91m"}, {10, "\x1b[92m"}, {9, "\x1b[94m"},  {15, "\x1b[97m"},
-        {8, "\x1b[90m"},  {0x14, "\x1b[31m"}, {0x17, "\x1b[0m"},
+        {7, "\x1b[0m"},  {0, "\x1b[30m"},  {4, "\x1b[31m"}, {2, "\x1b[32m"},    {6, "\x1b[33m"},
+        {1, "\x1b[34m"}, {5, "\x1b[35m"},  {3, "\x1b[36m"}, {12, "\x1b[91m"},   {10, "\x1b[92m"},
+        {9, "\x1b[94m"}, {15, "\x1b[97m"}, {8, "\x1b[90m"}, {0x14, "\x1b[31m"}, {0x17, "\x1b[0m"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::AnsiColourSequence(c.first), c.second) << "attribute " << c.first;

@@ -124,4 +124,4 @@ TEST(CalendarWordsAnalysis, StopsAtABadDate)
                     {5433, "该年份2月不超过28天", {{"tokenValue", "2100-02-29"}}, 1, 0});
 }
 
-} // namespace
+}  // namespace

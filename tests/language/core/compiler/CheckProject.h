@@ -17,9 +17,8 @@ inline project::ProjectBuilder Builder()
         .Variables({VariableRow(-1, "x", "1", "int8").Set("valueDescription", "[0,2]"),
                     VariableRow(-1, "mode", "2", "int32").Set("valueDescription", "[home=0,away=1]"),
                     VariableRow(-1, "name", "3", "string", "none"),
-                    VariableRow(-1, "flag", "4", "bool", "false").Set("eventType", 1),
-                    VariableRow(-1, "counter", "5"), VariableRow(-1, "level", "6", "uint8"),
-                    VariableRow(-3, "LIMIT", "7", "int32", "100")})
+                    VariableRow(-1, "flag", "4", "bool", "false").Set("eventType", 1), VariableRow(-1, "counter", "5"),
+                    VariableRow(-1, "level", "6", "uint8"), VariableRow(-3, "LIMIT", "7", "int32", "100")})
         .Functions({FunctionRow(-1, "-1", "ping", "f1"), FunctionRow(-1, "-1", "ready", "f2", "bool"),
                     FunctionRow(-1, "-1", "title", "f3", "string"),
                     FunctionRow(-1, "-1", "dim", "f4", "void", {ParamRow("uint8")}),
@@ -32,4 +31,4 @@ inline project::ProjectBuilder Builder()
     return builder;
 }
 
-} // namespace check
+}  // namespace check

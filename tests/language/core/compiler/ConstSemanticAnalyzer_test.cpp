@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "compiler/ConstSemanticAnalyzer.h"
-#include "SemanticProject.h"
 #include "Messages.h"
+#include "SemanticProject.h"
+#include "compiler/ConstSemanticAnalyzer.h"
 
 namespace {
 
 struct ConstCase {
     const char* word;
-    int32_t kind;        // as the lexer left it
+    int32_t kind;  // as the lexer left it
     bool taken;
-    const char* text;    // afterwards
+    const char* text;  // afterwards
     int32_t resultKind;
     int32_t dataType;
 };
@@ -66,4 +66,4 @@ TEST(ConstSemanticAnalyzer, ConvertsButDeclinesALeafWithoutParent)
     EXPECT_FALSE(generator.Generate(nullptr, nullptr));
 }
 
-} // namespace
+}  // namespace

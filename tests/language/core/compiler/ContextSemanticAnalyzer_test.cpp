@@ -142,13 +142,10 @@ TEST(ContextSemanticAnalyzer, BracketsParallelActions)
         const char* logic;
         const char* shaped;
     } cases[] = {
-        {"x>1@开灯(),开窗(),关门()",
-         "[[([x>1]),(1)]@[[[[StartParallel(),开灯()],开窗()],关门()],EndParallel()]]"},
+        {"x>1@开灯(),开窗(),关门()", "[[([x>1]),(1)]@[[[[StartParallel(),开灯()],开窗()],关门()],EndParallel()]]"},
         {"x>1@开灯(),开窗()", "[[([x>1]),(1)]@[[[StartParallel(),开灯()],开窗()],EndParallel()]]"},
-        {"x>1@开灯(),开窗():关门()",
-         "[[([x>1]),(1)]@[[[[StartParallel(),开灯()],开窗()],EndParallel()]:关门()]]"},
-        {"x>1@关门();开灯(),开窗()",
-         "[[([x>1]),(1)]@[关门();[[[StartParallel(),开灯()],开窗()],EndParallel()]]]"},
+        {"x>1@开灯(),开窗():关门()", "[[([x>1]),(1)]@[[[[StartParallel(),开灯()],开窗()],EndParallel()]:关门()]]"},
+        {"x>1@关门();开灯(),开窗()", "[[([x>1]),(1)]@[关门();[[[StartParallel(),开灯()],开窗()],EndParallel()]]]"},
     };
     for (const auto& c : cases) {
         Context context({{1, "T", 0, 0, 0, -1, c.logic}}, 2);
@@ -168,10 +165,8 @@ TEST(ContextSemanticAnalyzer, RefusesAssignmentsAndSequencesInParallelActions)
 
 // Row 2 of 门禁 (table 0) tests the timeout; rows 1 and 3 lead into its state 5.
 const std::vector<Row> TimedTable = {
-    {1, "门禁", 0, 0, 5, -1, "x>1@a=1"},
-    {2, "门禁", 0, 5, 0, -1, "超时>10@a=1;b=2"},
-    {3, "门禁", 0, 0, 0, 5, "x>2@a=3:b=3"},
-    {4, "门禁", 0, 0, 0, -1, "x>3@b=4"},
+    {1, "门禁", 0, 0, 5, -1, "x>1@a=1"},    {2, "门禁", 0, 5, 0, -1, "超时>10@a=1;b=2"},
+    {3, "门禁", 0, 0, 0, 5, "x>2@a=3:b=3"}, {4, "门禁", 0, 0, 0, -1, "x>3@b=4"},
     {5, "其他", 1, 0, 5, 5, "y>1@b=5"},
 };
 
@@ -234,8 +229,7 @@ TEST(ContextSemanticAnalyzer, RefusesAJumpIntoATimedTableAmongParallelActions)
 
 TEST(ContextSemanticAnalyzer, StopsButStartsNoTimerInARowWithoutState)
 {
-    Context context({{1, "门禁", 0, -1, 0, -1, "超时>10@a=1"}, {2, "门禁", 0, 0, -1, -1, "x>1@b=1"}}, 0,
-                    true);
+    Context context({{1, "门禁", 0, -1, 0, -1, "超时>10@a=1"}, {2, "门禁", 0, 0, -1, -1, "x>1@b=1"}}, 0, true);
     ASSERT_TRUE(context.Run()) << context.Errors();
     EXPECT_EQ(context.Text(0), "[[超时_门禁>10]@[StopTimer(0);[a=1]]]");
     EXPECT_EQ(context.Text(1), "[[([x>1]),(1)]@[b=1]]");
@@ -269,9 +263,9 @@ TEST(ContextSemanticAnalyzer, ReportsTimeoutWordsOutsideStateMachineRows)
     for (const auto& c : cases) {
         Context context({{1, "T", 0, 0, 0, -1, "x>1@b=1"}, {2, "T", 0, 0, 0, -1, c.logic}}, c.vmFileType, true);
         EXPECT_FALSE(context.Run()) << c.logic;
-        ExpectOnlyError(*context.store.GetLanguageDebug(),
-                        {5471, std::string("超时{") + c.word + "}只能用于状态机表中的语句！", {{"tokenValue", c.word}}, 2,
-                         c.pos});
+        ExpectOnlyError(
+            *context.store.GetLanguageDebug(),
+            {5471, std::string("超时{") + c.word + "}只能用于状态机表中的语句！", {{"tokenValue", c.word}}, 2, c.pos});
         EXPECT_EQ(context.Text(1), c.left) << c.logic;
         EXPECT_EQ(context.Text(0), "[[([x>1]),(1)]@[b=1]]") << c.logic;
         EXPECT_EQ(context.store.GetVariableByName("超时_T"), nullptr);
@@ -286,7 +280,7 @@ TEST(ContextSemanticAnalyzer, LeavesTimeoutWordsAloneUnlessConfigured)
     EXPECT_EQ(context.store.GetVariableByName("超时_门禁"), nullptr);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -312,4 +306,4 @@ TEST(ContextSemanticAnalyzer, KeepsTheNewRootWhenALaterStepFails)
     EXPECT_EQ(MessagesAt(*context.store.GetLanguageDebug(), ErrorLevel).at(0).msgCode, 5470);
 }
 
-} // namespace
+}  // namespace

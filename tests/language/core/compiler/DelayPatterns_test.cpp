@@ -17,4 +17,4 @@ TEST(DelayPatterns, FindThePhraseAndItsUnits)
     EXPECT_EQ(WidePattern(SecondUnitPattern()).FindAll(L"10秒"), std::vector<std::wstring>{L"秒"});
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 struct OfferedDelay : OfferedWord {
     explicit OfferedDelay(const std::string& text, int32_t kind = TokenUnknown)
         : OfferedWord(text, kind), generator(&data)
-    {
-    }
+    {}
 
     bool Generate() { return generator.Generate(Leaf(), nullptr); }
     const LanguageDebug& Log() { return *data.GetLanguageDebug(); }
@@ -97,15 +96,15 @@ TEST(DelaySemanticAnalyzer, ReadsDurationsOfHoursMinutesAndSeconds)
 TEST(DelaySemanticAnalyzer, ReportsDurationsItCannotRead)
 {
     const char* const durations[] = {
-        "10",              // no unit
-        "10天",          // unknown unit
-        "10秒5秒",       // a unit twice
-        "1小时2分3分4秒", // a unit twice among all three
-        "30秒1分",       // out of order
-        "1.5小时",       // a fraction of an hour
-        "10秒x",         // text left over
+        "10",  // no unit
+        "10天",  // unknown unit
+        "10秒5秒",  // a unit twice
+        "1小时2分3分4秒",  // a unit twice among all three
+        "30秒1分",  // out of order
+        "1.5小时",  // a fraction of an hour
+        "10秒x",  // text left over
         "x10秒",
-        "秒",            // a unit without number
+        "秒",  // a unit without number
         "1ms",
         "4294967296秒",  // beyond 32 bits
         "1193047小时",
@@ -211,4 +210,4 @@ TEST(CancelDelaySemanticAnalyzer, RewritesTheCancelPhraseIntoACall)
     EXPECT_FALSE(generator.QueryFlag());
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@
 // the given kind (row 3, position 5) below a comparison, in a quiet store.
 struct OfferedWord {
     explicit OfferedWord(const std::string& text, int32_t kind = TokenUnknown)
-        : root(tree::Op("==", newSyntaxTreeNode(new Token(text, 5, 3, 3, kind), nullptr),
-                        tree::Const("1")))
+        : root(tree::Op("==", newSyntaxTreeNode(new Token(text, 5, 3, 3, kind), nullptr), tree::Const("1")))
     {
         data.GetLanguageDebug()->SetOutputCallback(nullptr);
     }

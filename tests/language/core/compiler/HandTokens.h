@@ -36,8 +36,7 @@ inline int32_t CharCount(const std::string& text)
 // other 1.
 class TokenList {
 public:
-    explicit TokenList(const std::string& spaced, std::vector<std::string> functions = {"f", "g"},
-                       int32_t row = 1)
+    explicit TokenList(const std::string& spaced, std::vector<std::string> functions = {"f", "g"}, int32_t row = 1)
     {
         int32_t pos = 0;
         std::size_t start = 0;
@@ -56,8 +55,7 @@ public:
                 kind = TokenOperator;
             } else if (std::find(functions.begin(), functions.end(), text) != functions.end()) {
                 kind = TokenFunction;
-            } else if (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
-                       text[0] == '"') {
+            } else if (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '"') {
                 kind = TokenConstant;
             } else if (text[0] == '?') {
                 text.erase(0, 1);
@@ -95,4 +93,4 @@ public:
     const std::vector<CompileMessageInfo>& Errors() { return MessagesAt(*GetLanguageDebug(), ErrorLevel); }
 };
 
-} // namespace hand
+}  // namespace hand

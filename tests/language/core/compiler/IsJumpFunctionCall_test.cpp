@@ -19,11 +19,10 @@ struct JumpCase {
 TEST(IsJumpFunctionCall, TellsJumpCallsByNameKindAndThreeArguments)
 {
     const JumpCase cases[] = {
-        {"Go", TokenFunction, 3, true},         {"AsynGo", TokenFunction, 3, true},
-        {"跳转", TokenFunction, 3, true},       {"异步跳转", TokenFunction, 3, true},
-        {"Go", TokenFunction, 2, false},        {"Go", TokenFunction, 4, false},
-        {"Go", TokenNamedValue, 3, false},      {"Go", TokenUnknown, 3, false},
-        {"go", TokenFunction, 3, false},        {"GoTo", TokenFunction, 3, false},
+        {"Go", TokenFunction, 3, true},       {"AsynGo", TokenFunction, 3, true}, {"跳转", TokenFunction, 3, true},
+        {"异步跳转", TokenFunction, 3, true}, {"Go", TokenFunction, 2, false},    {"Go", TokenFunction, 4, false},
+        {"Go", TokenNamedValue, 3, false},    {"Go", TokenUnknown, 3, false},     {"go", TokenFunction, 3, false},
+        {"GoTo", TokenFunction, 3, false},
     };
     for (const JumpCase& c : cases) {
         std::vector<ISyntaxTreeNode*> arguments;

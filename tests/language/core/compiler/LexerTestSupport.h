@@ -11,8 +11,8 @@
 #include "model/BasicData.h"
 #include "model/BasicObject.h"
 #include "model/LanguageField.h"
-#include "model/OwnedList.h"
 #include "model/Logic.h"
+#include "model/OwnedList.h"
 #include "model/ParameterData.h"
 #include "model/SharedConstants.h"
 #include "model/Token.h"
@@ -53,8 +53,7 @@ struct Store {
     // The JSON text of the parameter member "macroData".
     Store& Macros(const std::string& json)
     {
-        data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::MacroData,
-                             new BasicData(json));
+        data.AddCustomObject(ParameterKeys::SystemParameterDataLc, ParameterKeys::MacroData, new BasicData(json));
         return *this;
     }
 
@@ -95,4 +94,4 @@ inline std::string Texts(const TokenList& tokens)
     return joined;
 }
 
-} // namespace lexing
+}  // namespace lexing

@@ -26,10 +26,7 @@ struct LexCase {
 
 // 灯 is a named value, f a function; 園 (88 40) and 誠 (D5 5C) end in the
 // bytes of '@' and '\'.
-Store& Project(Store& store)
-{
-    return store.Function("f").Named("灯").Named("开关").Named("f").Named("隐藏", true);
-}
+Store& Project(Store& store) { return store.Function("f").Named("灯").Named("开关").Named("f").Named("隐藏", true); }
 
 class LexStatementTest : public testing::TestWithParam<LexCase> {};
 
@@ -67,35 +64,55 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"a", 0, U}, {"==", 1, O}, {"1", 3, C}, {"@", 4, O}, {"b", 5, U}, {"=", 6, O}, {"2", 7, C}}},
         LexCase{"time_stays_whole_last_colon_separates",
                 "时间>=08:00:00@灯=1:灯=0",
-                {{"时间", 0, U}, {">=", 2, O}, {"08:00:00", 4, U}, {"@", 12, O}, {"灯", 13, N}, {"=", 14, O},
-                 {"1", 15, C}, {":", 16, O}, {"灯", 17, N}, {"=", 18, O}, {"0", 19, C}}},
-        LexCase{"one_colon_is_cut",
-                "t==12:00",
-                {{"t", 0, U}, {"==", 1, O}, {"12", 3, C}, {":", 5, O}, {"00", 6, C}}},
+                {{"时间", 0, U},
+                 {">=", 2, O},
+                 {"08:00:00", 4, U},
+                 {"@", 12, O},
+                 {"灯", 13, N},
+                 {"=", 14, O},
+                 {"1", 15, C},
+                 {":", 16, O},
+                 {"灯", 17, N},
+                 {"=", 18, O},
+                 {"0", 19, C}}},
+        LexCase{"one_colon_is_cut", "t==12:00", {{"t", 0, U}, {"==", 1, O}, {"12", 3, C}, {":", 5, O}, {"00", 6, C}}},
         LexCase{"range_before_single_times",
                 "x==2021-01-01 08:00:00到2021-01-02 08:00:00@灯=1",
-                {{"x", 0, U}, {"==", 1, O}, {"2021-01-01 08:00:00到2021-01-02 08:00:00", 3, U},
-                 {"@", 42, O}, {"灯", 43, N}, {"=", 44, O}, {"1", 45, C}}},
+                {{"x", 0, U},
+                 {"==", 1, O},
+                 {"2021-01-01 08:00:00到2021-01-02 08:00:00", 3, U},
+                 {"@", 42, O},
+                 {"灯", 43, N},
+                 {"=", 44, O},
+                 {"1", 45, C}}},
         LexCase{"time_may_start_inside_a_number",
                 "t==123:00:00@y=1",
-                {{"t", 0, U}, {"==", 1, O}, {"1", 3, C}, {"23:00:00", 4, U}, {"@", 12, O}, {"y", 13, U},
-                 {"=", 14, O}, {"1", 15, C}}},
+                {{"t", 0, U},
+                 {"==", 1, O},
+                 {"1", 3, C},
+                 {"23:00:00", 4, U},
+                 {"@", 12, O},
+                 {"y", 13, U},
+                 {"=", 14, O},
+                 {"1", 15, C}}},
         LexCase{"date_time_with_slashes",
                 "d==2021/1/2 08:00:00@y=1",
-                {{"d", 0, U}, {"==", 1, O}, {"2021/1/2 08:00:00", 3, U}, {"@", 20, O}, {"y", 21, U},
-                 {"=", 22, O}, {"1", 23, C}}},
+                {{"d", 0, U},
+                 {"==", 1, O},
+                 {"2021/1/2 08:00:00", 3, U},
+                 {"@", 20, O},
+                 {"y", 21, U},
+                 {"=", 22, O},
+                 {"1", 23, C}}},
         LexCase{"positions_count_characters", "开关==1", {{"开关", 0, N}, {"==", 2, O}, {"1", 4, C}}},
         LexCase{"trail_byte_is_no_operator", "園==1", {{"園", 0, U}, {"==", 1, O}, {"1", 3, C}}},
-        LexCase{"blanks_around_operators_go",
-                "  a  ==  \"x\"  ",
-                {{"a", 0, U}, {"==", 5, O}, {"\"x\"", 9, C}}},
+        LexCase{"blanks_around_operators_go", "  a  ==  \"x\"  ", {{"a", 0, U}, {"==", 5, O}, {"\"x\"", 9, C}}},
         LexCase{"function_before_named_value_before_flagged",
                 "f(隐藏)",
                 {{"f", 0, F}, {"(", 1, O}, {"隐藏", 2, U}, {")", 4, O}}},
         LexCase{"hex_and_decimal_are_constants",
                 "a=0x1F,b=1.5",
-                {{"a", 0, U}, {"=", 1, O}, {"0x1F", 2, C}, {",", 6, O}, {"b", 7, U}, {"=", 8, O},
-                 {"1.5", 9, C}}},
+                {{"a", 0, U}, {"=", 1, O}, {"0x1F", 2, C}, {",", 6, O}, {"b", 7, U}, {"=", 8, O}, {"1.5", 9, C}}},
         // Bytes that do not convert back to themselves: each piece is
         // converted on its own.
         LexCase{"byte_outside_the_pairs", "开\x80==1", {{"开\x80", 0, U}, {"==", 2, O}, {"1", 4, C}}},
@@ -228,4 +245,4 @@ TEST(NewLexer, MakesALexerOnTheStore)
     delete lexer;
 }
 
-} // namespace
+}  // namespace

@@ -34,4 +34,4 @@ TEST(LunarCalendarSemanticAnalyzer, ConvertsLunarDays)
     EXPECT_TRUE(generator.NeedReparse());
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,8 @@ namespace {
 TEST(MacroItem, ReadsTrimmedKeyAndClassesAndKeepsValuesAsWritten)
 {
     JsonArray<MacroItem> items;
-    ASSERT_TRUE(items.FromJsonString(R"([{"key":" K ","classNameList":[" A ","B"],"paramCount":2,"valueList":[" v ","#0"]},
+    ASSERT_TRUE(
+        items.FromJsonString(R"([{"key":" K ","classNameList":[" A ","B"],"paramCount":2,"valueList":[" v ","#0"]},
                                          {"paramCount":"2","classNameList":null,"valueList":null},
                                          {"key":null},{"key":5}])"));
     ASSERT_EQ(items.items.size(), 4u);
@@ -36,4 +37,4 @@ TEST(MacroItem, WritesNothing)
     EXPECT_EQ(items.ToJsonString(), "[]");
 }
 
-} // namespace
+}  // namespace

@@ -51,25 +51,23 @@ const std::string kArgumentCounts =
 INSTANTIATE_TEST_SUITE_P(
     Calls, MacroInPlaceTest,
     testing::Values(
-        ExpandCase{"arguments_fill_placeholders", R"([{"key":"M","paramCount":2,"valueList":["#0=#1"]}])",
-                   "M(a,1)@b=2", "a | = | 1 | @ | b | = | 2"},
+        ExpandCase{"arguments_fill_placeholders", R"([{"key":"M","paramCount":2,"valueList":["#0=#1"]}])", "M(a,1)@b=2",
+                   "a | = | 1 | @ | b | = | 2"},
         ExpandCase{"eleventh_argument_is_no_second_and_zero",
-                   R"([{"key":"E","paramCount":11,"valueList":["#10+#1+#0"]}])",
-                   "E(a,b,c,d,e,f,g,h,i,j,k)@x=1", "k | + | b | + | a | @ | x | = | 1"},
+                   R"([{"key":"E","paramCount":11,"valueList":["#10+#1+#0"]}])", "E(a,b,c,d,e,f,g,h,i,j,k)@x=1",
+                   "k | + | b | + | a | @ | x | = | 1"},
         ExpandCase{"no_argument", kArgumentCounts, "C()@x=1", "zero | @ | x | = | 1"},
         ExpandCase{"trailing_comma_gives_one", kArgumentCounts, "C(a,)@x=1", "one | = | a | @ | x | = | 1"},
         ExpandCase{"leading_comma_gives_two", kArgumentCounts, "C(,a)@x=1", "two | = | a | @ | x | = | 1"},
         ExpandCase{"whole_statement_value_for_whole_statement",
-                   R"([{"key":"W","paramCount":1,"valueList":["x==#0@y=1"]}])", "W(1)",
-                   "x | == | 1 | @ | y | = | 1"},
-        ExpandCase{"full_width_value_is_folded", R"([{"key":"M","paramCount":0,"valueList":["a＝1"]}])",
-                   "M()@b=1", "a | = | 1 | @ | b | = | 1"},
+                   R"([{"key":"W","paramCount":1,"valueList":["x==#0@y=1"]}])", "W(1)", "x | == | 1 | @ | y | = | 1"},
+        ExpandCase{"full_width_value_is_folded", R"([{"key":"M","paramCount":0,"valueList":["a＝1"]}])", "M()@b=1",
+                   "a | = | 1 | @ | b | = | 1"},
         ExpandCase{"unknown_key_stays", R"([{"key":"M","paramCount":0,"valueList":["a=1"]}])", "N()@b=1",
                    "N() | @ | b | = | 1"},
-        ExpandCase{"other_argument_count_stays", R"([{"key":"M","paramCount":1,"valueList":["a=1"]}])",
-                   "M()@b=1", "M() | @ | b | = | 1"},
-        ExpandCase{"item_without_values_stays", R"([{"key":"M","paramCount":0}])", "M()@b=1",
+        ExpandCase{"other_argument_count_stays", R"([{"key":"M","paramCount":1,"valueList":["a=1"]}])", "M()@b=1",
                    "M() | @ | b | = | 1"},
+        ExpandCase{"item_without_values_stays", R"([{"key":"M","paramCount":0}])", "M()@b=1", "M() | @ | b | = | 1"},
         ExpandCase{"no_array_gives_no_table", R"("[{\"key\":\"M\",\"valueList\":[\"a=1\"]}]")", "M()@b=1",
                    "M() | @ | b | = | 1"},
         ExpandCase{"no_json_gives_no_table", "[{", "M()@b=1", "M() | @ | b | = | 1"}),
@@ -272,7 +270,8 @@ TEST(EventFileMacro, SeveralValuesInsideALongerStatementAreReported)
 TEST(MacroMatch, TwoFittingItemsAreReported)
 {
     Store store;
-    store.Macros(R"([{"key":"D","paramCount":1,"valueList":["a=#0"]},
+    store
+        .Macros(R"([{"key":"D","paramCount":1,"valueList":["a=#0"]},
                      {"key":"D","paramCount":1,"valueList":["b=#0"]}])")
         .Statement(4, "x==1@D(2)");
     OwnedLists out = LexAll(store);
@@ -290,7 +289,8 @@ TEST(MacroMatch, TwoFittingItemsAreReported)
 TEST(MacroMatch, ItemForClassesDoesNotFitAStatementWithoutRelatedObjects)
 {
     Store store;
-    store.Macros(R"([{"key":"D","paramCount":0,"classNameList":["灯类"],"valueList":["a=1"]},
+    store
+        .Macros(R"([{"key":"D","paramCount":0,"classNameList":["灯类"],"valueList":["a=1"]},
                      {"key":"D","paramCount":0,"valueList":["b=1"]}])")
         .Statement(4, "D()");
     OwnedLists out = LexAll(store);
@@ -301,7 +301,8 @@ TEST(MacroMatch, ItemForClassesDoesNotFitAStatementWithoutRelatedObjects)
 TEST(MacroTable, EmptyKeyEndsTheFiling)
 {
     Store store;
-    store.Macros(R"([{"key":" A ","paramCount":0,"valueList":["a=1"]},
+    store
+        .Macros(R"([{"key":" A ","paramCount":0,"valueList":["a=1"]},
                      {"key":"","paramCount":0,"valueList":["b=1"]},
                      {"key":"C","paramCount":0,"valueList":["c=1"]}])")
         .Statement(1, "A()")
@@ -330,21 +331,19 @@ TEST(MacroPlaceholders, LongerNamesGoFirstAndUnusedStay)
     EXPECT_EQ(ReplacePlaceholders("#10#1#0#2", placeholders), "zyx#2");
 }
 
-} // namespace
+}  // namespace
 
 // Statements related to objects of the classes Lamp and Fan.
 class MacroByClassTest : public testing::Test {
 protected:
-    MacroByClassTest() : data(Project())
-    {
-        data.GetLanguageDebug()->SetOutputCallback(nullptr);
-    }
+    MacroByClassTest() : data(Project()) { data.GetLanguageDebug()->SetOutputCallback(nullptr); }
 
     static std::string Project()
     {
         using namespace project;
         return ProjectBuilder()
-            .Classes({ClassRow(0, "Lamp", "", {FieldRow("on", "bool")}), ClassRow(1, "Fan", "", {FieldRow("on", "bool")})})
+            .Classes(
+                {ClassRow(0, "Lamp", "", {FieldRow("on", "bool")}), ClassRow(1, "Fan", "", {FieldRow("on", "bool")})})
             .Objects({ObjectRow(0, "l1", "Lamp"), ObjectRow(1, "l2", "Lamp"), ObjectRow(2, "f1", "Fan")})
             .Variables({})
             .Functions({})

@@ -73,8 +73,8 @@ TEST(Optimizer, KeepsTheOrderOfTheTermsAndOfTheStatements)
 {
     Statements statements({"(a==1+b==2)+c==3@x=1", "d==4@x=2", "e==5+f==6+g==7@x=3:y=1"});
     statements.Optimize();
-    EXPECT_EQ(statements.Texts(), Infix({"c==3@x=1", "a==1@x=1", "b==2@x=1", "d==4@x=2", "g==7@x=3:y=1",
-                                         "e==5@x=3:y=1", "f==6@x=3:y=1"}));
+    EXPECT_EQ(statements.Texts(),
+              Infix({"c==3@x=1", "a==1@x=1", "b==2@x=1", "d==4@x=2", "g==7@x=3:y=1", "e==5@x=3:y=1", "f==6@x=3:y=1"}));
 }
 
 TEST(Optimizer, DropsStatementsWithoutCondition)
@@ -99,4 +99,4 @@ TEST(Optimizer, WritesEachStatementToAVerboseLog)
     EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{"优化代码:" + texts[0], "优化代码:" + texts[1]}));
 }
 
-} // namespace
+}  // namespace

@@ -34,8 +34,7 @@ Tree ParseIn(IData* store, const std::string& spaced, bool taking)
             const auto inTree = std::count(held.begin(), held.end(), before[i]);
             EXPECT_EQ(inTree, list.tokens[i] == nullptr ? 1 : 0) << "token " << i;
         }
-        EXPECT_EQ(static_cast<std::size_t>(std::count(list.tokens.begin(), list.tokens.end(), nullptr)),
-                  held.size());
+        EXPECT_EQ(static_cast<std::size_t>(std::count(list.tokens.begin(), list.tokens.end(), nullptr)), held.size());
     }
     return root;
 }
@@ -62,21 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
     Statements, ParserShapeTest,
     testing::Values(ShapeCase{"a == 1 @ b = 2", "[[a==1]@[b=2]]"},
                     ShapeCase{"a == 1 @ b = 2 : b = 3", "[[a==1]@[[b=2]:[b=3]]]"},
-                    ShapeCase{"a == 1 , b == 2 + c == 3 @ x = 1",
-                              "[[[[a==1],[b==2]]+[c==3]]@[x=1]]"},
-                    ShapeCase{"a ; b , c", "[a;[b,c]]"},
-                    ShapeCase{"a == b == c", "[[a==b]==c]"},
-                    ShapeCase{"a , b , c", "[[a,b],c]"},
-                    ShapeCase{"a >= 1 == b < 2", "[[a>=1]==[b<2]]"},
-                    ShapeCase{"( a + b ) , c", "[([a+b]),c]"},
-                    ShapeCase{"( ( a ) )", "(a)"},
-                    ShapeCase{"f ( 1 , g ( 2 , 3 ) )", "f(1,g(2,3))"},
-                    ShapeCase{"f ( )", "f()"},
+                    ShapeCase{"a == 1 , b == 2 + c == 3 @ x = 1", "[[[[a==1],[b==2]]+[c==3]]@[x=1]]"},
+                    ShapeCase{"a ; b , c", "[a;[b,c]]"}, ShapeCase{"a == b == c", "[[a==b]==c]"},
+                    ShapeCase{"a , b , c", "[[a,b],c]"}, ShapeCase{"a >= 1 == b < 2", "[[a>=1]==[b<2]]"},
+                    ShapeCase{"( a + b ) , c", "[([a+b]),c]"}, ShapeCase{"( ( a ) )", "(a)"},
+                    ShapeCase{"f ( 1 , g ( 2 , 3 ) )", "f(1,g(2,3))"}, ShapeCase{"f ( )", "f()"},
                     ShapeCase{"f ( a , ( b , c ) ) > 1", "[f(a,([b,c]))>1]"},
                     ShapeCase{"f ( ( a + b ) ) , g ( x )", "[f(([a+b])),g(x)]"},
-                    ShapeCase{"?周一 @ x = 1", "[周一@[x=1]]"},
-                    ShapeCase{"== 1", "==(1)"},
-                    ShapeCase{"a @", "@(a)"}));
+                    ShapeCase{"?周一 @ x = 1", "[周一@[x=1]]"}, ShapeCase{"== 1", "==(1)"}, ShapeCase{"a @", "@(a)"}));
 
 struct MessageCase {
     const char* statement;
@@ -104,24 +96,21 @@ TEST_P(ParserMessageTest, RefusesTheStatementWithOneMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statements, ParserMessageTest,
-    testing::Values(
-        // Empty arguments are reported where the split stopped, an unclosed
-        // call at its "(".
-        MessageCase{"f ( a , )", 5301, 4, "空参数"},
-        MessageCase{"f ( , a )", 5301, 2, "空参数"},
-        MessageCase{"x = 1 @ f ( a", 5301, 5, "(多了"},
-        MessageCase{"( a", 5380, -1, "缺少右括号"},
-        MessageCase{"( )", 5380, -1, "缺少右括号"},
-        MessageCase{"a == 1 )", 5300, 4, "第{4}个字符附近有语法错误"},
-        MessageCase{"f", 5300, 0, "第{0}个字符附近有语法错误"},
-        MessageCase{"a @ b = 1 ( c )", 5300, 5, "第{5}个字符附近有语法错误"},
-        // The first error ends the parse: the "(" after it is not read as a
-        // second, unclosed group.
-        MessageCase{"a @ b , f ( , ( c", 5301, 6, "空参数"},
-        MessageCase{"a @ b , ( c , f ( , ) )", 5301, 9, "空参数"},
-        MessageCase{"( ( f ( , a ) ) )", 5301, 4, "空参数"}));
+INSTANTIATE_TEST_SUITE_P(Statements, ParserMessageTest,
+                         testing::Values(
+                             // Empty arguments are reported where the split stopped, an unclosed
+                             // call at its "(".
+                             MessageCase{"f ( a , )", 5301, 4, "空参数"}, MessageCase{"f ( , a )", 5301, 2, "空参数"},
+                             MessageCase{"x = 1 @ f ( a", 5301, 5, "(多了"}, MessageCase{"( a", 5380, -1, "缺少右括号"},
+                             MessageCase{"( )", 5380, -1, "缺少右括号"},
+                             MessageCase{"a == 1 )", 5300, 4, "第{4}个字符附近有语法错误"},
+                             MessageCase{"f", 5300, 0, "第{0}个字符附近有语法错误"},
+                             MessageCase{"a @ b = 1 ( c )", 5300, 5, "第{5}个字符附近有语法错误"},
+                             // The first error ends the parse: the "(" after it is not read as a
+                             // second, unclosed group.
+                             MessageCase{"a @ b , f ( , ( c", 5301, 6, "空参数"},
+                             MessageCase{"a @ b , ( c , f ( , ) )", 5301, 9, "空参数"},
+                             MessageCase{"( ( f ( , a ) ) )", 5301, 4, "空参数"}));
 
 TEST(ParserTest, ConstantLeavesCarryTheirDataType)
 {
@@ -129,8 +118,7 @@ TEST(ParserTest, ConstantLeavesCarryTheirDataType)
     const Tree root = Parse(&store, "x = 1.5 , y = \"t\" , z = 7");
     ASSERT_EQ(TreeText(root.get()), "[[[x=1.5],[y=\"t\"]],[z=7]]");
     ISyntaxTreeNode* first = root->GetChildren()[0];
-    EXPECT_EQ(first->GetChildren()[0]->GetChildren()[1]->GetDataType(),
-              GetConstantDataType("1.5"));
+    EXPECT_EQ(first->GetChildren()[0]->GetChildren()[1]->GetDataType(), GetConstantDataType("1.5"));
     EXPECT_EQ(first->GetChildren()[1]->GetChildren()[1]->GetDataType(), DataTypeString);
     EXPECT_EQ(root->GetChildren()[1]->GetChildren()[1]->GetDataType(), GetConstantDataType("7"));
     EXPECT_EQ(root->GetChildren()[1]->GetChildren()[0]->GetDataType(), 0);
@@ -204,12 +192,11 @@ TEST(ParserTest, RefusesStatementsNestedTooDeeply)
         std::string statement;
         int32_t pos;
     };
-    const Case cases[] = {
-        {Repeat("(", " ", deep) + " a " + Repeat(")", " ", deep), Parser::MaxNesting},
-        {Repeat("f (", " ", deep) + " a " + Repeat(")", " ", deep), 2 * Parser::MaxNesting},
-        {Repeat("a", " , ", Parser::MaxTreeHeight + 1), 2 * Parser::MaxTreeHeight - 1},
-        // "x=1" is two levels high, so the 2047th "@" passes the bound.
-        {Repeat("x = 1", " @ ", Parser::MaxTreeHeight), 4 * (Parser::MaxTreeHeight - 1) - 1}};
+    const Case cases[] = {{Repeat("(", " ", deep) + " a " + Repeat(")", " ", deep), Parser::MaxNesting},
+                          {Repeat("f (", " ", deep) + " a " + Repeat(")", " ", deep), 2 * Parser::MaxNesting},
+                          {Repeat("a", " , ", Parser::MaxTreeHeight + 1), 2 * Parser::MaxTreeHeight - 1},
+                          // "x=1" is two levels high, so the 2047th "@" passes the bound.
+                          {Repeat("x = 1", " @ ", Parser::MaxTreeHeight), 4 * (Parser::MaxTreeHeight - 1) - 1}};
     for (const bool taking : {false, true}) {
         SCOPED_TRACE(taking ? "taking" : "copying");
         for (const Case& c : cases) {
@@ -224,11 +211,11 @@ TEST(ParserTest, RefusesStatementsNestedTooDeeply)
         QuietStore store;
         const Tree widest = ParseIn(&store, Repeat("a", " , ", Parser::MaxTreeHeight), taking);
         EXPECT_NE(widest, nullptr);
-        const Tree deepest = ParseIn(&store, Repeat("(", " ", Parser::MaxNesting) + " a " +
-                                                 Repeat(")", " ", Parser::MaxNesting), taking);
+        const Tree deepest = ParseIn(
+            &store, Repeat("(", " ", Parser::MaxNesting) + " a " + Repeat(")", " ", Parser::MaxNesting), taking);
         EXPECT_NE(deepest, nullptr);
         EXPECT_TRUE(store.Errors().empty());
     }
 }
 
-} // namespace
+}  // namespace

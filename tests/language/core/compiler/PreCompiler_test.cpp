@@ -91,4 +91,4 @@ TEST(PreCompile, OnTheStoresOwnMapFreesTheStatementsItDrops)
     EXPECT_EQ(store.data.GetLogics().count(2), 1u);
 }
 
-} // namespace
+}  // namespace

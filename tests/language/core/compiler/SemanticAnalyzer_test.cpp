@@ -21,8 +21,7 @@ class Analysis {
 public:
     explicit Analysis(const project::Entries& configuration, project::ProjectBuilder builder = semantic::Builder())
         : project(builder.Configure(configuration).Configure("DebugMessage", "true"))
-    {
-    }
+    {}
     ~Analysis()
     {
         for (ISyntaxTreeNode* statement : statements)
@@ -103,8 +102,7 @@ TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
     const std::string appended = "( PLUGCALL == 1 ) ,( 1 )" + actions;
     EXPECT_EQ(analysis.Rendered(), (std::vector<std::string>{first, " 3 @ counter = 3", appended}));
     EXPECT_EQ(analysis.Lines("语义分析后: "),
-              (std::vector<std::string>{"表名=T1，逻辑编号=1   " + first,
-                                        "表名=T2，逻辑编号=5    3 @ counter = 3",
+              (std::vector<std::string>{"表名=T1，逻辑编号=1   " + first, "表名=T2，逻辑编号=5    3 @ counter = 3",
                                         "表名=T1，逻辑编号=1   " + appended}));
 }
 
@@ -115,21 +113,21 @@ TEST(SemanticAnalyzer, AWordThatIsTheWholeStatementBecomesItsRoot)
 {
     using project::ParamRow;
     project::ProjectBuilder builder = semantic::Builder();
-    builder.Function(project::FunctionRow(-2, "-2", "Delay", "108", "void",
-                                          {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"),
-                                           ParamRow("string"), ParamRow("string")}));
-    Analysis analysis({WithPlugin, {"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,"
-                                                        "DelaySemanticAnalyzer"}},
+    builder.Function(project::FunctionRow(
+        -2, "-2", "Delay", "108", "void",
+        {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"), ParamRow("string"), ParamRow("string")}));
+    Analysis analysis({WithPlugin,
+                       {"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,"
+                                            "DelaySemanticAnalyzer"}},
                       builder);
     analysis.Add("PLUGCALL", 1);
     analysis.Add("sensor.motion==1@延时5秒后(1,\"PLUGCALL\")", 2);
     analysis.Run();
     EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
     const std::string called = "( 1 ) ,( 1 ) @ notify( \"x\")";
-    EXPECT_EQ(analysis.Rendered(),
-              (std::vector<std::string>{called,
-                                        "( sensor.motion == 1 ) ,( 1 ) @ Delay( 1, 5, \"\", \"PLUGCALL\", \"\")",
-                                        called, "( PLUGCALL ) ,( 1 ) @ notify( \"x\")"}));
+    EXPECT_EQ(analysis.Rendered(), (std::vector<std::string>{
+                                       called, "( sensor.motion == 1 ) ,( 1 ) @ Delay( 1, 5, \"\", \"PLUGCALL\", \"\")",
+                                       called, "( PLUGCALL ) ,( 1 ) @ notify( \"x\")"}));
 }
 
 TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
@@ -140,9 +138,8 @@ TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
     analysis.Run();
     EXPECT_TRUE(analysis.project.Errors().empty());
     EXPECT_EQ(analysis.Rendered()[0], "( notify( \"a\") + notify( \"b\") ) ,( 1 ) @ counter = 1");
-    EXPECT_EQ(analysis.Rendered()[1],
-              "(( notify( \"x\")) == true ) ,( 1 ) @ StartParallel() , notify( [uint8]100) , "
-              "lamp2.dim( 3) , EndParallel()");
+    EXPECT_EQ(analysis.Rendered()[1], "(( notify( \"x\")) == true ) ,( 1 ) @ StartParallel() , notify( [uint8]100) , "
+                                      "lamp2.dim( 3) , EndParallel()");
 
     ISyntaxTreeNode* condition = analysis.statements[0]->GetChildren()[0]->GetChildren()[0];
     EXPECT_EQ(condition->GetToken()->GetText(), "+");
@@ -188,8 +185,7 @@ TEST(SemanticAnalyzer, BoundsWordsThatKeepRewritingThemselves)
     EXPECT_EQ(errors[0].keywords.items, (ILanguageDebug::KeywordMap{{"tokenValue", "PLUGLOOP"}}));
     EXPECT_EQ(errors[0].rowNo, 1);
     const std::vector<std::string> lines = analysis.Lines("plugin: ");
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pre PLUGLOOP"),
-              SemanticAnalyzer::MaxReparseDepth);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "pre PLUGLOOP"), SemanticAnalyzer::MaxReparseDepth);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "finish 1"), 0);
 }
 
@@ -221,15 +217,17 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
         const char* library;
         testing::Matcher<std::string> message;
     } cases[] = {
-        {"Missing.dll", testing::AllOf(testing::StartsWith("CreateObject: Missing.dll; Load DLL Error or DLL not exist; "
-                                                           "looked for /"),
-                                       testing::HasSubstr(beside + "/libMissing.so, " + beside + "/Missing.so"))},
+        {"Missing.dll",
+         testing::AllOf(testing::StartsWith("CreateObject: Missing.dll; Load DLL Error or DLL not exist; "
+                                            "looked for /"),
+                        testing::HasSubstr(beside + "/libMissing.so, " + beside + "/Missing.so"))},
         {"TesselNoFactoryPlugin.dll", testing::Eq("CreateObject:GetProcAddress the calling is error")},
         {"../SemanticTestPlugin.dll", testing::Eq("CreateObject: ../SemanticTestPlugin.dll; Load DLL Error or DLL not "
                                                   "exist; not looked for: the name is no plain file name")},
     };
     for (const auto& c : cases) {
-        Analysis analysis(project::Entries{{"LibSemanticAnalyzer", c.library}, {"SemanticAnalyzer", "VariableSemanticAnalyzer"}});
+        Analysis analysis(
+            project::Entries{{"LibSemanticAnalyzer", c.library}, {"SemanticAnalyzer", "VariableSemanticAnalyzer"}});
         analysis.Add("sensor.motion==1@notify(level)", 1);
         analysis.Run();
         const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
@@ -243,7 +241,8 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
 
 TEST(SemanticAnalyzer, RunsWithoutPluginAndSkipsUnknownGeneratorNames)
 {
-    Analysis analysis(project::Entries{{"SemanticAnalyzer", " VariableSemanticAnalyzer , Strange,ConstSemanticAnalyzer"}});
+    Analysis analysis(
+        project::Entries{{"SemanticAnalyzer", " VariableSemanticAnalyzer , Strange,ConstSemanticAnalyzer"}});
     analysis.Add("sensor.motion==TRUE,level==1@counter=MAX", 1);
     analysis.Run();
     EXPECT_TRUE(analysis.project.Errors().empty());
@@ -263,8 +262,7 @@ TEST(SemanticAnalyzer, RegistersThePluginsGeneratorsEvenAfterAMicroKernelRefusal
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].msgCode, 5900);
     EXPECT_EQ(errors[0].text, "微内核不支持的语义分析器的语义分析器：DelaySemanticAnalyzer");
-    EXPECT_EQ(errors[0].keywords.items,
-              (ILanguageDebug::KeywordMap{{"semanticAnalyzer", "DelaySemanticAnalyzer"}}));
+    EXPECT_EQ(errors[0].keywords.items, (ILanguageDebug::KeywordMap{{"semanticAnalyzer", "DelaySemanticAnalyzer"}}));
     EXPECT_EQ(analysis.Lines("plugin: "),
               (std::vector<std::string>{"register after 1", "analyzer deleted", "generator deleted"}));
 }
@@ -275,11 +273,9 @@ TEST(SemanticAnalyzer, AMicroKernelFileTakesOnlyTheConstantFunctionAndVariableGe
         const char* name;
         bool taken;
     } cases[] = {
-        {GeneratorNames::Const, true},       {GeneratorNames::Function, true},
-        {GeneratorNames::Variable, true},    {GeneratorNames::Delay, false},
-        {GeneratorNames::WorkingDay, false}, {GeneratorNames::Time, false},
-        {GeneratorNames::LunarCalendar, false}, {GeneratorNames::Timeout, false},
-        {"Strange", false},
+        {GeneratorNames::Const, true},          {GeneratorNames::Function, true},    {GeneratorNames::Variable, true},
+        {GeneratorNames::Delay, false},         {GeneratorNames::WorkingDay, false}, {GeneratorNames::Time, false},
+        {GeneratorNames::LunarCalendar, false}, {GeneratorNames::Timeout, false},    {"Strange", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,34 +335,30 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
 {
     const struct {
         const char* statement;
-        const char* result;     // rendered afterwards, when no error
-        int code;               // 0: none
+        const char* result;  // rendered afterwards, when no error
+        int code;  // 0: none
         const char* message;
         int32_t pos;
     } cases[] = {
         {"counter=1@counter=1", "( counter == 1 ) ,( 1 ) @ counter = 1", 0, "", 0},
         {"sensor.motion==1@ResetVar(counter,5)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, 5)", 0, "", 0},
-        {"sensor.motion==1@ResetVar(\"counter\",\"7\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, \"7\")", 0, "", 0},
-        {"sensor.motion==1@ResetVar(nothing,5)", "", 5840,
-         "语义分析器：函数{ResetVar}第1个参数变量{nothing}不存在！", 26},
+        {"sensor.motion==1@ResetVar(\"counter\",\"7\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, \"7\")", 0, "",
+         0},
+        {"sensor.motion==1@ResetVar(nothing,5)", "", 5840, "语义分析器：函数{ResetVar}第1个参数变量{nothing}不存在！",
+         26},
         {"sensor.motion==1@ResetVar(counter,abc)", "", 5841,
          "语义分析器：函数{ResetVar}第2个参数的值{abc}与第1个参数对应的变量类型{int32}不匹配！", 26},
         {"sensor.motion==1@counter=GetTableCell(grid,1,1)",
          "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, 1, 1)", 0, "", 0},
         {"sensor.motion==1@counter=GetTableCell(grid,counter,7)",
          "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, counter, 7)", 0, "", 0},
-        {"sensor.motion==1@counter=GetTableCell(grid,\"a\",counter)", "", 5830,
-         "获取二维表单元函数参数错误！", 25},
-        {"sensor.motion==1@counter=GetTableCell(grid,\"a\",1)", "", 5830,
-         "获取二维表单元函数参数错误！", 25},
-        {"sensor.motion==1@counter=GetTableCell(grid,-1,1)", "", 5830,
-         "获取二维表单元函数参数错误！", 25},
-        {"sensor.motion==1@counter=GetTableCell(grid,1,\"b\")", "", 5830,
-         "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,\"a\",counter)", "", 5830, "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,\"a\",1)", "", 5830, "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,-1,1)", "", 5830, "获取二维表单元函数参数错误！", 25},
+        {"sensor.motion==1@counter=GetTableCell(grid,1,\"b\")", "", 5830, "获取二维表单元函数参数错误！", 25},
         {"sensor.motion==1@counter=GetTableCell(grid,2,0)", "", 5831,
          "获取二维表单元错误：二维表{grid}不存在第{2}行数据！", 25},
-        {"sensor.motion==1@counter=GetTableCell(table,0,0)", "", 5831,
-         "获取二维表单元错误：不存在二维表{table}！", 25},
+        {"sensor.motion==1@counter=GetTableCell(table,0,0)", "", 5831, "获取二维表单元错误：不存在二维表{table}！", 25},
         {"sensor.motion==1@Go(T2,-1,-1)", "( sensor.motion == 1 ) ,( 1 ) @ Go( 1, -1, -1)", 0, "", 0},
         {"sensor.motion==1@Go(T9,-1,-1)", "", 5800, "跳转至未知的表名{T9}", 17},
     };
@@ -399,15 +391,14 @@ TEST(SemanticAnalyzer, NamesPlanarTablesByTheirPlaceInThePackedFile)
          PlanarTableRow("grid", {{{"a", "1"}, {"b", "2"}}})});
     const struct {
         const char* statement;
-        const char* result;   // rendered afterwards, when no error
+        const char* result;  // rendered afterwards, when no error
         const char* message;  // else the one error
     } cases[] = {
         {"sensor.motion==1@counter=GetTableCell(zone,0,0)",
          "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 1, 0, 0)", ""},
         {"sensor.motion==1@counter=GetTableCell(grid,counter,1)",
          "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, counter, 1)", ""},
-        {"sensor.motion==1@counter=GetTableCell(empty,counter,1)", "",
-         "获取二维表单元错误：二维表{empty}不存在数据！"},
+        {"sensor.motion==1@counter=GetTableCell(empty,counter,1)", "", "获取二维表单元错误：二维表{empty}不存在数据！"},
         {"sensor.motion==1@counter=GetTableCell(empty,0,0)", "",
          "获取二维表单元错误：二维表{empty}不存在第{0}行数据！"},
     };
@@ -500,9 +491,9 @@ TEST(SemanticAnalyzer, RecordsTheDelayCallsOfADelayedStatementUnderTheirOwnScope
     EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
     ASSERT_EQ(analysis.statements.size(), 4u);
     EXPECT_EQ(analysis.Rendered()[3], "( 1 ) ,( 1 ) @ lamp1.on = 1");
-    EXPECT_EQ(DelayMap(*analysis.project.store),
-              (std::map<std::string, uint32_t>{
-                  {"1_1_,on=1,", 1}, {"1_2_,延时1秒后(1,\"on=1\"),", 2}, {"1.2_1_,on=1,", 3}}));
+    EXPECT_EQ(
+        DelayMap(*analysis.project.store),
+        (std::map<std::string, uint32_t>{{"1_1_,on=1,", 1}, {"1_2_,延时1秒后(1,\"on=1\"),", 2}, {"1.2_1_,on=1,", 3}}));
 }
 
 TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
@@ -563,4 +554,4 @@ TEST(SemanticAnalyzer, MakesStatementsOfQuotedDelayArgumentsForVersion2)
     EXPECT_EQ(failing.statements.size(), 1u);
 }
 
-} // namespace
+}  // namespace

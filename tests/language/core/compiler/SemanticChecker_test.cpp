@@ -62,10 +62,17 @@ TEST(SemanticChecker, ReportsTheFirstFaultOfAStatement)
         {"3<x@counter=1",
          {5411, "语义检查：{3}的值不在变量{x}的值描述范围[0,2]内", {{"tokenValue", "3"}, {"variableName", "x"}}, 1, 0}},
         {"flag==1@x=5",
-         {5411, "语义检查：{5}的值不在变量{x}的值描述范围[0,2]内", {{"tokenValue", "5"}, {"variableName", "x"}}, 1, 10}},
+         {5411,
+          "语义检查：{5}的值不在变量{x}的值描述范围[0,2]内",
+          {{"tokenValue", "5"}, {"variableName", "x"}},
+          1,
+          10}},
         {"mode==gone@counter=1",
-         {5411, "语义检查：{gone}的值不在变量{mode}的值描述范围[home=0,away=1]内",
-          {{"tokenValue", "gone"}, {"variableName", "mode"}}, 1, 6}},
+         {5411,
+          "语义检查：{gone}的值不在变量{mode}的值描述范围[home=0,away=1]内",
+          {{"tokenValue", "gone"}, {"variableName", "mode"}},
+          1,
+          6}},
         // Logical operands.
         {"ping(),flag==1@counter=1",
          {5500, "语义检查器：空型数据（或函数）：{ping}参与了逻辑运算", {{"tokenValue", "ping"}}, 1, 6}},
@@ -75,35 +82,55 @@ TEST(SemanticChecker, ReportsTheFirstFaultOfAStatement)
         {"ping()==1@counter=1",
          {5501, "语义检查器：空型数据（或函数）：{ping}参与了关系运算", {{"tokenValue", "ping"}}, 1, 6}},
         {"name==5@counter=1",
-         {5502, "语义检查器：关系运算符左右的数据（或函数）：“name(string)”，“5(uint8)”无法进行比较",
-          {{"operator", "=="}, {"tokenValueLeft", "name"}, {"tokenValueRight", "5"}}, 1, 4}},
+         {5502,
+          "语义检查器：关系运算符左右的数据（或函数）：“name(string)”，“5(uint8)”无法进行比较",
+          {{"operator", "=="}, {"tokenValueLeft", "name"}, {"tokenValueRight", "5"}},
+          1,
+          4}},
         {"flag==counter@counter=1",
-         {5502, "语义检查器：关系运算符左右的数据（或函数）：“flag(bool)”，“counter(int32)”无法进行比较",
-          {{"operator", "=="}, {"tokenValueLeft", "flag"}, {"tokenValueRight", "counter"}}, 1, 4}},
+         {5502,
+          "语义检查器：关系运算符左右的数据（或函数）：“flag(bool)”，“counter(int32)”无法进行比较",
+          {{"operator", "=="}, {"tokenValueLeft", "flag"}, {"tokenValueRight", "counter"}},
+          1,
+          4}},
         {"name>title()@counter=1",
-         {5502, "语义检查器：“name{string}”，“title{string}”不支持关系运算符{>}”",
-          {{"operator", ">"}, {"tokenValueLeft", "name"}, {"tokenValueRight", "title"}}, 1, 4}},
+         {5502,
+          "语义检查器：“name{string}”，“title{string}”不支持关系运算符{>}”",
+          {{"operator", ">"}, {"tokenValueLeft", "name"}, {"tokenValueRight", "title"}},
+          1,
+          4}},
         // Operators of condition and result.
-        {"flag==1;counter==1@counter=1",
-         {10000, "语义检查器：未知错误，出现了非法的运算符{;}", {}, 1, 7}},
+        {"flag==1;counter==1@counter=1", {10000, "语义检查器：未知错误，出现了非法的运算符{;}", {}, 1, 7}},
         {"flag==1@counter>1", {5383, "语义检查器：运算符{>}不应出现在结果中", {{"tokenValue", ">"}}, 1, 15}},
         {"flag==1@\"abc\"=counter",
          {5503, "语义检查器：赋值运算符左侧为非变量词素{\"abc\"}", {{"tokenValue", "\"abc\""}}, 1, 13}},
         {"flag==1@flag=counter",
-         {5504, "语义检查器：bool型数据无法被{int32}型数据赋值",
-          {{"tokenValueLeft", "flag"}, {"tokenValueRight", "counter"}}, 1, 12}},
+         {5504,
+          "语义检查器：bool型数据无法被{int32}型数据赋值",
+          {{"tokenValueLeft", "flag"}, {"tokenValueRight", "counter"}},
+          1,
+          12}},
         // A statement without "@" passes the first pass and fails the second.
         {"ping()", {5505, "语义检查器：语句不存在@操作符", {}, 1, -1}},
         // Constants that no data type holds are never passed on as text.
         {"0x1FFFFFFFFFFFFFFFFF,flag==1@counter=1",
-         {5571, "语义检查器：常量{0x1FFFFFFFFFFFFFFFFF}超出了所有数据类型的取值范围",
-          {{"tokenValue", "0x1FFFFFFFFFFFFFFFFF"}}, 1, 0}},
+         {5571,
+          "语义检查器：常量{0x1FFFFFFFFFFFFFFFFF}超出了所有数据类型的取值范围",
+          {{"tokenValue", "0x1FFFFFFFFFFFFFFFFF"}},
+          1,
+          0}},
         {"flag==1@dim(0x10000000000000000)",
-         {5571, "语义检查器：常量{0x10000000000000000}超出了所有数据类型的取值范围",
-          {{"tokenValue", "0x10000000000000000"}}, 1, 12}},
+         {5571,
+          "语义检查器：常量{0x10000000000000000}超出了所有数据类型的取值范围",
+          {{"tokenValue", "0x10000000000000000"}},
+          1,
+          12}},
         {"counter==18446744073709551616@counter=1",
-         {5571, "语义检查器：常量{18446744073709551616}超出了所有数据类型的取值范围",
-          {{"tokenValue", "18446744073709551616"}}, 1, 9}},
+         {5571,
+          "语义检查器：常量{18446744073709551616}超出了所有数据类型的取值范围",
+          {{"tokenValue", "18446744073709551616"}},
+          1,
+          9}},
     };
     for (const CheckCase& test : cases) {
         SCOPED_TRACE(test.statement);
@@ -213,12 +240,22 @@ struct ConversionCase {
 TEST(SemanticChecker, ReportsArgumentsThatCannotTakeTheirConversion)
 {
     const ConversionCase cases[] = {
-        {"flag==1@dim(300)", "300", DataTypeInt8,
+        {"flag==1@dim(300)",
+         "300",
+         DataTypeInt8,
          {5571, "常量{300}类型转换为{int8}失败！", {{"desDataType", "int8"}, {"tokenValue", "300"}}, 1, 12}},
-        {"flag==1@dim(counter)", "counter", DataTypeBool,
+        {"flag==1@dim(counter)",
+         "counter",
+         DataTypeBool,
          {5571, "变量{counter}类型转换为{bool}失败！", {{"desDataType", "bool"}, {"tokenValue", "counter"}}, 1, 12}},
-        {"flag==1@dim(scale(1))", "scale", DataTypeBool,
-         {5571, "函数{ [bool]scale( 1)}类型转换为{bool}失败！", {{"desDataType", "bool"}, {"tokenValue", "scale"}}, 1, 12}},
+        {"flag==1@dim(scale(1))",
+         "scale",
+         DataTypeBool,
+         {5571,
+          "函数{ [bool]scale( 1)}类型转换为{bool}失败！",
+          {{"desDataType", "bool"}, {"tokenValue", "scale"}},
+          1,
+          12}},
     };
     for (const ConversionCase& test : cases) {
         SCOPED_TRACE(test.statement);
@@ -247,8 +284,9 @@ TEST(SemanticChecker, ReportsCallsWithoutAFittingOverloadAfterTheStore)
     const std::vector<CompileMessageInfo>& errors = MessagesAt(checked.Log(), ErrorLevel);
     ASSERT_EQ(errors.size(), 2u) << ErrorSummary(checked.Log());
     EXPECT_EQ(errors[0].msgCode, 5420);
-    ExpectMessage(errors[1], {5420, "语义检查：该函数{dim}不存在，或当前参数列表无法兼容任一已存在的重载",
-                              {{"functionName", "dim"}}, 1, 8});
+    ExpectMessage(
+        errors[1],
+        {5420, "语义检查：该函数{dim}不存在，或当前参数列表无法兼容任一已存在的重载", {{"functionName", "dim"}}, 1, 8});
 }
 
 TEST(SemanticChecker, ReportsACallWhoseOverloadReturnsNoType)
@@ -299,4 +337,4 @@ TEST(SemanticChecker, TurnsAnExceptionIntoAnInternalError)
                     {10000, "编译器内部错误：SemanticChecker::Check！", {}, -1, -1});
 }
 
-} // namespace
+}  // namespace

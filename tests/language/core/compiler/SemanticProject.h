@@ -6,12 +6,12 @@
 
 #include "Messages.h"
 #include "ProjectBuilder.h"
+#include "TreeBuilder.h"
 #include "compiler/Lexer.h"
 #include "compiler/Parser.h"
-#include "TreeBuilder.h"
+#include "model/ILogic.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
-#include "model/ILogic.h"
 
 // A state-machine project (file type 0) for the semantic analysis: two lamps
 // that share their member names, a sensor, a named constant, the built-in
@@ -66,17 +66,13 @@ inline project::ProjectBuilder Builder()
 class Project {
 public:
     explicit Project(const project::ProjectBuilder& builder = Builder())
-        : store(std::make_unique<Data>(builder.Text())),
-          lexer(store.get()), parser(store.get())
+        : store(std::make_unique<Data>(builder.Text())), lexer(store.get()), parser(store.get())
     {
         lexer.logTokens = false;
         store->GetLanguageDebug()->SetOutputCallback(nullptr);
     }
 
-    const std::vector<CompileMessageInfo>& Errors() const
-    {
-        return MessagesAt(*store->GetLanguageDebug(), ErrorLevel);
-    }
+    const std::vector<CompileMessageInfo>& Errors() const { return MessagesAt(*store->GetLanguageDebug(), ErrorLevel); }
 
     // The tree of a statement text lexed as statement `rowNo`; null after a
     // reported error.
@@ -104,4 +100,4 @@ public:
     Parser parser;
 };
 
-} // namespace semantic
+}  // namespace semantic

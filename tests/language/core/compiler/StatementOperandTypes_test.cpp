@@ -61,8 +61,7 @@ Statement Assign(ISyntaxTreeNode* target, ISyntaxTreeNode* constant)
     return {Op("==", Var("b", 2), Const("true")), Op("=", target, constant), constant};
 }
 
-Statement Compare(const std::string& symbol, ISyntaxTreeNode* left, ISyntaxTreeNode* right,
-                  ISyntaxTreeNode* constant)
+Statement Compare(const std::string& symbol, ISyntaxTreeNode* left, ISyntaxTreeNode* right, ISyntaxTreeNode* constant)
 {
     return {Op(symbol, left, right), Op("=", Var("n", 7), Const("1")), constant};
 }
@@ -71,49 +70,84 @@ TEST(StatementOperandTypes, TypesAConstantByWhatItMeets)
 {
     const OperandCase cases[] = {
         {"assigned to int32", [] { return Assign(tree::Var("n"), Typed(Const("5"), 4)); }, 7, {}},
-        {"too large for uint8", [] { return Assign(tree::Var("u"), Typed(Const("300"), 6)); }, 4,
-         {5504, "常量{300}不能转换为变量{u}对应的类型{uint8}",
-          {{"tokenValueLeft", "u"}, {"tokenValueRight", "300"}}, 1, 0}},
-        {"assigned to no variable", [] { return Assign(tree::Var("y"), Typed(Const("5"), 4)); }, 0,
+        {"too large for uint8",
+         [] { return Assign(tree::Var("u"), Typed(Const("300"), 6)); },
+         4,
+         {5504,
+          "常量{300}不能转换为变量{u}对应的类型{uint8}",
+          {{"tokenValueLeft", "u"}, {"tokenValueRight", "300"}},
+          1,
+          0}},
+        {"assigned to no variable",
+         [] { return Assign(tree::Var("y"), Typed(Const("5"), 4)); },
+         0,
          {5412, "变量表中未能找到变量{y}！", {{"tokenValue", "y"}}, 1, 0}},
-        {"assigned to a constant", [] { return Assign(tree::Var("K"), Typed(Const("5"), 4)); }, 0,
+        {"assigned to a constant",
+         [] { return Assign(tree::Var("K"), Typed(Const("5"), 4)); },
+         0,
          {5503, "赋值运算符{=}左侧的{K}不可以为常量！", {{"tokenValue", "K"}}, 1, 0}},
         {"bool compared with 2",
-         [] { ISyntaxTreeNode* c = Typed(Const("2"), 4); return Compare("==", Var("b", 2), c, c); }, 2,
-         {5502, "条件中常量{2}不能转换为变量/函数{b}对应的类型{bool}",
-          {{"operator", "=="}, {"tokenValueLeft", "b"}, {"tokenValueRight", "2"}}, 1, 0}},
+         [] {
+             ISyntaxTreeNode* c = Typed(Const("2"), 4);
+             return Compare("==", Var("b", 2), c, c);
+         },
+         2,
+         {5502,
+          "条件中常量{2}不能转换为变量/函数{b}对应的类型{bool}",
+          {{"operator", "=="}, {"tokenValueLeft", "b"}, {"tokenValueRight", "2"}},
+          1,
+          0}},
         {"bool compared with 1",
-         [] { ISyntaxTreeNode* c = Typed(Const("1"), 4); return Compare("==", Var("b", 2), c, c); }, 2, {}},
+         [] {
+             ISyntaxTreeNode* c = Typed(Const("1"), 4);
+             return Compare("==", Var("b", 2), c, c);
+         },
+         2,
+         {}},
         {"true compared with a bool function",
          [] {
              ISyntaxTreeNode* c = Typed(Const("true"), 2);
              return Compare("!=", c, Typed(tree::Call("ready", {}), 2), c);
          },
-         2, {}},
+         2,
+         {}},
         {"bool tested with = in the condition",
-         [] { ISyntaxTreeNode* c = Typed(Const("0"), 4); return Compare("=", Var("b", 2), c, c); }, 2, {}},
+         [] {
+             ISyntaxTreeNode* c = Typed(Const("0"), 4);
+             return Compare("=", Var("b", 2), c, c);
+         },
+         2,
+         {}},
         {"int32 compared with 2",
-         [] { ISyntaxTreeNode* c = Typed(Const("2"), 4); return Compare("==", Var("n", 7), c, c); }, 4, {}},
+         [] {
+             ISyntaxTreeNode* c = Typed(Const("2"), 4);
+             return Compare("==", Var("n", 7), c, c);
+         },
+         4,
+         {}},
         {"two constants compared",
          [] {
              ISyntaxTreeNode* c = Typed(Const("2"), 4);
              return Compare("<", c, Typed(Const("true"), 2), c);
          },
-         4, {}},
+         4,
+         {}},
         {"operand of an arithmetic operator",
          [] {
              ISyntaxTreeNode* c = Typed(Const("70000"), 8);
-             return Statement{Op("==", Var("b", 2), Const("1")),
-                              Op("=", tree::Var("n"), Op("+", tree::Var("n"), c)), c};
+             return Statement{Op("==", Var("b", 2), Const("1")), Op("=", tree::Var("n"), Op("+", tree::Var("n"), c)),
+                              c};
          },
-         8, {}},
+         8,
+         {}},
         {"a string stays a string",
          [] {
              ISyntaxTreeNode* c = Typed(Const("12"), 14);
-             return Statement{Op("==", Var("b", 2), Const("1")),
-                              Op("=", tree::Var("n"), Op("+", tree::Var("n"), c)), c};
+             return Statement{Op("==", Var("b", 2), Const("1")), Op("=", tree::Var("n"), Op("+", tree::Var("n"), c)),
+                              c};
          },
-         14, {}},
+         14,
+         {}},
         {"null anywhere", [] { return Assign(tree::Var("u"), Typed(Const("null"), 16)); }, 16, {}},
     };
     for (const OperandCase& test : cases) {

@@ -71,8 +71,7 @@ TEST(StatementParts, RefusesRootsOfAnotherShape)
     const Owned noCondition(Assign("a", "1"));
     const Owned oneSide(Node(Condition, TokenOperator, {Paired("c", "1")}));
     const Owned threeSides(Node(Condition, TokenOperator, {Paired("c", "1"), Assign("a", "1"), Assign("b", "1")}));
-    const Owned oneSidedOtherwise(
-        Op(Condition, Paired("c", "1"), Node(Otherwise, TokenOperator, {Assign("a", "1")})));
+    const Owned oneSidedOtherwise(Op(Condition, Paired("c", "1"), Node(Otherwise, TokenOperator, {Assign("a", "1")})));
     for (ISyntaxTreeNode* root : {noCondition.get(), oneSide.get(), threeSides.get(), oneSidedOtherwise.get()})
         EXPECT_FALSE(PartsOf(root).has_value()) << SyntaxTreeVistor(nullptr).ToInfixString(root);
 
@@ -85,4 +84,4 @@ TEST(StatementParts, RefusesRootsOfAnotherShape)
     EXPECT_FALSE(PartsOf(lexedOther.get()).has_value());
 }
 
-} // namespace
+}  // namespace

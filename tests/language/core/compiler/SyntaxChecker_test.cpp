@@ -10,7 +10,7 @@ using namespace hand;
 
 struct CheckCase {
     const char* statement;
-    int32_t code; // 0: passes
+    int32_t code;  // 0: passes
     int32_t pos;
     const char* text;
 };
@@ -39,23 +39,19 @@ TEST_P(SyntaxCheckTest, ReportsTheFirstBrokenRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, SyntaxCheckTest,
-    testing::Values(
-        CheckCase{"a > 1 @ b = 2", 0, 0, ""},
-        CheckCase{"a + b @ c = 1", 0, 0, ""},
-        CheckCase{"a , b > 1 @ c = 1 , d = 2", 0, 0, ""},
-        CheckCase{"a = 1 @ b = 1", 0, 0, ""},
-        CheckCase{"a != 1 @ b = 1 ; c = 2 : d = 3", 0, 0, ""},
-        CheckCase{"a + b ; c : d", 0, 0, ""},
-        // Operators inside a call's arguments are not examined.
-        CheckCase{"f ( a @ b ) @ c = 1", 0, 0, ""},
-        CheckCase{"a > 1 @ b = 2 @ c = 3", 5384, 3, "@运算符在语句中位置错误！"},
-        CheckCase{"a > 1 @ b = 1 : c = 2 : d = 3", 5384, 11, ":运算符在语句中位置错误！"},
-        CheckCase{"a @ b = 1 + c = 2", 5384, 5, "语法检查器：运算符{+}不应出现在结果中"},
-        CheckCase{"a @ b > 1", 5384, 3, "语法检查器：运算符{>}不应出现在结果中"},
-        CheckCase{"a ; b @ c = 1", 5384, 1, "语法检查器：运算符{;}不应出现在条件中"},
-        CheckCase{"a : b @ c = 1", 5384, 1, "语法检查器：运算符{:}不应出现在条件中"},
-        CheckCase{"== 1", 5385, 0, "运算符{==}目数不正确！"},
-        CheckCase{"a @", 5385, 1, "运算符{@}目数不正确！"}));
+    testing::Values(CheckCase{"a > 1 @ b = 2", 0, 0, ""}, CheckCase{"a + b @ c = 1", 0, 0, ""},
+                    CheckCase{"a , b > 1 @ c = 1 , d = 2", 0, 0, ""}, CheckCase{"a = 1 @ b = 1", 0, 0, ""},
+                    CheckCase{"a != 1 @ b = 1 ; c = 2 : d = 3", 0, 0, ""}, CheckCase{"a + b ; c : d", 0, 0, ""},
+                    // Operators inside a call's arguments are not examined.
+                    CheckCase{"f ( a @ b ) @ c = 1", 0, 0, ""},
+                    CheckCase{"a > 1 @ b = 2 @ c = 3", 5384, 3, "@运算符在语句中位置错误！"},
+                    CheckCase{"a > 1 @ b = 1 : c = 2 : d = 3", 5384, 11, ":运算符在语句中位置错误！"},
+                    CheckCase{"a @ b = 1 + c = 2", 5384, 5, "语法检查器：运算符{+}不应出现在结果中"},
+                    CheckCase{"a @ b > 1", 5384, 3, "语法检查器：运算符{>}不应出现在结果中"},
+                    CheckCase{"a ; b @ c = 1", 5384, 1, "语法检查器：运算符{;}不应出现在条件中"},
+                    CheckCase{"a : b @ c = 1", 5384, 1, "语法检查器：运算符{:}不应出现在条件中"},
+                    CheckCase{"== 1", 5385, 0, "运算符{==}目数不正确！"},
+                    CheckCase{"a @", 5385, 1, "运算符{@}目数不正确！"}));
 
 TEST(SyntaxCheckerTest, ExaminesEveryOperatorChildrenFirst)
 {
@@ -123,4 +119,4 @@ TEST(SyntaxCheckerTest, WithoutLogABrokenRuleStillFails)
     EXPECT_TRUE(SyntaxChecker(nullptr).Check(good.get(), false));
 }
 
-} // namespace
+}  // namespace

@@ -142,8 +142,7 @@ TEST(SyntaxTreeNodeTest, ReplaceNodeRefusesARootAndWhatTheParentRefuses)
 TEST(SyntaxTreeNodeTest, AttachChildGivesTheSubtreeToTheParent)
 {
     Owned root(Var("p"));
-    EXPECT_TRUE(
-        AttachChild(root.get(), std::unique_ptr<ISyntaxTreeNode>(Op(",", Var("a"), Var("b")))));
+    EXPECT_TRUE(AttachChild(root.get(), std::unique_ptr<ISyntaxTreeNode>(Op(",", Var("a"), Var("b")))));
     EXPECT_FALSE(AttachChild(root.get(), nullptr));
     EXPECT_EQ(Texts(root->GetChildren()), ",");
     EXPECT_EQ(root->GetChildren()[0]->GetParent(), root.get());
@@ -153,7 +152,7 @@ struct InsertCase {
     const char* name;
     int32_t index;
     bool accepted;
-    const char* children; // afterwards
+    const char* children;  // afterwards
 };
 
 class InsertChildTest : public testing::TestWithParam<InsertCase> {};
@@ -173,21 +172,18 @@ TEST_P(InsertChildTest, AcceptsEveryIndexFromZeroToTheNumberOfChildren)
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, InsertChildTest,
-                         testing::Values(InsertCase{"front", 0, true, "x a b"},
-                                         InsertCase{"middle", 1, true, "a x b"},
+                         testing::Values(InsertCase{"front", 0, true, "x a b"}, InsertCase{"middle", 1, true, "a x b"},
                                          InsertCase{"end", 2, true, "a b x"},
                                          InsertCase{"past_the_end", 3, false, "a b"},
                                          InsertCase{"negative", -1, false, "a b"}),
-                         [](const testing::TestParamInfo<InsertCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<InsertCase>& info) { return std::string(info.param.name); });
 
 TEST(SyntaxTreeNodeTest, RemoveChildRemovesTheFirstOccurrenceOnly)
 {
     Owned root(Node("f", TokenFunction, {Var("a"), Var("b"), Var("c")}));
     std::vector<ISyntaxTreeNode*>& children = root->GetChildren();
     ISyntaxTreeNode* b = children[1];
-    children.insert(children.begin(), b); // b a b c
+    children.insert(children.begin(), b);  // b a b c
 
     EXPECT_TRUE(root->RemoveChild(b));
     EXPECT_EQ(Texts(children), "a b c");
@@ -236,29 +232,20 @@ TEST_P(NodePositionTest, ConditionSideIsTheRootsFirstChild)
     EXPECT_EQ(node->IsAssignment(), c.assignment);
 }
 
-ISyntaxTreeNode* Child(ISyntaxTreeNode* node, std::size_t index)
-{
-    return node->GetChildren()[index];
-}
+ISyntaxTreeNode* Child(ISyntaxTreeNode* node, std::size_t index) { return node->GetChildren()[index]; }
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, NodePositionTest,
     testing::Values(
         PositionCase{"root", [](ISyntaxTreeNode* r) { return r; }, false, false, false},
-        PositionCase{"condition", [](ISyntaxTreeNode* r) { return Child(r, 0); }, true, false,
+        PositionCase{"condition", [](ISyntaxTreeNode* r) { return Child(r, 0); }, true, false, false},
+        PositionCase{"comparison", [](ISyntaxTreeNode* r) { return Child(Child(r, 0), 0); }, true, true, false},
+        PositionCase{"equality", [](ISyntaxTreeNode* r) { return Child(Child(r, 0), 1); }, true, true, false},
+        PositionCase{"deep_leaf", [](ISyntaxTreeNode* r) { return Child(Child(Child(r, 0), 1), 1); }, true, false,
                      false},
-        PositionCase{"comparison", [](ISyntaxTreeNode* r) { return Child(Child(r, 0), 0); }, true,
-                     true, false},
-        PositionCase{"equality", [](ISyntaxTreeNode* r) { return Child(Child(r, 0), 1); }, true,
-                     true, false},
-        PositionCase{"deep_leaf",
-                     [](ISyntaxTreeNode* r) { return Child(Child(Child(r, 0), 1), 1); }, true,
-                     false, false},
         PositionCase{"result", [](ISyntaxTreeNode* r) { return Child(r, 1); }, false, false, false},
-        PositionCase{"true_assignment", [](ISyntaxTreeNode* r) { return Child(Child(r, 1), 0); },
-                     false, false, true},
-        PositionCase{"false_assignment", [](ISyntaxTreeNode* r) { return Child(Child(r, 1), 1); },
-                     false, false, true}),
+        PositionCase{"true_assignment", [](ISyntaxTreeNode* r) { return Child(Child(r, 1), 0); }, false, false, true},
+        PositionCase{"false_assignment", [](ISyntaxTreeNode* r) { return Child(Child(r, 1), 1); }, false, false, true}),
     [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
 
 TEST(SyntaxTreeNodeTest, PositionRuleIgnoresTheRootsText)
@@ -297,15 +284,13 @@ std::string Describe(ISyntaxTreeNode* root)
     for (ISyntaxTreeNode* node : SyntaxTreeVistor(nullptr).GetPreOrderNodes(root)) {
         const IToken* token = node->GetToken();
         const ISyntaxTreeNode* parent = node->GetParent();
-        text += token->GetLexedText() + "|" + token->GetText() + "|" +
-                std::to_string(token->GetKind()) + "|" + std::to_string(token->GetRowNo()) + "|" +
-                std::to_string(token->GetPos()) + "|" + std::to_string(token->GetLogicNo()) + "|" +
-                std::to_string(node->GetDataType()) + "|" +
-                std::to_string(node->IsParenthesized()) + "|" +
-                std::to_string(node->GetTypeConvFlag()->GetFlag()) + "|" +
-                std::to_string(node->GetTypeConvFlag()->GetDataType()) + "|" +
-                std::to_string(node->GetChildren().size()) + "|" +
-                (parent ? parent->GetToken()->GetText() : "-") + "\n";
+        text += token->GetLexedText() + "|" + token->GetText() + "|" + std::to_string(token->GetKind()) + "|" +
+                std::to_string(token->GetRowNo()) + "|" + std::to_string(token->GetPos()) + "|" +
+                std::to_string(token->GetLogicNo()) + "|" + std::to_string(node->GetDataType()) + "|" +
+                std::to_string(node->IsParenthesized()) + "|" + std::to_string(node->GetTypeConvFlag()->GetFlag()) +
+                "|" + std::to_string(node->GetTypeConvFlag()->GetDataType()) + "|" +
+                std::to_string(node->GetChildren().size()) + "|" + (parent ? parent->GetToken()->GetText() : "-") +
+                "\n";
     }
     return text;
 }
@@ -397,10 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      true},
         SameTreeCase{"leaf_differs",
-                     [] {
-                         return Op("@", Op(",", Var("a"), Var("b")),
-                                   Op("=", Var("x"), Call("f", {Const("2")})));
-                     },
+                     [] { return Op("@", Op(",", Var("a"), Var("b")), Op("=", Var("x"), Call("f", {Const("2")}))); },
                      false},
         SameTreeCase{"current_text_differs",
                      [] {
@@ -412,16 +394,15 @@ INSTANTIATE_TEST_SUITE_P(
         SameTreeCase{"shape_differs_same_texts",
                      [] {
                          return Op("@", Op(",", Var("a"), Var("b")),
-                                   Node("=", TokenOperator,
-                                        {Var("x"), Node("f", TokenFunction), Const("1")}));
+                                   Node("=", TokenOperator, {Var("x"), Node("f", TokenFunction), Const("1")}));
                      },
                      false},
-        SameTreeCase{"extra_argument",
-                     [] {
-                         return Op("@", Op(",", Var("a"), Var("b")),
-                                   Op("=", Var("x"), Call("f", {Const("1"), Const("1")})));
-                     },
-                     false},
+        SameTreeCase{
+            "extra_argument",
+            [] {
+                return Op("@", Op(",", Var("a"), Var("b")), Op("=", Var("x"), Call("f", {Const("1"), Const("1")})));
+            },
+            false},
         SameTreeCase{"null", [] { return nullptr; }, false}),
     [](const testing::TestParamInfo<SameTreeCase>& info) { return info.param.name; });
 
@@ -440,4 +421,4 @@ TEST(StatementListTest, DeleteEachDeletesEveryTreeAndEmptiesTheList)
     EXPECT_TRUE(statements.empty());
 }
 
-} // namespace
+}  // namespace

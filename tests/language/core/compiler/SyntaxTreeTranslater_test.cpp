@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HandTokens.h"
-#include "TreeText.h"
 #include "TreeBuilder.h"
+#include "TreeText.h"
 #include "compiler/SyntaxTreeTranslater.h"
 
 namespace {
@@ -32,18 +32,16 @@ TEST_P(NormalFormTest, DistributesAndOverOr)
     EXPECT_TRUE(store.Errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Conditions, NormalFormTest,
-    testing::Values(
-        NormalFormCase{"a , b + c", "[[a,b]+c]"},
-        NormalFormCase{"( a + b ) , c", "([[a,c]+[b,c]])"},
-        NormalFormCase{"c , ( a + b )", "([[c,a]+[c,b]])"},
-        NormalFormCase{"( a + b ) , ( c + d )", "([([[a,c]+[a,d]])+([[b,c]+[b,d]])])"},
-        NormalFormCase{"( a + b ) , c , d", "([[[a,c],d]+[[b,c],d]])"},
-        NormalFormCase{"a , ( b + c ) , d", "([[[a,b],d]+[[a,c],d]])"},
-        // Operands of calls and comparisons are not rewritten.
-        NormalFormCase{"f ( a + b ) , c", "[f([a+b]),c]"},
-        NormalFormCase{"( a + b ) == 1 , c", "[[([a+b])==1],c]"}));
+INSTANTIATE_TEST_SUITE_P(Conditions, NormalFormTest,
+                         testing::Values(NormalFormCase{"a , b + c", "[[a,b]+c]"},
+                                         NormalFormCase{"( a + b ) , c", "([[a,c]+[b,c]])"},
+                                         NormalFormCase{"c , ( a + b )", "([[c,a]+[c,b]])"},
+                                         NormalFormCase{"( a + b ) , ( c + d )", "([([[a,c]+[a,d]])+([[b,c]+[b,d]])])"},
+                                         NormalFormCase{"( a + b ) , c , d", "([[[a,c],d]+[[b,c],d]])"},
+                                         NormalFormCase{"a , ( b + c ) , d", "([[[a,b],d]+[[a,c],d]])"},
+                                         // Operands of calls and comparisons are not rewritten.
+                                         NormalFormCase{"f ( a + b ) , c", "[f([a+b]),c]"},
+                                         NormalFormCase{"( a + b ) == 1 , c", "[[([a+b])==1],c]"}));
 
 TEST(SyntaxTreeTranslaterTest, CopiesTheSharedOperandForTheSecondTerm)
 {
@@ -142,8 +140,7 @@ TEST(SyntaxTreeTranslaterTest, TheNodeBoundCountsTheNormalFormExactly)
             EXPECT_EQ(CountNodes(Condition(statement)), nodes);
         } else {
             ASSERT_EQ(store.Errors().size(), 1u);
-            EXPECT_EQ(store.Errors()[0].text,
-                      "条件展开后的节点个数{" + std::to_string(nodes) + "}超出上限{20000}");
+            EXPECT_EQ(store.Errors()[0].text, "条件展开后的节点个数{" + std::to_string(nodes) + "}超出上限{20000}");
         }
     }
 }
@@ -165,13 +162,12 @@ TEST(SyntaxTreeTranslaterTest, PushesCaretsDownBeforeDistributing)
     QuietStore store;
     SyntaxTreeTranslater translater(&store);
     // "^" over (a+b), c: the caret splits over the "+", then "," is distributed.
-    Owned holder(Node("@", TokenOperator,
-                      {Op(",", Node("^", TokenOperator, {Op("+", Var("a"), Var("b"))}), Var("c"))}));
+    Owned holder(
+        Node("@", TokenOperator, {Op(",", Node("^", TokenOperator, {Op("+", Var("a"), Var("b"))}), Var("c"))}));
     translater.DistributeOperators(holder->GetChildren()[0], "+", ",");
     EXPECT_EQ(TreeText(holder->GetChildren()[0]), "[[^(a),c]+[^(b),c]]");
     // A double caret disappears.
-    Owned twice(Node("@", TokenOperator,
-                     {Node("^", TokenOperator, {Node("^", TokenOperator, {Var("k")})})}));
+    Owned twice(Node("@", TokenOperator, {Node("^", TokenOperator, {Node("^", TokenOperator, {Var("k")})})}));
     translater.DistributeOperators(twice->GetChildren()[0], "+", ",");
     EXPECT_EQ(TreeText(twice.get()), "@(k)");
     EXPECT_EQ(twice->GetChildren()[0]->GetParent(), twice.get());
@@ -195,9 +191,9 @@ TEST(SyntaxTreeTranslaterTest, LeavesOperatorsWithMissingOperandsAlone)
     using namespace tree;
     QuietStore store;
     SyntaxTreeTranslater translater(&store);
-    Owned holder(Node("@", TokenOperator,
-                      {Op(",", Op("+", Var("a"), Var("b")), Var("c")),
-                       Node("^", TokenOperator, {Node("^", TokenOperator)})}));
+    Owned holder(
+        Node("@", TokenOperator,
+             {Op(",", Op("+", Var("a"), Var("b")), Var("c")), Node("^", TokenOperator, {Node("^", TokenOperator)})}));
     ISyntaxTreeNode* condition = holder->GetChildren()[0];
     ISyntaxTreeNode* sum = condition->GetChildren()[0];
     delete condition->GetChildren()[1];
@@ -219,8 +215,7 @@ TEST(SyntaxTreeTranslaterTest, SplitsAStatementPerOrTermBreadthFirst)
     for (ISyntaxTreeNode* one : split) {
         shapes.push_back(TreeText(one));
     }
-    EXPECT_EQ(shapes, (std::vector<std::string>{"[[c,d]@[[x=1]:[y=2]]]", "[a@[[x=1]:[y=2]]]",
-                                                "[b@[[x=1]:[y=2]]]"}));
+    EXPECT_EQ(shapes, (std::vector<std::string>{"[[c,d]@[[x=1]:[y=2]]]", "[a@[[x=1]:[y=2]]]", "[b@[[x=1]:[y=2]]]"}));
     ASSERT_EQ(split.size(), 3u);
     EXPECT_NE(split[0]->GetChildren()[1], split[1]->GetChildren()[1]);
     EXPECT_EQ(split[0]->GetParent(), nullptr);
@@ -274,4 +269,4 @@ TEST(SyntaxTreeTranslaterTest, IndexOfFindsTheFirstOccurrence)
     delete exported;
 }
 
-} // namespace
+}  // namespace

@@ -10,10 +10,7 @@ namespace {
 
 using namespace tree;
 
-ISyntaxTreeNode* Child(ISyntaxTreeNode* node, std::size_t index)
-{
-    return node->GetChildren()[index];
-}
+ISyntaxTreeNode* Child(ISyntaxTreeNode* node, std::size_t index) { return node->GetChildren()[index]; }
 
 struct RenderCase {
     const char* name;
@@ -43,39 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
                                  Op("=", Var("x"), Const("1")));
                    },
                    "( a + b ) , c @ x = 1", "(Va+Vb),Vc@Vx=C1"},
-        RenderCase{"function_call",
-                   [] {
-                       return Op("@", Op(">", Call("f", {Var("a"), Var("b")}), Const("1")),
-                                 Op("=", Var("x"), Const("1")));
-                   },
-                   " f( a, b) > 1 @ x = 1", "Ff(Va,Vb)>C1@Vx=C1"},
+        RenderCase{
+            "function_call",
+            [] {
+                return Op("@", Op(">", Call("f", {Var("a"), Var("b")}), Const("1")), Op("=", Var("x"), Const("1")));
+            },
+            " f( a, b) > 1 @ x = 1", "Ff(Va,Vb)>C1@Vx=C1"},
         RenderCase{"single_variable", [] { return Var("x"); }, " x", "Vx"},
         RenderCase{"unclassified_word", [] { return Node("周一", TokenUnknown); }, " 周一", "周一"},
-        RenderCase{"converted_constant", [] { return Converted(DataTypeInt8, Const("5")); },
-                   " [int8]5", "C5"},
-        RenderCase{"conversion_outside_the_names",
-                   [] { return Converted(DataTypeNull, Const("5")); }, " [unknow]5", "C5"},
+        RenderCase{"converted_constant", [] { return Converted(DataTypeInt8, Const("5")); }, " [int8]5", "C5"},
+        RenderCase{"conversion_outside_the_names", [] { return Converted(DataTypeNull, Const("5")); }, " [unknow]5",
+                   "C5"},
         RenderCase{"converted_argument",
                    [] {
                        return Call("f", {Converted(DataTypeDouble, Const("1.5")), Var("a")});
                    },
                    " f( [double]1.5, a)", "Ff(C1.5,Va)"},
-        RenderCase{"left_associative_chain",
-                   [] { return Op(",", Op(",", Var("a"), Var("b")), Var("c")); }, " a , b , c",
-                   "Va,Vb,Vc"},
-        RenderCase{"right_nested_chain",
-                   [] { return Op(",", Var("a"), Op(",", Var("b"), Var("c"))); }, " a ,( b , c )",
+        RenderCase{"left_associative_chain", [] { return Op(",", Op(",", Var("a"), Var("b")), Var("c")); },
+                   " a , b , c", "Va,Vb,Vc"},
+        RenderCase{"right_nested_chain", [] { return Op(",", Var("a"), Op(",", Var("b"), Var("c"))); }, " a ,( b , c )",
                    "Va,(Vb,Vc)"},
-        RenderCase{"looser_operand_unmarked",
-                   [] { return Op(",", Op("+", Var("a"), Var("b")), Var("c")); }, "( a + b ) , c",
-                   "(Va+Vb),Vc"},
-        RenderCase{"tighter_operand_unmarked",
-                   [] { return Op("+", Op(",", Var("a"), Var("b")), Var("c")); }, " a , b + c",
-                   "Va,Vb+Vc"},
-        RenderCase{
-            "comparison_below_and",
-            [] { return Op(",", Op(">=", Var("a"), Const("1")), Op("==", Var("b"), Const("2"))); },
-            " a >= 1 , b == 2", "Va>=C1,Vb==C2"},
+        RenderCase{"looser_operand_unmarked", [] { return Op(",", Op("+", Var("a"), Var("b")), Var("c")); },
+                   "( a + b ) , c", "(Va+Vb),Vc"},
+        RenderCase{"tighter_operand_unmarked", [] { return Op("+", Op(",", Var("a"), Var("b")), Var("c")); },
+                   " a , b + c", "Va,Vb+Vc"},
+        RenderCase{"comparison_below_and",
+                   [] { return Op(",", Op(">=", Var("a"), Const("1")), Op("==", Var("b"), Const("2"))); },
+                   " a >= 1 , b == 2", "Va>=C1,Vb==C2"},
         RenderCase{"priority_from_the_lexed_text",
                    [] {
                        // A word rewritten to "," keeps its lexed text, which is no operator.
@@ -91,11 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                        return Op(",", Var("a"), plus);
                    },
                    " a ,( b 或 c )", "Va,(Vb或Vc)"},
-        RenderCase{"caret_prefix",
-                   [] { return Op(",", Var("a"), Node("^", TokenOperator, {Var("b")})); },
-                   " a , ^ b", "Va,^Vb"},
-        RenderCase{"parenthesised_call",
-                   [] { return Op(",", Paren(Call("f", {Var("a")})), Var("b")); }, "( f( a)) , b",
+        RenderCase{"caret_prefix", [] { return Op(",", Var("a"), Node("^", TokenOperator, {Var("b")})); }, " a , ^ b",
+                   "Va,^Vb"},
+        RenderCase{"parenthesised_call", [] { return Op(",", Paren(Call("f", {Var("a")})), Var("b")); }, "( f( a)) , b",
                    "(Ff(Va)),Vb"},
         RenderCase{"nested_calls",
                    [] {
@@ -118,8 +107,7 @@ class WalkTest : public testing::TestWithParam<OrderCase> {};
 // a,b@x=f(1,g(c))
 ISyntaxTreeNode* WalkStatement()
 {
-    return Op("@", Op(",", Var("a"), Var("b")),
-              Op("=", Var("x"), Call("f", {Const("1"), Call("g", {Var("c")})})));
+    return Op("@", Op(",", Var("a"), Var("b")), Op("=", Var("x"), Call("f", {Const("1"), Call("g", {Var("c")})})));
 }
 
 TEST_P(WalkTest, VisitsNodesInItsOrder)
@@ -130,57 +118,42 @@ TEST_P(WalkTest, VisitsNodesInItsOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, WalkTest,
-    testing::Values(OrderCase{"prefix",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return v.ToPrefixString(r);
-                              },
-                              " @ , a b = x f 1 g c"},
-                    OrderCase{"postfix",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return v.ToPostfixString(r);
-                              },
-                              " a b , x 1 c g f = @"},
-                    OrderCase{"breadth_first",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.BreadthFirstNodes(r));
-                              },
-                              "@ , = a b x f 1 g c"},
-                    OrderCase{"leaves_breadth_first",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.LeavesBreadthFirst(r));
-                              },
-                              "a b x 1 c"},
-                    OrderCase{"pre_order",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.GetPreOrderNodes(r));
-                              },
-                              "@ , a b = x f 1 g c"},
-                    OrderCase{"post_order",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.GetPostOrderNodes(r));
-                              },
-                              "a b , x 1 c g f = @"},
-                    OrderCase{"sub_nodes",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.CollectSubNodes(r));
-                              },
-                              "a b x 1 c"},
-                    OrderCase{"sub_nodes_of_a_call",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.CollectSubNodes(Child(Child(r, 1), 1)));
-                              },
-                              "1 c"},
-                    OrderCase{"sub_nodes_of_a_leaf",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  return Texts(v.CollectSubNodes(Child(Child(r, 0), 1)));
-                              },
-                              "b"},
-                    OrderCase{"draw",
-                              [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
-                                  Child(r, 0)->SetParenthesized(true);
-                                  return v.DrawTree(r);
-                              },
-                              "@   \n(,)   =   \na   b   x   f   \n1   g   \nc   \n"}),
+    testing::Values(
+        OrderCase{"prefix", [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return v.ToPrefixString(r); },
+                  " @ , a b = x f 1 g c"},
+        OrderCase{"postfix", [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return v.ToPostfixString(r); },
+                  " a b , x 1 c g f = @"},
+        OrderCase{"breadth_first",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return Texts(v.BreadthFirstNodes(r)); },
+                  "@ , = a b x f 1 g c"},
+        OrderCase{"leaves_breadth_first",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return Texts(v.LeavesBreadthFirst(r)); },
+                  "a b x 1 c"},
+        OrderCase{"pre_order",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return Texts(v.GetPreOrderNodes(r)); },
+                  "@ , a b = x f 1 g c"},
+        OrderCase{"post_order",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return Texts(v.GetPostOrderNodes(r)); },
+                  "a b , x 1 c g f = @"},
+        OrderCase{"sub_nodes",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) { return Texts(v.CollectSubNodes(r)); },
+                  "a b x 1 c"},
+        OrderCase{"sub_nodes_of_a_call",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
+                      return Texts(v.CollectSubNodes(Child(Child(r, 1), 1)));
+                  },
+                  "1 c"},
+        OrderCase{"sub_nodes_of_a_leaf",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
+                      return Texts(v.CollectSubNodes(Child(Child(r, 0), 1)));
+                  },
+                  "b"},
+        OrderCase{"draw",
+                  [](const SyntaxTreeVistor& v, ISyntaxTreeNode* r) {
+                      Child(r, 0)->SetParenthesized(true);
+                      return v.DrawTree(r);
+                  },
+                  "@   \n(,)   =   \na   b   x   f   \n1   g   \nc   \n"}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST(SyntaxTreeVistorTest, SingleLeaf)
@@ -254,4 +227,4 @@ TEST(SyntaxTreeVistorTest, ExportMakesAVisitorThroughItsInterface)
     EXPECT_EQ(Texts(visitor->GetPostOrderNodes(root.get())), "a b + c ,");
 }
 
-} // namespace
+}  // namespace

@@ -7,13 +7,13 @@
 
 #include "CheckProject.h"
 #include "Messages.h"
-#include "language/core/output/MakerProject.h"
-#include "output/MakeFileMiniCore.h"
 #include "TreeBuilder.h"
 #include "TreeText.h"
 #include "compiler/TargetCodeGenerato.h"
+#include "language/core/output/MakerProject.h"
 #include "model/ICFunction.h"
 #include "model/ILogic.h"
+#include "output/MakeFileMiniCore.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 
@@ -61,14 +61,13 @@ TEST_F(TargetCode, WritesVariablesAsTheirIds)
               "[[" + IdOf("counter") + "==1]@[" + IdOf("level") + "=" + IdOf("counter") + "]]");
     // A word that names no value object keeps its text; operators and
     // unclassified words stay.
-    EXPECT_EQ(Compiled(Op("@", Op("==", Var("gone"), Node("away", TokenUnknown)), Const("1"))),
-              "[[gone==away]@1]");
+    EXPECT_EQ(Compiled(Op("@", Op("==", Var("gone"), Node("away", TokenUnknown)), Const("1"))), "[[gone==away]@1]");
 }
 
 TEST_F(TargetCode, WritesTheWordsForTrueAndFalseAsOneAndZero)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"TRUE", "1"}, {"False", "0"}, {"true", "1"}, {"1", "1"}, {"0", "0"},
+        {"TRUE", "1"}, {"False", "0"},           {"true", "1"},    {"1", "1"},    {"0", "0"},
         {"5", "5"},    {"\"true\"", "\"true\""}, {"null", "null"}, {"yes", "yes"}};
     for (const auto& [constant, compiled] : cases) {
         EXPECT_EQ(Compiled(Op("@", Const("1"), Op("=", Typed(DataTypeBool, Var("flag")), Const(constant)))),
@@ -124,9 +123,8 @@ TEST_F(TargetCode, ListsEachCompiledStatementInTheDebugLog)
     Log().SetVerbose(true);
     Compiled(Op("@", Op("==", Typed(DataTypeBool, Var("flag")), Const("true")), Call("ping", {})));
     const std::string table = data.GetLogics().at(1)->GetTableName();
-    EXPECT_EQ(TextsAt(Log(), DebugLevel),
-              std::vector<std::string>{"目标代码:: 表名=" + table + "，逻辑编号=1    " + IdOf("flag") +
-                                       " == 1 @ " + IdOf("ping", 0) + "()"});
+    EXPECT_EQ(TextsAt(Log(), DebugLevel), std::vector<std::string>{"目标代码:: 表名=" + table + "，逻辑编号=1    " +
+                                                                   IdOf("flag") + " == 1 @ " + IdOf("ping", 0) + "()"});
 
     // A statement number without a logic row lists an empty table name.
     const Owned other(newSyntaxTreeNode(new Token("@", 0, 7, 7, TokenOperator), nullptr));
@@ -240,4 +238,4 @@ TEST(TargetCodeLimits, IdsAndArgumentCountsBeyondTheCodeAreReported)
     }
 }
 
-} // namespace
+}  // namespace

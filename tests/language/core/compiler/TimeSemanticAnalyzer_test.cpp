@@ -26,8 +26,7 @@ TEST(TimeSemanticAnalyzer, ConvertsTimesDatesAndRanges)
         const char* output;
     } cases[] = {
         {"08:00:00-18:00:00", "TimeRange(-1,-1,-1,28800,-1,-1,-1,64800)"},
-        {"22:00:00到06:00:00",
-         "TimeRange(-1,-1,-1,79200,-1,-1,-1,86399)+TimeRange(-1,-1,-1,0,-1,-1,-1,21600)"},
+        {"22:00:00到06:00:00", "TimeRange(-1,-1,-1,79200,-1,-1,-1,86399)+TimeRange(-1,-1,-1,0,-1,-1,-1,21600)"},
         {"8时0分0秒至9时30分0秒", "TimeRange(-1,-1,-1,28800,-1,-1,-1,34200)"},
         {"2021-01-01 08:00:00-2021-01-02 08:00:00", "TimeRange(21,1,1,28800,21,1,2,28800)"},
         // Several blanks between date and time still read as a date-time.
@@ -89,8 +88,7 @@ TEST(TimeSemanticAnalyzer, ReportsBadDatesAndRanges)
         {"2021-03-01-2021-02-01", 5437, 5, "错误:3时间段起始时间晚于终止时间！", "2021-03-01-2021-02-01"},
         {"2021-01-01 08:00:01-2021-01-01 08:00:00", 5437, 5, "错误:3时间段起始时间晚于终止时间！",
          "2021-01-01 08:00:01-2021-01-01 08:00:00"},
-        {"1999-01-01-2000-01-01", 5436, -1, "错误：第3行时间1999-01-01超出2000年~2100年范围！",
-         "1999-01-01"},
+        {"1999-01-01-2000-01-01", 5436, -1, "错误：第3行时间1999-01-01超出2000年~2100年范围！", "1999-01-01"},
         {"2021-02-30-2021-03-01", 5433, 5, "该年份2月不超过28天", "2021-02-30-2021-03-01"},
         // Gregorian leap years: 2100 is none.
         {"2100-02-29-2100-03-01", 5433, 5, "该年份2月不超过28天", "2100-02-29-2100-03-01"},
@@ -98,8 +96,7 @@ TEST(TimeSemanticAnalyzer, ReportsBadDatesAndRanges)
         {"2021-04-31", 5434, 5, "日期不超过30天", "2021-04-31"},
         // A year that the calendar test cannot express is no longer any year.
         {"1999-12-31", 5436, 5, "时间1999-12-31超出2000年~2100年范围！", "1999-12-31"},
-        {"1999-12-31 08:00:00", 5436, 5, "时间1999-12-31 08:00:00超出2000年~2100年范围！",
-         "1999-12-31 08:00:00"},
+        {"1999-12-31 08:00:00", 5436, 5, "时间1999-12-31 08:00:00超出2000年~2100年范围！", "1999-12-31 08:00:00"},
         {"阳历2月30日", 5432, 5, "闰年2月不超过29天", "阳历2月30日"},
         {"阳历4月31日", 5434, 5, "日期不超过30天", "阳历4月31日"},
     };
@@ -124,9 +121,8 @@ TEST(TimeSemanticAnalyzer, ChecksDatesWithTheGregorianLeapRule)
     const struct {
         int year, month, day, code;
     } cases[] = {
-        {2024, 2, 29, 0}, {2021, 2, 29, 3}, {2100, 2, 29, 3}, {2000, 2, 29, 0}, {0, 2, 29, 0},
-        {2024, 2, 30, 2}, {2021, 0, 1, 1},  {2021, 13, 1, 1}, {2021, 6, 31, 4}, {2021, 12, 31, 0},
-        {2021, 7, 0, 5},
+        {2024, 2, 29, 0}, {2021, 2, 29, 3}, {2100, 2, 29, 3}, {2000, 2, 29, 0},  {0, 2, 29, 0},   {2024, 2, 30, 2},
+        {2021, 0, 1, 1},  {2021, 13, 1, 1}, {2021, 6, 31, 4}, {2021, 12, 31, 0}, {2021, 7, 0, 5},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -145,7 +141,7 @@ TEST(TimeSemanticAnalyzer, DigitRunsAreWhatTheDigitPatternFinds)
         L"8时0分0秒至9时30分0秒",
         L"阳历3月15日",
         L"a1b22c333",
-        L"\xFF11\xFF12-3",       // full-width digits
+        L"\xFF11\xFF12-3",  // full-width digits
         L"\x0663\x0664\x06F5",  // Arabic-Indic digits
         L"\x00B2\x2460\x2081",  // superscript, circled, subscript
         L"一二三四",
@@ -155,8 +151,7 @@ TEST(TimeSemanticAnalyzer, DigitRunsAreWhatTheDigitPatternFinds)
     std::vector<std::locale> locales = {std::locale::classic()};
     try {
         locales.emplace_back("C.UTF-8");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     for (const std::locale& locale : locales) {
         const std::locale previous = std::locale::global(locale);
         const WidePattern digits(LR"(\d+)");
@@ -167,4 +162,4 @@ TEST(TimeSemanticAnalyzer, DigitRunsAreWhatTheDigitPatternFinds)
     }
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@ struct Deleter {
 };
 using Owned = std::unique_ptr<ISyntaxTreeNode, Deleter>;
 
-inline ISyntaxTreeNode* Node(const std::string& text, int32_t kind,
-                             std::vector<ISyntaxTreeNode*> children = {})
+inline ISyntaxTreeNode* Node(const std::string& text, int32_t kind, std::vector<ISyntaxTreeNode*> children = {})
 {
     ISyntaxTreeNode* node = newSyntaxTreeNode(new Token(text, 0, 1, 1, kind), nullptr);
     for (ISyntaxTreeNode* child : children) {
@@ -65,4 +64,4 @@ inline std::string Texts(const std::vector<ISyntaxTreeNode*>& nodes)
     return texts;
 }
 
-} // namespace tree
+}  // namespace tree

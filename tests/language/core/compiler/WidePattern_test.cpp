@@ -86,4 +86,4 @@ TEST(WidePattern, MeasuresTheMatchAtAPlace)
     EXPECT_EQ(unit.MatchLengthAt(std::wstring(5000, L'm'), 0), 0u);
 }
 
-} // namespace
+}  // namespace

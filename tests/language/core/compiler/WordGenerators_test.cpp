@@ -14,8 +14,8 @@ struct WordCase {
     const char* word;
     int32_t row;
     bool taken;
-    const char* text;       // afterwards
-    int code;               // 0: no message
+    const char* text;  // afterwards
+    int code;  // 0: no message
     const char* message;
 };
 
@@ -38,9 +38,7 @@ void RunWordCases(const std::vector<WordCase>& cases)
         EXPECT_EQ(errors[0].msgCode, c.code) << c.word;
         EXPECT_EQ(errors[0].text, c.message) << c.word;
         EXPECT_EQ(errors[0].rowNo, c.row) << c.word;
-        EXPECT_EQ(errors[0].keywords.items,
-                  (ILanguageDebug::KeywordMap{{"tokenValue", c.word}}))
-            << c.word;
+        EXPECT_EQ(errors[0].keywords.items, (ILanguageDebug::KeywordMap{{"tokenValue", c.word}})) << c.word;
     }
 }
 
@@ -154,7 +152,7 @@ TEST(SequenceSemanticAnalyzer, TurnsExitValuesIntoConstants)
         int32_t row;
         bool taken;
         const char* text;
-        const char* message; // "" for none
+        const char* message;  // "" for none
     } cases[] = {
         {"3", 5, true, "3", ""},
         {"-2", 5, true, "-2", ""},
@@ -211,4 +209,4 @@ TEST(SequenceSemanticAnalyzer, LeavesTermsOfLargerConditionsAndUnknownStatements
     EXPECT_EQ(errors[0].text, "编译器内部错误！");
 }
 
-} // namespace
+}  // namespace

@@ -53,8 +53,8 @@ TEST(WorkingDaySemanticAnalyzer, LeavesOtherWordsAlone)
         const char* word;
         int32_t kind;
     } cases[] = {
-        {"Monitor", TokenUnknown},   {"Sunlight", TokenUnknown},        {"星期一开灯", TokenUnknown},
-        {"开灯", TokenUnknown},      {"星期一到星期五x", TokenUnknown}, {"星期一、星期三", TokenUnknown},
+        {"Monitor", TokenUnknown}, {"Sunlight", TokenUnknown},        {"星期一开灯", TokenUnknown},
+        {"开灯", TokenUnknown},    {"星期一到星期五x", TokenUnknown}, {"星期一、星期三", TokenUnknown},
         {"星期一", TokenConstant},
     };
     for (const auto& c : cases) {
@@ -78,8 +78,9 @@ TEST(WorkingDaySemanticAnalyzer, ReportsJoinersBetweenNoTwoDays)
         LanguageV3::WorkingDaySemanticAnalyzer generator(&offered.data);
         EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << word;
         EXPECT_EQ(offered.Text(), word);
-        ExpectOnlyError(*offered.data.GetLanguageDebug(),
-                        {5430, "错误：行号3描述" + std::string(word) + "的星期范围不正确！", {{"tokenValue", word}}, 3, 5});
+        ExpectOnlyError(
+            *offered.data.GetLanguageDebug(),
+            {5430, "错误：行号3描述" + std::string(word) + "的星期范围不正确！", {{"tokenValue", word}}, 3, 5});
     }
     // Without a day word the joiner is no weekday phrase at all.
     for (const char* word : {"到", "-"}) {
@@ -103,4 +104,4 @@ TEST(WorkingDaySemanticAnalyzer, ComputesDayValuesAndRangeMasks)
     EXPECT_EQ(WeekdayRangeMask(32, 16), 127);
 }
 
-} // namespace
+}  // namespace

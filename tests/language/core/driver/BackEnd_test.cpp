@@ -8,9 +8,9 @@
 #include "Messages.h"
 #include "ProjectFiles.h"
 #include "compiler/SyntaxTreeNode.h"
+#include "driver/BackEnd.h"
 #include "model/GlobalServices.h"
 #include "model/ICFunction.h"
-#include "driver/BackEnd.h"
 #include "store/Data.h"
 
 namespace {
@@ -58,9 +58,10 @@ std::vector<std::string> LinesStartingWith(const LanguageDebug& log, const std::
     return lines;
 }
 
-const std::vector<std::string> BackEndPhases = {
-    "开始预编译!",   "开始词法分析!", "开始语法分析!",  "开始语法检查!",     "LibSemanticAnalyzer:",
-    "开始语义分析!", "语义分析结束!", "开始语义检查!", "开始生成目标代码!", "开始优化代码!"};
+const std::vector<std::string> BackEndPhases = {"开始预编译!",   "开始词法分析!",        "开始语法分析!",
+                                                "开始语法检查!", "LibSemanticAnalyzer:", "开始语义分析!",
+                                                "语义分析结束!", "开始语义检查!",        "开始生成目标代码!",
+                                                "开始优化代码!"};
 
 TEST(BackEnd, AnalysesChecksAndCompilesTheStatementsAfterTheFrontEnd)
 {
@@ -71,8 +72,8 @@ TEST(BackEnd, AnalysesChecksAndCompilesTheStatementsAfterTheFrontEnd)
     // The phases in order, each announced once.
     EXPECT_EQ(PhasesIn(log, BackEndPhases),
               (std::vector<std::string>{"开始预编译!", "开始词法分析!", "开始语法分析!", "开始语法检查!",
-                                        "LibSemanticAnalyzer:", "开始语义分析!", "语义分析结束!",
-                                        "开始语义检查!", "开始生成目标代码!"}));
+                                        "LibSemanticAnalyzer:", "开始语义分析!", "语义分析结束!", "开始语义检查!",
+                                        "开始生成目标代码!"}));
     EXPECT_EQ(LinesStartingWith(log, "语义分析后: 表名=").size(), trees.size());
     ASSERT_EQ(trees.size(), 5u);
     const std::string counter = std::to_string(data.GetVariableByName("counter")->GetId());
@@ -103,8 +104,8 @@ TEST(BackEnd, ChecksButDoesNotCompileAfterAnError)
         const char* statement;
         int code;
     };
-    for (const Case& test : {Case{R"(sensor.motion==1@ResetVar(\"nosuch\",\"1\"))", 5840},
-                             Case{"counter==1@counter=nosuch", 5570}}) {
+    for (const Case& test :
+         {Case{R"(sensor.motion==1@ResetVar(\"nosuch\",\"1\"))", 5840}, Case{"counter==1@counter=nosuch", 5570}}) {
         SCOPED_TRACE(test.statement);
         Data data(VerboseProject().Restate(4, test.statement).Text());
         const LanguageDebug& log = *data.GetLanguageDebug();
@@ -137,37 +138,32 @@ TEST(BackEnd, CompilesTheExampleThroughTargetCode)
         analysed += line + "\n";
     for (const char* word : {"工作日", "双休日", "星期", "阴历", "阳历", "07:00:00", "延时"})
         EXPECT_EQ(analysed.find(word), std::string::npos) << word;
-    for (const char* test : {"WeekDay( 31)", "WeekDay( 96)", "WeekDay( 32)",
-                             "TimeRange( -1, -1, -1, 25200, -1, -1, -1, 28800)",
-                             "TimeRange( 26, 12, 24, 0, 26, 12, 26, 0)", "LunarTime( 8, 15)",
-                             "TimeRange( -1, 1, 1, 0, -1, 1, 1, 86399)", "StartParallel()",
-                             "EndParallel()", "Go( 1, -1, -1)", "Delay( 1, 10,",
-                             "Delay( 2, 1800,", "Delay( 3, 90,", "CancelDelay( 3)"})
+    for (const char* test :
+         {"WeekDay( 31)", "WeekDay( 96)", "WeekDay( 32)", "TimeRange( -1, -1, -1, 25200, -1, -1, -1, 28800)",
+          "TimeRange( 26, 12, 24, 0, 26, 12, 26, 0)", "LunarTime( 8, 15)", "TimeRange( -1, 1, 1, 0, -1, 1, 1, 86399)",
+          "StartParallel()", "EndParallel()", "Go( 1, -1, -1)", "Delay( 1, 10,", "Delay( 2, 1800,", "Delay( 3, 90,",
+          "CancelDelay( 3)"})
         EXPECT_NE(analysed.find(test), std::string::npos) << test;
 
     // Compiled: variables, named values and calls as ids.
     const auto id = [&data](const char* function) {
         return std::to_string(data.GetFunctions().at(function).at(0)->GetId());
     };
-    const auto variable = [&data](const char* name) {
-        return std::to_string(data.GetVariableByName(name)->GetId());
-    };
+    const auto variable = [&data](const char* name) { return std::to_string(data.GetVariableByName(name)->GetId()); };
     ASSERT_EQ(trees.size(), 27u);
     EXPECT_EQ(trees[4]->ToString(), "( " + id("WeekDay") + "( 31) , " + id("TimeRange") +
-                                        "( -1, -1, -1, 25200, -1, -1, -1, 28800) , " +
-                                        variable("hallSensor.motion") + " == 1 ) ,( 1 ) @ " +
-                                        variable("livingLight.switch") + " = 1 ; " +
+                                        "( -1, -1, -1, 25200, -1, -1, -1, 28800) , " + variable("hallSensor.motion") +
+                                        " == 1 ) ,( 1 ) @ " + variable("livingLight.switch") + " = 1 ; " +
                                         id("livingLight.dim") + "( 60)");
-    EXPECT_EQ(trees[14]->ToString(), "( " + variable("frontDoor.state") + " == 0 , " +
-                                         variable("hallSensor.motion") + " == 0 ) ,( 1 ) @ " +
-                                         variable("frontDoor.state") + " = 2 : " + id("Beep") + "( 1)");
-    EXPECT_EQ(trees[19]->ToString(), "( " + variable("hallSensor.motion") + " == 1 , " +
-                                         variable("homeMode") + " == 2 ) ,( 1 ) @ " + id("Go") +
-                                         "( 1, -1, -1)");
+    EXPECT_EQ(trees[14]->ToString(), "( " + variable("frontDoor.state") + " == 0 , " + variable("hallSensor.motion") +
+                                         " == 0 ) ,( 1 ) @ " + variable("frontDoor.state") + " = 2 : " + id("Beep") +
+                                         "( 1)");
+    EXPECT_EQ(trees[19]->ToString(), "( " + variable("hallSensor.motion") + " == 1 , " + variable("homeMode") +
+                                         " == 2 ) ,( 1 ) @ " + id("Go") + "( 1, -1, -1)");
     const std::vector<std::string> listed = LinesStartingWith(log, "目标代码:: 表名=");
     ASSERT_EQ(listed.size(), trees.size());
     EXPECT_EQ(listed[0].rfind("目标代码:: 表名=主控，逻辑编号=1   ", 0), 0u);
     EXPECT_EQ(listed[21].rfind("目标代码:: 表名=夜间模式，逻辑编号=22   ", 0), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/MessageCodeTable.h"
-#include "driver/Exports.h"
-#include "driver/SyntaxCheck.h"
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
+#include "driver/Exports.h"
+#include "driver/SyntaxCheck.h"
+#include "model/MessageCodeTable.h"
 
 // Broken and hostile projects: each gets a result JSON whose log holds a
 // message, and no crash, hang or leak (the sanitizer builds watch the latter).
@@ -180,7 +180,8 @@ TEST(BadInput, TablesOfTheWrongJsonTypeGiveMessages)
 TEST(BadInput, NumbersTooLargeForSixtyFourBitsGiveMessages)
 {
     const std::string project = ExampleProject();
-    for (const char* number : {"18446744073709551616", "-9223372036854775809", "1e400", "123456789012345678901234567890"}) {
+    for (const char* number :
+         {"18446744073709551616", "-9223372036854775809", "1e400", "123456789012345678901234567890"}) {
         std::string changed = project;
         ReplaceAll(changed, "\"objectId\": 1,", std::string("\"objectId\": ") + number + ",");
         ASSERT_NE(changed, project);
@@ -194,7 +195,8 @@ std::string WithFirst(const char* table, const char* key, const std::string& tex
 {
     rapidjson::Document project;
     project.Parse(ExampleProject().c_str());
-    project[table][0][key].SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), project.GetAllocator());
+    project[table][0][key].SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()),
+                                     project.GetAllocator());
     return Write(project);
 }
 
@@ -255,11 +257,11 @@ std::string GreenhouseProject(const std::string& vmFileType,
     std::string text = ExampleProject("minicore.json");
     if (vmFileType != "4") {
         for (const auto& entry : std::vector<std::pair<std::string, std::string>>{{"VMFileType", vmFileType},
-                                                                                 {"VMAppFileType", "0"},
-                                                                                 {"CompilerAppFileVersion", "1.0"},
-                                                                                 {"VMSysFileVersion", "1.0"},
-                                                                                 {"VMAppFileVersion", "1.0"},
-                                                                                 {"VMFileVariableRule", "3"}})
+                                                                                  {"VMAppFileType", "0"},
+                                                                                  {"CompilerAppFileVersion", "1.0"},
+                                                                                  {"VMSysFileVersion", "1.0"},
+                                                                                  {"VMAppFileVersion", "1.0"},
+                                                                                  {"VMFileVariableRule", "3"}})
             text = Reconfigured(text, entry.first, entry.second);
     }
     for (const auto& entry : entries)
@@ -278,7 +280,7 @@ std::string GreenhouseProject(const std::string& vmFileType,
 
 struct CompileOutcome {
     std::vector<int> codes;  // of the logged messages, in order
-    std::string file;        // the Base64 text of the file
+    std::string file;  // the Base64 text of the file
 };
 
 CompileOutcome CompileOutcomeOf(const std::string& project)
@@ -334,14 +336,17 @@ TEST(BadInput, ProjectsOverTheMakersLimitsGetTheirMessageAndNoFile)
         {"256 micro-kernel statements", "4", {}, 256, MessageRow::LogicDataPackFailed},
         {"BytesPerFile no number", "2", {{"BytesPerFile", "big"}}, 0, MessageRow::BadFileSizeLimit},
         {"BytesPerLogic no number", "2", {{"BytesPerLogic", "-1"}}, 0, MessageRow::BadBytesPerStatementLimit},
-        {"LogicAmountPerEvent no number", "2", {{"LogicAmountPerEvent", "1.5"}}, 0,
+        {"LogicAmountPerEvent no number",
+         "2",
+         {{"LogicAmountPerEvent", "1.5"}},
+         0,
          MessageRow::BadStatementsPerEventLimit},
         {"TokensPerSublogic past 32 bits", "2", {{"TokensPerSublogic", "99999999999"}}, 0, MessageRow::BadNodeLimit},
     };
     for (const Case& limit : cases) {
         SCOPED_TRACE(limit.what);
-        const CompileOutcome outcome =
-            CompileOutcomeOf(GreenhouseProject(limit.vmFileType, limit.entries, limit.statements));
+        const CompileOutcome outcome = CompileOutcomeOf(
+            GreenhouseProject(limit.vmFileType, limit.entries, limit.statements));
         EXPECT_NE(std::find(outcome.codes.begin(), outcome.codes.end(), MessageCodeTable[limit.row].msgCode),
                   outcome.codes.end());
         EXPECT_EQ(outcome.file, "");

@@ -11,14 +11,14 @@
 #include <thread>
 #include <vector>
 
-#include "language/core/output/MakerProject.h"
-#include "language/core/output/MediaFileReader.h"
-#include "ProjectBuilder.h"
 #include "OutputPaths.h"
+#include "ProjectBuilder.h"
 #include "ProjectFiles.h"
-#include "model/GlobalServices.h"
 #include "driver/Exports.h"
 #include "driver/LC.h"
+#include "language/core/output/MakerProject.h"
+#include "language/core/output/MediaFileReader.h"
+#include "model/GlobalServices.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST(Exports, CompileReadsNullTextsAndNegativeLengthsAsTheEmptyProject)
 
 TEST(Exports, CompileReturnsEveryMessageByLevelWhenVerbose)
 {
-    const std::string result = CompileText(VerboseFaultyProject.data(), static_cast<int32_t>(VerboseFaultyProject.size()));
+    const std::string result = CompileText(VerboseFaultyProject.data(),
+                                           static_cast<int32_t>(VerboseFaultyProject.size()));
     rapidjson::Document document;
     ASSERT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
     EXPECT_STREQ(document["binBase64File"].GetString(), "");
@@ -109,10 +110,10 @@ TEST(Exports, VerboseSuccessfulCompileAnnouncesEveryPhaseInOrder)
     const rapidjson::Value& log = document["log"];
     ASSERT_EQ(log.Size(), 2u) << result;
     EXPECT_STREQ(log[0]["type"].GetString(), "debug");
-    const std::vector<std::string> phases = {
-        u8"数据加载成功",   u8"开始预编译!",   u8"开始词法分析!",     u8"开始语法分析!",
-        u8"开始语法检查!", u8"开始语义分析!", u8"语义分析结束!",     u8"开始语义检查!",
-        u8"开始生成目标代码!", u8"开始打包", u8"编译完成"};
+    const std::vector<std::string> phases = {u8"数据加载成功",  u8"开始预编译!",   u8"开始词法分析!",
+                                             u8"开始语法分析!", u8"开始语法检查!", u8"开始语义分析!",
+                                             u8"语义分析结束!", u8"开始语义检查!", u8"开始生成目标代码!",
+                                             u8"开始打包",      u8"编译完成"};
     const std::string listing = u8"目标代码:: 表名=";
     std::vector<std::string> announced;
     std::vector<std::string> listed;
@@ -302,7 +303,8 @@ TEST(Exports, CompilesOnSeveralThreadsDoNotDisturbEachOther)
                 const std::string& project = projects[(t + r) % 3];
                 int32_t length = 0;
                 char* result = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
-                results[t * rounds + r] = result == nullptr ? "" : std::string(result, static_cast<std::size_t>(length));
+                results[t * rounds + r] = result == nullptr ? ""
+                                                            : std::string(result, static_cast<std::size_t>(length));
                 ReleaseMemory(result);
             }
         });

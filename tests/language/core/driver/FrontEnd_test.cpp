@@ -9,8 +9,8 @@
 #include "ProjectBuilder.h"
 #include "TreeText.h"
 #include "compiler/SyntaxTreeNode.h"
-#include "model/LanguageDebug.h"
 #include "driver/FrontEnd.h"
+#include "model/LanguageDebug.h"
 #include "store/Data.h"
 
 namespace {
@@ -29,8 +29,7 @@ project::ProjectBuilder ProjectWith(const std::vector<std::pair<int, std::string
     return builder;
 }
 
-std::string Project(const std::vector<std::pair<int, std::string>>& statements,
-                    bool debugMessages = false)
+std::string Project(const std::vector<std::pair<int, std::string>>& statements, bool debugMessages = false)
 {
     project::ProjectBuilder builder = ProjectWith(statements);
     if (debugMessages)
@@ -59,7 +58,7 @@ TEST(FrontEndTest, FreesTheStatementTextsOnceLexed)
     LoadedProject project(Project({{1, "alpha==1,beta==2@gamma=3:delta=4"}, {2, "epsilon>10@zeta=20"}}));
     StatementList trees = RunFrontEnd(&project.data);
     EXPECT_EQ(InfixTexts(trees.Get()), (std::vector<std::string>{" alpha == 1 , beta == 2 @ gamma = 3 : delta = 4",
-                                                           " epsilon > 10 @ zeta = 20"}));
+                                                                 " epsilon > 10 @ zeta = 20"}));
     ASSERT_EQ(project.data.GetLogics().size(), 2u);
     for (const auto& [no, logic] : project.data.GetLogics()) {
         EXPECT_EQ(logic->GetLogicDes(), "") << no;
@@ -69,11 +68,10 @@ TEST(FrontEndTest, FreesTheStatementTextsOnceLexed)
 
 TEST(FrontEndTest, GivesOneTreePerStatementAndSkipsStatementsWithoutTokens)
 {
-    LoadedProject project(
-        Project({{1, "a==1@b=2"}, {2, "!"}, {4, "c>1@d=1:d=0"}, {9, "(e+g),k==2@h=3"}}));
+    LoadedProject project(Project({{1, "a==1@b=2"}, {2, "!"}, {4, "c>1@d=1:d=0"}, {9, "(e+g),k==2@h=3"}}));
     StatementList trees = RunFrontEnd(&project.data);
-    EXPECT_EQ(InfixTexts(trees.Get()), (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0",
-                                                           "( e + g ) , k == 2 @ h = 3"}));
+    EXPECT_EQ(InfixTexts(trees.Get()),
+              (std::vector<std::string>{" a == 1 @ b = 2", " c > 1 @ d = 1 : d = 0", "( e + g ) , k == 2 @ h = 3"}));
     EXPECT_TRUE(project.At(ErrorLevel).empty());
     ASSERT_EQ(trees.size(), 3u);
     EXPECT_EQ(trees[1]->GetToken()->GetRowNo(), 4);
@@ -166,4 +164,4 @@ TEST(FrontEndTest, AThrowAfterTheLexingFreesTheTokens)
     EXPECT_EQ(store.GetLogics().size(), 3u);
 }
 
-} // namespace
+}  // namespace

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "language/core/output/MakerProject.h"
 #include "ProjectFiles.h"
 #include "driver/LC.h"
+#include "language/core/output/MakerProject.h"
 
 namespace {
 
@@ -91,8 +91,7 @@ TEST(LC, FileVersionTwoSucceedsWithoutAFile)
     const Compiled verbose = CompileProject(Reconfigured(project, "DebugMessage", "true"));
     EXPECT_TRUE(verbose.succeeded);
     EXPECT_EQ(verbose.file, "");
-    EXPECT_EQ(Phases(verbose, {u8"开始优化代码!", u8"开始生成目标代码!", u8"开始打包", u8"打包失败",
-                               u8"编译完成"}),
+    EXPECT_EQ(Phases(verbose, {u8"开始优化代码!", u8"开始生成目标代码!", u8"开始打包", u8"打包失败", u8"编译完成"}),
               (std::vector<std::string>{u8"开始优化代码!", u8"开始打包", u8"打包失败", u8"编译完成"}));
     EXPECT_EQ(verbose.At("warning"), std::vector<std::string>{u8"编译器通用文件版本号为{2.0}，不生成文件"});
     EXPECT_TRUE(verbose.At("error").empty());
@@ -105,8 +104,7 @@ TEST(LC, FileVersionTwoWritesNoPackedFileEvenWithPaths)
     std::remove(bin.c_str());
     LC driver;
     driver.SetOutputPaths(bin, log);
-    const Compiled compiled =
-        CompileProject(VersionTwoProject(), driver);
+    const Compiled compiled = CompileProject(VersionTwoProject(), driver);
     EXPECT_TRUE(compiled.succeeded);
     EXPECT_EQ(driver.FailedOutputFiles(), NoOutputFile);
     EXPECT_FALSE(std::ifstream(bin).good());

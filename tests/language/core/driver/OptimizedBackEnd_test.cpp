@@ -59,4 +59,4 @@ TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "开始生成目标代码!"), texts.end());
 }
 
-} // namespace
+}  // namespace

@@ -7,9 +7,9 @@
 
 #include "OutputPaths.h"
 #include "ProjectFiles.h"
+#include "driver/OutputFiles.h"
 #include "model/ILanguageDebug.h"
 #include "model/OutPut.h"
-#include "driver/OutputFiles.h"
 
 namespace {
 

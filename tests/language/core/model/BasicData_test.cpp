@@ -186,7 +186,10 @@ TEST(BasicData, WritesOneBareValuePerType)
         {Make([](BasicData& v) { v.SetDouble(0.1); }), "0.1"},
         {Make([](BasicData& v) { v.SetString("誠\"淺"); }), "\"誠\\\"淺\""},
         {Make([](BasicData& v) { v.SetString(std::string("a\0b", 3)); }), "\"a\""},
-        {Make([](BasicData& v) { v.SetArray({1, 2, 255}); }), "[1,2,255]"},
+        {Make([](BasicData& v) {
+             v.SetArray({1, 2, 255});
+         }),
+         "[1,2,255]"},
         // No value to write: null, never an empty spot.
         {Make([](BasicData& v) { v.SetNull(); }), "null"},
         {Make([infinity](BasicData& v) { v.SetFloat(infinity); }), "null"},
@@ -216,10 +219,8 @@ TEST(BasicData, PacksEveryTypeCompletely)
         {Make([](BasicData& v) { v.SetUInt32(4000000000u); }), "CE EE 6B 28 00"},
         {Make([](BasicData& v) { v.SetTime32(86399); }), "CE 00 01 51 7F"},
         {Make([](BasicData& v) { v.SetInt64(int64_t{1} << 40); }), "CF 00 00 01 00 00 00 00 00"},
-        {Make([](BasicData& v) { v.SetInt64(std::numeric_limits<int64_t>::min()); }),
-         "D3 80 00 00 00 00 00 00 00"},
-        {Make([](BasicData& v) { v.SetUInt64(std::numeric_limits<uint64_t>::max()); }),
-         "CF FF FF FF FF FF FF FF FF"},
+        {Make([](BasicData& v) { v.SetInt64(std::numeric_limits<int64_t>::min()); }), "D3 80 00 00 00 00 00 00 00"},
+        {Make([](BasicData& v) { v.SetUInt64(std::numeric_limits<uint64_t>::max()); }), "CF FF FF FF FF FF FF FF FF"},
         {Make([](BasicData& v) { v.SetFloat(1.5f); }), "CA 3F C0 00 00"},
         // Doubles pack as 32-bit floats, as the virtual machine reads them.
         {Make([](BasicData& v) { v.SetDouble(0.1); }), "CA 3D CC CC CD"},
@@ -229,7 +230,10 @@ TEST(BasicData, PacksEveryTypeCompletely)
         {Make([](BasicData& v) { v.SetArray({}); }), "90"},
         {Make([](BasicData& v) { v.SetArray(std::vector<unsigned char>(10, 200)); }),
          "9A CC C8 CC C8 CC C8 CC C8 CC C8 CC C8 CC C8 CC C8 CC C8 CC C8"},
-        {Make([](BasicData& v) { v.SetArray({0, 127, 128}); }), "93 00 7F CC 80"},
+        {Make([](BasicData& v) {
+             v.SetArray({0, 127, 128});
+         }),
+         "93 00 7F CC 80"},
         {Make([](BasicData& v) { v.SetNull(); }), ""},
     };
     for (const Case& c : cases) {
@@ -283,7 +287,10 @@ TEST(BasicData, PrintsItselfByType)
         {Make([](BasicData& v) { v.SetFloat(1.5f); }), GlobalTypeConvert->DoubleToString(1.5)},
         {Make([](BasicData& v) { v.SetDouble(0.1); }), GlobalTypeConvert->DoubleToString(0.1)},
         {Make([](BasicData& v) { v.SetTime32(86399); }), GlobalTypeConvert->DoubleToString(86399)},
-        {Make([](BasicData& v) { v.SetArray({1, 2, 255}); }), "[1,2,255]"},
+        {Make([](BasicData& v) {
+             v.SetArray({1, 2, 255});
+         }),
+         "[1,2,255]"},
         {Make([](BasicData& v) { v.SetNull(); }), "null"},
         {BasicData("誠 text"), "誠 text"},
     };

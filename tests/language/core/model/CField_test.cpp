@@ -129,7 +129,7 @@ struct ValueCase {
     const char* constant;
     bool accepted;
     const char* text;  // the token's text afterwards
-    int32_t kind;      // the token's kind afterwards
+    int32_t kind;  // the token's kind afterwards
 };
 
 TEST(CFieldValue, RangesTakeNumbersOfTheFieldsTypeAtFullWidth)
@@ -158,16 +158,14 @@ TEST(CFieldValue, RangesTakeNumbersOfTheFieldsTypeAtFullWidth)
         {DataTypeUInt32, "[0,4000000000]", "4000000001", false, "4000000001", TokenUnknown},
         {DataTypeInt64, "[0,9999999999]", "9999999999", true, "9999999999", TokenUnknown},
         {DataTypeInt64, "[0,9999999999]", "10000000000", false, "10000000000", TokenUnknown},
-        {DataTypeInt64, "[-9223372036854775808,0]", "-9223372036854775808", true, "-9223372036854775808",
-         TokenUnknown},
+        {DataTypeInt64, "[-9223372036854775808,0]", "-9223372036854775808", true, "-9223372036854775808", TokenUnknown},
         // 64-bit integers are compared exactly, not as doubles.
         {DataTypeUInt64, "[0,18446744073709551614]", "18446744073709551615", false, "18446744073709551615",
          TokenUnknown},
         {DataTypeUInt64, "[0,18446744073709551615]", "18446744073709551615", true, "18446744073709551615",
          TokenUnknown},
         {DataTypeInt64, "[0,9007199254740992]", "9007199254740993", false, "9007199254740993", TokenUnknown},
-        {DataTypeInt64, "[-1,99999999999999999999]", "9223372036854775807", true, "9223372036854775807",
-         TokenUnknown},
+        {DataTypeInt64, "[-1,99999999999999999999]", "9223372036854775807", true, "9223372036854775807", TokenUnknown},
         // Reals at double precision, never single.
         {DataTypeFloat, "[0,0.1]", "0.1", true, "0.1", TokenUnknown},
         {DataTypeFloat, "[0.1,1]", "0.1", true, "0.1", TokenUnknown},

@@ -13,8 +13,8 @@
 
 namespace {
 
-CFunction Function(int32_t classId, int32_t returnType, const std::vector<int32_t>& paramTypes,
-                   const std::string& key, int32_t isSynchronize)
+CFunction Function(int32_t classId, int32_t returnType, const std::vector<int32_t>& paramTypes, const std::string& key,
+                   int32_t isSynchronize)
 {
     CFunction function("f", 3, returnType, Params(paramTypes));
     function.classId = classId;
@@ -79,9 +79,9 @@ TEST(CFunction, PacksItsRowAsMessagePackValuesWithoutKeys)
     EXPECT_EQ(Packed(Function(-1, DataTypeVoid, {}, "k", 0), nullptr),
               (std::vector<unsigned char>{0x00, 0x06, 0x90, 0xFF, 0xA1, 'k'}));
     // A negative isSynchronize takes the 9-byte unsigned form.
-    EXPECT_EQ(Packed(Function(-2, DataTypeBool, {}, "", -1), nullptr),
-              (std::vector<unsigned char>{0xCF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x90, 0xFE,
-                                          0xA0}));
+    EXPECT_EQ(
+        Packed(Function(-2, DataTypeBool, {}, "", -1), nullptr),
+        (std::vector<unsigned char>{0xCF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x90, 0xFE, 0xA0}));
 }
 
 struct DecodeCase {

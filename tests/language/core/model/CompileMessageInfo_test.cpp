@@ -21,10 +21,9 @@ CompileMessageInfo SampleMessage()
 }
 
 // GBK passes unchanged: the trail byte 5C of 誠 is no backslash to escape.
-const std::string sampleJson =
-    "{\"msgCode\":3060,\"rowNo\":12,\"pos\":3,"
-    "\"text\":\"变量表中变量{誠\\\"x\\\"}重复定义！\",\"codeDesc\":\"变量重定义\","
-    "\"keywords\":{\"tableName\":\"变量表\",\"variableName\":\"誠\"}}";
+const std::string sampleJson = "{\"msgCode\":3060,\"rowNo\":12,\"pos\":3,"
+                               "\"text\":\"变量表中变量{誠\\\"x\\\"}重复定义！\",\"codeDesc\":\"变量重定义\","
+                               "\"keywords\":{\"tableName\":\"变量表\",\"variableName\":\"誠\"}}";
 
 TEST(CompileMessageInfo, WritesKeysInOrderWithKeywordsByName)
 {
@@ -57,8 +56,7 @@ TEST(CompileMessageInfo, ReadsMembersByTheMissingValueRule)
     };
     const std::vector<Case> cases = {
         {R"({"msgCode":"5","text":null})", -1, -1, "lc_str_null", "", 0},
-        {R"({"msgCode":3000000000,"rowNo":2.0,"text":5,"codeDesc":[]})", -1, -1, "lc_str_invalid",
-         "lc_str_invalid", 0},
+        {R"({"msgCode":3000000000,"rowNo":2.0,"text":5,"codeDesc":[]})", -1, -1, "lc_str_invalid", "lc_str_invalid", 0},
         {R"({"msgCode":7,"msgCode":8,"rowNo":-4,"keywords":null})", 8, -4, "", "", 0},
         {R"({"keywords":{"a":"b","c":1,"d":null},"other":1})", -1, -1, "", "", 1},
         {R"([1,2])", -1, -1, "", "", 0},
@@ -100,14 +98,10 @@ TEST(CompileMessage, BuildersSetLevelCodeRowAndKeywords)
     };
     const std::vector<Case> cases = {
         {"FromIndex", CompileMessage::FromIndex(54, "t", 2), 2, 3404, "逻辑语句为空", -1, -1, 0},
-        {"ErrorFromIndex", CompileMessage::ErrorFromIndex(53, "t", keywords), 3, 3403,
-         "逻辑编号不唯一", -1, -1, 1},
-        {"FromIndexAt", CompileMessage::FromIndexAt(105, 6, 2, "t", keywords, 1), 1, 5201,
-         "出现非法操作符", 6, 2, 1},
-        {"FromIndexAt outside the table", CompileMessage::FromIndexAt(181, 6, 2, "t", {}, 3), 3, 181,
-         "", 6, 2, 0},
-        {"FromCode", CompileMessage::FromCode(10, 1, 2, "t", "说明", keywords, 0), 0, 10, "说明", 1,
-         2, 1},
+        {"ErrorFromIndex", CompileMessage::ErrorFromIndex(53, "t", keywords), 3, 3403, "逻辑编号不唯一", -1, -1, 1},
+        {"FromIndexAt", CompileMessage::FromIndexAt(105, 6, 2, "t", keywords, 1), 1, 5201, "出现非法操作符", 6, 2, 1},
+        {"FromIndexAt outside the table", CompileMessage::FromIndexAt(181, 6, 2, "t", {}, 3), 3, 181, "", 6, 2, 0},
+        {"FromCode", CompileMessage::FromCode(10, 1, 2, "t", "说明", keywords, 0), 0, 10, "说明", 1, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

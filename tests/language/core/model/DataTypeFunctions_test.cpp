@@ -27,8 +27,8 @@ TEST(DataTypeFunctions, IdsByExactName)
         const char* name;
         int32_t type;
     } cases[] = {
-        {"void", 1},  {"bool", 2},   {"int32", 7}, {"uint64", 10}, {"time32", 13}, {"array", 15},
-        {"Int32", 0}, {"int32 ", 0}, {"unknow", 0}, {"", 0},       {"null", 0},    {"int", 0},
+        {"void", 1},  {"bool", 2},   {"int32", 7},  {"uint64", 10}, {"time32", 13}, {"array", 15},
+        {"Int32", 0}, {"int32 ", 0}, {"unknow", 0}, {"", 0},        {"null", 0},    {"int", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.type, GetDataTypeByName(c.name)) << c.name;
@@ -47,48 +47,46 @@ TEST(DataTypeFunctions, AssignabilityTable)
     // Sources each target accepts besides null (16); targets not listed
     // accept nothing, null included.
     const std::set<int32_t> accepted[17] = {
-        {},                    // unknow
-        {},                    // void
-        {2},                   // bool
-        {3},                   // int8
-        {4},                   // uint8
-        {3, 4, 5},             // int16
-        {4, 6},                // uint16
-        {3, 4, 5, 6, 7},       // int32
-        {4, 6, 8},             // uint32
-        {3, 4, 5, 6, 7, 8, 9}, // int64
-        {4, 6, 8, 10},         // uint64
-        {3, 4, 5, 6, 7, 8, 9, 10, 11},     // float
-        {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, // double
-        {4, 6, 8, 10, 13},     // time32
-        {14},                  // string
-        {},                    // array
-        {},                    // null
+        {},  // unknow
+        {},  // void
+        {2},  // bool
+        {3},  // int8
+        {4},  // uint8
+        {3, 4, 5},  // int16
+        {4, 6},  // uint16
+        {3, 4, 5, 6, 7},  // int32
+        {4, 6, 8},  // uint32
+        {3, 4, 5, 6, 7, 8, 9},  // int64
+        {4, 6, 8, 10},  // uint64
+        {3, 4, 5, 6, 7, 8, 9, 10, 11},  // float
+        {3, 4, 5, 6, 7, 8, 9, 10, 11, 12},  // double
+        {4, 6, 8, 10, 13},  // time32
+        {14},  // string
+        {},  // array
+        {},  // null
     };
     for (int32_t target = -2; target <= 18; ++target) {
         for (int32_t source = -2; source <= 18; ++source) {
             bool expected = false;
             if (target >= 0 && target <= 16) {
-                expected = accepted[target].count(source) != 0 ||
-                           (source == 16 && target >= 2 && target <= 14);
+                expected = accepted[target].count(source) != 0 || (source == 16 && target >= 2 && target <= 14);
             }
-            EXPECT_EQ(expected, IsDataTypeAssignable(target, source))
-                << "target " << target << ", source " << source;
+            EXPECT_EQ(expected, IsDataTypeAssignable(target, source)) << "target " << target << ", source " << source;
         }
     }
 }
 
 TEST(DataTypeFunctions, AssignabilityRowsThatMatter)
 {
-    EXPECT_FALSE(IsDataTypeAssignable(7, 8));   // uint32 into int32
-    EXPECT_TRUE(IsDataTypeAssignable(9, 8));    // uint32 into int64
+    EXPECT_FALSE(IsDataTypeAssignable(7, 8));  // uint32 into int32
+    EXPECT_TRUE(IsDataTypeAssignable(9, 8));  // uint32 into int64
     EXPECT_FALSE(IsDataTypeAssignable(9, 10));  // uint64 into int64
     EXPECT_TRUE(IsDataTypeAssignable(11, 10));  // uint64 into float
-    EXPECT_FALSE(IsDataTypeAssignable(15, 15)); // array into array
+    EXPECT_FALSE(IsDataTypeAssignable(15, 15));  // array into array
     EXPECT_TRUE(IsDataTypeAssignable(14, 16));  // null into string
-    EXPECT_FALSE(IsDataTypeAssignable(7, 2));   // bool into int32
-    EXPECT_FALSE(IsDataTypeAssignable(2, 7));   // int32 into bool
-    EXPECT_FALSE(IsDataTypeAssignable(8, 3));   // int8 into uint32
+    EXPECT_FALSE(IsDataTypeAssignable(7, 2));  // bool into int32
+    EXPECT_FALSE(IsDataTypeAssignable(2, 7));  // int32 into bool
+    EXPECT_FALSE(IsDataTypeAssignable(8, 3));  // int8 into uint32
 }
 
 TEST(DataTypeFunctions, ParseConstantGivesTheSmallestFittingType)
@@ -149,8 +147,8 @@ TEST(DataTypeFunctions, ParseConstantLeavesNumbersNoTypeHoldsUnset)
 {
     // The hexadecimal constant beyond 64 bits has no value: never a wrapped
     // or zero one.
-    for (const char* text : {"18446744073709551616", "-9223372036854775809", "0x1FFFFFFFFFFFFFFFF",
-                             "0x10000000000000000"}) {
+    for (const char* text :
+         {"18446744073709551616", "-9223372036854775809", "0x1FFFFFFFFFFFFFFFF", "0x10000000000000000"}) {
         int32_t type = -1;
         const BasicData value = ParseConstant(text, type);
         EXPECT_EQ(0, type) << text;
@@ -167,19 +165,59 @@ TEST(DataTypeFunctions, ConstantTypesAtTheEdges)
         int32_t type;
     } cases[] = {
         // Signs and leading zeros.
-        {"+0", 4}, {"-0", 4}, {"+256", 6}, {"00255", 4}, {"000256", 6}, {"-000128", 3}, {"-0000", 4},
-        {"--1", 14}, {"+-1", 14}, {"1-", 14}, {"+", 14}, {"-", 14},
+        {"+0", 4},
+        {"-0", 4},
+        {"+256", 6},
+        {"00255", 4},
+        {"000256", 6},
+        {"-000128", 3},
+        {"-0000", 4},
+        {"--1", 14},
+        {"+-1", 14},
+        {"1-", 14},
+        {"+", 14},
+        {"-", 14},
         // The limits of each integer type, on both sides.
-        {"128", 4}, {"-127", 3}, {"32767", 6}, {"65535", 6}, {"-32768", 5}, {"2147483647", 8},
-        {"2147483648", 8}, {"-2147483648", 7}, {"9223372036854775807", 10}, {"9223372036854775808", 10},
-        {"-9223372036854775809", 0}, {"18446744073709551616", 0}, {"99999999999999999999999", 0},
-        {"00018446744073709551615", 10}, {longDigits, 0}, {longDigits + "1", 14},
+        {"128", 4},
+        {"-127", 3},
+        {"32767", 6},
+        {"65535", 6},
+        {"-32768", 5},
+        {"2147483647", 8},
+        {"2147483648", 8},
+        {"-2147483648", 7},
+        {"9223372036854775807", 10},
+        {"9223372036854775808", 10},
+        {"-9223372036854775809", 0},
+        {"18446744073709551616", 0},
+        {"99999999999999999999999", 0},
+        {"00018446744073709551615", 10},
+        {longDigits, 0},
+        {longDigits + "1", 14},
         // Hexadecimal constants: the unsigned type of their value.
-        {"0x0", 4}, {"0x00FF", 4}, {"0xffff", 6}, {"0x10000", 8}, {"0xFFFFFFFF", 8}, {"0x100000000", 10},
-        {"0x", 14}, {"0xG1", 14}, {"-0x1", 14}, {"+0x1", 14}, {"0x1.5", 14}, {"x10", 14}, {"00x1", 14},
+        {"0x0", 4},
+        {"0x00FF", 4},
+        {"0xffff", 6},
+        {"0x10000", 8},
+        {"0xFFFFFFFF", 8},
+        {"0x100000000", 10},
+        {"0x", 14},
+        {"0xG1", 14},
+        {"-0x1", 14},
+        {"+0x1", 14},
+        {"0x1.5", 14},
+        {"x10", 14},
+        {"00x1", 14},
         // Decimals.
-        {"0.0", 11}, {"+1.5", 11}, {"-1.5", 11}, {"00.5", 11}, {"3.4e38", 14}, {"1.", 14}, {".5", 14},
-        {"1..5", 14}, {"-.5", 14},
+        {"0.0", 11},
+        {"+1.5", 11},
+        {"-1.5", 11},
+        {"00.5", 11},
+        {"3.4e38", 14},
+        {"1.", 14},
+        {".5", 14},
+        {"1..5", 14},
+        {"-.5", 14},
         {"340282346638528859811704183484516925440.0", 11},
         {"340282356779733661637539395458142568448.0", 12},
         {"-" + std::string(39, '9') + ".0", 12},
@@ -187,8 +225,21 @@ TEST(DataTypeFunctions, ConstantTypesAtTheEdges)
         {"0." + std::string(60, '0') + "1", 12},
         {"0." + std::string(400, '0') + "1", 0},
         // Blanks and words.
-        {"", 14}, {" ", 14}, {" 1", 14}, {"1 ", 14}, {"\t5", 14}, {"1\n", 14}, {"True", 2}, {"fALSE", 2},
-        {"true ", 14}, {"truex", 14}, {"Null", 14}, {"null ", 14}, {"nul", 14}, {"1 2", 14}, {"一", 14},
+        {"", 14},
+        {" ", 14},
+        {" 1", 14},
+        {"1 ", 14},
+        {"\t5", 14},
+        {"1\n", 14},
+        {"True", 2},
+        {"fALSE", 2},
+        {"true ", 14},
+        {"truex", 14},
+        {"Null", 14},
+        {"null ", 14},
+        {"nul", 14},
+        {"1 2", 14},
+        {"一", 14},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.type, GetConstantDataType(c.text)) << c.text;

@@ -17,14 +17,11 @@ public:
     MOCK_METHOD(bool, HasError, (), (const, override));
     MOCK_METHOD(void, SetLevelEnabled, (int, bool), (override));
     MOCK_METHOD(void, Print, (const std::string&, int), (override));
-    MOCK_METHOD(void, ReportWithCode,
-                (int, int, int, const std::string&, const std::string&, const KeywordMap&, int),
+    MOCK_METHOD(void, ReportWithCode, (int, int, int, const std::string&, const std::string&, const KeywordMap&, int),
                 (override));
-    MOCK_METHOD(void, ReportAtWithKeywords,
-                (int, int, int, const std::string&, const KeywordMap&, int), (override));
+    MOCK_METHOD(void, ReportAtWithKeywords, (int, int, int, const std::string&, const KeywordMap&, int), (override));
     MOCK_METHOD(void, ReportAt, (int, int, int, const std::string&, int), (override));
-    MOCK_METHOD(void, ReportWithKeywords, (int, const std::string&, const KeywordMap&, int),
-                (override));
+    MOCK_METHOD(void, ReportWithKeywords, (int, const std::string&, const KeywordMap&, int), (override));
     MOCK_METHOD(void, Report, (int, const std::string&, int), (override));
     MOCK_METHOD(void, ReportText, (const std::string&, int), (override));
 };

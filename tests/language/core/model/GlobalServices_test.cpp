@@ -24,7 +24,7 @@ struct ReadAtLoad {
 
 const ReadAtLoad readAtLoad;
 
-} // namespace
+}  // namespace
 
 TEST(GlobalServices, UsableFromAnotherFilesInitialiser)
 {

@@ -52,8 +52,7 @@ TEST(IntegerBytes, BytesOfEntryLen)
         uint32_t length;
         uint8_t bytes;
     } cases[] = {
-        {0, 0},        {1, 1},        {255, 1},        {256, 2},        {65535, 2},
-        {65536, 3},    {16777215, 3}, {16777216, 4},   {0xFFFFFFFF, 4},
+        {0, 0}, {1, 1}, {255, 1}, {256, 2}, {65535, 2}, {65536, 3}, {16777215, 3}, {16777216, 4}, {0xFFFFFFFF, 4},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.bytes, BytesOfEntryLen(c.length)) << c.length;

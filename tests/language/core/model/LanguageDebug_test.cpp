@@ -18,9 +18,7 @@ using Keywords = ILanguageDebug::KeywordMap;
 class ConsoleRedirect {
 public:
     explicit ConsoleRedirect(bool colours)
-        : m_console(platform::Console::Standard()),
-          m_stream(m_console.Stream()),
-          m_colours(m_console.UsesColours())
+        : m_console(platform::Console::Standard()), m_stream(m_console.Stream()), m_colours(m_console.UsesColours())
     {
         m_console.Redirect(m_output, colours);
     }
@@ -38,10 +36,7 @@ private:
 // What the output callback was handed, in order.
 std::vector<std::pair<CompileMessageInfo, int>> received;
 
-void Record(CompileMessageInfo info, int level)
-{
-    received.emplace_back(std::move(info), level);
-}
+void Record(CompileMessageInfo info, int level) { received.emplace_back(std::move(info), level); }
 
 class LanguageDebugTest : public ::testing::Test {
 protected:
@@ -51,10 +46,7 @@ protected:
         log.SetOutputCallback(Record);
     }
 
-    const std::vector<CompileMessageInfo>& Stored(int level) const
-    {
-        return log.GetMessages().at(level).items;
-    }
+    const std::vector<CompileMessageInfo>& Stored(int level) const { return log.GetMessages().at(level).items; }
 
     LanguageDebug log;
 };
@@ -67,9 +59,9 @@ TEST_F(LanguageDebugTest, StoresErrorsAlwaysAndOtherLevelsOnlyWhenVerbose)
         bool stored;
     };
     const std::vector<Case> cases = {
-        {false, 0, false}, {false, 1, false}, {false, 2, false}, {false, 3, true},
+        {false, 0, false}, {false, 1, false},  {false, 2, false}, {false, 3, true},
         {false, 7, false}, {false, -1, false}, {true, 0, true},   {true, 1, true},
-        {true, 2, true},   {true, 3, true},   {true, 7, true},   {true, -1, true},
+        {true, 2, true},   {true, 3, true},    {true, 7, true},   {true, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "verbose " << c.verbose << " level " << c.level);
@@ -107,14 +99,12 @@ TEST_F(LanguageDebugTest, ReportFormsFillCodeRowPositionAndKeywords)
         {"Report negative", [](LanguageDebug& l) { l.Report(-5, "t", 3); }, -5, "", -1, -1, {}},
         {"ReportText", [](LanguageDebug& l) { l.ReportText("t", 3); }, -1, "", -1, -1, {}},
         {"ReportAt", [](LanguageDebug& l) { l.ReportAt(0, 12, 4, "t", 3); }, 3000, "变量名为空", 12, 4, {}},
-        {"ReportWithKeywords", [&](LanguageDebug& l) { l.ReportWithKeywords(103, "t", names, 3); },
-         5006, "json解析失败，字段未定义或数据类型错误", -1, -1, names},
-        {"ReportAtWithKeywords",
-         [&](LanguageDebug& l) { l.ReportAtWithKeywords(132, 8, -1, "t", names, 3); }, 5452,
+        {"ReportWithKeywords", [&](LanguageDebug& l) { l.ReportWithKeywords(103, "t", names, 3); }, 5006,
+         "json解析失败，字段未定义或数据类型错误", -1, -1, names},
+        {"ReportAtWithKeywords", [&](LanguageDebug& l) { l.ReportAtWithKeywords(132, 8, -1, "t", names, 3); }, 5452,
          "语句对象关联表中逻辑编号对应的关联对象不存在", 8, -1, names},
         {"ReportWithCode takes code and description as given",
-         [&](LanguageDebug& l) { l.ReportWithCode(5, 2, 9, "t", "插件消息", names, 3); }, 5,
-         "插件消息", 2, 9, names},
+         [&](LanguageDebug& l) { l.ReportWithCode(5, 2, 9, "t", "插件消息", names, 3); }, 5, "插件消息", 2, 9, names},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,8 +179,8 @@ TEST_F(LanguageDebugTest, SetLevelEnabledChangesOnlyLevelsZeroToThree)
         uint32_t mask;
     };
     const std::vector<Case> cases = {
-        {0, true, 255}, {1, false, 252}, {3, false, 246}, {2, true, 254},
-        {-1, true, 254}, {-1, false, 254}, {4, false, 254}, {32, false, 254}, {33, false, 254},
+        {0, true, 255},   {1, false, 252}, {3, false, 246},  {2, true, 254},   {-1, true, 254},
+        {-1, false, 254}, {4, false, 254}, {32, false, 254}, {33, false, 254},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.on);
@@ -217,18 +207,15 @@ TEST(LanguageDebugConsole, PrintsErrorsWithTheirRowOnTheStandardConsole)
     const std::string red = "\x1b[31m";
     const std::string plain = "\x1b[0m";
     const std::vector<Case> cases = {
-        {"error with a row", false, [](LanguageDebug& l) { l.ReportAt(106, 12, 3, "语法错误{誠}", 3); },
-         false, u8"m_nRowNo:12\n语法错误{誠}\n"},
-        {"error without a row", false, [](LanguageDebug& l) { l.ReportAt(106, -1, 3, "语法错误", 3); },
-         false, u8"语法错误\n"},
-        {"row 0 is a row", false, [](LanguageDebug& l) { l.ReportAt(106, 0, -1, "e", 3); }, false,
-         "m_nRowNo:0\ne\n"},
-        {"error on a terminal is red", false, [](LanguageDebug& l) { l.ReportAt(106, 12, 3, "e", 3); },
-         true, red + "m_nRowNo:12" + plain + "\n" + red + "e" + plain + "\n"},
-        {"warning prints nothing, not even a colour", true,
-         [](LanguageDebug& l) { l.Report(106, "w", 2); }, true, ""},
-        {"discarded warning prints nothing", false, [](LanguageDebug& l) { l.Report(106, "w", 2); },
-         true, ""},
+        {"error with a row", false, [](LanguageDebug& l) { l.ReportAt(106, 12, 3, "语法错误{誠}", 3); }, false,
+         u8"m_nRowNo:12\n语法错误{誠}\n"},
+        {"error without a row", false, [](LanguageDebug& l) { l.ReportAt(106, -1, 3, "语法错误", 3); }, false,
+         u8"语法错误\n"},
+        {"row 0 is a row", false, [](LanguageDebug& l) { l.ReportAt(106, 0, -1, "e", 3); }, false, "m_nRowNo:0\ne\n"},
+        {"error on a terminal is red", false, [](LanguageDebug& l) { l.ReportAt(106, 12, 3, "e", 3); }, true,
+         red + "m_nRowNo:12" + plain + "\n" + red + "e" + plain + "\n"},
+        {"warning prints nothing, not even a colour", true, [](LanguageDebug& l) { l.Report(106, "w", 2); }, true, ""},
+        {"discarded warning prints nothing", false, [](LanguageDebug& l) { l.Report(106, "w", 2); }, true, ""},
         {"debug line prints nothing", true, [](LanguageDebug& l) { l.Print("p", 1); }, true, ""},
     };
     for (const Case& c : cases) {
@@ -248,9 +235,7 @@ TEST(LanguageDebugConsole, ColoursWhatTheCallbackPrintsByLevel)
     colours.clear();
     LanguageDebug log;
     log.SetVerbose(true);
-    log.SetOutputCallback([](CompileMessageInfo, int) {
-        colours.push_back(platform::Console::Standard().Colour());
-    });
+    log.SetOutputCallback([](CompileMessageInfo, int) { colours.push_back(platform::Console::Standard().Colour()); });
     for (int level : {0, 1, 2, 3, 9})
         log.ReportText("x", level);
     EXPECT_EQ(colours, (std::vector<int>{7, 7, 2, 4, 7}));
@@ -270,10 +255,12 @@ TEST(LanguageDebugFormat, FormatsFieldValueAndBytes)
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"数据类型", code, {0x01, 0x02}, false,
-         "数据类型 64，字节流-小端模式，小端编码0x01 02，大端编码0x02 01"},
+        {"数据类型", code, {0x01, 0x02}, false, "数据类型 64，字节流-小端模式，小端编码0x01 02，大端编码0x02 01"},
         {"数据类型", code, {0x01, 0x02}, true, "数据类型 64，字节流-大端模式大端编码0x02 01"},
-        {"变量key", key, {0xA2, 0x6B, 0x31}, false,
+        {"变量key",
+         key,
+         {0xA2, 0x6B, 0x31},
+         false,
          "变量key 变量{誠}，字节流-小端模式，小端编码0xA2 6B 31，大端编码0x31 6B A2"},
         {"空", code, {}, false, "空 64，字节流-小端模式，小端编码，大端编码"},
         {"空", code, {}, true, "空 64，字节流-大端模式大端编码"},

@@ -11,9 +11,7 @@ namespace {
 // Counts its own deletions, to show who deletes a descriptor.
 class CountedField : public LanguageField {
 public:
-    CountedField(int32_t dataType, int& deletions) : LanguageField(dataType), deletions(deletions)
-    {
-    }
+    CountedField(int32_t dataType, int& deletions) : LanguageField(dataType), deletions(deletions) {}
     ~CountedField() override { ++deletions; }
 
 private:
@@ -84,8 +82,7 @@ TEST(CustomObjectTest, DeletingThroughTheInterfaceDeletesEveryMember)
         IBasicObject* member = new BasicObject(name, new CountedField(14, deletions), nullptr);
         members[name] = member;
     }
-    ICustomObject* object =
-        new CustomObject("group", new CountedField(0, deletions), std::move(members));
+    ICustomObject* object = new CustomObject("group", new CountedField(0, deletions), std::move(members));
     EXPECT_EQ(object->GetName(), "group");
 
     std::string names;
@@ -109,4 +106,4 @@ TEST(CustomObjectTest, MembersCanBeLookedUpAndAdded)
     EXPECT_EQ(object->GetMembers().at("x")->GetName(), "x");
 }
 
-} // namespace
+}  // namespace

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ProjectFiles.h"
 #include "model/CompileConfigure.h"
 #include "model/GlobalServices.h"
 #include "model/LanguageTables.h"
 #include "model/LogicObjectItem.h"
-#include "ProjectFiles.h"
 #include "store/PlanarTableMap.h"
 
 namespace {

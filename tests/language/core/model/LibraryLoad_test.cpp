@@ -45,7 +45,8 @@ protected:
         ASSERT_NE(library, nullptr) << dlerror();
     }
 
-    template <typename Function> static Function* Export(const char* name)
+    template <typename Function>
+    static Function* Export(const char* name)
     {
         return reinterpret_cast<Function*>(dlsym(library, name));
     }
@@ -57,10 +58,7 @@ protected:
 void* LibraryLoadTest::library = nullptr;
 std::string* LibraryLoadTest::loadOutput = nullptr;
 
-TEST_F(LibraryLoadTest, LoadingWritesTheOperatorTableLineOnce)
-{
-    EXPECT_EQ(*loadOutput, "OperatorData\n");
-}
+TEST_F(LibraryLoadTest, LoadingWritesTheOperatorTableLineOnce) { EXPECT_EQ(*loadOutput, "OperatorData\n"); }
 
 TEST_F(LibraryLoadTest, OperatorTableExportAnswersTheBuiltTable)
 {
@@ -74,16 +72,14 @@ TEST_F(LibraryLoadTest, OperatorTableExportAnswersTheBuiltTable)
 
 TEST_F(LibraryLoadTest, TreeExportsWorkTogether)
 {
-    auto* makeToken =
-        Export<IToken*(const std::string&, int32_t, int32_t, int32_t, int32_t)>("newToken");
+    auto* makeToken = Export<IToken*(const std::string&, int32_t, int32_t, int32_t, int32_t)>("newToken");
     auto* makeNode = Export<ISyntaxTreeNode*(IToken*, ISyntaxTreeNode*)>("newSyntaxTreeNode");
     auto* makeVisitor = Export<ISyntaxTreeVistor*(IData*)>("newSyntaxTreeVistor");
     ASSERT_NE(makeToken, nullptr);
     ASSERT_NE(makeNode, nullptr);
     ASSERT_NE(makeVisitor, nullptr);
 
-    std::unique_ptr<ISyntaxTreeNode> root(
-        makeNode(makeToken(" + ", 2, 5, 5, TokenOperator), nullptr));
+    std::unique_ptr<ISyntaxTreeNode> root(makeNode(makeToken(" + ", 2, 5, 5, TokenOperator), nullptr));
     ASSERT_TRUE(root->AddChild(makeNode(makeToken("a", 0, 5, 5, TokenNamedValue), nullptr)));
     ASSERT_TRUE(root->AddChild(makeNode(makeToken("1", 4, 5, 5, TokenConstant), nullptr)));
     std::unique_ptr<ISyntaxTreeNode> empty(makeNode(nullptr, nullptr));
@@ -95,4 +91,4 @@ TEST_F(LibraryLoadTest, TreeExportsWorkTogether)
     EXPECT_EQ(root->ToString(), " a + 1");
 }
 
-} // namespace
+}  // namespace

@@ -42,8 +42,8 @@ TEST(MessageCodeTable, HoldsRowsByIndex)
 TEST(MessageCodeTable, FindsRowsByCode)
 {
     const std::vector<std::pair<int, std::vector<int>>> cases = {
-        {3000, {0}}, {3590, {70}}, {3900, {96}}, {5452, {131, 132}}, {5900, {175}},
-        {10000, {179}}, {10001, {180}}, {4000, {}},
+        {3000, {0}},   {3590, {70}},   {3900, {96}},   {5452, {131, 132}},
+        {5900, {175}}, {10000, {179}}, {10001, {180}}, {4000, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MessageRowsOfCode(c.first), c.second) << "code " << c.first;
@@ -83,8 +83,7 @@ TEST(MessageCodeTable, CodesAscend)
         if (index == 132)
             EXPECT_EQ(MessageCodeTable[index].msgCode, MessageCodeTable[index - 1].msgCode);
         else
-            EXPECT_GT(MessageCodeTable[index].msgCode, MessageCodeTable[index - 1].msgCode)
-                << "index " << index;
+            EXPECT_GT(MessageCodeTable[index].msgCode, MessageCodeTable[index - 1].msgCode) << "index " << index;
         EXPECT_NE(std::string(MessageCodeTable[index].codeDesc), "") << "index " << index;
     }
 }

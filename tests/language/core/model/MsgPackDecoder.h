@@ -27,18 +27,14 @@ for item in unpacker:
     print(json.dumps(item))
 )";
 
-inline bool Available()
-{
-    return std::system("/usr/bin/python3 -c 'import msgpack' >/dev/null 2>&1") == 0;
-}
+inline bool Available() { return std::system("/usr/bin/python3 -c 'import msgpack' >/dev/null 2>&1") == 0; }
 
 // One JSON line per object of the bytes.
 inline std::string Decode(const std::vector<unsigned char>& bytes)
 {
-    const std::string data =
-        testing::TempDir() + "msgpack_decoder_" + std::to_string(::getpid()) + ".bin";
-    std::ofstream(data, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    const std::string data = testing::TempDir() + "msgpack_decoder_" + std::to_string(::getpid()) + ".bin";
+    std::ofstream(data, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const std::string output = RunPythonScript("msgpack_decoder", Script, data);
     std::remove(data.c_str());
     return output;

@@ -50,7 +50,8 @@ TEST(MsgPackDecoder, AnIndependentDecoderReadsWhatWeWrite)
     Append(bytes, value);
     value.SetTime32(86399);
     Append(bytes, value);
-    value.SetString("誠淺\x80" "a");
+    value.SetString("誠淺\x80"
+                    "a");
     Append(bytes, value);
     value.SetString(std::string(300, '\x80'));
     Append(bytes, value);

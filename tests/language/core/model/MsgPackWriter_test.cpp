@@ -110,9 +110,15 @@ TEST(MsgPackWriter, StringHeadersByLengthAndCompatibility)
         std::string header;
     };
     const Case cases[] = {
-        {31, false, "BF"},          {32, false, "D9 20"},          {32, true, "DA 00 20"},
-        {255, false, "D9 FF"},      {255, true, "DA 00 FF"},       {256, false, "DA 01 00"},
-        {65535, false, "DA FF FF"}, {65536, false, "DB 00 01 00 00"}, {70000, true, "DB 00 01 11 70"},
+        {31, false, "BF"},
+        {32, false, "D9 20"},
+        {32, true, "DA 00 20"},
+        {255, false, "D9 FF"},
+        {255, true, "DA 00 FF"},
+        {256, false, "DA 01 00"},
+        {65535, false, "DA FF FF"},
+        {65536, false, "DB 00 01 00 00"},
+        {70000, true, "DB 00 01 11 70"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);

@@ -39,7 +39,8 @@ const OperatorRow ExpectedRows[] = {
     {"!", 82, -1, 2, false, {"结束符"}},
 };
 
-template <typename Case> std::string NameOf(const testing::TestParamInfo<Case>& info)
+template <typename Case>
+std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
@@ -104,7 +105,7 @@ TEST(OperatorDataTest, ExportAnswersTheSameObjectOnEveryCall)
 struct SearchCase {
     const char* name;
     const wchar_t* text;
-    const wchar_t* firstMatch; // empty when none
+    const wchar_t* firstMatch;  // empty when none
 };
 
 class OperatorRegexTest : public testing::TestWithParam<SearchCase> {};
@@ -117,19 +118,15 @@ TEST_P(OperatorRegexTest, FindsTheLongestSymbolFirst)
     EXPECT_EQ(found ? match.str() : L"", GetParam().firstMatch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, OperatorRegexTest,
-                         testing::Values(SearchCase{"greater_equal", L"a>=b", L">="},
-                                         SearchCase{"less_equal", L"a<=b", L"<="},
-                                         SearchCase{"not_equal", L"a!=b", L"!="},
-                                         SearchCase{"equal_before_at", L"a==1@x", L"=="},
-                                         SearchCase{"assign", L"a=1", L"="},
-                                         SearchCase{"parenthesis", L"f(x)", L"("},
-                                         SearchCase{"quote", L"\"t\"", L"\""},
-                                         SearchCase{"plus", L"x+y", L"+"},
-                                         SearchCase{"alias", L"温度大于", L""},
-                                         SearchCase{"other_metacharacters", L"a$b[c]|d", L""},
-                                         SearchCase{"empty", L"", L""}),
-                         NameOf<SearchCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OperatorRegexTest,
+    testing::Values(SearchCase{"greater_equal", L"a>=b", L">="}, SearchCase{"less_equal", L"a<=b", L"<="},
+                    SearchCase{"not_equal", L"a!=b", L"!="}, SearchCase{"equal_before_at", L"a==1@x", L"=="},
+                    SearchCase{"assign", L"a=1", L"="}, SearchCase{"parenthesis", L"f(x)", L"("},
+                    SearchCase{"quote", L"\"t\"", L"\""}, SearchCase{"plus", L"x+y", L"+"},
+                    SearchCase{"alias", L"温度大于", L""}, SearchCase{"other_metacharacters", L"a$b[c]|d", L""},
+                    SearchCase{"empty", L"", L""}),
+    NameOf<SearchCase>);
 
 TEST(OperatorDataTest, EverySymbolMatchesTheRegexWhole)
 {
@@ -154,12 +151,10 @@ TEST_P(ContainsOperatorSymbolTest, SearchesCharactersNotBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ContainsOperatorSymbolTest,
-    testing::Values(ContainsCase{"comparison", "a>=b", true},
-                    ContainsCase{"after_chinese", "温度@", true},
+    testing::Values(ContainsCase{"comparison", "a>=b", true}, ContainsCase{"after_chinese", "温度@", true},
                     ContainsCase{"word", "lamp", false}, ContainsCase{"empty", "", false},
                     // 園 is 88 40 in GBK: its trail byte is the "@" byte.
-                    ContainsCase{"trail_byte_at", "園区", false},
-                    ContainsCase{"alias", "等于", false},
+                    ContainsCase{"trail_byte_at", "園区", false}, ContainsCase{"alias", "等于", false},
                     ContainsCase{"longest_searched", std::string(kMaxRegexInputLength, 'a'), false},
                     // Too long to search: counts as containing one.
                     ContainsCase{"too_long", std::string(kMaxRegexInputLength + 1, 'a'), true}),
@@ -202,18 +197,17 @@ TEST_P(FindOperatorTest, MatchesSymbolsExactlyAndNoAliases)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FindOperatorTest,
-    testing::Values(FindCase{"equal", "==", true}, FindCase{"terminator", "!", true},
-                    FindCase{"quote", "\"", true}, FindCase{"alias", "等于", false},
-                    FindCase{"leading_blank", " ==", false},
-                    FindCase{"trailing_blank", "== ", false}, FindCase{"caret", "^", false},
-                    FindCase{"empty", "", false}, FindCase{"reversed", "=>", false},
-                    FindCase{"shorter_of_two", "<", true}, FindCase{"longer_of_two", "<=", true},
-                    FindCase{"symbol_then_letter", "=a", false},
-                    FindCase{"longer_than_any", "===", false},
-                    FindCase{"high_byte", "\xff", false}),
-    NameOf<FindCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, FindOperatorTest,
+                         testing::Values(FindCase{"equal", "==", true}, FindCase{"terminator", "!", true},
+                                         FindCase{"quote", "\"", true}, FindCase{"alias", "等于", false},
+                                         FindCase{"leading_blank", " ==", false},
+                                         FindCase{"trailing_blank", "== ", false}, FindCase{"caret", "^", false},
+                                         FindCase{"empty", "", false}, FindCase{"reversed", "=>", false},
+                                         FindCase{"shorter_of_two", "<", true}, FindCase{"longer_of_two", "<=", true},
+                                         FindCase{"symbol_then_letter", "=a", false},
+                                         FindCase{"longer_than_any", "===", false},
+                                         FindCase{"high_byte", "\xff", false}),
+                         NameOf<FindCase>);
 
 TEST(OperatorDataTest, RelationalOperatorsAreTheSixComparisons)
 {
@@ -256,36 +250,21 @@ TEST_P(ParseOperatorRowTest, ReadsSixFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ParseOperatorRowTest,
-    testing::Values(
-        RowCase{"six_fields",
-                {"#", "90", "3", "2", "1", "h|hash"},
-                true,
-                90,
-                3,
-                2,
-                true,
-                {"h", "hash"}},
-        RowCase{"blanks_around_fields",
-                {" # ", " 90", "-1 ", "0", "0", " h "},
-                true,
-                90,
-                -1,
-                0,
-                false,
-                {"h"}},
-        // No digits read as 0; any other number sets the flag.
-        RowCase{"decimal_prefixes", {"#", "x", "+4y", "", "-3", "h"}, true, 0, 4, 0, true, {"h"}},
-        RowCase{"five_fields", {"#", "90", "3", "2", "1"}, false, 0, 0, 0, false, {}},
-        RowCase{"seven_fields", {"#", "90", "3", "2", "1", "h", "x"}, false, 0, 0, 0, false, {}},
-        RowCase{"no_fields", {}, false, 0, 0, 0, false, {}}),
+    testing::Values(RowCase{"six_fields", {"#", "90", "3", "2", "1", "h|hash"}, true, 90, 3, 2, true, {"h", "hash"}},
+                    RowCase{
+                        "blanks_around_fields", {" # ", " 90", "-1 ", "0", "0", " h "}, true, 90, -1, 0, false, {"h"}},
+                    // No digits read as 0; any other number sets the flag.
+                    RowCase{"decimal_prefixes", {"#", "x", "+4y", "", "-3", "h"}, true, 0, 4, 0, true, {"h"}},
+                    RowCase{"five_fields", {"#", "90", "3", "2", "1"}, false, 0, 0, 0, false, {}},
+                    RowCase{"seven_fields", {"#", "90", "3", "2", "1", "h", "x"}, false, 0, 0, 0, false, {}},
+                    RowCase{"no_fields", {}, false, 0, 0, 0, false, {}}),
     NameOf<RowCase>);
 
 TEST(OperatorDataTest, EachStoredRowParsesToItsOperator)
 {
     ASSERT_EQ(OperatorRowCount, 16u);
     for (std::size_t i = 0; i < OperatorRowCount; ++i) {
-        std::unique_ptr<COperator> op(
-            ParseOperatorRow(GlobalCommonMethod->Split(OperatorTable[i], " ", -1)));
+        std::unique_ptr<COperator> op(ParseOperatorRow(GlobalCommonMethod->Split(OperatorTable[i], " ", -1)));
         ASSERT_NE(op, nullptr) << OperatorTable[i];
         EXPECT_EQ(op->GetName(), ExpectedRows[i].symbol);
         EXPECT_EQ(op->GetAliases(), ExpectedRows[i].aliases);
@@ -304,4 +283,4 @@ TEST(OperatorDataTest, ConstructionWritesOneLineAndBuildsTheSameTable)
     EXPECT_EQ(table->Find("等于"), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -32,12 +32,11 @@ TEST_F(OutPutTest, WritesTheLevelsInAscendingOrderByteForByte)
     log.Print("开始预编译!", 1);
     output.binBase64File = "AQI=";
     output.SetLog(log.GetMessages());
-    EXPECT_EQ(output.ToJsonString(),
-              "{\"binBase64File\":\"AQI=\",\"log\":["
-              "{\"type\":\"debug\",\"message\":[{\"msgCode\":-1,\"rowNo\":-1,\"pos\":-1,"
-              "\"text\":\"  开始预编译!\",\"codeDesc\":\"\",\"keywords\":{}}]},"
-              "{\"type\":\"error\",\"message\":[{\"msgCode\":5300,\"rowNo\":4,\"pos\":7,"
-              "\"text\":\"语法错误{誠}\",\"codeDesc\":\"语法错误\",\"keywords\":{}}]}]}");
+    EXPECT_EQ(output.ToJsonString(), "{\"binBase64File\":\"AQI=\",\"log\":["
+                                     "{\"type\":\"debug\",\"message\":[{\"msgCode\":-1,\"rowNo\":-1,\"pos\":-1,"
+                                     "\"text\":\"  开始预编译!\",\"codeDesc\":\"\",\"keywords\":{}}]},"
+                                     "{\"type\":\"error\",\"message\":[{\"msgCode\":5300,\"rowNo\":4,\"pos\":7,"
+                                     "\"text\":\"语法错误{誠}\",\"codeDesc\":\"语法错误\",\"keywords\":{}}]}]}");
 }
 
 TEST_F(OutPutTest, NamesEveryLevelThatHoldsMessages)
@@ -88,8 +87,7 @@ TEST_F(OutPutTest, SetLogAppendsCopiesToEntriesAlreadyThere)
 TEST_F(OutPutTest, ReadsBackWhatItWrote)
 {
     log.SetVerbose(true);
-    log.ReportAtWithKeywords(MessageRow::EmptyVariableName, 2, -1, "变量{誠}",
-                             {{"variableName", "誠"}}, 3);
+    log.ReportAtWithKeywords(MessageRow::EmptyVariableName, 2, -1, "变量{誠}", {{"variableName", "誠"}}, 3);
     log.ReportText("version", 1);
     output.binBase64File = "AQI=";
     output.SetLog(log.GetMessages());

@@ -94,4 +94,4 @@ TEST(OwnedListTest, AppendToHandsTheListOverAsANewListOfTheOthers)
     EXPECT_EQ(lists[0].size(), 2u);
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ struct WideCase {
     const char* name;
 };
 
-} // namespace
+}  // namespace
 
 TEST(PatternTexts, EveryPatternCompiles)
 {

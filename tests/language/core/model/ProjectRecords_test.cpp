@@ -101,9 +101,10 @@ struct FieldTypeCase {
 TEST(ProjectRecords, FieldTakesTheTypeIdOfItsTrimmedTypeName)
 {
     const FieldTypeCase cases[] = {
-        {R"({"dataType":"int32"})", 7},   {R"({"dataType":" double "})", 12}, {R"({"dataType":"array"})", 15},
-        {R"({"dataType":"Int32"})", 0},   {R"({"dataType":"unknow"})", 0},    {R"({"dataType":null})", 0},
-        {R"({"dataType":""})", 0},        {"{}", 0},
+        {R"({"dataType":"int32"})", 7},  {R"({"dataType":" double "})", 12},
+        {R"({"dataType":"array"})", 15}, {R"({"dataType":"Int32"})", 0},
+        {R"({"dataType":"unknow"})", 0}, {R"({"dataType":null})", 0},
+        {R"({"dataType":""})", 0},       {"{}", 0},
     };
     for (const FieldTypeCase& c : cases) {
         CField field;

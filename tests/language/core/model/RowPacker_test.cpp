@@ -14,7 +14,8 @@ std::vector<unsigned char> Bytes(PackedBytes* packed)
 {
     const OwnedPackedBytes owned(packed);
     EXPECT_NE(owned, nullptr);
-    return owned == nullptr ? std::vector<unsigned char>() : std::vector<unsigned char>(owned->data, owned->data + owned->size);
+    return owned == nullptr ? std::vector<unsigned char>()
+                            : std::vector<unsigned char>(owned->data, owned->data + owned->size);
 }
 
 TEST(RowPacker, WritesEachValueInItsSmallestFormAndGrowsPastItsEstimate)
@@ -32,10 +33,10 @@ TEST(RowPacker, WritesEachValueInItsSmallestFormAndGrowsPastItsEstimate)
     packer.Insert(&nested);
     delete[] nested.data;
     EXPECT_FALSE(packer.Failed());
-    EXPECT_EQ(Bytes(packer.Finish(MessageRow::InternalError, "x")),
-              (std::vector<unsigned char>{0xce, 0xff, 0xff, 0xff, 0xff, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                          0xff, 0xff, 0xff, 0xd0, 0xdf, 0xdc, 0x00, 0x10, 0xa3, 0xe4, 0xb8,
-                                          0xad, 0xa1, 'x', 0x91, 0x01}));
+    EXPECT_EQ(
+        Bytes(packer.Finish(MessageRow::InternalError, "x")),
+        (std::vector<unsigned char>{0xce, 0xff, 0xff, 0xff, 0xff, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                    0xd0, 0xdf, 0xdc, 0x00, 0x10, 0xa3, 0xe4, 0xb8, 0xad, 0xa1, 'x',  0x91, 0x01}));
     EXPECT_FALSE(log.HasError());
 }
 
@@ -141,7 +142,10 @@ TEST(RowPacker, WritesAValueWholeIntoARowWithoutRoom)
         {make([](BasicData& v) { v.SetTime32(86399); }), {0xce, 0x00, 0x01, 0x51, 0x7f}},
         // GBK to UTF-8: a lone 0x80 (the euro sign) grows to three bytes.
         {BasicData(std::string(2, '\x80')), {0xa6, 0xe2, 0x82, 0xac, 0xe2, 0x82, 0xac}},
-        {make([](BasicData& v) { v.SetArray({0, 128}); }), {0x92, 0x00, 0xcc, 0x80}},
+        {make([](BasicData& v) {
+             v.SetArray({0, 128});
+         }),
+         {0x92, 0x00, 0xcc, 0x80}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.ToString());

@@ -22,13 +22,12 @@ TEST_P(TokenTrimTest, ConstructionTrimsBlanksAroundTheText)
     EXPECT_EQ(token.GetText(), c.trimmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TokenTrimTest,
-    testing::Values(TrimCase{"inner_blank_stays", "  a b  ", "a b"},
-                    TrimCase{"nothing_to_trim", "==", "=="}, TrimCase{"chinese", " 温度 ", "温度"},
-                    TrimCase{"blanks_only", "   ", ""}, TrimCase{"empty", "", ""},
-                    TrimCase{"tab_is_no_blank", "\tx ", "\tx"}),
-    [](const testing::TestParamInfo<TrimCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, TokenTrimTest,
+                         testing::Values(TrimCase{"inner_blank_stays", "  a b  ", "a b"},
+                                         TrimCase{"nothing_to_trim", "==", "=="}, TrimCase{"chinese", " 温度 ", "温度"},
+                                         TrimCase{"blanks_only", "   ", ""}, TrimCase{"empty", "", ""},
+                                         TrimCase{"tab_is_no_blank", "\tx ", "\tx"}),
+                         [](const testing::TestParamInfo<TrimCase>& info) { return std::string(info.param.name); });
 
 TEST(TokenTest, FullConstructorStoresTheNumbersInTheirPlaces)
 {
@@ -39,10 +38,7 @@ TEST(TokenTest, FullConstructorStoresTheNumbersInTheirPlaces)
     EXPECT_EQ(token.GetKind(), TokenFunction);
 }
 
-TEST(TokenTest, ConstructorWithoutKindGivesUnknown)
-{
-    EXPECT_EQ(Token("x", 0, 1, 1).GetKind(), 255);
-}
+TEST(TokenTest, ConstructorWithoutKindGivesUnknown) { EXPECT_EQ(Token("x", 0, 1, 1).GetKind(), 255); }
 
 TEST(TokenTest, EmptyTokenHasNoTextAndNoPlace)
 {
@@ -117,4 +113,4 @@ TEST(TokenTest, ExportMakesATrimmedTokenOfTheGivenKind)
     EXPECT_EQ(token->GetKind(), TokenOperator);
 }
 
-} // namespace
+}  // namespace

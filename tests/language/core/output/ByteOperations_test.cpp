@@ -7,7 +7,10 @@
 
 namespace {
 
-std::vector<unsigned char> Ascii(const std::string& text) { return std::vector<unsigned char>(text.begin(), text.end()); }
+std::vector<unsigned char> Ascii(const std::string& text)
+{
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
 
 TEST(ByteOperations, Crc16IsXmodem)
 {

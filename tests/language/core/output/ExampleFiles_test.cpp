@@ -14,8 +14,8 @@
 #include "MediaFileReader.h"
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
-#include "model/GlobalServices.h"
 #include "driver/LC.h"
+#include "model/GlobalServices.h"
 
 // The example project compiled to the event-execution files (types 2 and 3)
 // and the micro-kernel file (type 4), read back from the format.
@@ -286,8 +286,8 @@ TEST(ExampleFiles, TheMicroKernelExampleHoldsItsStatements)
         const auto count = [](const std::string& text, char c) {
             return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
         };
-        for (const auto& [packed, written] : {std::make_pair(lists[2], trueActions),
-                                              std::make_pair(lists[3], falseActions)}) {
+        for (const auto& [packed, written] :
+             {std::make_pair(lists[2], trueActions), std::make_pair(lists[3], falseActions)}) {
             EXPECT_EQ(packed.empty(), written.empty()) << packed;
             EXPECT_EQ(TokensOfKind(packed, "4"), count(written, '(')) << packed;
             EXPECT_EQ(TokensOfKind(packed, "1"), count(written, '=')) << packed;

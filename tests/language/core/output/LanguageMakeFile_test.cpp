@@ -16,8 +16,8 @@
 #include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "model/DataTypeNames.h"
-#include "model/ICustomObject.h"
 #include "model/GlobalServices.h"
+#include "model/ICustomObject.h"
 #include "model/SharedConstants.h"
 #include "output/LanguageMakeFile.h"
 
@@ -33,14 +33,14 @@ public:
 
     using LanguageMakeFile::CheckTokensPerSublogic;
     using LanguageMakeFile::CollectStatementEvents;
+    using LanguageMakeFile::DelayedStatementOf;
+    using LanguageMakeFile::DetachDelayedStatements;
     using LanguageMakeFile::eventConditions;
     using LanguageMakeFile::FindEventLimitExcesses;
+    using LanguageMakeFile::FoldDelayCalls;
     using LanguageMakeFile::MakeFunctionTable;
     using LanguageMakeFile::MakeTokenVMList;
     using LanguageMakeFile::MakeVariableTable;
-    using LanguageMakeFile::DelayedStatementOf;
-    using LanguageMakeFile::DetachDelayedStatements;
-    using LanguageMakeFile::FoldDelayCalls;
     using LanguageMakeFile::statementEvents;
     using LanguageMakeFile::vmData;
 
@@ -58,8 +58,8 @@ std::string Render(const std::vector<TokenVM>& tokens)
     std::string text;
     for (const TokenVM& token : tokens) {
         text += text.empty() ? "" : " ";
-        text +=
-            std::to_string(token.tokenType) + ":" + DataTypeNames[token.value.GetType()] + ":" + token.value.ToString();
+        text += std::to_string(token.tokenType) + ":" + DataTypeNames[token.value.GetType()] + ":" +
+                token.value.ToString();
     }
     return text;
 }
@@ -197,9 +197,9 @@ TEST(LanguageMakeFile, VariableTableKeepsTheVariablesTheRuleAdmits)
     maker::Compiled compiled(maker::WithStatements({Plain}));
     Probe probe(compiled);
     probe.MakeVariableTable();
-    const auto row =
-        std::find_if(probe.vmData.variableTable.rows.items.begin(), probe.vmData.variableTable.rows.items.end(),
-                     [&](const VariableOut& r) { return r.variableId == compiled.VariableId("vm"); });
+    const auto row = std::find_if(probe.vmData.variableTable.rows.items.begin(),
+                                  probe.vmData.variableTable.rows.items.end(),
+                                  [&](const VariableOut& r) { return r.variableId == compiled.VariableId("vm"); });
     ASSERT_NE(row, probe.vmData.variableTable.rows.items.end());
     EXPECT_EQ(row->objectId, -2);
     EXPECT_EQ(row->classId, -2);
@@ -234,8 +234,7 @@ struct DelayProject {
               "sensor.temp>5@延时1分30秒后(3,\\\"sensor.motion==1@lamp2.on=1:Beep()\\\")",
           })),
           probe(compiled)
-    {
-    }
+    {}
 
     // The Delay calls of the statement, in post-order.
     static std::vector<ISyntaxTreeNode*> Calls(ISyntaxTreeNode* root)

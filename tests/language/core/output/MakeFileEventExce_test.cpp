@@ -289,9 +289,9 @@ std::vector<std::string> DelayedPartsInFile(maker::Compiled& compiled)
 // action is the inner call, whose texts are packed code in turn.
 TEST(MakeFileEventExce, ADelayInADelayedStatementIsPackedWhole)
 {
-    maker::Compiled compiled(maker::WithStatements(
-        {"sensor.motion==1@" + maker::DelayPhrase(10, maker::DelayPhrase(5, "lamp1.on=0", true))},
-        maker::Builder("3")));
+    maker::Compiled compiled(
+        maker::WithStatements({"sensor.motion==1@" + maker::DelayPhrase(10, maker::DelayPhrase(5, "lamp1.on=0", true))},
+                              maker::Builder("3")));
     ASSERT_EQ(compiled.trees.size(), 3u);
     const std::vector<std::string> parts = DelayedPartsInFile(compiled);
     ASSERT_EQ(parts.size(), 3u);
@@ -316,10 +316,9 @@ TEST(MakeFileEventExce, ADelayInADelayedStatementIsPackedWhole)
 // its own.
 TEST(MakeFileEventExce, ADelayCallAndAnEqualOneDelayedBesideItKeepTheirStatements)
 {
-    maker::Compiled compiled(maker::WithStatements(
-        {"sensor.motion==1@" + maker::DelayPhrase(1, "lamp1.on=0") + ";" +
-         maker::DelayPhrase(2, maker::DelayPhrase(1, "lamp1.on=0", true))},
-        maker::Builder("3")));
+    maker::Compiled compiled(maker::WithStatements({"sensor.motion==1@" + maker::DelayPhrase(1, "lamp1.on=0") + ";" +
+                                                    maker::DelayPhrase(2, maker::DelayPhrase(1, "lamp1.on=0", true))},
+                                                   maker::Builder("3")));
     ASSERT_EQ(compiled.trees.size(), 4u);
     const std::vector<std::string> parts = DelayedPartsInFile(compiled);
     ASSERT_EQ(parts.size(), 6u);

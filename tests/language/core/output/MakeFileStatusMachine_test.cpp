@@ -298,7 +298,7 @@ TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
     const struct {
         const char* jump;
         ExpectedMessage message;  // code 0: none
-        const char* arguments;    // as compiled, when there is no message
+        const char* arguments;  // as compiled, when there is no message
         const char* row7;
     } cases[] = {
         {"Go(T1,-1,-1)", {5640, "条件中不存在触发事件的变量！", {}, 7}, "", "lamp1.level==1"},
@@ -338,8 +338,8 @@ TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsReported)
 // A table whose rows are all execution sequences has no state to enter.
 TEST(MakeFileStatusMachine, AJumpToATableOfSequencesAloneIsReported)
 {
-    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
-                                      {6, 1, -1, -1, -1, "1@lamp1.on=1"}}));
+    maker::Compiled compiled(
+        Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"}, {6, 1, -1, -1, -1, "1@lamp1.on=1"}}));
     Probe probe(compiled);
     probe.PrepareTables();
     ExpectOnlyError(compiled.Log(), {5801, "子表{T1}没有状态语句，无法跳转进入", {}});

@@ -225,9 +225,10 @@ TEST(MakeBinFile, EventExecutionFileHasNoStateMachineSections)
 TEST(MakeBinFile, PacksThePlanarTablesOfTheStore)
 {
     using project::Cells;
-    const auto data = Store("2", {}, project::ProjectBuilder().PlanarTables(
-                                         {project::PlanarTableRow("b", {Cells{{"k", "v"}}}),
-                                          project::PlanarTableRow("a", {Cells{{"k", "1"}}, Cells{{"k", "2"}}})}));
+    const auto data = Store(
+        "2", {},
+        project::ProjectBuilder().PlanarTables({project::PlanarTableRow("b", {Cells{{"k", "v"}}}),
+                                                project::PlanarTableRow("a", {Cells{{"k", "1"}}, Cells{{"k", "2"}}})}));
     VMData tables;
     Bytes bytes;
     MakeBinFile(data.get(), &tables).MakeFile(bytes);
@@ -370,8 +371,9 @@ TEST(MakeJsonFile, StoresTablesAsUtf8JsonWithoutIndexes)
     for (const char* type : {"1", "3"}) {
         SCOPED_TRACE(type);
         const bool stateMachine = std::string(type) == "1";
-        const auto data = Store(type, {}, project::ProjectBuilder().PlanarTables(
-                                              {project::PlanarTableRow("t", {project::Cells{{"k", "v"}}})}));
+        const auto data = Store(
+            type, {},
+            project::ProjectBuilder().PlanarTables({project::PlanarTableRow("t", {project::Cells{{"k", "v"}}})}));
         VMData tables;
         FillTables(tables, std::stoi(type));
         // GBK text whose trail byte is 0x5C (U+76F6 is 0xB1 0x5C).
@@ -408,8 +410,8 @@ TEST(MakeJsonFile, StoresTablesAsUtf8JsonWithoutIndexes)
 
 std::string AppPartOf(const project::Json& group, const std::string& appFileType)
 {
-    const auto data =
-        Store("0", {{"VMAppFileType", appFileType}}, project::ProjectBuilder().Group("appParameterDataVm", group));
+    const auto data = Store("0", {{"VMAppFileType", appFileType}},
+                            project::ProjectBuilder().Group("appParameterDataVm", group));
     const Bytes bytes = MakeFile(*data);
     EXPECT_EQ(ErrorSummary(*data->GetLanguageDebug()), "");
     const media_file::File file = media_file::Read(bytes, true);
@@ -460,8 +462,9 @@ TEST(MakeMediaFile, FileLargerThanBytesPerFileIsRefused)
 
     const auto under = Store("0", {{"BytesPerFile", std::to_string(size - 1)}});
     EXPECT_TRUE(MakeFile(*under).empty());
-    ExpectOnlyError(*under->GetLanguageDebug(),
-                    {5603, "bin文件大小{" + std::to_string(size) + "}超出配置限制的大小{" + std::to_string(size - 1) + "}", {}});
+    ExpectOnlyError(
+        *under->GetLanguageDebug(),
+        {5603, "bin文件大小{" + std::to_string(size) + "}超出配置限制的大小{" + std::to_string(size - 1) + "}", {}});
 }
 
 TEST(MakeMediaFile, WritesTheHeaderFieldsToTheDebugLog)

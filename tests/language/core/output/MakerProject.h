@@ -9,8 +9,8 @@
 #include "Messages.h"
 #include "ProjectBuilder.h"
 #include "compiler/SyntaxTreeNode.h"
-#include "model/ICFunction.h"
 #include "driver/BackEnd.h"
+#include "model/ICFunction.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
 

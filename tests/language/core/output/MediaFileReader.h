@@ -76,12 +76,12 @@ inline Bytes AesDecrypt(const std::string& keyHex, const Bytes& data)
 {
     if (data.empty())
         return {};
-    return FromHex(
-        RunPythonScript("aes", "import sys\n"
-                               "from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes\n"
-                               "d = Cipher(algorithms.AES(bytes.fromhex(sys.argv[1])), modes.ECB()).decryptor()\n"
-                               "print((d.update(bytes.fromhex(sys.argv[2])) + d.finalize()).hex())\n",
-                        keyHex + " " + Hex(data)));
+    return FromHex(RunPythonScript("aes",
+                                   "import sys\n"
+                                   "from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes\n"
+                                   "d = Cipher(algorithms.AES(bytes.fromhex(sys.argv[1])), modes.ECB()).decryptor()\n"
+                                   "print((d.update(bytes.fromhex(sys.argv[2])) + d.finalize()).hex())\n",
+                                   keyHex + " " + Hex(data)));
 }
 
 // Base64 text decoded by python3's base64 module, a decoder of its own.
@@ -101,8 +101,8 @@ struct File {
     uint8_t vmHeaderLength = 0;
     uint32_t appOffset = 0;
     Bytes reserved;
-    Bytes vmHeader;            // as decrypted, at its plain length
-    std::vector<int> ids;      // of the body, in the order of the offsets
+    Bytes vmHeader;  // as decrypted, at its plain length
+    std::vector<int> ids;  // of the body, in the order of the offsets
     std::map<int, uint32_t> offsets;
     std::map<int, uint32_t> storedLengths;
     std::map<int, Bytes> sections;
@@ -201,8 +201,8 @@ inline MiniCoreFile ReadMiniCore(const Bytes& bytes)
 // One MessagePack value: an array gives its header, whose entries follow.
 struct Value {
     enum Kind { Nil, Bool, Number, Real, Text, Array } kind = Nil;
-    std::string text;      // the value as text; a number in decimal
-    uint32_t count = 0;    // the entries of an array
+    std::string text;  // the value as text; a number in decimal
+    uint32_t count = 0;  // the entries of an array
 };
 
 // Reads MessagePack values one after the other.

@@ -30,10 +30,11 @@ TEST(MiniCoreLogicItem, RunSizeIsThatOfTheLargestList)
 {
     const RunSizeCase cases[] = {
         {"no tokens", Item(1, {}), 12},
-        {"variable, constant, operator", Item(1, {VariableToken(1), CountToken(1), OperatorToken(70)}), 12 + 24 + 24 + 16},
+        {"variable, constant, operator", Item(1, {VariableToken(1), CountToken(1), OperatorToken(70)}),
+         12 + 24 + 24 + 16},
         // A text constant adds twice its length; a word of another kind nothing.
-        {"text constant and function", Item(1, {Token(2, BasicData("中a")), FunctionToken(3), Token(255, BasicData("w"))}),
-         12 + 24 + 6 + 16},
+        {"text constant and function",
+         Item(1, {Token(2, BasicData("中a")), FunctionToken(3), Token(255, BasicData("w"))}), 12 + 24 + 6 + 16},
         {"larger action", Item(1, {VariableToken(1)}, {VariableToken(1), VariableToken(2)}), 12 + 48},
     };
     for (const RunSizeCase& c : cases) {

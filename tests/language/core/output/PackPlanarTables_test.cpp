@@ -60,16 +60,17 @@ TEST(PackPlanarTables, TracesEveryTableAndCellWhenVerbose)
     std::vector<unsigned char> bytes;
     std::vector<int32_t> offsets;
     ASSERT_TRUE(PackPlanarTables(map, &log, bytes, offsets));
-    EXPECT_EQ(TextsAt(log, DebugLevel), (std::vector<std::string>{
-                                            "********** 二维表 *********",
-                                            "表名：表",
-                                            "  行数 1，字节流-小端模式，小端编码0x91，大端编码0x91",
-                                            "  列数 1，字节流-小端模式，小端编码0x91，大端编码0x91",
-                                            "    单元格的值 开，字节流-小端模式，小端编码0xA3 E5 BC 80，大端编码0x80 BC E5 A3",
-                                            "",
-                                            "表名：空",
-                                            "",
-                                        }));
+    EXPECT_EQ(TextsAt(log, DebugLevel),
+              (std::vector<std::string>{
+                  "********** 二维表 *********",
+                  "表名：表",
+                  "  行数 1，字节流-小端模式，小端编码0x91，大端编码0x91",
+                  "  列数 1，字节流-小端模式，小端编码0x91，大端编码0x91",
+                  "    单元格的值 开，字节流-小端模式，小端编码0xA3 E5 BC 80，大端编码0x80 BC E5 A3",
+                  "",
+                  "表名：空",
+                  "",
+              }));
 }
 
 }  // namespace

@@ -267,9 +267,10 @@ TEST(PackedRows, AnIndependentDecoderReadsEveryRowKind)
     append(event.Pack(&log));
     append(Info(1, 65536, 0).Pack(&log));
     append(Element(-1, 300, 0, 2, "1,2", "变量").Pack(&log));
-    append(Logic({VariableToken(300), Token(2, Text("开")), Token(2, NullValue()),
-                  Token(2, Value([](BasicData& v) { v.SetArray({1, 200}); })), CountToken(2), FunctionToken(9),
-                  OperatorToken(65)})
+    append(Logic({VariableToken(300), Token(2, Text("开")), Token(2, NullValue()), Token(2, Value([](BasicData& v) {
+                                                                                             v.SetArray({1, 200});
+                                                                                         })),
+                  CountToken(2), FunctionToken(9), OperatorToken(65)})
                .Pack(&log));
     MiniCoreLogicItem item;
     item.lists[0] = {OperatorToken(80)};
@@ -284,18 +285,51 @@ TEST(PackedRows, AnIndependentDecoderReadsEveryRowKind)
     // first values after the header into the array.
     const std::vector<std::string> values = {
         // variable: code, float, variable type, key
-        "96", "-2.5", "-2", "\"\\u706f\"",
+        "96",
+        "-2.5",
+        "-2",
+        "\"\\u706f\"",
         // event: id sign-extended; two items, the first one's two values in the array
-        "18446744073709551613", "[70000, 2]", "1", "2", "3", "-1",
+        "18446744073709551613",
+        "[70000, 2]",
+        "1",
+        "2",
+        "3",
+        "-1",
         // state machine
-        "65536", "0",
+        "65536",
+        "0",
         // transfer row
-        "-1", "300", "-1", "2", "\"1,2\"", "\"\\u53d8\\u91cf\"",
+        "-1",
+        "300",
+        "-1",
+        "2",
+        "\"1,2\"",
+        "\"\\u53d8\\u91cf\"",
         // logic: seven tokens, 20 values
-        "[1, 64, 300, 2, 160, \"\\u5f00\", 2]", "8", "2", "6", "[1, 200]", "2", "0", "2", "4", "64", "9", "3",
-        "32", "65",
+        "[1, 64, 300, 2, 160, \"\\u5f00\", 2]",
+        "8",
+        "2",
+        "6",
+        "[1, 200]",
+        "2",
+        "0",
+        "2",
+        "4",
+        "64",
+        "9",
+        "3",
+        "32",
+        "65",
         // micro-kernel item: four lists
-        "[3]", "32", "80", "[]", "[]", "[255]", "160", "\"w\"",
+        "[3]",
+        "32",
+        "80",
+        "[]",
+        "[]",
+        "[255]",
+        "160",
+        "\"w\"",
         // planar table
         "[[\"a\", \"b\"], [], [\"\\u4e8c\"]]",
     };

@@ -16,7 +16,7 @@ namespace {
 struct WidthCase {
     uint32_t dataLength;
     int32_t lastOffset;  // of a row at the section's last byte
-    const char* index;   // entries for offsets 0 and lastOffset
+    const char* index;  // entries for offsets 0 and lastOffset
 };
 
 TEST(SectionIndex, OffsetsTakeTheWidthTheDataLengthAsksFor)
@@ -90,16 +90,14 @@ TEST(SectionIndex, KeyFieldsOutsideTwoBytesAreReported)
         EXPECT_FALSE(MakeTransferIndex(&log, {{1, 1, 1, 0}, c.entry}, 1, index));
         EXPECT_TRUE(index.empty());
         ExpectOnlyError(log, {5684,
-                              std::string("状态机迁移表索引字段{") + c.field + "}的值{" + c.value +
-                                  "}不在0到65535之间",
+                              std::string("状态机迁移表索引字段{") + c.field + "}的值{" + c.value + "}不在0到65535之间",
                               {{"fieldName", c.field}}});
     }
 
     QuietLog log;
     std::vector<unsigned char> index;
     EXPECT_FALSE(MakeLogicIndex(&log, {{0, 65536, 0}}, false, 1, index));
-    ExpectOnlyError(log, {5685, "逻辑数据表索引字段{logicNo}的值{65536}不在0到65535之间",
-                          {{"fieldName", "logicNo"}}});
+    ExpectOnlyError(log, {5685, "逻辑数据表索引字段{logicNo}的值{65536}不在0到65535之间", {{"fieldName", "logicNo"}}});
     // Without the table number its value does not matter.
     QuietLog quiet;
     EXPECT_TRUE(MakeLogicIndex(&quiet, {{-2147483647 - 1, 5, 0}}, false, 1, index));

@@ -8,8 +8,8 @@
 
 #include "MediaFileReader.h"
 #include "ProjectFiles.h"
-#include "model/GlobalServices.h"
 #include "driver/LC.h"
+#include "model/GlobalServices.h"
 
 // The example of state-machine tables compiled to the state-machine file,
 // read back from the format. Table 门厅 (0) jumps to 报警 (1), whose exit

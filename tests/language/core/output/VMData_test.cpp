@@ -92,8 +92,9 @@ TEST(VMData, WritesEveryTableAndRowWithItsKeysInOrder)
     const JsonCase cases[] = {
         {"VMData on its own", empty.ToJsonString(), "{}"},
         {"empty logic table", empty.logicDataTable.ToJsonString(), R"({"logicList":[]})"},
-        {"empty tables", empty.eventTable.ToJsonString() + empty.statusInfoTable.ToJsonString() +
-                             empty.statusMachineTransferTable.ToJsonString() + empty.functionTable.ToJsonString(),
+        {"empty tables",
+         empty.eventTable.ToJsonString() + empty.statusInfoTable.ToJsonString() +
+             empty.statusMachineTransferTable.ToJsonString() + empty.functionTable.ToJsonString(),
          R"({"eventIndexList":[]}{"statusInfoList":[]}{"statusMachineTransferList":[]}{"funDatasList":[]})"},
         {"state-machine item", Item(0).ToJsonString(), R"({"tableNo":1,"conditionNo":2})"},
         {"event-execution item", Item(2).ToJsonString(),
@@ -115,8 +116,7 @@ TEST(VMData, WritesEveryTableAndRowWithItsKeysInOrder)
          R"({"id":"3,0,-1","trueActionId":0,"trueNextStatus":-1,"falseActionId":-1,"falseNextStatus":5,)"
          R"("trueSequence":"1","falseSequence":""})"},
         {"logic of a state-machine file", Logic(3, 4, 17, 0).ToJsonString(), R"({"id":"4,17,3","tokens":[]})"},
-        {"logic of the JSON state-machine file", Logic(3, 4, 17, 1).ToJsonString(),
-         R"({"id":"4,17,3","tokens":[]})"},
+        {"logic of the JSON state-machine file", Logic(3, 4, 17, 1).ToJsonString(), R"({"id":"4,17,3","tokens":[]})"},
         {"logic of an event-execution file", Logic(3, lc_int_missing, 17, 2).ToJsonString(),
          R"({"id":"17,3","tokens":[]})"},
         {"tokens", tokens.ToJsonString(),
@@ -144,9 +144,9 @@ TEST(VMData, RowsReadTheKeysTheyWrite)
     ASSERT_EQ(event.itemList.items.size(), 2u);
     // A fresh item is of no state-machine file: it reads the event-execution keys.
     const EventItem& item = event.itemList.items[0];
-    EXPECT_EQ((std::vector<int32_t>{item.statusNo, item.trueActionNo, item.falseActionNo, item.conditionNo,
-                                    item.tableNo}),
-              (std::vector<int32_t>{1, 2, -1, 3, lc_int_missing}));
+    EXPECT_EQ(
+        (std::vector<int32_t>{item.statusNo, item.trueActionNo, item.falseActionNo, item.conditionNo, item.tableNo}),
+        (std::vector<int32_t>{1, 2, -1, 3, lc_int_missing}));
 
     EventItem stateMachine;
     stateMachine.vmFileType = 0;
@@ -156,8 +156,9 @@ TEST(VMData, RowsReadTheKeysTheyWrite)
     EXPECT_EQ(stateMachine.conditionNo, lc_int_missing);
 
     StatusElement element;
-    ASSERT_TRUE(element.FromJsonString(R"({"id":"1,2,3","tableNo":1,"trueActionId":4,"trueNextStatus":-1,)"
-                                       R"("falseActionId":5,"falseNextStatus":6,"trueSequence":null,"falseSequence":2})"));
+    ASSERT_TRUE(
+        element.FromJsonString(R"({"id":"1,2,3","tableNo":1,"trueActionId":4,"trueNextStatus":-1,)"
+                               R"("falseActionId":5,"falseNextStatus":6,"trueSequence":null,"falseSequence":2})"));
     EXPECT_EQ(element.id, "1,2,3");
     EXPECT_EQ(element.tableNo, lc_int_missing);
     EXPECT_EQ((std::vector<int32_t>{element.trueActionId, element.trueNextStatus, element.falseActionId,
@@ -220,9 +221,14 @@ TEST(VMData, SortsEveryTableByItsKeyKeepingRowsOfEqualKeysInOrder)
                                                     Element(1, 0, 1, 0, 0), Element(0, 1, 0, 9, 0),
                                                     Element(0, 0, 5, 0, 0)};
     // Logic rows: (type, table, logic); event-execution rows have no table.
-    tables.logicDataTable.rows.items = {Logic(3, 0, 1), Logic(1, 1, 0), Logic(2, 0, 9), Logic(1, 0, 4),
-                                        Logic(3, lc_int_missing, 8, 2), Logic(3, lc_int_missing, 2, 2),
-                                        Logic(1, 0, 4), Logic(4, 0, 0)};
+    tables.logicDataTable.rows.items = {Logic(3, 0, 1),
+                                        Logic(1, 1, 0),
+                                        Logic(2, 0, 9),
+                                        Logic(1, 0, 4),
+                                        Logic(3, lc_int_missing, 8, 2),
+                                        Logic(3, lc_int_missing, 2, 2),
+                                        Logic(1, 0, 4),
+                                        Logic(4, 0, 0)};
     tables.logicDataTable.rows.items[3].id = "first";
     tables.logicDataTable.rows.items[6].id = "second";
     tables.SortTables();
@@ -259,8 +265,8 @@ TEST(VMData, SortsEveryTableByItsKeyKeepingRowsOfEqualKeysInOrder)
     for (const LogicData& logic : tables.logicDataTable.rows.items)
         logics.push_back(std::to_string(logic.logicType) + "," + std::to_string(logic.tableNo) + "," +
                          std::to_string(logic.logicNo) + logic.id);
-    EXPECT_EQ(logics, (std::vector<std::string>{"1,0,4first", "1,0,4second", "1,1,0", "2,0,9",
-                                                "3,-2147483648,2", "3,-2147483648,8", "3,0,1", "4,0,0"}));
+    EXPECT_EQ(logics, (std::vector<std::string>{"1,0,4first", "1,0,4second", "1,1,0", "2,0,9", "3,-2147483648,2",
+                                                "3,-2147483648,8", "3,0,1", "4,0,0"}));
 
     // Many rows of few keys: an unstable sort would mix rows of equal keys.
     VMData many;
@@ -275,7 +281,9 @@ TEST(VMData, SortsEveryTableByItsKeyKeepingRowsOfEqualKeysInOrder)
         if (rows[i].logicType == rows[i - 1].logicType && rows[i].logicNo == rows[i - 1].logicNo)
             EXPECT_LT(std::stoi(rows[i - 1].id), std::stoi(rows[i].id)) << i;
         else
-            EXPECT_LT(std::tie(rows[i - 1].logicType, rows[i - 1].logicNo), std::tie(rows[i].logicType, rows[i].logicNo)) << i;
+            EXPECT_LT(std::tie(rows[i - 1].logicType, rows[i - 1].logicNo),
+                      std::tie(rows[i].logicType, rows[i].logicNo))
+                << i;
     }
     const auto& variableRows = many.variableTable.rows.items;
     for (std::size_t i = 1; i < variableRows.size(); ++i) {

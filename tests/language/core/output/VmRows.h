@@ -34,8 +34,7 @@ inline std::vector<unsigned char> Hex(const std::string& text)
     std::vector<unsigned char> bytes;
     const char* cursor = text.c_str();
     char* end = nullptr;
-    for (unsigned long byte = std::strtoul(cursor, &end, 16); end != cursor;
-         byte = std::strtoul(cursor, &end, 16)) {
+    for (unsigned long byte = std::strtoul(cursor, &end, 16); end != cursor; byte = std::strtoul(cursor, &end, 16)) {
         bytes.push_back(static_cast<unsigned char>(byte));
         cursor = end;
     }

@@ -107,7 +107,12 @@ TEST(GbkJson, WrittenTextIsValidJsonForAnyBytes)
     };
     const Case cases[] = {
         {Cheng + "\x01\t\"\\", "\"" + Cheng + "\\u0001\\t\\\"\\\\\"", Cheng + "\x01\t\"\\"},
-        {"\x80\xFF" "b\x7F", "\"\x80\xFF" "b\x7F\"", "\x80\xFF" "b\x7F"},
+        {"\x80\xFF"
+         "b\x7F",
+         "\"\x80\xFF"
+         "b\x7F\"",
+         "\x80\xFF"
+         "b\x7F"},
         {"a\x81", "\"a?\"", "a?"},
         {"\x81\"", "\"?\\\"\"", "?\""},
         {"\x81\x1f", "\"?\\u001F\"", "?\x1f"},
@@ -137,11 +142,15 @@ TEST(GbkJson, StringsEndWhereTheirCharactersSay)
         std::vector<std::string> items;
     };
     const std::vector<Case> cases = {
-        {R"(["abc\"def\\","",")" + Cheng + R"(\"",")" + Qian + Qian + R"("])", true,
+        {R"(["abc\"def\\","",")" + Cheng + R"(\"",")" + Qian + Qian + R"("])",
+         true,
          {"abc\"def\\", "", Cheng + "\"", Qian + Qian}},
         {R"(["a\tb\u8aa0c","x)" + Cheng + R"(\\y"])", true, {"a\tb" + Cheng + "c", "x" + Cheng + "\\y"}},
         {"[\"\xD5\"]", true, {"\xD5"}},
-        {"[\"ab\x01" "c\"]", false, {}},
+        {"[\"ab\x01"
+         "c\"]",
+         false,
+         {}},
         {"[\"\x81\x01\"]", false, {}},
         {"[\"abc", false, {}},
         {"[\"ab\x81", false, {}},
@@ -177,7 +186,9 @@ TEST(GbkJson, ValidatingReaderAcceptsWholeCharactersOnly)
         rapidjson::GenericStringStream<GbkEncoding> stream(text.c_str());
         return !document.ParseStream<rapidjson::kParseValidateEncodingFlag, GbkEncoding>(stream).HasParseError();
     };
-    EXPECT_TRUE(validates("[\"" + Cheng + Qian + "\x80" "a\"]"));
+    EXPECT_TRUE(validates("[\"" + Cheng + Qian +
+                          "\x80"
+                          "a\"]"));
     EXPECT_FALSE(validates("[\"\xFF\"]"));
     EXPECT_FALSE(validates("[\"\x81\"]"));
     EXPECT_FALSE(validates("[\"\x81\x30\"]"));
@@ -188,7 +199,9 @@ TEST(GbkJson, DecodesToUnicodeForOtherEncodings)
     // A GBK value written as UTF-8 JSON goes through GbkEncoding::Decode.
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer, GbkEncoding, rapidjson::UTF8<>> writer(buffer);
-    const std::string text = Cheng + Qian + "\x80" "A";
+    const std::string text = Cheng + Qian +
+                             "\x80"
+                             "A";
     ASSERT_TRUE(writer.String(text.c_str()));
     EXPECT_EQ(std::string(buffer.GetString()), u8"\"誠淺€A\"");
 

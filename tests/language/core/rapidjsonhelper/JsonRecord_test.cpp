@@ -17,14 +17,8 @@ struct Item : JsonBase {
     std::string name = lc_str_null;
     JsonArray<std::string> tags;
 
-    void ToJson(GbkWriter& writer) const override
-    {
-        WriteObject(writer, {{"no", no}, {"name", name}, {"tags", tags}});
-    }
-    void FromJson(const GbkValue& value) override
-    {
-        ReadMembers(value, {{"no", no}, {"name", name}, {"tags", tags}});
-    }
+    void ToJson(GbkWriter& writer) const override { WriteObject(writer, {{"no", no}, {"name", name}, {"tags", tags}}); }
+    void FromJson(const GbkValue& value) override { ReadMembers(value, {{"no", no}, {"name", name}, {"tags", tags}}); }
 };
 
 // The same record with its keys listed once for writing and reading.
@@ -247,8 +241,20 @@ TEST(JsonMap, TextMapsKeepStringsOnlyAndWriteInByteOrder)
 TEST(JsonBase, FromJsonStringRefusesWhatIsNoSingleJsonValue)
 {
     const std::string refused[] = {
-        "", " \t\r\n", "1 2", "{} {}", "[1,]", "{\"a\":1,}", "// note\n{}", "NaN", "{\"a\":1",
-        "[\"unterminated]", "'a'", "{a:1}", "1e400", "[\"\x01\"]",
+        "",
+        " \t\r\n",
+        "1 2",
+        "{} {}",
+        "[1,]",
+        "{\"a\":1,}",
+        "// note\n{}",
+        "NaN",
+        "{\"a\":1",
+        "[\"unterminated]",
+        "'a'",
+        "{a:1}",
+        "1e400",
+        "[\"\x01\"]",
         std::string(MaxJsonNesting + 1, '[') + std::string(MaxJsonNesting + 1, ']'),
     };
     for (const std::string& text : refused) {
@@ -260,7 +266,11 @@ TEST(JsonBase, FromJsonStringRefusesWhatIsNoSingleJsonValue)
     }
 
     const std::string accepted[] = {
-        "[]", " {} ", "null", "\"text\"", std::string("{}\0{", 3),
+        "[]",
+        " {} ",
+        "null",
+        "\"text\"",
+        std::string("{}\0{", 3),
         std::string(MaxJsonNesting, '[') + std::string(MaxJsonNesting, ']'),
     };
     for (const std::string& text : accepted) {

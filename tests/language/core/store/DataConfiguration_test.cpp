@@ -153,9 +153,8 @@ TEST(CompileConfigure, AcceptsSoundEntriesAndWritesTheDefaults)
     const auto data = Configure(Sound);
     EXPECT_EQ(data->GetVmFileType(), 0);
     const std::map<std::string, std::string> defaults = {
-        {"EncryptionType", "0"},      {"VirtualMachineType", "1"}, {"LogicStorageFormat", "1"},
-        {"LogicAmountPerEvent", "0"}, {"BytesPerLogic", "0"},      {"TokensPerSublogic", "0"},
-        {"BytesPerFile", "0"},
+        {"EncryptionType", "0"}, {"VirtualMachineType", "1"}, {"LogicStorageFormat", "1"}, {"LogicAmountPerEvent", "0"},
+        {"BytesPerLogic", "0"},  {"TokensPerSublogic", "0"},  {"BytesPerFile", "0"},
     };
     for (const auto& [key, value] : defaults)
         EXPECT_EQ(data->GetConfigValue(key), value) << key;
@@ -238,7 +237,8 @@ TEST(CompileConfigure, RefusesAnApplicationGroupThePartCannotCarry)
             continue;
         }
         ExpectOnlyError(*data->GetLanguageDebug(),
-                        {5006, "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
+                        {5006,
+                         "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
                          {{"tableName", "parameterData"}, {"fieldName", "appParameterDataVm"}}});
     }
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Messages.h"
+#include "ProjectBuilder.h"
+#include "ProjectFiles.h"
 #include "model/GlobalServices.h"
 #include "model/IBasicData.h"
 #include "model/ICFunction.h"
@@ -10,9 +13,6 @@
 #include "model/ILogic.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
-#include "Messages.h"
-#include "ProjectBuilder.h"
-#include "ProjectFiles.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
         {"array", "[]", {3723, "请完善编译器配置表信息!", {}}},
         {"class named after a type",
          Project().Classes({ClassRow(0, "Int32")}).Statements({OneStatement}).Text(),
-         {3210, "类表中的类名称{Int32}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!",
+         {3210,
+          "类表中的类名称{Int32}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!",
           {{"className", "Int32"}}}},
         {"variable whose type disagrees with its class",
          Project()
@@ -67,14 +68,19 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          Project("0").StateTable("T", {StateRow(1, 0, 0, 0, -1)}).Statements({{1, "a==1@b=1"}, {8, "a==2@b=2"}}).Text(),
          {3400, "语句表中编号{8}在状态机数据表中没有找到对应编号的状态机信息！", {{"logicNo", "8"}}, 8}},
         {"state-machine row without statement",
-         Project("1").StateTable("T", {StateRow(1, 0, 0, 0, -1), StateRow(4, 0, 0, 0, -1)}).Statements({OneStatement}).Text(),
+         Project("1")
+             .StateTable("T", {StateRow(1, 0, 0, 0, -1), StateRow(4, 0, 0, 0, -1)})
+             .Statements({OneStatement})
+             .Text(),
          {3584, "状态机数据表中编号{4}在语句表中没有找到对应编号的语句！", {{"logicNo", "4"}}, 4}},
-        {"no statement at all in state-machine loading", Project("0").Statements().Text(),
+        {"no statement at all in state-machine loading",
+         Project("0").Statements().Text(),
          {3401, "没有解析到逻辑语句！", {}}},
         {"relation without integer number",
          Project()
              .Statements({OneStatement})
-             .Parameter("systemParameterDataLc", "logicObjectRelated", Json::Written(R"([{"logicNo":"1","objectList":["a"]}])"))
+             .Parameter("systemParameterDataLc", "logicObjectRelated",
+                        Json::Written(R"([{"logicNo":"1","objectList":["a"]}])"))
              .Text(),
          {3800, "语句对象关联表中存在不合法或未填写的语句编号！", {}}},
         {"relations given as text",
@@ -82,30 +88,39 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
              .Statements({OneStatement})
              .Parameter("systemParameterDataLc", "logicObjectRelated", R"([{\"logicNo\":1,\"objectList\":[\"a\"]}])")
              .Text(),
-         {5006, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
+         {5006,
+          "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
         {"relations given as object",
          Project()
              .Statements({OneStatement})
              .Parameter("systemParameterDataLc", "logicObjectRelated", Json::EmptyObject().Set("logicNo", 1))
              .Text(),
-         {5006, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
+         {5006,
+          "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
         {"planar tables given as number",
          Project().Statements({OneStatement}).Parameter("systemParameterDataVm", "planarTables", 5).Text(),
-         {5006, "systemParameterDataVm中字段{planarTables}数据类型错误!",
+         {5006,
+          "systemParameterDataVm中字段{planarTables}数据类型错误!",
           {{"tableName", "systemParameterDataVm"}, {"fieldName", "planarTables"}}}},
         {"planar table that is no object",
          Project()
              .Statements({OneStatement})
              .Parameter("systemParameterDataVm", "planarTables", Json::Written(R"([{"tableName":"t"},"u"])"))
              .Text(),
-         {5006, "systemParameterDataVm中字段{planarTables}数据类型错误!",
+         {5006,
+          "systemParameterDataVm中字段{planarTables}数据类型错误!",
           {{"tableName", "systemParameterDataVm"}, {"fieldName", "planarTables"}}}},
-        {"variable table given as text", Project().Set("variableList", "x").Statements({OneStatement}).Text(),
-         {5006, "项目数据中字段{variableList}数据类型错误!", {{"tableName", "项目数据"}, {"fieldName", "variableList"}}}},
-        {"parameter group given as number", Project().Statements({OneStatement}).Group("appParameterDataLc", 7).Text(),
-         {5006, "parameterData中字段{appParameterDataLc}数据类型错误!",
+        {"variable table given as text",
+         Project().Set("variableList", "x").Statements({OneStatement}).Text(),
+         {5006,
+          "项目数据中字段{variableList}数据类型错误!",
+          {{"tableName", "项目数据"}, {"fieldName", "variableList"}}}},
+        {"parameter group given as number",
+         Project().Statements({OneStatement}).Group("appParameterDataLc", 7).Text(),
+         {5006,
+          "parameterData中字段{appParameterDataLc}数据类型错误!",
           {{"tableName", "parameterData"}, {"fieldName", "appParameterDataLc"}}}},
         {"class field list given as text",
          Project().Classes({ClassRow(0, "Lamp").Set("fieldList", "level")}).Statements({OneStatement}).Text(),
@@ -118,19 +133,25 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          {5006, "函数表中字段{paramList}数据类型错误!", {{"tableName", "函数表"}, {"fieldName", "paramList"}}}},
         {"state-machine table given as number",
          Project("1").Set("statusMachineObject", Json::EmptyObject().Set("T", 5)).Statements({OneStatement}).Text(),
-         {5006, "statusMachineObject中字段{T}数据类型错误!", {{"tableName", "statusMachineObject"}, {"fieldName", "T"}}}},
+         {5006,
+          "statusMachineObject中字段{T}数据类型错误!",
+          {{"tableName", "statusMachineObject"}, {"fieldName", "T"}}}},
         {"configuration row given as text",
          ProjectBuilder()
-             .Parameter("systemParameterDataLc", "compileConfigure", Json::List({ConfigRow("VMFileType", "2"), "VMAppFileType"}))
+             .Parameter("systemParameterDataLc", "compileConfigure",
+                        Json::List({ConfigRow("VMFileType", "2"), "VMAppFileType"}))
              .Text(),
-         {5006, "systemParameterDataLc中字段{compileConfigure}数据类型错误!",
+         {5006,
+          "systemParameterDataLc中字段{compileConfigure}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "compileConfigure"}}}},
         {"related objects given as text",
          Project()
              .Statements({OneStatement})
-             .Parameter("systemParameterDataLc", "logicObjectRelated", Json::Written(R"([{"logicNo":1,"objectList":"a"}])"))
+             .Parameter("systemParameterDataLc", "logicObjectRelated",
+                        Json::Written(R"([{"logicNo":1,"objectList":"a"}])"))
              .Text(),
-         {5006, "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
+         {5006,
+          "systemParameterDataLc中字段{logicObjectRelated}数据类型错误!",
           {{"tableName", "systemParameterDataLc"}, {"fieldName", "logicObjectRelated"}}}},
 
         {"group of members for an application part of bytes",
@@ -138,11 +159,13 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
              .Statements({OneStatement})
              .Group("appParameterDataVm", Json::EmptyObject().Set("binBytes", Json::Written("[1,2,3]")))
              .Text(),
-         {5006, "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
+         {5006,
+          "parameterData中字段{appParameterDataVm}不是字节数组，虚拟机应用文件类型{0}只能携带字节数组!",
           {{"tableName", "parameterData"}, {"fieldName", "appParameterDataVm"}}}},
         {"byte group with a value beyond a byte",
          Project().Statements({OneStatement}).Group("appParameterDataVm", Json::Written("[1,2,300]")).Text(),
-         {5006, "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
+         {5006,
+          "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
           {{"tableName", "appParameterDataVm"}, {"fieldName", "2"}}}},
     };
     for (const auto& c : cases) {
@@ -154,7 +177,8 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
 
 TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
 {
-    const ExpectedMessage refused = {5006, "systemParameterDataVm中字段{planarTables}数据类型错误!",
+    const ExpectedMessage refused = {5006,
+                                     "systemParameterDataVm中字段{planarTables}数据类型错误!",
                                      {{"tableName", "systemParameterDataVm"}, {"fieldName", "planarTables"}}};
     const auto withTableData = [](const std::string& shape) {
         return Project()
@@ -178,8 +202,8 @@ TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
         Data data(withTableData(shape));
         ExpectOnlyError(*data.GetLanguageDebug(), refused);
     }
-    for (const char* shape : {R"("tableData":null)", R"("tableData":[[],[{"key":"a","value":"1"}]])",
-                              R"("tableData":[[{"key":7}]])"}) {
+    for (const char* shape :
+         {R"("tableData":null)", R"("tableData":[[],[{"key":"a","value":"1"}]])", R"("tableData":[[{"key":7}]])"}) {
         Data data(withTableData(shape));
         EXPECT_TRUE(Errors(data).empty()) << shape;
     }
@@ -204,7 +228,8 @@ TEST(DataLoad, ReportsEveryMemberGivenTwiceWhereACopyWouldBeLost)
         std::string text;
         std::vector<std::string> errors;
     } cases[] = {
-        {"statement text", Replaced(plain, R"("logic":"a==1@b=1")", R"("logic":"a==1@b=1","logic":"b==1@a=1")"),
+        {"statement text",
+         Replaced(plain, R"("logic":"a==1@b=1")", R"("logic":"a==1@b=1","logic":"b==1@a=1")"),
          {"logicList[0]中字段{logic}重复!"}},
         {"plug-in table in its group",
          Project()
@@ -218,7 +243,8 @@ TEST(DataLoad, ReportsEveryMemberGivenTwiceWhereACopyWouldBeLost)
                   R"("appParameterDataLc":{"appVariable":[],"regionConfig":[]},)"),
          {"parameterData.appParameterDataLc中字段{regionConfig}重复!"}},
         {"group as bytes and as members",
-         Replaced(plain, R"("parameterData":{)", R"("parameterData":{"appParameterDataVm":[1],"appParameterDataVm":{},)"),
+         Replaced(plain, R"("parameterData":{)",
+                  R"("parameterData":{"appParameterDataVm":[1],"appParameterDataVm":{},)"),
          {"parameterData中字段{appParameterDataVm}重复!"}},
         {"state-machine table in two copies of the tables",
          Replaced(Project("1").StateTable("T", {StateRow(1, 0, 0, 0, -1)}).Statements({OneStatement}).Text(),
@@ -240,12 +266,14 @@ TEST(DataLoad, ReportsEveryMemberGivenTwiceWhereACopyWouldBeLost)
                            R"("className":"Lamp")", R"("className":"Lamp","className":"Lamp")"),
                   R"("classList":[)", R"("classList":[{"classId":1,"className":"Fan","fieldList":[]}],"classList":[)"),
          {"classList[1]中字段{className}重复!"}},
-        {"table and text of one name", Replaced(plain, R"("logicList":)", R"("logicList":"a==1@b=1","logicList":)"),
+        {"table and text of one name",
+         Replaced(plain, R"("logicList":)", R"("logicList":"a==1@b=1","logicList":)"),
          {"项目数据中字段{logicList}数据类型错误!", "项目数据中字段{logicList}重复!"}},
         {"every repeated member, once per object",
          Replaced(Replaced(plain, R"("logic":"a==1@b=1")", R"("logic":"a==1@b=1","logic":"","logic":"")"),
                   configuration, R"({"name":"VMFileType","name":"VMFileType","description":"2"})"),
-         {"logicList[0]中字段{logic}重复!", "parameterData.systemParameterDataLc.compileConfigure[0]中字段{name}重复!"}},
+         {"logicList[0]中字段{logic}重复!",
+          "parameterData.systemParameterDataLc.compileConfigure[0]中字段{name}重复!"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,30 +284,31 @@ TEST(DataLoad, ReportsEveryMemberGivenTwiceWhereACopyWouldBeLost)
 
     Data data(cases[1].text);
     ExpectOnlyError(*data.GetLanguageDebug(),
-                    {5006, "parameterData.appParameterDataLc中字段{appVariable}重复!",
+                    {5006,
+                     "parameterData.appParameterDataLc中字段{appVariable}重复!",
                      {{"tableName", "parameterData.appParameterDataLc"}, {"fieldName", "appVariable"}}});
     Data root(cases[8].text);
-    ExpectMessage(Errors(root).at(1), {5006, "项目数据中字段{logicList}重复!",
-                                       {{"tableName", "项目数据"}, {"fieldName", "logicList"}}});
+    ExpectMessage(Errors(root).at(1),
+                  {5006, "项目数据中字段{logicList}重复!", {{"tableName", "项目数据"}, {"fieldName", "logicList"}}});
 }
 
 // A list given twice is read whole, copy after copy, and so are the members
 // of a group given twice: nothing is lost, nothing reported.
 TEST(DataLoad, ReadsEveryCopyOfAListOrGroupGivenTwice)
 {
-    const std::string text =
-        Replaced(Replaced(Replaced(Project()
-                                       .Classes({ClassRow(0, "Lamp", "", {FieldRow("level", "uint8")})})
-                                       .Objects({ObjectRow(0, "lamp", "Lamp")})
-                                       .Variables({VariableRow(0, "lamp.level", "1", "uint8"),
-                                                   VariableRow(0, "lamp.power", "2", "bool")})
-                                       .Statements({{1, "lamp.level==1@lamp.level=2"}})
-                                       .Text(),
-                                   R"("fieldList":[)", R"("fieldList":[{"name":"power","className":"bool"}],"fieldList":[)"),
-                          R"("logicList":[)", R"("logicList":[{"no":2,"logic":"lamp.power==1@lamp.level=0"}],"logicList":[)"),
-                 R"("parameterData":{)",
-                 R"("parameterData":{"appParameterDataVm":[1,2],"appParameterDataLc":{"a":1},)"
-                 R"("appParameterDataVm":[3],"appParameterDataLc":{"b":2},)");
+    const std::string text = Replaced(
+        Replaced(Replaced(Project()
+                              .Classes({ClassRow(0, "Lamp", "", {FieldRow("level", "uint8")})})
+                              .Objects({ObjectRow(0, "lamp", "Lamp")})
+                              .Variables({VariableRow(0, "lamp.level", "1", "uint8"),
+                                          VariableRow(0, "lamp.power", "2", "bool")})
+                              .Statements({{1, "lamp.level==1@lamp.level=2"}})
+                              .Text(),
+                          R"("fieldList":[)", R"("fieldList":[{"name":"power","className":"bool"}],"fieldList":[)"),
+                 R"("logicList":[)", R"("logicList":[{"no":2,"logic":"lamp.power==1@lamp.level=0"}],"logicList":[)"),
+        R"("parameterData":{)",
+        R"("parameterData":{"appParameterDataVm":[1,2],"appParameterDataLc":{"a":1},)"
+        R"("appParameterDataVm":[3],"appParameterDataLc":{"b":2},)");
     Data data(text);
     EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
     EXPECT_EQ(data.GetLogics().size(), 2u);
@@ -345,7 +374,8 @@ TEST(DataLoad, TableWithoutRowsGetsNoNumber)
 {
     // Only the table without rows stands before the real table 0: a jump to
     // it must not find a number.
-    Data data(Project("0").StateTable("A").StateTable("B", {StateRow(1, 0, 0, 0, -1)}).Statements({OneStatement}).Text());
+    Data data(
+        Project("0").StateTable("A").StateTable("B", {StateRow(1, 0, 0, 0, -1)}).Statements({OneStatement}).Text());
     EXPECT_TRUE(Errors(data).empty());
     const Data::StateMachineTableMap expected = {{"B", 0}};
     EXPECT_EQ(data.GetStateMachineTableNumbers(), expected);
@@ -417,7 +447,8 @@ TEST(DataLoad, RefusesPlanarTablesNamedAlike)
                                  Json::EmptyObject().Set("tableName", "p")})
                   .Text());
     ExpectOnlyError(*data.GetLanguageDebug(),
-                    {5006, "systemParameterDataVm中字段{planarTables}的二维表名{p}重复!",
+                    {5006,
+                     "systemParameterDataVm中字段{planarTables}的二维表名{p}重复!",
                      {{"tableName", "systemParameterDataVm"}, {"fieldName", "planarTables"}}});
     EXPECT_TRUE(data.GetPlanarTables().items.empty());
 }
@@ -427,8 +458,9 @@ TEST(DataLoad, LoadsRelationsAndPlanarTables)
     Data data(Project()
                   .Statements({OneStatement})
                   .Parameter("systemParameterDataLc", "logicObjectRelated",
-                             Json::Written(R"([{"logicNo":1,"objectList":[" a ","a","",7,"b"]},{"logicNo":1,"objectList":["c"]},)"
-                                           R"({"logicNo":-4,"objectList":["d"]}])"))
+                             Json::Written(
+                                 R"([{"logicNo":1,"objectList":[" a ","a","",7,"b"]},{"logicNo":1,"objectList":["c"]},)"
+                                 R"({"logicNo":-4,"objectList":["d"]}])"))
                   .PlanarTables({Json::EmptyObject().Set("tableName", "q"), PlanarTableRow("p", {{{"1", "x"}}})})
                   .Text());
     ASSERT_TRUE(Errors(data).empty());

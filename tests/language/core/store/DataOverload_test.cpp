@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct Parameter {
     int32_t type;
     std::string description;
@@ -51,7 +50,7 @@ struct MatchCase {
     const char* name;
     std::vector<std::vector<int32_t>> overloads;
     std::vector<int> arguments;
-    int32_t chosen;                // -1: none, then the message
+    int32_t chosen;  // -1: none, then the message
     ExpectedMessage message;
 };
 
@@ -63,17 +62,27 @@ TEST(MatchFunctionOverload, ChoosesTheCheapestOverloadOrReportsWhyThereIsNone)
         {"fewer widenings win", {{7, 7}, {3, 7}}, {3, 7}, 1, {}},
         {"null fits a string", {{14}}, {16}, 0, {}},
         {"null fits a bool", {{2}}, {16}, 0, {}},
-        {"bool only as bool", {{7}}, {2}, -1,
+        {"bool only as bool",
+         {{7}},
+         {2},
+         -1,
          {5420, "函数f(bool)与最匹配的函数重载f(int32)不兼容!", {{"functionFullName", "f(bool)"}}}},
-        {"no narrowing", {{3}}, {7}, -1,
+        {"no narrowing",
+         {{3}},
+         {7},
+         -1,
          {5420, "函数f(int32)与最匹配的函数重载f(int8)不兼容!", {{"functionFullName", "f(int32)"}}}},
-        {"closest names the most accepted parameters", {{2, 2}, {7, 2}}, {3, 3}, -1,
-         {5420, "函数f(int8,int8)与最匹配的函数重载f(int32,bool)不兼容!",
-          {{"functionFullName", "f(int8,int8)"}}}},
-        {"no overload of that arity", {{3}, {3, 3, 3}}, {3, 3}, -1,
+        {"closest names the most accepted parameters",
+         {{2, 2}, {7, 2}},
+         {3, 3},
+         -1,
+         {5420, "函数f(int8,int8)与最匹配的函数重载f(int32,bool)不兼容!", {{"functionFullName", "f(int8,int8)"}}}},
+        {"no overload of that arity",
+         {{3}, {3, 3, 3}},
+         {3, 3},
+         -1,
          {5420, "函数f没有任何采取2个参数的重载!", {{"functionFullName", "f"}}}},
-        {"no overloads at all", {}, {}, -1,
-         {5420, "函数表中无法找到函数{f()}", {{"functionFullName", "f()"}}}},
+        {"no overloads at all", {}, {}, -1, {5420, "函数表中无法找到函数{f()}", {{"functionFullName", "f()"}}}},
     };
     for (const MatchCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -84,8 +93,7 @@ TEST(MatchFunctionOverload, ChoosesTheCheapestOverloadOrReportsWhyThereIsNone)
                 parameters.push_back({type, ""});
             functions.Add(parameters);
         }
-        const int32_t chosen =
-            OverloadStore::IdOf(functions.store.MatchFunctionOverload("f", test.arguments));
+        const int32_t chosen = OverloadStore::IdOf(functions.store.MatchFunctionOverload("f", test.arguments));
         EXPECT_EQ(chosen, test.chosen);
         if (test.chosen < 0)
             ExpectOnlyError(functions.log(), test.message);
@@ -99,8 +107,7 @@ TEST(MatchFunctionOverload, ReportsAnEntryWithoutOverloadsByItsArity)
     OverloadStore functions;
     functions.store.GetFunctions()["f"];
     EXPECT_EQ(functions.store.MatchFunctionOverload("f", {7}), nullptr);
-    ExpectOnlyError(functions.log(),
-                    {5420, "函数f没有任何采取1个参数的重载!", {{"functionFullName", "f"}}});
+    ExpectOnlyError(functions.log(), {5420, "函数f没有任何采取1个参数的重载!", {{"functionFullName", "f"}}});
 }
 
 // An argument node: its text, token kind and data type.
@@ -139,22 +146,41 @@ TEST(CheckFunctionOverload, ChoosesTheOneCompatibleOverloadOrTheExactOne)
         {"integer constant prefers int32", {{{12, ""}}, {{7, ""}}}, {five}, 1, {}},
         {"decimal constant prefers float", {{{12, ""}}, {{11, ""}}}, {{"1.5", TokenConstant, 11}}, 1, {}},
         {"constant converted to the parameter", {{{3, ""}}}, {five}, 0, {}},
-        {"constant outside the range", {{{4, "[10,20]"}}}, {five}, -1,
+        {"constant outside the range",
+         {{{4, "[10,20]"}}},
+         {five},
+         -1,
          {5420, "函数{ f }没有任何与{  f( 5) }兼容的重载!", {{"functionFullName", "f"}}, 1, 0}},
         {"constant inside the range", {{{4, "[1,20]"}}}, {five}, 0, {}},
-        {"constant that does not fit the type", {{{3, ""}}}, {{"300", TokenConstant, 6}}, -1,
+        {"constant that does not fit the type",
+         {{{3, ""}}},
+         {{"300", TokenConstant, 6}},
+         -1,
          {5420, "函数{ f }没有任何与{  f( 300) }兼容的重载!", {{"functionFullName", "f"}}, 1, 0}},
-        {"widening a variable is ambiguous", {{{5, ""}}, {{7, ""}}}, {{"v", TokenNamedValue, 3}}, -1,
+        {"widening a variable is ambiguous",
+         {{{5, ""}}, {{7, ""}}},
+         {{"v", TokenNamedValue, 3}},
+         -1,
          {5421, "有多个重载函数{ f }实例与函数{  f( v) }参数列表匹配", {{"functionFullName", "f"}}, 1, 0}},
         {"variable of an exact type", {{{5, ""}}, {{3, ""}}}, {{"v", TokenNamedValue, 3}}, 1, {}},
         {"explicit conversion decides", {{{9, ""}}, {{7, ""}}}, {{"v", TokenNamedValue, 5, 7}}, 1, {}},
-        {"variable never narrows", {{{3, ""}}}, {{"v", TokenNamedValue, 7}}, -1,
+        {"variable never narrows",
+         {{{3, ""}}},
+         {{"v", TokenNamedValue, 7}},
+         -1,
          {5420, "函数{ f }没有任何与{  f( v) }兼容的重载!", {{"functionFullName", "f"}}, 1, 0}},
         {"bool from a constant text", {{{2, ""}}}, {{"1", TokenConstant, 4}}, 0, {}},
-        {"bool not from a number variable", {{{2, ""}}}, {{"v", TokenNamedValue, 4}}, -1,
+        {"bool not from a number variable",
+         {{{2, ""}}},
+         {{"v", TokenNamedValue, 4}},
+         -1,
          {5420, "函数{ f }没有任何与{  f( v) }兼容的重载!", {{"functionFullName", "f"}}, 1, 0}},
         {"string only from a string", {{{14, ""}}}, {{"\"a\"", TokenConstant, 14}}, 0, {}},
-        {"null fits anything", {{{14, ""}, {7, "[1,2]"}}}, {{"null", TokenConstant, 16}, {"null", TokenConstant, 16}}, 0, {}},
+        {"null fits anything",
+         {{{14, ""}, {7, "[1,2]"}}},
+         {{"null", TokenConstant, 16}, {"null", TokenConstant, 16}},
+         0,
+         {}},
     };
     for (const CheckCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -162,8 +188,7 @@ TEST(CheckFunctionOverload, ChoosesTheOneCompatibleOverloadOrTheExactOne)
         for (const std::vector<Parameter>& parameters : test.overloads)
             functions.Add(parameters);
         tree::Owned call(MakeCall(test.arguments));
-        EXPECT_EQ(OverloadStore::IdOf(functions.store.CheckFunctionOverload("f", call.get())),
-                  test.chosen);
+        EXPECT_EQ(OverloadStore::IdOf(functions.store.CheckFunctionOverload("f", call.get())), test.chosen);
         if (test.chosen < 0)
             ExpectOnlyError(functions.log(), test.message);
         else

@@ -31,8 +31,8 @@ project::Json VariableRow(int objectId, const std::string& name, const std::stri
     return project::VariableRow(objectId, name, key, dataType, defaultValue).Without({"valueDescription"});
 }
 
-project::Json FunctionRow(int objectId, const std::string& fullName, const std::string& name,
-                          const std::string& key, const std::string& className)
+project::Json FunctionRow(int objectId, const std::string& fullName, const std::string& name, const std::string& key,
+                          const std::string& className)
 {
     return project::FunctionRow(objectId, className, fullName, key).Set("functionName", name);
 }
@@ -73,8 +73,7 @@ private:
         return data.CheckClassTable(tables.classList) && data.CheckObjectTable(tables.objectList) &&
                data.CheckVariableTable(tables.variableList, tables.objectList) &&
                data.CheckFunctionTable(tables.functionList, tables.classList, tables.objectList) &&
-               data.CheckLogicTable(tables.logicList) &&
-               data.CheckStatusMachineTables(tables.statusMachineObject);
+               data.CheckLogicTable(tables.logicList) && data.CheckStatusMachineTables(tables.statusMachineObject);
     }
 
     void SetFileType(int vmFileType)
@@ -110,7 +109,8 @@ TEST(ClassTableCheck, RefusesRepeatedIdsThenRepeatedNames)
         {"same id and name: the id is reported",
          Tables().Classes({ClassRow(1, "A"), ClassRow(1, "A")}),
          {3250, "类表中的{A}类型的类型ID{1}重复使用!", {{"classId", "1"}}}},
-        {"same name", Tables().Classes({ClassRow(1, "A"), ClassRow(2, "A")}),
+        {"same name",
+         Tables().Classes({ClassRow(1, "A"), ClassRow(2, "A")}),
          {3260, "类表中类型名称{A}重复使用!", {{"className", "A"}}}},
         {"a faulty object table after a faulty class table",
          Tables().Classes({ClassRow(-1, "A")}).Objects({ObjectRow(-1, "a")}),
@@ -123,11 +123,14 @@ TEST(ClassTableCheck, RefusesRepeatedIdsThenRepeatedNames)
 TEST(ObjectTableCheck, RefusesRepeatedIdsThenRepeatedNames)
 {
     const TableCase cases[] = {
-        {"same id", Tables().Classes(ClassA).Objects({ObjectRow(1, "a"), ObjectRow(1, "b")}),
+        {"same id",
+         Tables().Classes(ClassA).Objects({ObjectRow(1, "a"), ObjectRow(1, "b")}),
          {3350, "对象表中对象{b}的ID{1}重复使用!", {{"objectId", "1"}}}},
-        {"same name", Tables().Classes(ClassA).Objects({ObjectRow(1, "a"), ObjectRow(2, "a")}),
+        {"same name",
+         Tables().Classes(ClassA).Objects({ObjectRow(1, "a"), ObjectRow(2, "a")}),
          {3360, "对象表中的对象名称{a}重复使用!", {{"objectName", "a"}}}},
-        {"row check", Tables().Classes(ClassA).Objects({ObjectRow(1, "")}),
+        {"row check",
+         Tables().Classes(ClassA).Objects({ObjectRow(1, "")}),
          {3300, "对象表中的对象名称不能为空!", {{"objectName", ""}}}},
     };
     for (const TableCase& c : cases)
@@ -140,7 +143,8 @@ TEST(VariableTableCheck, RefusesUnknownObjectsAndEmptyOrRepeatedKeys)
         {"object 5 is not in the object table",
          Tables().Classes(ClassA).Objects(ObjectA).Variables({VariableRow(5, "a.x", "0")}),
          {3081, "变量表中变量{a.x}的对象ID{5}未能找到对应的对象", {}}},
-        {"empty key", Tables().Variables({VariableRow(-1, "v", "")}),
+        {"empty key",
+         Tables().Variables({VariableRow(-1, "v", "")}),
          {3001, "变量表中变量{v}变量key为空!", {{"variableName", "v"}}}},
         {"two application variables with key 7",
          Tables().Classes(ClassA).Objects(ObjectA).Variables({VariableRow(-1, "v", "7"), VariableRow(0, "a.x", "7")}),
@@ -148,8 +152,10 @@ TEST(VariableTableCheck, RefusesUnknownObjectsAndEmptyOrRepeatedKeys)
         {"two VM variables with key 7",
          Tables().Variables({VariableRow(-2, "v", "7"), VariableRow(-2, "w", "7")}),
          {3061, "变量表中虚拟机变量key{7}重复!", {{"variableKey", "7"}}}},
-        {"row check", Tables().Variables({VariableRow(-1, "int8", "7")}),
-         {3010, "变量表中的变量名{int8}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!",
+        {"row check",
+         Tables().Variables({VariableRow(-1, "int8", "7")}),
+         {3010,
+          "变量表中的变量名{int8}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!",
           {{"variableName", "int8"}}}},
     };
     for (const TableCase& c : cases)
@@ -196,9 +202,9 @@ TEST(VariableTableCheck, NumbersTheVariablesByTheirKeysOnlyWhenTheyAreExactlyZer
 
 TEST(VariableTableCheck, TakesTheDefaultValueOfAnAssignableConstant)
 {
-    Checked checked(Tables().Variables({VariableRow(-1, "v", "0", "int32", "limit"),
-                                        VariableRow(-1, "b", "1", "bool", "limit"),
-                                        VariableRow(-3, "limit", "", "int8", "5")}));
+    Checked checked(
+        Tables().Variables({VariableRow(-1, "v", "0", "int32", "limit"), VariableRow(-1, "b", "1", "bool", "limit"),
+                            VariableRow(-3, "limit", "", "int8", "5")}));
     ASSERT_TRUE(checked.passed);
     EXPECT_EQ(checked.tables.variableList.items[0].defaultValue, "5");
     EXPECT_EQ(checked.tables.variableList.items[1].defaultValue, "limit");
@@ -211,11 +217,14 @@ TEST(FunctionTableCheck, RefusesBadNamesUnknownObjectsAndClassesAndBadKeys)
     const std::vector<project::Json> objects = {ObjectRow(0, "lamp", "Lamp")};
     const Keywords fullF = {{"functionFullName", "f"}};
     const TableCase cases[] = {
-        {"empty short name", Tables().Functions({FunctionRow(-1, "f", "", "1", "-1")}),
+        {"empty short name",
+         Tables().Functions({FunctionRow(-1, "f", "", "1", "-1")}),
          {3100, "函数表中的函数名不能为空!", fullF}},
-        {"number as short name", Tables().Functions({FunctionRow(-1, "f", "12", "1", "-1")}),
+        {"number as short name",
+         Tables().Functions({FunctionRow(-1, "f", "12", "1", "-1")}),
          {3110, "函数表中的函数名{12}为纯数字!", fullF}},
-        {"full name with an operator", Tables().Functions({FunctionRow(-1, "f>g", "f", "1", "-1")}),
+        {"full name with an operator",
+         Tables().Functions({FunctionRow(-1, "f>g", "f", "1", "-1")}),
          {3111, "函数表中的函数全名{f>g}包含用户语言操作符!", {{"functionFullName", "f>g"}}}},
         {"object 5 is not in the object table",
          Tables().Classes(classes).Objects(objects).Functions({FunctionRow(5, "x.on", "on", "1", "Lamp")}),
@@ -223,11 +232,14 @@ TEST(FunctionTableCheck, RefusesBadNamesUnknownObjectsAndClassesAndBadKeys)
         {"unknown class",
          Tables().Classes(classes).Objects(objects).Functions({FunctionRow(0, "lamp.on", "on", "1", "Door")}),
          {3182, "函数表中函数{lamp.on}的类型名称{Door}未能找到对应的类声明", {{"functionFullName", "lamp.on"}}}},
-        {"empty key", Tables().Functions({FunctionRow(-1, "f", "f", "", "-1")}),
+        {"empty key",
+         Tables().Functions({FunctionRow(-1, "f", "f", "", "-1")}),
          {3102, "函数表中函数{f}函数key为空!", fullF}},
-        {"VM key that is no number", Tables().Functions({FunctionRow(-2, "f", "f", "x", "-2")}),
+        {"VM key that is no number",
+         Tables().Functions({FunctionRow(-2, "f", "f", "x", "-2")}),
          {3113, "函数表中虚拟机全局函数key{x}不是非负整型数据!", {{"functionKey", "x"}}}},
-        {"VM key of 2^31", Tables().Functions({FunctionRow(-2, "f", "f", "2147483648", "-2")}),
+        {"VM key of 2^31",
+         Tables().Functions({FunctionRow(-2, "f", "f", "2147483648", "-2")}),
          {3113, "函数表中虚拟机全局函数key{2147483648}不是非负整型数据!", {{"functionKey", "2147483648"}}}},
         {"VM keys 1 and 01 are one number",
          Tables().Functions({FunctionRow(-2, "f", "f", "1", "-2"), FunctionRow(-2, "g", "g", "01", "-2")}),

@@ -79,8 +79,7 @@ public:
 TEST(DataTables, FilesGlobalVariablesAndKeepsConstantsAsValuesOnly)
 {
     TableStore tables;
-    tables.LoadVariables({VariableRow(-1, "x", "k1", "int32", "5"),
-                          VariableRow(-3, "K", "", "uint8", "7"),
+    tables.LoadVariables({VariableRow(-1, "x", "k1", "int32", "5"), VariableRow(-3, "K", "", "uint8", "7"),
                           VariableRow(-2, "vm", "k2", "bool", "true")});
     EXPECT_TRUE(MessagesAt(tables.log(), ErrorLevel).empty());
 
@@ -105,8 +104,7 @@ TEST(DataTables, FilesGlobalVariablesAndKeepsConstantsAsValuesOnly)
 TEST(DataTables, StopsAtTheFirstFaultyVariableRow)
 {
     TableStore duplicate;
-    duplicate.LoadVariables({VariableRow(-1, "x", "k1", "int32", "1"),
-                             VariableRow(-2, "x", "k2", "int32", "2"),
+    duplicate.LoadVariables({VariableRow(-1, "x", "k1", "int32", "1"), VariableRow(-2, "x", "k2", "int32", "2"),
                              VariableRow(-1, "y", "k3", "int32", "3")});
     ExpectOnlyError(duplicate.log(), {3060, "变量表中变量{x}重复定义！", {{"variableName", "x"}}});
     EXPECT_EQ(duplicate.store.GetNamedObjects().at("x")->GetValue()->ToString(), "1");
@@ -164,10 +162,10 @@ TEST(DataTables, FilesGlobalFunctionsAsOverloadsOfTheirFullName)
     EXPECT_EQ(g->GetKey(), "3");
 
     TableStore conflict;
-    conflict.LoadGlobalFunctions({GlobalFunction("-1", "f", "a", "void", "int32"),
-                                  GlobalFunction("-1", "f", "b", "bool", "int32")});
-    ExpectOnlyError(conflict.log(), {3160, "冲突的函数声明：当前函数bool f(int32)已存在",
-                                     {{"functionFullName", "bool f(int32)"}}});
+    conflict.LoadGlobalFunctions(
+        {GlobalFunction("-1", "f", "a", "void", "int32"), GlobalFunction("-1", "f", "b", "bool", "int32")});
+    ExpectOnlyError(conflict.log(),
+                    {3160, "冲突的函数声明：当前函数bool f(int32)已存在", {{"functionFullName", "bool f(int32)"}}});
     EXPECT_EQ(conflict.FunctionIds("f"), (std::vector<int32_t>{0}));
 }
 
@@ -196,8 +194,8 @@ TEST(DataTables, RefusesGlobalFunctionsWithBadTypesOrFlags)
 TEST(DataTables, MicroKernelFunctionsTakeTheirKeysAsIds)
 {
     TableStore tables(true);
-    tables.LoadGlobalFunctions({GlobalFunction("-2", "vm", "5", "void", ""),
-                                GlobalFunction("-1", "app", "5", "void", "")});
+    tables.LoadGlobalFunctions(
+        {GlobalFunction("-2", "vm", "5", "void", ""), GlobalFunction("-1", "app", "5", "void", "")});
     EXPECT_TRUE(MessagesAt(tables.log(), ErrorLevel).empty());
     EXPECT_EQ(tables.FunctionIds("vm"), (std::vector<int32_t>{5}));
     EXPECT_EQ(tables.FunctionIds("app"), (std::vector<int32_t>{261}));
@@ -222,7 +220,8 @@ TEST(DataTables, AVariableMayNotShareItsNameWithAFunction)
 {
     TableStore clash;
     clash.LoadVariables({VariableRow(-3, "K", "", "int32", "1"), VariableRow(-1, "go", "k", "bool", "false")});
-    clash.LoadGlobalFunctions({GlobalFunction("-1", "K", "a", "void", ""), GlobalFunction("-1", "go", "b", "void", "")});
+    clash.LoadGlobalFunctions(
+        {GlobalFunction("-1", "K", "a", "void", ""), GlobalFunction("-1", "go", "b", "void", "")});
     clash.store.CheckFunctionVariableClash();
     ExpectOnlyError(clash.log(), {5002, "函数{go}与变量{go}重名！", {{"functionName", "go"}}});
 }
@@ -238,8 +237,8 @@ TEST(DataTables, FilesObjectFunctionsThatMatchTheDerivedOnes)
     std::vector<std::string> names;
     for (const auto& entry : run.store.GetFunctions())
         names.push_back(entry.first + "*" + std::to_string(entry.second.size()));
-    EXPECT_EQ(names, (std::vector<std::string>{"WeekDay*1", "lamp1.pos.move*1", "lamp1.reset*1",
-                                               "lamp1.turnOn*2", "lamp2.turnOn*1", "notify*1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"WeekDay*1", "lamp1.pos.move*1", "lamp1.reset*1", "lamp1.turnOn*2",
+                                               "lamp2.turnOn*1", "notify*1"}));
     const ICFunction* move = run.store.GetFunctions()["lamp1.pos.move"].front();
     EXPECT_EQ(move->GetName(), "move");
     EXPECT_EQ(move->GetId(), 2);
@@ -261,11 +260,12 @@ TEST(DataTables, RefusesObjectFunctionsThatNoDerivedOneMatches)
     };
     const Case cases[] = {
         // lamp2's row named as lamp1's function.
-        {R"("objectId": 2, "fullName": "lamp2.turnOn")", R"("objectId": 2, "fullName": "lamp1.turnOn")",
+        {R"("objectId": 2, "fullName": "lamp2.turnOn")",
+         R"("objectId": 2, "fullName": "lamp1.turnOn")",
          {3184, "函数表中函数{turnOn}对象ID、函数声明ID或类名称不正确！", {{"functionName", "turnOn"}}}},
-        {R"("objectId": 2, "fullName": "lamp2.turnOn")", R"("objectId": 2, "fullName": "lamp2.turnOff")",
-         {5004, "函数表中函数{lamp2.turnOff}无法通过类表和函数信息计算！",
-          {{"functionName", "lamp2.turnOff"}}}},
+        {R"("objectId": 2, "fullName": "lamp2.turnOn")",
+         R"("objectId": 2, "fullName": "lamp2.turnOff")",
+         {5004, "函数表中函数{lamp2.turnOff}无法通过类表和函数信息计算！", {{"functionName", "lamp2.turnOff"}}}},
     };
     for (const Case& test : cases) {
         std::string changed = project;
@@ -315,7 +315,8 @@ TEST(DataTables, LoadsObjectVariablesAsTheirDerivedNames)
 TEST(DataTables, RefusesObjectVariablesThatTheClassesDoNotGive)
 {
     const std::string project = ReadFixtureFile("derivation_project.json");
-    const std::string row = R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")";
+    const std::string row =
+        R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")";
     struct Case {
         std::string changed;
         ExpectedMessage expected;
@@ -323,11 +324,12 @@ TEST(DataTables, RefusesObjectVariablesThatTheClassesDoNotGive)
     const Case cases[] = {
         {Changed(project, row, R"("variableName": "lamp.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")"),
          {3082, "变量表中变量{lamp.x}对象ID{0}变量名缺少对象名前缀{lamp1}！", {{"variableName", "lamp.x"}}}},
-        {Changed(project, row, R"("variableName": "lamp10.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")"),
+        {Changed(project, row,
+                 R"("variableName": "lamp10.x", "variableKey": "k1", "eventType": 0, "dataType": "int32")"),
          {5003, "未能根据类表和对象表计算出与变量表中{lamp10.x}一致的变量！", {{"variableName", "lamp10.x"}}}},
-        {Changed(project, row, R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "uint32")"),
-         {5005, "变量表中变量{lamp1.pos.x}与类表中类{Lamp}对应的属性类型不一致！",
-          {{"variableName", "lamp1.pos.x"}}}},
+        {Changed(project, row,
+                 R"("variableName": "lamp1.pos.x", "variableKey": "k1", "eventType": 0, "dataType": "uint32")"),
+         {5005, "变量表中变量{lamp1.pos.x}与类表中类{Lamp}对应的属性类型不一致！", {{"variableName", "lamp1.pos.x"}}}},
         {Changed(project, R"("fullName": "notify", "functionName": "notify")",
                  R"("fullName": "counter", "functionName": "counter")"),
          {5002, "函数{counter}与变量{counter}重名！", {{"functionName", "counter"}}}},

@@ -20,8 +20,7 @@ namespace {
 // Counts its own deletions.
 class CountedVariable : public MidVariable {
 public:
-    CountedVariable(int32_t variableId, const std::string& variableName, int& deletions)
-        : m_deletions(deletions)
+    CountedVariable(int32_t variableId, const std::string& variableName, int& deletions) : m_deletions(deletions)
     {
         id = variableId;
         name = variableName;

@@ -19,10 +19,9 @@ public:
     {
         log().SetOutputCallback(nullptr);
         EXPECT_TRUE(tables.FromJsonString(json));
-        const bool checked =
-            store.CheckClassTable(tables.classList) && store.CheckObjectTable(tables.objectList) &&
-            store.CheckVariableTable(tables.variableList, tables.objectList) &&
-            store.CheckFunctionTable(tables.functionList, tables.classList, tables.objectList);
+        const bool checked = store.CheckClassTable(tables.classList) && store.CheckObjectTable(tables.objectList) &&
+                             store.CheckVariableTable(tables.variableList, tables.objectList) &&
+                             store.CheckFunctionTable(tables.functionList, tables.classList, tables.objectList);
         EXPECT_TRUE(checked);
         copies = ClassObjectTables{tables.classList, tables.objectList, tables.functionList};
         calculator = std::make_unique<VariableCalculator>(copies, derived, &log());

@@ -17,8 +17,7 @@ struct NameCase {
 
 TEST(NameRule, RefusesEmptyNamesOperatorsNumbersAndReservedWordsInThatOrder)
 {
-    const std::string keyword =
-        "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
+    const std::string keyword = "不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
     const NameCase cases[] = {
         {"", NameRuleEmpty, "不能为空!"},
         {"a@b", NameRuleBroken, "{a@b}包含用户语言操作符!"},
@@ -47,8 +46,7 @@ TEST(NameRule, RefusesEmptyNamesOperatorsNumbersAndReservedWordsInThatOrder)
         SCOPED_TRACE(c.name);
         QuietLog log;
         std::string message;
-        EXPECT_EQ(CheckNameRule(c.name, "类名称", "类表", message, log, GetOperatorRegex(), false),
-                  c.result);
+        EXPECT_EQ(CheckNameRule(c.name, "类名称", "类表", message, log, GetOperatorRegex(), false), c.result);
         EXPECT_EQ(message, c.result == NameRulePassed ? "" : "类表中的类名称" + c.message);
         EXPECT_TRUE(log.GetMessages().empty());
     }
@@ -63,8 +61,7 @@ TEST(NameRule, ReservedWordsAreAsciiLettersAndDigits)
     ASSERT_EQ(words.back(), '$');
     words = words.substr(1, words.size() - 2);
     for (char c : words) {
-        const bool letterOrDigit =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         EXPECT_TRUE(letterOrDigit || c == '|') << words;
     }
 }
@@ -74,12 +71,10 @@ TEST(NameRule, WarnsAboutAPointOnlyWhenAskedAndGoesOn)
     QuietLog log;
     log.SetVerbose(true);
     std::string message;
-    EXPECT_EQ(CheckNameRule("a.b", "对象名称", "对象表", message, log, GetOperatorRegex(), false),
-              NameRulePassed);
+    EXPECT_EQ(CheckNameRule("a.b", "对象名称", "对象表", message, log, GetOperatorRegex(), false), NameRulePassed);
     EXPECT_TRUE(log.GetMessages().empty());
 
-    EXPECT_EQ(CheckNameRule("a.b", "对象名称", "对象表", message, log, GetOperatorRegex(), true),
-              NameRulePassed);
+    EXPECT_EQ(CheckNameRule("a.b", "对象名称", "对象表", message, log, GetOperatorRegex(), true), NameRulePassed);
     const std::vector<CompileMessageInfo> warnings = MessagesAt(log, WarningLevel);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].text, "对象表中的对象名称{a.b}包含“.”字符!");
@@ -89,8 +84,7 @@ TEST(NameRule, RefusesANameTooLongToSearchWithoutCrashing)
 {
     QuietLog log;
     std::string message;
-    EXPECT_EQ(CheckNameRule(std::string(100000, 'a'), "变量名", "变量表", message, log,
-                            GetOperatorRegex(), false),
+    EXPECT_EQ(CheckNameRule(std::string(100000, 'a'), "变量名", "变量表", message, log, GetOperatorRegex(), false),
               NameRuleBroken);
 }
 

@@ -20,12 +20,9 @@ struct CellCase {
 TEST(PlanarTableCell, ReadsTextsAndLeavesAbsentOnesEmpty)
 {
     const CellCase cases[] = {
-        {R"({"key":"a","value":"开"})", "a", "开"},
-        {"{}", "", ""},
-        {R"({"value":null})", "", "lc_str_null"},
-        {R"({"key":1,"value":[]})", "lc_str_invalid", "lc_str_invalid"},
-        {R"({"Value":"x","key ":"y"})", "", ""},
-        {R"("cell")", "", ""},
+        {R"({"key":"a","value":"开"})", "a", "开"}, {"{}", "", ""},
+        {R"({"value":null})", "", "lc_str_null"},   {R"({"key":1,"value":[]})", "lc_str_invalid", "lc_str_invalid"},
+        {R"({"Value":"x","key ":"y"})", "", ""},    {R"("cell")", "", ""},
     };
     for (const CellCase& c : cases) {
         PlanarTableCell cell;
@@ -95,11 +92,11 @@ protected:
     void SetUp() override
     {
         // "二" twice: the first stays in the map; "三" is third in the list.
-        ASSERT_TRUE(tables.FromJsonString(
-            R"([{"tableName":"二","tableData":[[{"value":"a"},{"value":"b"}],[{"value":"c"}]]},)"
-            R"({"tableName":"一","tableData":[[]]},)"
-            R"({"tableName":"二","tableData":[]},)"
-            R"({"tableName":"三"}])"));
+        ASSERT_TRUE(
+            tables.FromJsonString(R"([{"tableName":"二","tableData":[[{"value":"a"},{"value":"b"}],[{"value":"c"}]]},)"
+                                  R"({"tableName":"一","tableData":[[]]},)"
+                                  R"({"tableName":"二","tableData":[]},)"
+                                  R"({"tableName":"三"}])"));
         BuildPlanarTableMap(map, tables);
     }
 
@@ -125,7 +122,8 @@ TEST_F(PlanarTableLookUp, NumbersTablesAsTheyArePackedAndKeepsTheFirstOfAName)
                                     R"({"tableName":"b","tableData":[[],[{}]]},)"
                                     R"({"tableName":"一","tableData":[[{},{}]]}])"));
     BuildPlanarTableMap(map, more);
-    const std::pair<const char*, int32_t> numbers[] = {{"a", -1}, {"b", 0}, {"c", 1}, {"二", 2}, {"三", -1}, {"一", -1}};
+    const std::pair<const char*, int32_t> numbers[] = {{"a", -1}, {"b", 0},   {"c", 1},
+                                                       {"二", 2}, {"三", -1}, {"一", -1}};
     ASSERT_EQ(map.items.size(), 6u);
     for (const auto& number : numbers)
         EXPECT_EQ(map.items.at(number.first).tableIndex, number.second) << number.first;
@@ -154,8 +152,7 @@ TEST_F(PlanarTableLookUp, FindsCellsByRowAndColumn)
         {"二", 1, 1, true, false, 0, "二维表{二}不存在第{1}行第{1}列数据"},
         {"二", 2, 0, true, false, 0, "二维表{二}不存在第{2}行数据"},
         {"二", UINT64_MAX, 0, true, false, 0, "二维表{二}不存在第{18446744073709551615}行数据"},
-        {"二", 0, 18446744073709551615u, true, false, 0,
-         "二维表{二}不存在第{0}行第{18446744073709551615}列数据"},
+        {"二", 0, 18446744073709551615u, true, false, 0, "二维表{二}不存在第{0}行第{18446744073709551615}列数据"},
         {"一", 0, 0, true, false, 0, "二维表{一}不存在第{0}行第{0}列数据"},
         {"三", 0, 0, true, false, 0, "二维表{三}不存在第{0}行数据"},
         {"四", 0, 0, true, false, 0, "不存在二维表{四}"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Messages.h"
 #include "model/ClassData.h"
 #include "model/FunctionInstance.h"
 #include "model/Logic.h"
@@ -10,7 +11,6 @@
 #include "model/ObjectData.h"
 #include "model/OperatorData.h"
 #include "model/VariableInstance.h"
-#include "Messages.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ const std::string Classes = "类表";
 const std::string Objects = "对象表";
 const std::string Variables = "变量表";
 const std::string Functions = "函数表";
-const std::string KeywordRule =
-    "}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
+const std::string KeywordRule = "}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
 
 const char* const GoodVariable =
     R"({"objectId":-1,"variableName":"v","variableKey":"1","eventType":0,"dataType":"int32","valueDescription":"","defaultValue":"0"})";
@@ -73,15 +72,19 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
         // Statement rows.
         {ReadAndCheck<LogicSrc>, "{}", {5006, Missing(Logics, "logic"), Member(Logics, "logic")}},
         {ReadAndCheck<LogicSrc>, R"({"logic":"a"})", {5006, Missing(Logics, "no"), Member(Logics, "no")}},
-        {ReadAndCheck<LogicSrc>, R"({"no":-1,"logic":""})",
-         {3404, Logics + "逻辑语句为空！", {{"logicNo", "-1"}}}},
-        {ReadAndCheck<LogicSrc>, R"({"no":-1,"logic":"a=1"})",
+        {ReadAndCheck<LogicSrc>, R"({"no":-1,"logic":""})", {3404, Logics + "逻辑语句为空！", {{"logicNo", "-1"}}}},
+        {ReadAndCheck<LogicSrc>,
+         R"({"no":-1,"logic":"a=1"})",
          {3402, Logics + "逻辑编号必须大于等于0！", {{"logicNo", "-1"}}}},
         // State-machine rows.
-        {ReadAndCheck<Logic>, R"({"trueSequence":5})",
+        {ReadAndCheck<Logic>,
+         R"({"trueSequence":5})",
          {5006, WrongType(Machine, "trueSequence"), Member(Machine, "trueSequence")}},
-        {ReadAndCheck<Logic>, R"({"no":1,"status":0})", {5006, Missing(Machine, "tableNo"), Member(Machine, "tableNo")}},
-        {ReadAndCheck<Logic>, R"({"no":1,"tableNo":0,"status":0,"trueNextStatus":0})",
+        {ReadAndCheck<Logic>,
+         R"({"no":1,"status":0})",
+         {5006, Missing(Machine, "tableNo"), Member(Machine, "tableNo")}},
+        {ReadAndCheck<Logic>,
+         R"({"no":1,"tableNo":0,"status":0,"trueNextStatus":0})",
          {5006, Missing(Machine, "falseNextStatus"), Member(Machine, "falseNextStatus")}},
         {ReadAndCheck<Logic>,
          R"({"no":3,"tableNo":-1,"status":0,"trueNextStatus":0,"falseNextStatus":0})",
@@ -93,57 +96,82 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          R"({"no":-1,"tableNo":0,"status":0,"trueNextStatus":0,"falseNextStatus":0})",
          {3520, Machine + "逻辑编号必须大于等于0！", {{"logicNo", "-1"}}}},
         // Class rows.
-        {ReadAndCheck<ClassData>, R"({"classId":1})", {5006, Missing(Classes, "className"), Member(Classes, "className")}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","parentClassName":5,"classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"classId":1})",
+         {5006, Missing(Classes, "className"), Member(Classes, "className")}},
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","parentClassName":5,"classId":1})",
          {5006, WrongType(Classes, "parentClassName"), Member(Classes, "parentClassName")}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","classId":"1"})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","classId":"1"})",
          {5006, Missing(Classes, "classId"), Member(Classes, "classId")}},
-        {ReadAndCheck<ClassData>, R"({"className":"","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"","classId":1})",
          {3200, "类表中的类名称不能为空!", {{"className", ""}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"Int32","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"Int32","classId":1})",
          {3210, "类表中的类名称{Int32" + KeywordRule, {{"className", "Int32"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"FALSE","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"FALSE","classId":1})",
          {3210, "类表中的类名称{FALSE" + KeywordRule, {{"className", "FALSE"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"0x1F","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"0x1F","classId":1})",
          {3210, "类表中的类名称{0x1F}不能是16进制数字!", {{"className", "0x1F"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"12","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"12","classId":1})",
          {3210, "类表中的类名称{12}为纯数字!", {{"className", "12"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"1.5","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"1.5","classId":1})",
          {3210, "类表中的类名称{1.5}为纯数字!", {{"className", "1.5"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"a+b","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"a+b","classId":1})",
          {3210, "类表中的类名称{a+b}包含用户语言操作符!", {{"className", "a+b"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"灯@开","classId":1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"灯@开","classId":1})",
          {3210, "类表中的类名称{灯@开}包含用户语言操作符!", {{"className", "灯@开"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","classId":-1})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","classId":-1})",
          {3220, "类表中类{A}的类ID只允许是非负整数!", {{"className", "A"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","classId":1,"fieldList":[{"className":"int32"}]})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","classId":1,"fieldList":[{"className":"int32"}]})",
          {5006, Missing(Classes, "name"), Member(Classes, "name")}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","classId":1,"fieldList":[{"name":"x"}]})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","classId":1,"fieldList":[{"name":"x"}]})",
          {5006, Missing(Classes, "className"), Member(Classes, "className")}},
         {ReadAndCheck<ClassData>,
          R"({"className":"A","classId":1,"fieldList":[{"name":"x","className":"int32"},{"name":"y","className":"int32"},{"name":"x","className":"bool"}]})",
          {3261, "类{A}中的属性{x}重复", {{"className", "A"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","classId":1,"fieldList":[{"name":"x+1","className":"int32"}]})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","classId":1,"fieldList":[{"name":"x+1","className":"int32"}]})",
          {3211, "类表中的类{A}中的变量{x+1}包含用户语言操作符!", {{"className", "A"}, {"classAttrName", "x+1"}}}},
-        {ReadAndCheck<ClassData>, R"({"className":"A","classId":1,"fieldList":[{"name":"","className":"int32"}]})",
+        {ReadAndCheck<ClassData>,
+         R"({"className":"A","classId":1,"fieldList":[{"name":"","className":"int32"}]})",
          {3201, "类表中的类{A}中的变量不能为空!", {{"className", "A"}, {"classAttrName", ""}}}},
         // Object rows.
-        {ReadAndCheck<ObjectData>, R"({"className":"A","objectId":1})",
+        {ReadAndCheck<ObjectData>,
+         R"({"className":"A","objectId":1})",
          {5006, Missing(Objects, "objectName"), Member(Objects, "objectName")}},
-        {ReadAndCheck<ObjectData>, R"({"objectName":"a","objectId":1})",
+        {ReadAndCheck<ObjectData>,
+         R"({"objectName":"a","objectId":1})",
          {5006, Missing(Objects, "className"), Member(Objects, "className")}},
-        {ReadAndCheck<ObjectData>, R"({"objectName":"a","className":"A"})",
+        {ReadAndCheck<ObjectData>,
+         R"({"objectName":"a","className":"A"})",
          {5006, Missing(Objects, "objectId"), Member(Objects, "objectId")}},
-        {ReadAndCheck<ObjectData>, R"({"objectName":"True","className":"A","objectId":1})",
+        {ReadAndCheck<ObjectData>,
+         R"({"objectName":"True","className":"A","objectId":1})",
          {3310, "对象表中的对象名称{True" + KeywordRule, {{"objectName", "True"}}}},
-        {ReadAndCheck<ObjectData>, R"({"objectName":"lamp","className":"A","objectId":-1})",
+        {ReadAndCheck<ObjectData>,
+         R"({"objectName":"lamp","className":"A","objectId":-1})",
          {3320, "对象表中的对象{lamp}ID只允许是非负整数!", {{"objectName", "lamp"}}}},
         // Variable rows.
-        {ReadAndCheck<VariableInstance>, R"({"variableKey":"1"})",
+        {ReadAndCheck<VariableInstance>,
+         R"({"variableKey":"1"})",
          {5006, Missing(Variables, "variableName"), Member(Variables, "variableName")}},
-        {ReadAndCheck<VariableInstance>, R"({"variableName":"v","dataType":"int32"})",
+        {ReadAndCheck<VariableInstance>,
+         R"({"variableName":"v","dataType":"int32"})",
          {5006, Missing(Variables, "variableKey"), Member(Variables, "variableKey")}},
-        {ReadAndCheck<VariableInstance>, R"({"variableName":"v","variableKey":"1"})",
+        {ReadAndCheck<VariableInstance>,
+         R"({"variableName":"v","variableKey":"1"})",
          {5006, Missing(Variables, "dataType"), Member(Variables, "dataType")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","variableKey":"1","dataType":"int32","valueDescription":[]})",
@@ -170,11 +198,14 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          R"({"objectId":-1,"variableName":"v","variableKey":"1","eventType":0,"dataType":"bool","valueDescription":"[0,1]","defaultValue":"0"})",
          {3086, "变量表中变量{v}不支持值描述，值描述只适用于数值型!", {}}},
         // Function rows and their parameters.
-        {ReadAndCheck<FunctionInstance>, R"({"functionName":"f"})",
+        {ReadAndCheck<FunctionInstance>,
+         R"({"functionName":"f"})",
          {5006, Missing(Functions, "fullName"), Member(Functions, "fullName")}},
-        {ReadAndCheck<FunctionInstance>, R"({"fullName":"f","functionName":"f","functionKey":"1","className":"-1","objectId":-1})",
+        {ReadAndCheck<FunctionInstance>,
+         R"({"fullName":"f","functionName":"f","functionKey":"1","className":"-1","objectId":-1})",
          {5006, Missing(Functions, "returnDataType"), Member(Functions, "returnDataType")}},
-        {ReadAndCheck<FunctionInstance>, R"({"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","objectId":-1})",
+        {ReadAndCheck<FunctionInstance>,
+         R"({"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","objectId":-1})",
          {5006, Missing(Functions, "isSynchronize"), Member(Functions, "isSynchronize")}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-3,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0})",
@@ -190,10 +221,13 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {3185, "函数表中函数{o.f}的参数1不支持值描述，值描述只适用于数值型!", {{"functionName", "o.f"}}}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0,"paramList":[{"dataType":"int32","valueDescription":"[abc"}]})",
-         {3130, "函数表中函数{f}的参数值描述{[abc}不符合规范！", {{"functionName", "f"}, {"valueDescription", "[abc"}}}},
+         {3130,
+          "函数表中函数{f}的参数值描述{[abc}不符合规范！",
+          {{"functionName", "f"}, {"valueDescription", "[abc"}}}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0,"paramList":[{"dataType":"uint8","valueDescription":"[0,300]"}]})",
-         {3131, "函数表中函数{f}的参数值描述{[0,300]}超出数据类型{uint8}的范围！",
+         {3131,
+          "函数表中函数{f}的参数值描述{[0,300]}超出数据类型{uint8}的范围！",
           {{"functionName", "f"}, {"valueDescription", "[0,300]"}, {"dataType", "uint8"}}}},
     };
     for (const FaultCase& c : cases) {

@@ -95,12 +95,21 @@ TEST(StageLog, StepsStopAfterTheFirstErrorUnlessTheStepGoesOn)
     };
     const Case cases[] = {
         {"all clean", {false, false, false}, {AfterError::Stop, AfterError::Stop, AfterError::Stop}, {0, 1, 2}, true},
-        {"stops after the failed step", {false, true, false}, {AfterError::Stop, AfterError::Stop, AfterError::Stop},
-         {0, 1}, false},
-        {"a step that goes on runs the next", {true, false, false},
-         {AfterError::GoOn, AfterError::Stop, AfterError::Stop}, {0, 1}, false},
-        {"the last step's error tells the run failed", {false, false, true},
-         {AfterError::Stop, AfterError::Stop, AfterError::GoOn}, {0, 1, 2}, false},
+        {"stops after the failed step",
+         {false, true, false},
+         {AfterError::Stop, AfterError::Stop, AfterError::Stop},
+         {0, 1},
+         false},
+        {"a step that goes on runs the next",
+         {true, false, false},
+         {AfterError::GoOn, AfterError::Stop, AfterError::Stop},
+         {0, 1},
+         false},
+        {"the last step's error tells the run failed",
+         {false, false, true},
+         {AfterError::Stop, AfterError::Stop, AfterError::GoOn},
+         {0, 1, 2},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

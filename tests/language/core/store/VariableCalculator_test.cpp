@@ -17,7 +17,11 @@ using namespace project;
 
 std::string Project(std::vector<Json> classes, std::vector<Json> objects, std::vector<Json> functions = {})
 {
-    return ProjectBuilder().Classes(std::move(classes)).Objects(std::move(objects)).Functions(std::move(functions)).Text();
+    return ProjectBuilder()
+        .Classes(std::move(classes))
+        .Objects(std::move(objects))
+        .Functions(std::move(functions))
+        .Text();
 }
 
 // Lamp and Point both derive from Device; Lamp nests a Point.
@@ -32,13 +36,12 @@ TEST(VariableCalculator, FlattensNestedAndParentClassesOfEveryObject)
     std::vector<std::string> paths;
     for (const ClassFieldAttr& attribute : attributes)
         paths.push_back(attribute.attributePath + ":" + attribute.typePath);
-    EXPECT_EQ(paths, (std::vector<std::string>{"on:bool", "pos.on:Point.bool", "pos.x:Point.int32",
-                                               "pos.y:Point.int32", "level:uint8"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"on:bool", "pos.on:Point.bool", "pos.x:Point.int32", "pos.y:Point.int32",
+                                               "level:uint8"}));
 
-    EXPECT_EQ(run.VariableNames(),
-              (std::vector<std::string>{"door1.open", "lamp1.level", "lamp1.on", "lamp1.pos.on",
-                                        "lamp1.pos.x", "lamp1.pos.y", "lamp2.level", "lamp2.on",
-                                        "lamp2.pos.on", "lamp2.pos.x", "lamp2.pos.y"}));
+    EXPECT_EQ(run.VariableNames(), (std::vector<std::string>{"door1.open", "lamp1.level", "lamp1.on", "lamp1.pos.on",
+                                                             "lamp1.pos.x", "lamp1.pos.y", "lamp2.level", "lamp2.on",
+                                                             "lamp2.pos.on", "lamp2.pos.x", "lamp2.pos.y"}));
     const MidVariable& x = *run.derived.variables.at("lamp1.pos.x");
     EXPECT_EQ(x.GetName(), "pos.x");
     EXPECT_EQ(x.GetObjectId(), 0);
@@ -62,9 +65,8 @@ TEST(VariableCalculator, NamesFunctionsByObjectOrNestedPathWithTheirRowNumbers)
     }
     // Device's row of lamp1 serves lamp1 (a Lamp) and lamp1.pos (a Point);
     // Point's row is made once although pos has three leaves; door1 has none.
-    EXPECT_EQ(names, (std::vector<std::string>{"lamp1.pos.move#2", "lamp1.pos.reset#1",
-                                               "lamp1.reset#1", "lamp1.turnOn#0",
-                                               "lamp1.turnOn#4", "lamp2.turnOn#3"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"lamp1.pos.move#2", "lamp1.pos.reset#1", "lamp1.reset#1",
+                                               "lamp1.turnOn#0", "lamp1.turnOn#4", "lamp2.turnOn#3"}));
     const CFunction& move = *run.derived.functions.at("lamp1.pos.move").front();
     EXPECT_EQ(move.GetName(), "move");
     EXPECT_EQ(move.GetObjectId(), 0);
@@ -78,9 +80,10 @@ TEST(VariableCalculator, NamesFunctionsByObjectOrNestedPathWithTheirRowNumbers)
 
 TEST(VariableCalculator, ExpandsEachAttributeOfAClassAndSkipsADataTypeParent)
 {
-    Derivation run(Project({ClassRow(0, "P", "", {FieldRow("x", "int32")}),
-                            ClassRow(1, "A", "int32", {FieldRow("p1", "P"), FieldRow("p2", "P"), FieldRow("t", "time32")})},
-                           {ObjectRow(0, "a", "A")}));
+    Derivation run(
+        Project({ClassRow(0, "P", "", {FieldRow("x", "int32")}),
+                 ClassRow(1, "A", "int32", {FieldRow("p1", "P"), FieldRow("p2", "P"), FieldRow("t", "time32")})},
+                {ObjectRow(0, "a", "A")}));
     EXPECT_TRUE(MessagesAt(run.log(), ErrorLevel).empty());
     EXPECT_EQ(run.VariableNames(), (std::vector<std::string>{"a.p1.x", "a.p2.x", "a.t"}));
 }
@@ -100,40 +103,48 @@ std::vector<FaultCase> FaultCases()
                                            ClassRow(1, "Lamp", "", {FieldRow("pos", "Point")})};
     const std::vector<Json> lamp1 = {ObjectRow(0, "lamp1", "Lamp")};
     return {
-        {"own parent", Project({ClassRow(0, "A", "A", {FieldRow("x", "int32")})}, oneA),
+        {"own parent",
+         Project({ClassRow(0, "A", "A", {FieldRow("x", "int32")})}, oneA),
          {5003, std::string("类型A继承于自身类型，或类型A") + SameType, {{"className", "A"}}}},
         {"mutual parents",
          Project({ClassRow(0, "A", "B"), ClassRow(1, "B", "A")}, oneA),
          {5003, std::string("类型A继承于自身类型，或类型A") + SameType, {{"className", "A"}}}},
-        {"attribute of its own type", Project({ClassRow(0, "A", "", {FieldRow("me", "A")})}, oneA),
+        {"attribute of its own type",
+         Project({ClassRow(0, "A", "", {FieldRow("me", "A")})}, oneA),
          {5003, std::string("A") + SameType, {{"className", "A"}}}},
         {"attribute of its parent's type",
          Project({ClassRow(0, "Base", "", {FieldRow("on", "bool")}), ClassRow(1, "A", "Base", {FieldRow("b", "Base")})},
                  oneA),
          {5003, std::string("A") + SameType, {{"className", "Base"}}}},
-        {"unknown type", Project({ClassRow(0, "A", "", {FieldRow("f", "Foo")})}, oneA),
+        {"unknown type",
+         Project({ClassRow(0, "A", "", {FieldRow("f", "Foo")})}, oneA),
          {3280, "类表中，使用了未知的类型名{Foo}", {{"className", "Foo"}}}},
-        {"unknown parent", Project({ClassRow(0, "A", "Nope")}, oneA),
+        {"unknown parent",
+         Project({ClassRow(0, "A", "Nope")}, oneA),
          {3280, "类表中，使用了未知的类型名{Nope}", {{"className", "Nope"}}}},
         {"attribute in class and parent",
          Project({ClassRow(0, "Base", "", {FieldRow("x", "int32")}), ClassRow(1, "A", "Base", {FieldRow("x", "int8")})},
                  oneA),
          {3060, "变量表中变量{a.x}重复定义！", {{"variableName", "a.x"}}}},
-        {"object of no class", Project({ClassRow(0, "A")}, {ObjectRow(0, "o", "Nope")}),
+        {"object of no class",
+         Project({ClassRow(0, "A")}, {ObjectRow(0, "o", "Nope")}),
          {3380, "对象<o>未能找到对应的类型声明<Nope>", {{"objectName", "o"}, {"className", "Nope"}}}},
         {"synchronize flag 2 on a nested class",
          Project(lampClasses, lamp1, {FunctionRow(0, "Point", "p.move", "f").Set("isSynchronize", 2)}),
-         {3180, "函数表中{p.move}函数是否同步字段的值只能是0或1",
-          {{"functionFullName", "lamp1.pos.move"}}}},
+         {3180, "函数表中{p.move}函数是否同步字段的值只能是0或1", {{"functionFullName", "lamp1.pos.move"}}}},
         {"class name with a point",
-         Project({ClassRow(0, "In.ner", "", {FieldRow("x", "bool")}), ClassRow(1, "A", "", {FieldRow("sub", "In.ner")})},
-                 oneA),
-         {5001, "函数路径计算异常！！对象{a}的属性路径{sub.x}与类型路径{In.ner.bool}的层数不同，类名与属性名中不能含有.",
+         Project(
+             {ClassRow(0, "In.ner", "", {FieldRow("x", "bool")}), ClassRow(1, "A", "", {FieldRow("sub", "In.ner")})},
+             oneA),
+         {5001,
+          "函数路径计算异常！！对象{a}的属性路径{sub.x}与类型路径{In.ner.bool}的层数不同，类名与属性名中不能含有.",
           {{"objectName", "a"}}}},
         {"attribute name with a point",
-         Project({ClassRow(0, "Inner", "", {FieldRow("x.y", "bool")}), ClassRow(1, "A", "", {FieldRow("sub", "Inner")})},
-                 oneA),
-         {5001, "函数路径计算异常！！对象{a}的属性路径{sub.x.y}与类型路径{Inner.bool}的层数不同，类名与属性名中不能含有.",
+         Project(
+             {ClassRow(0, "Inner", "", {FieldRow("x.y", "bool")}), ClassRow(1, "A", "", {FieldRow("sub", "Inner")})},
+             oneA),
+         {5001,
+          "函数路径计算异常！！对象{a}的属性路径{sub.x.y}与类型路径{Inner.bool}的层数不同，类名与属性名中不能含有.",
           {{"objectName", "a"}}}},
         {"unknown return type",
          Project(lampClasses, lamp1, {FunctionRow(0, "Lamp", "lamp1.go", "f", "int")}),

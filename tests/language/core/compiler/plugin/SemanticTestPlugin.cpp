@@ -81,7 +81,7 @@ private:
     IData* data;
 };
 
-} // namespace
+}  // namespace
 
 RULE_EXPORT void* createObject(void* data)
 {
