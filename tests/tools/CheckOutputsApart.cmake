@@ -2,6 +2,7 @@
 # there or not yet there, and fails unless each run exits with 2, says why on
 # standard error, prints nothing and writes nothing; two files apart are both
 # written. Run with -DRULEC=<path> -DPROJECT=<path> -DWORK=<directory>.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefused.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/sub)
 file(COPY_FILE ${PROJECT} ${WORK}/p.json)
@@ -21,18 +22,9 @@ foreach(pair ${pairs})
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 bin)
   list(GET pair 1 log)
-  execute_process(COMMAND ${RULEC} --bin ${bin} --log ${log} p.json WORKING_DIRECTORY ${WORK}
-                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-  if(NOT status EQUAL 2)
-    message(FATAL_ERROR "--bin ${bin} --log ${log}: exit status ${status}, not 2\n${errors}")
-  endif()
-  if(NOT output STREQUAL "")
-    message(FATAL_ERROR "--bin ${bin} --log ${log}: a result was printed:\n${output}")
-  endif()
-  string(FIND "${errors}" "rulec: the log file ${log} is the packed file ${bin}; nothing written\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "--bin ${bin} --log ${log}: standard error does not say why:\n${errors}")
-  endif()
+  expect_refused("--bin ${bin} --log ${log}"
+                 "rulec: the log file ${log} is the packed file ${bin}; nothing written\n"
+                 --bin ${bin} --log ${log} p.json)
   file(SHA256 ${WORK}/old.bin now)
   if(EXISTS ${WORK}/new.bin OR NOT now STREQUAL original)
     message(FATAL_ERROR "--bin ${bin} --log ${log}: a file was written")

@@ -2,6 +2,7 @@
 # several ways, and fails unless each run exits with 2, says why on standard
 # error, prints nothing and leaves the project as it was; an output beside the
 # project is still written. Run with -DRULEC=<path> -DPROJECT=<path> -DWORK=<directory>.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefused.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/sub)
 file(COPY_FILE ${PROJECT} ${WORK}/p.json)
@@ -16,18 +17,8 @@ foreach(option --bin --log)
     list(APPEND spellings [[.\p.json]] [[sub\..\p.json]])
   endif()
   foreach(spelling ${spellings})
-    execute_process(COMMAND ${RULEC} ${option} ${spelling} p.json WORKING_DIRECTORY ${WORK}
-                    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-    if(NOT status EQUAL 2)
-      message(FATAL_ERROR "${option} ${spelling}: exit status ${status}, not 2\n${errors}")
-    endif()
-    if(NOT output STREQUAL "")
-      message(FATAL_ERROR "${option} ${spelling}: a result was printed:\n${output}")
-    endif()
-    string(FIND "${errors}" " ${spelling} is the project file p.json; nothing written" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${option} ${spelling}: standard error does not say why:\n${errors}")
-    endif()
+    expect_refused("${option} ${spelling}" " ${spelling} is the project file p.json; nothing written"
+                   ${option} ${spelling} p.json)
     file(SHA256 ${WORK}/p.json now)
     if(NOT now STREQUAL original)
       message(FATAL_ERROR "${option} ${spelling}: the project file changed")

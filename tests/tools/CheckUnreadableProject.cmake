@@ -1,6 +1,7 @@
 # Runs RULEC on projects it cannot read and fails unless each run exits with 2
 # without a result and standard error gives the system's reason. Run with
 # -DRULEC=<path> -DWORK=<directory>.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefused.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/directory.json)
 file(WRITE ${WORK}/locked.json "{}")
@@ -16,14 +17,6 @@ foreach(case ${cases})
   string(REPLACE "=" ";" case "${case}")
   list(GET case 0 project)
   list(GET case 1 reason)
-  execute_process(COMMAND ${RULEC} ${project} WORKING_DIRECTORY ${WORK}
-                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-  if(NOT status EQUAL 2 OR NOT output STREQUAL "")
-    message(FATAL_ERROR "${project}: exit status ${status}, not 2, or a result:\n${output}${errors}")
-  endif()
-  string(FIND "${errors}" "rulec: cannot read ${project}: ${reason}\n" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${project}: standard error does not say \"${reason}\":\n${errors}")
-  endif()
+  expect_refused(${project} "rulec: cannot read ${project}: ${reason}\n" ${project})
 endforeach()
 file(REMOVE_RECURSE ${WORK})
