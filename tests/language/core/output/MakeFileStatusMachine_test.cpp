@@ -843,18 +843,12 @@ TEST(MakeFileStatusMachine, TablesThatNoOtherTableJumpsIntoAreMain)
     EXPECT_TRUE(maker.vmData.statusInfoTable.rows.items.empty());
 }
 
-// The timer of a timed state starts with the actions of the rows that lead
-// there; a delayed statement carries its row's number but is none of those
-// actions, so it neither restarts the timer when it fires nor, in a branch
-// that leads elsewhere, ends after an appended call.
-TEST(MakeFileStatusMachine, DelayedStatementsStartNoTimer)
+// A machine whose rows may wait with "超时", with the timer functions, and
+// a verbose log.
+project::ProjectBuilder TimedMachine(const std::vector<Row>& rows)
 {
     using namespace project;
-    ProjectBuilder builder = Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
-                                      {5, 1, 1, 2, 0,
-                                       "sensor.motion==1@lamp1.on=1;" + maker::DelayPhrase(5, "lamp2.on=1") + ":" +
-                                           maker::DelayPhrase(5, "Exit(1)")},
-                                      {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}});
+    ProjectBuilder builder = Machine(rows);
     builder
         .Function(FunctionRow(-2, "-2", "StartTimer", "106", "void",
                               {ParamRow("int32"), ParamRow("int32"), ParamRow("float")}))
@@ -862,19 +856,68 @@ TEST(MakeFileStatusMachine, DelayedStatementsStartNoTimer)
         .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
                                        "DelaySemanticAnalyzer,TimeoutSemanticAnalyzer")
         .Configure("DebugMessage", "true");
-    maker::Compiled compiled(builder);
+    return builder;
+}
+
+// The action sides of the statements of the row that the analysis listed,
+// the delayed ones after the row's own, with the start call of T1's timer
+// (30) written START.
+std::vector<std::string> ListedActions(const maker::Compiled& compiled, const std::string& table, int logicNo)
+{
+    const std::string prefix = "语义分析后: 表名=" + table + "，逻辑编号=" + std::to_string(logicNo) + " ";
+    const std::string start = "StartTimer( 1, " + std::to_string(compiled.VariableId("超时_T1")) + ", 30)";
+    std::vector<std::string> actions;
+    for (const std::string& line : TextsAt(compiled.Log(), DebugLevel)) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        std::string action = line.substr(line.find('@'));
+        for (std::size_t at = action.find(start); at != std::string::npos; at = action.find(start))
+            action.replace(at, start.size(), "START");
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+// The timer of a timed state starts with the actions of the rows that lead
+// there; a delayed statement carries its row's number but is none of those
+// actions, so it neither restarts the timer when it fires nor, in a branch
+// that leads elsewhere, ends after an appended call.
+TEST(MakeFileStatusMachine, DelayedStatementsStartNoTimer)
+{
+    maker::Compiled compiled(TimedMachine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
+                                           {5, 1, 1, 2, 0,
+                                            "sensor.motion==1@lamp1.on=1;" + maker::DelayPhrase(5, "lamp2.on=1") + ":" +
+                                                maker::DelayPhrase(5, "Exit(1)")},
+                                           {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}}));
     Probe probe(compiled);
     probe.PrepareTables();
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
-    std::vector<std::string> row5;
-    for (const std::string& line : TextsAt(compiled.Log(), DebugLevel)) {
-        if (line.rfind("语义分析后: 表名=T1，逻辑编号=5", 0) == 0)
-            row5.push_back(line.substr(line.find('@')));
+    EXPECT_EQ(
+        ListedActions(compiled, "T1", 5),
+        (std::vector<std::string>{
+            "@ lamp1.on = 1 ; Delay( 1, 5, \"\", \"lamp2.on=1\", \"\") ; START : Delay( 1, 5, \"\", \"Exit(1)\", \"\")",
+            "@ lamp2.on = 1", "@ Exit( 1)"}));
+}
+
+// A delayed jump into the timed state starts the timer when it fires,
+// whether its row is analysed before the timed row or after it.
+TEST(MakeFileStatusMachine, ADelayedJumpIntoTheTimedStateStartsTheTimer)
+{
+    const Row jumping = {9, 0, 1, 0, -1, "sensor.motion==0@" + maker::DelayPhrase(5, "Go(T1,2,-1)")};
+    const std::vector<Row> timed = {{5, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                    {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}};
+    for (const bool jumpingFirst : {true, false}) {
+        SCOPED_TRACE(jumpingFirst ? "the jumping row first" : "the timed rows first");
+        std::vector<Row> rows = timed;
+        rows.insert(jumpingFirst ? rows.begin() : rows.end(), jumping);
+        maker::Compiled compiled(TimedMachine(rows));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        EXPECT_EQ(ListedActions(compiled, "T0", 9),
+                  (std::vector<std::string>{"@ Delay( 1, 5, \"\", \"Go(T1,2,-1)\", \"\")", "@ START ; Go( 1, 2, -1)"}));
+        EXPECT_EQ(ListedActions(compiled, "T1", 5), std::vector<std::string>{"@ lamp1.on = 1 ; START"});
     }
-    const std::string start = "StartTimer( 1, " + std::to_string(compiled.VariableId("超时_T1")) + ", 30)";
-    EXPECT_EQ(row5, (std::vector<std::string>{"@ lamp1.on = 1 ; Delay( 1, 5, \"\", \"lamp2.on=1\", \"\") ; " + start +
-                                                  " : Delay( 1, 5, \"\", \"Exit(1)\", \"\")",
-                                              "@ lamp2.on = 1", "@ Exit( 1)"}));
 }
 
 }  // namespace
