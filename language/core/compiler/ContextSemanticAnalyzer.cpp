@@ -454,6 +454,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
     // lead there; so do those of the statements delayed later.
     Timer timer{row->second->GetTableName(),
                 status,
+                InitialStateOf(logics, row->second->GetTableName()),
                 tableNo,
                 variableId,
                 std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()),
@@ -475,7 +476,6 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
 
 bool ContextSemanticAnalyzer::StartBeforeJumps(ISyntaxTreeNode* statement, const Timer& timer)
 {
-    const std::optional<int32_t> initialState = InitialStateOf(store->GetLogics(), timer.tableName);
     bool started = false;
     for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
         if (!IsJumpFunctionCall(node) || node->GetChildren()[0]->GetToken()->GetLexedText() != timer.tableName) {
@@ -486,7 +486,7 @@ bool ContextSemanticAnalyzer::StartBeforeJumps(ISyntaxTreeNode* statement, const
         const int32_t target = ConvertTextToBasicData(node->GetChildren()[JumpStateArgument]->GetToken()->GetText(),
                                                       DataTypeInt32, &isNumber)
                                    .GetInt32();
-        const int32_t entered = target == NoStatus ? initialState.value_or(NoStatus) : target;
+        const int32_t entered = target == NoStatus ? timer.initialState.value_or(NoStatus) : target;
         if (!isNumber || entered != timer.status) {
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,14 @@ public:
                                     int32_t variableId);
 
 private:
-    // A timer made for a timed state: the table's name and number, the
-    // state, the timer variable, a copy of the duration, and the size of
-    // the statement list when it was made.
+    // A timer made for a timed state: the table's name, the state, the
+    // table's initial state (none when it has not one), the table's number,
+    // the timer variable, a copy of the duration, and the size of the
+    // statement list when it was made.
     struct Timer {
         std::string tableName;
         int32_t status;
+        std::optional<int32_t> initialState;
         int32_t tableNo;
         int32_t variableId;
         std::unique_ptr<ISyntaxTreeNode> duration;
