@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
 #include <utility>
 
+#include "compiler/DelayCall.h"
 #include "compiler/IsJumpFunctionCall.h"
 #include "compiler/NodeQueries.h"
+#include "compiler/StateSuccessors.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -162,6 +166,20 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
         RewriteTimeout(shaped, statements);
         if (HasError()) {
             return false;
+        }
+    }
+    // A statement listed after a timer was made (one delayed since) starts
+    // it before its jumps into the timed state.
+    if (timers.empty() || statements == nullptr) {
+        return true;
+    }
+    const int32_t index = translater->IndexOf(*statements, shaped);
+    for (const Timer& timer : timers) {
+        if (index >= 0 && static_cast<std::size_t>(index) >= timer.listedUpTo) {
+            StartBeforeJumps(shaped, timer);
+            if (HasError()) {
+                return false;
+            }
         }
     }
     return true;
@@ -383,11 +401,15 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
     const int32_t status = row->second->GetStatus();
     const Statements none;
     const Statements& all = statements != nullptr ? *statements : none;
+    // A delayed statement carries its row's number but is none of its
+    // actions: the row's own actions start the timer.
+    const std::set<std::size_t> delayed = DelayedStatementIndexes(*store);
 
-    bool appended = false;
+    bool started = false;
     const Statements predecessors = all;
-    for (ISyntaxTreeNode* statement : predecessors) {
-        if (statement == nullptr) {
+    for (std::size_t index = 0; index < predecessors.size(); ++index) {
+        ISyntaxTreeNode* statement = predecessors[index];
+        if (statement == nullptr || delayed.count(index) != 0) {
             continue;
         }
         const auto logic = logics.find(statement->GetToken()->GetLogicNo());
@@ -403,7 +425,7 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
             // Not yet shaped: the whole statement is its action part.
             if (other->GetTrueNextStatus() == status) {
                 AppendStartTimer(statement, duration, tableNo, variableId, statements);
-                appended = true;
+                started = true;
             }
             continue;
         }
@@ -416,40 +438,65 @@ void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTr
             ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
             if (other->GetTrueNextStatus() == status) {
                 AppendStartTimer(whenTrue, duration, tableNo, variableId, statements);
-                appended = true;
+                started = true;
             }
             if (other->GetFalseNextStatus() == status) {
                 AppendStartTimer(whenFalse, duration, tableNo, variableId, statements);
-                appended = true;
+                started = true;
             }
         } else if (other->GetTrueNextStatus() == status) {
             AppendStartTimer(actions, duration, tableNo, variableId, statements);
-            appended = true;
+            started = true;
         }
     }
-    if (appended) {
-        return;
-    }
 
-    bool jumped = false;
-    const std::string& tableName = row->second->GetTableName();
+    // Every jump into the state starts the timer too, whether or not rows
+    // lead there; so do those of the statements delayed later.
+    Timer timer{row->second->GetTableName(),
+                status,
+                InitialStateOf(logics, row->second->GetTableName()),
+                tableNo,
+                variableId,
+                std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()),
+                all.size()};
     for (ISyntaxTreeNode* statement : all) {
         if (statement == nullptr) {
             continue;
         }
-        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
-            if (IsJumpFunctionCall(node) && node->GetChildren()[0]->GetToken()->GetLexedText() == tableName) {
-                InsertStartTimerBeforeJump(node, duration, tableNo, variableId);
-                if (HasError()) {
-                    return;
-                }
-                jumped = true;
-            }
+        started = StartBeforeJumps(statement, timer) || started;
+        if (HasError()) {
+            return;
         }
     }
-    if (!jumped) {
+    timers.push_back(std::move(timer));
+    if (!started) {
         StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(), "超时没有前置语句！");
     }
+}
+
+bool ContextSemanticAnalyzer::StartBeforeJumps(ISyntaxTreeNode* statement, const Timer& timer)
+{
+    bool started = false;
+    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
+        if (!IsJumpFunctionCall(node) || node->GetChildren()[0]->GetToken()->GetLexedText() != timer.tableName) {
+            continue;
+        }
+        // A state that is no integer is refused when the jump is checked.
+        bool isNumber = false;
+        const int32_t target = ConvertTextToBasicData(node->GetChildren()[JumpStateArgument]->GetToken()->GetText(),
+                                                      DataTypeInt32, &isNumber)
+                                   .GetInt32();
+        const int32_t entered = target == NoStatus ? timer.initialState.value_or(NoStatus) : target;
+        if (!isNumber || entered != timer.status) {
+            continue;
+        }
+        InsertStartTimerBeforeJump(node, timer.duration.get(), timer.tableNo, timer.variableId);
+        if (HasError()) {
+            return started;
+        }
+        started = true;
+    }
+    return started;
 }
 
 void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, ISyntaxTreeNode* duration,

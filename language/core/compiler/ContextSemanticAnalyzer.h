@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ public:
     void RewriteParallel(ISyntaxTreeNode* root);
     void RewriteTimeout(ISyntaxTreeNode* root, Statements* statements);
     // Start calls after the actions of every row that leads into the timed
-    // row, or before every jump into its table.
+    // row's state (the timed row itself and delayed statements excepted) and
+    // before every jump into that state.
     void InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration, Statements* statements, int32_t tableNo,
                            int32_t variableId);
     void InsertStopTimer(ISyntaxTreeNode* action, int32_t tableNo);
@@ -55,6 +57,23 @@ public:
                                     int32_t variableId);
 
 private:
+    // A timer made for a timed state: the table's name, the state, the
+    // table's initial state (none when it has not one), the table's number,
+    // the timer variable, a copy of the duration, and the size of the
+    // statement list when it was made.
+    struct Timer {
+        std::string tableName;
+        int32_t status;
+        std::optional<int32_t> initialState;
+        int32_t tableNo;
+        int32_t variableId;
+        std::unique_ptr<ISyntaxTreeNode> duration;
+        std::size_t listedUpTo;
+    };
+
+    // Start calls before the statement's jumps into the timer's state (a
+    // jump to -1 enters the table's initial state); true when it has one.
+    bool StartBeforeJumps(ISyntaxTreeNode* statement, const Timer& timer);
     bool HasError() const;
     // A state-machine file; so is a store that is not a Data.
     bool IsStateMachine() const;
@@ -70,6 +89,7 @@ private:
     std::unique_ptr<SyntaxTreeVistor> visitor;
     std::unique_ptr<SyntaxTreeTranslater> translater;
     std::vector<std::string> generatorNames;
+    std::vector<Timer> timers;
 };
 
 }  // namespace LanguageV3

@@ -1,6 +1,9 @@
 #include "compiler/DelayCall.h"
 
+#include "model/IBasicData.h"
+#include "model/ICustomObject.h"
 #include "model/SharedConstants.h"
+#include "store/IData.h"
 
 namespace {
 
@@ -26,4 +29,18 @@ std::string DelayMapName(const std::string& scope, int ordinal, const std::strin
                          const std::string& trueAction, const std::string& falseAction)
 {
     return scope + "_" + std::to_string(ordinal) + "_" + condition + "," + trueAction + "," + falseAction;
+}
+
+std::set<std::size_t> DelayedStatementIndexes(IData& store)
+{
+    std::set<std::size_t> indexes;
+    const auto recorded = store.GetCustomObjects().find(DelayCustomMapKey);
+    if (recorded == store.GetCustomObjects().end())
+        return indexes;
+    for (ICustomObject* object : recorded->second) {
+        const IBasicData* index = store.GetObjectMemberValue(DelayCustomMapKey, object->GetName());
+        if (index != nullptr && index->IsValid())
+            indexes.insert(index->GetUInt32());
+    }
+    return indexes;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "compiler/ISyntaxTreeNode.h"
+
+class IData;
 
 // A call of "Delay" (by the token's lexed text, token kind function name)
 // with its five arguments: the first argument, the delay in seconds, and the
@@ -27,3 +31,6 @@ std::string DelayScope(const std::string& callScope, int callOrdinal);
 // same statement (a scope holds no "_").
 std::string DelayMapName(const std::string& scope, int ordinal, const std::string& condition,
                          const std::string& trueAction, const std::string& falseAction);
+
+// The indexes in the statement list of the delayed statements recorded so far.
+std::set<std::size_t> DelayedStatementIndexes(IData& store);

@@ -140,4 +140,21 @@ void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)
     }
     target->SetText(std::to_string(table->second));
     target->SetKind(TokenConstant);
+    // The state and the row are numbers the file holds as they are: a
+    // variable's id would be read as a state or a row.
+    for (const std::size_t index : {JumpStateArgument, JumpRowArgument}) {
+        IToken* argument = arguments[index]->GetToken();
+        bool ok = false;
+        const BasicData value = ConvertTextToBasicData(argument->GetText(), DataTypeInt32, &ok);
+        if (argument->GetKind() != TokenConstant || !ok) {
+            const bool state = index == JumpStateArgument;
+            StageLog(store).ReportAt(
+                state ? MessageRow::UnknownJumpStatus : MessageRow::UnknownJumpLogicNumber, *argument,
+                "跳转{" + call->GetToken()->GetLexedText() + "}的" + (state ? "状态" : "逻辑编号") + "{" +
+                    argument->GetLexedText() + "}不是整数常量",
+                {{"tokenValue", argument->GetLexedText()}});
+            return;
+        }
+        argument->SetText(std::to_string(value.GetInt32()));
+    }
 }

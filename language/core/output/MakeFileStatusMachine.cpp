@@ -97,6 +97,8 @@ void MakeFileStatusMachine::CheckStatusAndNextStatus()
         } else if (status == NoStatus) {
             if (trueNext != NoStatus || falseNext != NoStatus)
                 text = "状态为-1的语句为执行序列，其真、假次态必须为-1";
+            else if (PartsOf(root)->falseAction != nullptr)
+                text = "状态为-1的语句为执行序列，不能存在假动作";
         } else if (trueNext < 0) {
             text = "语句真次态必须大于等于0";
         } else if (PartsOf(root)->falseAction != nullptr) {  // shaped, as CheckStatusLogic found

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/StateSuccessors.h"
 #include "model/ILogic.h"
 #include "output/LanguageMakeFile.h"
 #include "output/StatusTransferTable.h"
@@ -34,8 +35,7 @@ protected:
     // negative for the false action. 64 bits hold it for every logic
     // number.
     using RowKey = StatusTransferTable::RowKey;
-    // State to its distinct next states, in the order met.
-    using Successors = std::map<int32_t, std::vector<int32_t>>;
+    using Successors = StateSuccessors;
 
     // The rows of one table as the jumps into it see them.
     struct TableRows {
@@ -85,11 +85,11 @@ protected:
     // its rows become exit ids, then its execution sequences are numbered.
     // A table whose sequences were reported ends the step after it.
     void AnalyzeActionSequence(ExitValueIds& exitValueIds);
-    // Notes the tables and rows that the action jumps to, those of the
-    // statements it delays included, and rewrites the sequence text to the
-    // exit ids it names of those tables; `tableJumpNames` gets the action's
-    // jump targets as written.
-    void AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTreeNode* action, std::string& sequence,
+    // Notes the tables other than its own (`fromTable`) and the rows that the
+    // action jumps to, those of the statements it delays included, and
+    // rewrites the sequence text to the exit ids it names of those tables;
+    // `tableJumpNames` gets the action's jump targets as written.
+    void AnalyzeSequenceDescByGoFunctionForAction(int32_t fromTable, ISyntaxTreeNode* action, std::string& sequence,
                                                   ExitValueIds& exitValueIds, std::vector<std::string>& tableJumpNames);
     // The exit ids, joined by ",", of the parts of a sequence text ("value"
     // or "table.value") among the tables that the action jumps to; "" for
@@ -101,7 +101,9 @@ protected:
     void AnalyzeExitValue(int32_t tableNo, const std::vector<std::string>& jumpTableNames, ExitValueIds& exitValueIds);
 
     // The transfer table of every table, from its rows of states 0 and more
-    // in ascending logic number, with its initial and final state.
+    // in ascending logic number, with its initial and final state. A table
+    // that no other table jumps into is a main table, which the machine
+    // starts; a machine without one is message 3588.
     void MakeStatusTables();
     // Numbers the row in its table, notes its next states and appends its
     // transfer row.
@@ -117,8 +119,8 @@ protected:
 
     std::map<int32_t, StatusTransferTable> transferTables;
     std::map<int32_t, TableRows> rowsByTable;
-    // The tables and the logic numbers that some jump names, each once, in
-    // the order met.
+    // The tables that a jump of another table names, and the logic numbers
+    // that some jump names, each once, in the order met.
     std::vector<int32_t> jumpedTables;
     std::vector<int32_t> jumpedLogics;
     // The next exit id.

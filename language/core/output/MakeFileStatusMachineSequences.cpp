@@ -19,16 +19,30 @@ namespace LanguageV3 {
 
 namespace {
 
-// A call of "Exit" or "退出值" with one numeric argument.
+// A call of "Exit" or "退出值" with one argument.
 bool IsExitFunctionCall(ISyntaxTreeNode* node)
 {
     const IToken& token = *node->GetToken();
     if (token.GetKind() != TokenFunction || node->GetChildren().size() != 1)
         return false;
-    if (token.GetLexedText() != BuiltinFunctions::Exit && token.GetLexedText() != BuiltinFunctions::ExitChinese)
-        return false;
-    const int32_t dataType = node->GetChildren()[0]->GetDataType();
-    return dataType >= DataTypeInt8 && dataType <= DataTypeDouble;
+    return token.GetLexedText() == BuiltinFunctions::Exit || token.GetLexedText() == BuiltinFunctions::ExitChinese;
+}
+
+// An exit value is an integer constant; its key is its number, so that "1"
+// and "01" name one exit value.
+bool ReadExitValue(const std::string& text, int32_t& value)
+{
+    bool ok = false;
+    value = ConvertTextToBasicData(text, DataTypeInt32, &ok).GetInt32();
+    return ok;
+}
+
+std::string ExitKey(const std::string& tableName, int32_t value) { return tableName + "." + std::to_string(value); }
+
+bool IsBlank(std::string text)
+{
+    GlobalCommonMethod->Trim(text);
+    return text.empty();
 }
 
 // No action follows the exit-value call in its branch: it is the branch's
@@ -55,13 +69,13 @@ bool OnTrueBranch(ISyntaxTreeNode* node)
 
 // The key of the names that `value` makes with the tables jumped to, when
 // exactly one key is known; "" when none is, and `ambiguous` when two are.
-std::string FindExitKey(const std::vector<std::string>& jumpTableNames, const std::string& value,
+std::string FindExitKey(const std::vector<std::string>& jumpTableNames, int32_t value,
                         const std::map<std::string, int32_t>& exitValueIds, bool& ambiguous)
 {
     std::string found;
     ambiguous = false;
     for (const std::string& name : jumpTableNames) {
-        const std::string key = GlobalCommonMethod->Format("%s.%s", name.c_str(), value.c_str());
+        const std::string key = ExitKey(name, value);
         if (exitValueIds.count(key) == 0)
             continue;
         if (!found.empty() && key != found) {
@@ -106,6 +120,15 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
         if (!IsExitFunctionCall(node))
             continue;
         const int32_t rowNo = node->GetToken()->GetRowNo();
+        IToken* value = node->GetChildren()[0]->GetToken();
+        int32_t number = 0;
+        if (value->GetKind() != TokenConstant || !ReadExitValue(value->GetText(), number)) {
+            StageLog(store).ReportAt(MessageRow::BadExitValue, rowNo, NoPlace,
+                                     "退出值函数{" + node->GetToken()->GetLexedText() + "}的参数{" +
+                                         value->GetLexedText() + "}不是整数常量！",
+                                     {{"tokenValue", value->GetLexedText()}});
+            return false;
+        }
         if (!EndsItsBranch(node)) {
             StageLog(store).ReportAt(MessageRow::StatementAfterExit, rowNo, NoPlace,
                                      "真动作或假动作的退出值函数后面不能存在语句！");
@@ -125,10 +148,7 @@ bool MakeFileStatusMachine::ExitFunctionsOf(ISyntaxTreeNode* statement, ISyntaxT
                                          std::to_string(next) + "}");
             return false;
         }
-        IToken* value = node->GetChildren()[0]->GetToken();
-        const std::string key = GlobalCommonMethod->Format("%s.%s", row->GetTableName().c_str(),
-                                                           value->GetText().c_str());
-        value->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
+        value->SetText(std::to_string(ExitIdOf(ExitKey(row->GetTableName(), number), exitValueIds)));
     }
     return true;
 }
@@ -158,12 +178,19 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
             for (ISyntaxTreeNode* root : StatementsOf(row->GetNo())) {
                 const StatementParts parts = *PartsOf(root);
                 std::string sequence = row->GetTrueSequence();
-                AnalyzeSequenceDescByGoFunctionForAction(parts.trueAction, sequence, exitValueIds, tableJumpNames);
+                AnalyzeSequenceDescByGoFunctionForAction(tableNo, parts.trueAction, sequence, exitValueIds,
+                                                         tableJumpNames);
                 row->SetTrueSequence(sequence);
-                if (parts.falseAction == nullptr)
+                if (parts.falseAction == nullptr) {
+                    if (!IsBlank(row->GetFalseSequence()))
+                        StageLog(store).ReportAt(MessageRow::BadSequence, row->GetNo(), NoPlace,
+                                                 "执行序列描述{" + row->GetFalseSequence() + "}所在的语句{" +
+                                                     std::to_string(row->GetNo()) + "}没有假动作");
                     continue;
+                }
                 sequence = row->GetFalseSequence();
-                AnalyzeSequenceDescByGoFunctionForAction(parts.falseAction, sequence, exitValueIds, tableJumpNames);
+                AnalyzeSequenceDescByGoFunctionForAction(tableNo, parts.falseAction, sequence, exitValueIds,
+                                                         tableJumpNames);
                 row->SetFalseSequence(sequence);
             }
         }
@@ -173,8 +200,8 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
     }
 }
 
-void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTreeNode* action, std::string& sequence,
-                                                                     ExitValueIds& exitValueIds,
+void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(int32_t fromTable, ISyntaxTreeNode* action,
+                                                                     std::string& sequence, ExitValueIds& exitValueIds,
                                                                      std::vector<std::string>& tableJumpNames)
 {
     std::vector<std::string> actionJumpNames;
@@ -188,13 +215,15 @@ void MakeFileStatusMachine::AnalyzeSequenceDescByGoFunctionForAction(ISyntaxTree
         bool tableIsNumber = false;
         bool logicIsNumber = false;
         const int32_t tableNo = GlobalTypeConvert->StringToInt32(arguments[0]->GetToken()->GetText(), &tableIsNumber);
-        const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[2]->GetToken()->GetLexedText(),
+        const int32_t logicNo = GlobalTypeConvert->StringToInt32(arguments[JumpRowArgument]->GetToken()->GetText(),
                                                                  &logicIsNumber);
         if (!tableIsNumber || !logicIsNumber) {
             StageLog(store).Internal("AnalyzeSequenceDescByGoFunctionForAction");
             return;
         }
-        AppendOnce(jumpedTables, tableNo);
+        // A table that jumps into itself is still entered from nowhere else.
+        if (tableNo != fromTable)
+            AppendOnce(jumpedTables, tableNo);
         AppendOnce(jumpedLogics, logicNo);
     }
     sequence = ParseSequenceDesc(action->GetToken()->GetRowNo(), sequence, actionJumpNames, exitValueIds);
@@ -204,35 +233,44 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
                                                      const std::vector<std::string>& jumpTableNames,
                                                      const ExitValueIds& exitValueIds)
 {
-    if (jumpTableNames.empty())
-        return "";
     const auto report = [&](int index, const std::string& message) {
         StageLog(store).ReportAt(index, rowNo, NoPlace, message);
         return std::string();
     };
+    if (jumpTableNames.empty()) {
+        // The sequences wait for the exit values of the tables an action
+        // jumps to: an action without jumps has none to wait for.
+        if (!IsBlank(text))
+            return report(MessageRow::BadSequence, "执行序列描述{" + text + "}所在的动作没有跳转");
+        return "";
+    }
     std::string written;
     for (std::string part : GlobalCommonMethod->Split(text, ",", -1)) {
         GlobalCommonMethod->Trim(part);
         std::string key;
+        std::string tableName;
         std::string value = part;
         const std::size_t dot = part.rfind('.');
         if (dot != std::string::npos) {
-            const std::string prefix = part.substr(0, dot);
-            if (std::find(jumpTableNames.begin(), jumpTableNames.end(), prefix) == jumpTableNames.end())
+            tableName = part.substr(0, dot);
+            if (std::find(jumpTableNames.begin(), jumpTableNames.end(), tableName) == jumpTableNames.end())
                 return report(MessageRow::SequenceTableMismatch,
                               "执行序列描述{" + text + "}中{" + part + "}使用了该动作中未出现的表名");
-            key = part;
             value = part.substr(dot + 1);
-        } else if (jumpTableNames.size() >= 2) {
+        } else if (jumpTableNames.size() == 1) {
+            tableName = jumpTableNames.front();
+        }
+        int32_t number = 0;
+        if (!GlobalCommonMethod->IsInteger(value) || !ReadExitValue(value, number))
+            return report(MessageRow::BadSequence, "执行序列描述出现非整型值");
+        if (!tableName.empty()) {
+            key = ExitKey(tableName, number);
+        } else {
             bool ambiguous = false;
-            key = FindExitKey(jumpTableNames, part, exitValueIds, ambiguous);
+            key = FindExitKey(jumpTableNames, number, exitValueIds, ambiguous);
             if (ambiguous)
                 return report(MessageRow::AmbiguousSequenceExit, "执行序列描述{" + text + "}存在不明确的退出值");
-        } else {
-            key = GlobalCommonMethod->Format("%s.%s", jumpTableNames.front().c_str(), part.c_str());
         }
-        if (!GlobalCommonMethod->IsInteger(value))
-            return report(MessageRow::BadSequence, "执行序列描述出现非整型值");
         const auto exit = exitValueIds.find(key);
         if (exit == exitValueIds.end())
             return report(MessageRow::BadSequence, "执行序列描述{" + text + "}中{" + part + "}不是所跳转子表的退出值");
@@ -244,32 +282,48 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
 void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<std::string>& jumpTableNames,
                                              ExitValueIds& exitValueIds)
 {
+    // The execution sequence of each exit id: the table runs one.
+    std::map<int32_t, int32_t> sequenceOfExitId;
     for (const auto& [logicNo, row] : store->GetLogics()) {
         if (row->GetTableNo() != tableNo || row->GetStatus() != NoStatus)
             continue;
         for (ISyntaxTreeNode* root : StatementsOf(logicNo)) {
             ISyntaxTreeNode* condition = PartsOf(root)->conditions;
             IToken* token = condition->GetToken();
-            if (!condition->IsLeaf() || token->GetKind() != TokenConstant) {
+            int32_t number = 0;
+            if (!condition->IsLeaf() || token->GetKind() != TokenConstant || !ReadExitValue(token->GetText(), number)) {
                 StageLog(store).Report(MessageRow::UnprocessableSequenceCondition, "执行序列语句的条件不符合规则！");
                 return;
             }
-            const std::string& value = token->GetLexedText();
-            std::string key = value;
-            if (value.find('.') == std::string::npos && jumpTableNames.size() == 1) {
-                key = GlobalCommonMethod->Format("%s.%s", jumpTableNames.front().c_str(), value.c_str());
-            } else if (value.find('.') == std::string::npos && jumpTableNames.size() >= 2) {
+            const std::string& written = token->GetLexedText();
+            const std::size_t dot = written.rfind('.');
+            std::string key = std::to_string(number);
+            if (dot != std::string::npos) {
+                key = ExitKey(written.substr(0, dot), number);
+            } else if (jumpTableNames.size() == 1) {
+                key = ExitKey(jumpTableNames.front(), number);
+            } else if (jumpTableNames.size() >= 2) {
                 bool ambiguous = false;
-                const std::string found = FindExitKey(jumpTableNames, value, exitValueIds, ambiguous);
+                const std::string found = FindExitKey(jumpTableNames, number, exitValueIds, ambiguous);
                 if (ambiguous) {
                     StageLog(store).ReportAt(MessageRow::AmbiguousConditionExit, root->GetToken()->GetRowNo(), NoPlace,
-                                             "执行序列中的条件存在不明确的退出值{" + value + "}");
+                                             "执行序列中的条件存在不明确的退出值{" + written + "}");
                     return;
                 }
                 if (!found.empty())
                     key = found;
             }
-            token->SetText(std::to_string(ExitIdOf(key, exitValueIds)));
+            const int32_t exitId = ExitIdOf(key, exitValueIds);
+            const auto [first, added] = sequenceOfExitId.emplace(exitId, logicNo);
+            if (!added && first->second != logicNo) {
+                const std::string rows = "{" + std::to_string(first->second) + "}与{" + std::to_string(logicNo) + "}";
+                StageLog(store).ReportAt(
+                    MessageRow::UnprocessableSequenceCondition, logicNo, NoPlace,
+                    "表{" + row->GetTableName() + "}的执行序列" + rows + "的条件是同一退出值{" + key + "}",
+                    {{"statusMachineTable", row->GetTableName()}, {"logicNo", std::to_string(logicNo)}});
+                return;
+            }
+            token->SetText(std::to_string(exitId));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/NodeQueries.h"
+#include "compiler/StateSuccessors.h"
 #include "compiler/StatementParts.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
@@ -52,6 +53,10 @@ void MakeFileStatusMachine::MakeStatusTables()
         table.isMain = Holds(jumpedTables, tableNo) ? 0 : 1;
         transferTables[tableNo] = std::move(table);
     }
+    const bool someMain = std::any_of(transferTables.begin(), transferTables.end(),
+                                      [](const auto& entry) { return entry.second.isMain != 0; });
+    if (!transferTables.empty() && !someMain)
+        StageLog(store).Report(MessageRow::NoInitialState, "状态机不存在主表：每个表都由其他表跳转进入，无从启动！");
 }
 
 void MakeFileStatusMachine::MakeStatusElements(ILogic* row, TableNumbering& numbering, StatusTransferTable& table)
@@ -66,10 +71,7 @@ void MakeFileStatusMachine::MakeStatusElements(ILogic* row, TableNumbering& numb
 
     const int32_t trueNext = row->GetTrueNextStatus();
     const int32_t falseNext = row->GetFalseNextStatus();
-    std::vector<int32_t>& successors = numbering.successors[row->GetStatus()];
-    AppendOnce(successors, trueNext);
-    if (falseNext != NoStatus && falseNext != trueNext)
-        AppendOnce(successors, falseNext);
+    AddRowSuccessors(numbering.successors, *row);
 
     StatusElement element;
     element.tableNo = table.tableNo;
@@ -107,22 +109,16 @@ void MakeFileStatusMachine::FindInitialAndFinalStatus(StatusTransferTable& table
         for (int32_t next : nextStates)
             AppendOnce(targets, next);
     }
-    bool hasInitial = false;
-    for (const auto& [state, nextStates] : successors) {
-        const int32_t candidate = state;
-        const bool entered = std::any_of(successors.begin(), successors.end(), [candidate](const auto& other) {
-            return other.first != candidate && Holds(other.second, candidate);
-        });
-        if (entered)
-            continue;
-        if (hasInitial) {
-            report(MessageRow::SeveralInitialStates,
-                   "存在多个初态{" + std::to_string(table.beginStatus) + "," + std::to_string(state) + "}");
-            return;
-        }
-        hasInitial = true;
-        table.beginStatus = state;
-        Log()->Print("寻找到初态:" + std::to_string(state) + tableText, 0);
+    const std::vector<int32_t> initialStates = InitialStates(successors);
+    const bool hasInitial = !initialStates.empty();
+    if (hasInitial) {
+        table.beginStatus = initialStates.front();
+        Log()->Print("寻找到初态:" + std::to_string(table.beginStatus) + tableText, 0);
+    }
+    if (initialStates.size() >= 2) {
+        report(MessageRow::SeveralInitialStates,
+               "存在多个初态{" + std::to_string(initialStates[0]) + "," + std::to_string(initialStates[1]) + "}");
+        return;
     }
     bool hasFinal = false;
     for (int32_t target : targets) {

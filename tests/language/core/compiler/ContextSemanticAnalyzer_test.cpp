@@ -205,22 +205,74 @@ TEST(ContextSemanticAnalyzer, TurnsATimeoutIntoATimerOfItsTable)
 TEST(ContextSemanticAnalyzer, ReusesTheTimerAndStartsItBeforeJumps)
 {
     Context context({{1, "门禁", 0, 5, 0, -1, "超时>10@a=1"},
-                     {2, "门禁", 0, 6, 0, -1, "门.超时>=20@b=1:a=2;b=2"},
-                     {3, "其他", 1, 0, 0, -1, "y>1@a=5;Go(门禁,0,0)"},
-                     {4, "其他", 1, 0, 0, -1, "y>2@Go(门禁,0,0);a=6"}},
+                     {2, "门禁", 0, 5, 0, -1, "门.超时>=20@b=1:a=2;b=2"},
+                     {3, "其他", 1, 0, 0, -1, "y>1@a=5;Go(门禁,5,-1)"},
+                     {4, "其他", 1, 0, 0, -1, "y>2@Go(门禁,-1,-1);a=6"}},
                     0, true);
     ASSERT_TRUE(context.Run()) << context.Errors();
     const int32_t id = context.store.GetVariableByName("超时_门禁")->GetId();
     const std::string start = "StartTimer(0," + std::to_string(id) + ",";
     EXPECT_EQ(context.Text(1), "[[([超时_门禁>=20]),(1)]@[[StopTimer(0);[b=1]]:[[StopTimer(0);[a=2]];[b=2]]]]");
-    EXPECT_EQ(context.Text(2), "[[([y>1]),(1)]@[[[[a=5];" + start + "10)];" + start + "20)];Go(门禁,0,0)]]");
-    EXPECT_EQ(context.Text(3), "[[([y>2]),(1)]@[[[" + start + "10);" + start + "20)];Go(门禁,0,0)];[a=6]]]");
+    EXPECT_EQ(context.Text(2), "[[([y>1]),(1)]@[[[[a=5];" + start + "10)];" + start + "20)];Go(门禁,5,-1)]]");
+    EXPECT_EQ(context.Text(3), "[[([y>2]),(1)]@[[[" + start + "10);" + start + "20)];Go(门禁,-1,-1)];[a=6]]]");
+}
+
+// Row 3 of 门禁 waits in state 2 (or, with its rows moved, in the initial
+// state 1); every row and every jump that enters that state starts the
+// timer, whichever other way in there is. The timed row's own loop does not.
+TEST(ContextSemanticAnalyzer, StartsTheTimerOnEveryWayIntoItsState)
+{
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        const char* jumping;  // the statement of row 1 as analysed; START the start call
+        const char* leading;  // that of row 2
+    } cases[] = {
+        {"a jump straight into the timed state",
+         {{1, "其他", 1, 1, 0, -1, "y>1@Go(门禁,2,3)"},
+          {2, "门禁", 0, 1, 2, -1, "x>1@a=1"},
+          {3, "门禁", 0, 2, 0, -1, "超时>10@b=1"}},
+         "[[([y>1]),(1)]@[START;Go(门禁,2,3)]]",
+         "[[([x>1]),(1)]@[[a=1];START]]"},
+        {"a jump into another state",
+         {{1, "其他", 1, 1, 0, -1, "y>1@Go(门禁,1,-1)"},
+          {2, "门禁", 0, 1, 2, -1, "x>1@a=1"},
+          {3, "门禁", 0, 2, 0, -1, "超时>10@b=1"}},
+         "[[([y>1]),(1)]@Go(门禁,1,-1)]",
+         "[[([x>1]),(1)]@[[a=1];START]]"},
+        {"a jump to the initial state, which a row loops to",
+         {{1, "其他", 1, 1, 0, -1, "y>1@Go(门禁,-1,-1)"},
+          {2, "门禁", 0, 1, 1, -1, "x>1@a=1"},
+          {3, "门禁", 0, 1, 0, -1, "超时>10@b=1"}},
+         "[[([y>1]),(1)]@[START;Go(门禁,-1,-1)]]",
+         "[[([x>1]),(1)]@[[a=1];START]]"},
+        {"the timed row's own loop",
+         {{1, "其他", 1, 1, 0, -1, "y>1@Go(门禁,-1,-1)"},
+          {2, "门禁", 0, 1, 0, -1, "x>1@a=1"},
+          {3, "门禁", 0, 1, 1, -1, "超时>10@b=1"}},
+         "[[([y>1]),(1)]@[START;Go(门禁,-1,-1)]]",
+         "[[([x>1]),(1)]@[a=1]]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Context context(c.rows, 0, true);
+        ASSERT_TRUE(context.Run()) << context.Errors();
+        const std::string start = "StartTimer(0," +
+                                  std::to_string(context.store.GetVariableByName("超时_门禁")->GetId()) + ",10)";
+        const auto expected = [&start](std::string text) {
+            const std::size_t at = text.find("START");
+            return at == std::string::npos ? text : text.replace(at, 5, start);
+        };
+        EXPECT_EQ(context.Text(0), expected(c.jumping));
+        EXPECT_EQ(context.Text(1), expected(c.leading));
+        EXPECT_EQ(context.Text(2), "[[([超时_门禁>10]),(1)]@[StopTimer(0);[b=1]]]");
+    }
 }
 
 // Among parallel actions a jump has no place for the start call before it.
 TEST(ContextSemanticAnalyzer, RefusesAJumpIntoATimedTableAmongParallelActions)
 {
-    Context context({{1, "其他", 1, 0, 0, -1, "y>1@Go(门禁,0,0),开灯()"}, {2, "门禁", 0, 5, 0, -1, "超时>10@a=1"}}, 0,
+    Context context({{1, "其他", 1, 0, 0, -1, "y>1@Go(门禁,5,-1),开灯()"}, {2, "门禁", 0, 5, 0, -1, "超时>10@a=1"}}, 0,
                     true);
     EXPECT_FALSE(context.Run());
     ExpectOnlyError(*context.store.GetLanguageDebug(),

@@ -45,6 +45,7 @@ struct Row {
     int falseNext;
     std::string text;
     std::string trueSequence = "";
+    std::string falseSequence = "";
 };
 
 // Tables are named "T" and the table number.
@@ -66,7 +67,7 @@ project::ProjectBuilder Machine(const std::vector<Row>& rows, const std::string&
         builder.StateTable(TableName(row.tableNo),
                            {StateRow(row.no, row.tableNo, row.status, row.trueNext, row.falseNext)
                                 .Set("trueSequence", row.trueSequence)
-                                .Set("falseSequence", "")});
+                                .Set("falseSequence", row.falseSequence)});
         builder.Statement(row.no, row.text);
     }
     return builder;
@@ -270,6 +271,7 @@ TEST(MakeFileStatusMachine, ChecksStatesAndNextStates)
         {{2, 0, 2, -1, -1, "sensor.motion==1@lamp1.on=1"}, 3524, "语句真次态必须大于等于0"},
         {{2, 0, 2, 0, -1, "sensor.motion==1@lamp1.on=1:lamp1.on=0"}, 3524, "语句存在假动作，假次态必须大于等于0"},
         {{2, 0, 2, 0, 0, "sensor.motion==1@lamp1.on=1"}, 3524, "语句不存在假动作，假次态必须等于-1"},
+        {{2, 0, -1, -1, -1, "1@lamp1.on=1:lamp1.on=0"}, 3524, "状态为-1的语句为执行序列，不能存在假动作"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -565,7 +567,7 @@ const std::vector<Row> Sequences = {
     {2, 0, -1, -1, -1, "1@lamp1.on=0"},
     {3, 0, -1, -1, -1, "2@lamp2.on=0"},
     {4, 1, 1, 2, 0, "sensor.motion==1@lamp1.on=1:Exit(2)"},
-    {5, 1, 2, 0, -1, "sensor.motion==0@Exit(1)", "9"},
+    {5, 1, 2, 0, -1, "sensor.motion==0@Exit(1)"},
     {6, 2, 1, 0, -1, "sensor.motion==0@lamp2.on=1"},
     {7, 2, -1, -1, -1, "7@lamp2.on=1"},
 };
@@ -576,8 +578,7 @@ TEST(MakeFileStatusMachine, SequencesAndExecutionSequencesNameExitIds)
     Probe probe(compiled);
     probe.PrepareTables();
     ASSERT_EQ(ErrorSummary(compiled.Log()), "");
-    // T1.2 is 0, T1.1 is 1; the bare 7 of T2 is 2. A sequence text of an
-    // action without jumps is dropped.
+    // T1.2 is 0, T1.1 is 1; the bare 7 of T2 is 2.
     EXPECT_EQ(Transfers(probe.vmData), (std::vector<std::string>{"0,0,1: 0->0, -1->-1 |1,0|", "1,0,1: 0->2, 1->0",
                                                                  "1,1,2: 2->0, -1->-1", "2,0,1: 0->0, -1->-1"}));
     EXPECT_EQ(compiled.store->GetLogics().at(1)->GetTrueSequence(), "1,0");
@@ -614,8 +615,10 @@ TEST(MakeFileStatusMachine, ParsesSequenceTexts)
     } cases[] = {
         {{"T"}, "1,2", "4,5", 0, ""},
         {{"T"}, " T.1 ", "4", 0, ""},
+        {{"T"}, "01,T.02", "4,5", 0, ""},
         {{"T", "T"}, "2,1", "5,4", 0, ""},
-        {{}, "1", "", 0, ""},
+        {{}, " ", "", 0, ""},
+        {{}, "1", "", 5620, "执行序列描述{1}所在的动作没有跳转"},
         {{"T"}, "1,9", "", 5620, "执行序列描述{1,9}中{9}不是所跳转子表的退出值"},
         {{"T", "U"}, "3", "", 5620, "执行序列描述{3}中{3}不是所跳转子表的退出值"},
         {{"T"}, "U.1", "", 5622, "执行序列描述{U.1}中{U.1}使用了该动作中未出现的表名"},
@@ -713,6 +716,208 @@ TEST(MakeFileStatusMachine, ADelayInADelayedStatementIsPackedWhole)
               "2:64:1 2:64:2 2:64:1 2:0:3 4:64:" + std::to_string(compiled.FunctionId("Go", 3)));
     EXPECT_EQ(ItemValue(inner, 4), "");
     EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0"}));
+}
+
+// An exit value is known by its number: "01" and "0x1" are the exit value 1,
+// which the sequence text and the execution sequence name either way.
+TEST(MakeFileStatusMachine, ExitValuesAreKnownByTheirNumber)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "01"},
+                                      {2, 0, -1, -1, -1, "T1.01@lamp1.on=0"},
+                                      {3, 1, 1, 0, 0, "sensor.motion==1@Exit(1):Exit(0x1)"},
+                                      {4, 1, 1, 0, -1, "sensor.motion==0@退出值(001)"}})
+                                 .Configure("DebugMessage", "true"));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    const std::vector<std::string> debug = TextsAt(compiled.Log(), DebugLevel);
+    EXPECT_EQ(std::count_if(debug.begin(), debug.end(),
+                            [](const std::string& line) { return line.rfind("退出值:", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "退出值:T1.1 --> 0\n"), 1);
+    EXPECT_EQ(Transfers(probe.vmData)[0], "0,0,1: 0->0, -1->-1 |0|");
+    // The execution sequence runs on exit id 0.
+    EXPECT_EQ(LogicKeys(probe.vmData).at(3), "4:0,0");
+}
+
+// The exit value is packed as the argument of the call: a variable there
+// would be packed as an exit id that the file reads as a variable.
+TEST(MakeFileStatusMachine, AnExitValueIsAnIntegerConstant)
+{
+    for (const char* exit : {"Exit(counter)", "Exit(lamp1.level)"}) {
+        SCOPED_TRACE(exit);
+        maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
+                                          {3, 1, 1, 0, -1, std::string("sensor.motion==1@lamp1.on=1;") + exit}}));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        const std::string argument = std::string(exit).substr(5, std::string(exit).size() - 6);
+        ExpectOnlyError(
+            compiled.Log(),
+            {5810, "退出值函数{Exit}的参数{" + argument + "}不是整数常量！", {{"tokenValue", argument}}, 3});
+    }
+}
+
+// One execution sequence per exit value of a table: the file keeps one
+// sequence under each exit id.
+TEST(MakeFileStatusMachine, TwoExecutionSequencesForOneExitValueAreRefused)
+{
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "1"},
+                                      {2, 0, -1, -1, -1, "1@lamp1.on=0"},
+                                      {3, 0, -1, -1, -1, "T1.01@lamp2.on=0"},
+                                      {4, 1, 1, 0, -1, "sensor.motion==1@Exit(1)"}}));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ExpectOnlyError(compiled.Log(), {5460,
+                                     "表{T0}的执行序列{2}与{3}的条件是同一退出值{T1.1}",
+                                     {{"statusMachineTable", "T0"}, {"logicNo", "3"}},
+                                     3});
+}
+
+// A sequence text waits for the exit values of the tables its side jumps to:
+// on a side that does not jump, or that does not exist, it is refused.
+TEST(MakeFileStatusMachine, ASequenceBelongsToASideThatJumps)
+{
+    const struct {
+        Row row;
+        const char* text;
+    } cases[] = {
+        {{1, 0, 1, 0, -1, "sensor.motion==1@lamp1.on=1", "1"}, "执行序列描述{1}所在的动作没有跳转"},
+        {{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "1", "1"}, "执行序列描述{1}所在的语句{1}没有假动作"},
+        {{1, 0, 1, 0, 0, "sensor.motion==1@Go(T1,-1,-1):lamp1.on=0", "1", "1"}, "执行序列描述{1}所在的动作没有跳转"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row.text + " " + c.row.falseSequence);
+        maker::Compiled compiled(Machine({c.row, {4, 1, 1, 0, -1, "sensor.motion==0@Exit(1)"}}));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        ExpectOnlyError(compiled.Log(), {5620, c.text, {}, 1});
+    }
+}
+
+// The state and the row of a jump are numbers the file holds as written: a
+// variable's id would be read as a state or a row.
+TEST(MakeFileStatusMachine, TheStateAndRowOfAJumpAreIntegerConstants)
+{
+    maker::Compiled hexadecimal(Machine(WithJump("Go(T1,0x2,0x7)")));
+    Probe probe(hexadecimal);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(hexadecimal.Log()), "");
+    // Table 1, state 2, row index 1 (of rows 6, 7, 8).
+    EXPECT_EQ(ArgumentTexts(ActionSide(hexadecimal.trees[0])), "1,2,1");
+
+    const struct {
+        const char* jump;
+        ExpectedMessage message;
+    } cases[] = {
+        {"Go(T1,counter,-1)", {5801, "跳转{Go}的状态{counter}不是整数常量", {{"tokenValue", "counter"}}, 1, 23}},
+        {"Go(T1,2,counter)", {5802, "跳转{Go}的逻辑编号{counter}不是整数常量", {{"tokenValue", "counter"}}, 1, 25}},
+        {"Go(T1,2,7.0)", {5802, "跳转{Go}的逻辑编号{7.0}不是整数常量", {{"tokenValue", "7.0"}}, 1, 25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jump);
+        Data store(Machine(WithJump(c.jump)).Text());
+        store.GetLanguageDebug()->SetOutputCallback(nullptr);
+        const StatementList trees = RunBackEnd(&store);
+        ExpectOnlyError(*store.GetLanguageDebug(), c.message);
+    }
+}
+
+// A table that no other table jumps into is a main table, which the machine
+// starts: one that jumps into itself stays one, and a machine without one is
+// refused.
+TEST(MakeFileStatusMachine, TablesThatNoOtherTableJumpsIntoAreMain)
+{
+    maker::Compiled itself(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T0,-1,-1)"},
+                                    {2, 0, 1, 0, -1, "sensor.motion==0@Go(T1,-1,-1)"},
+                                    {3, 1, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"}}));
+    Probe probe(itself);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(itself.Log()), "");
+    EXPECT_EQ(StatusInfos(probe.vmData), (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0"}));
+
+    maker::Compiled eachOther(Machine(
+        {{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"}, {3, 1, 1, 0, -1, "sensor.motion==1@Go(T0,-1,-1)"}}));
+    Probe maker(eachOther);
+    maker.PrepareTables();
+    ExpectOnlyError(eachOther.Log(), {3588, "状态机不存在主表：每个表都由其他表跳转进入，无从启动！", {}});
+    EXPECT_TRUE(maker.vmData.statusInfoTable.rows.items.empty());
+}
+
+// A machine whose rows may wait with "超时", with the timer functions, and
+// a verbose log.
+project::ProjectBuilder TimedMachine(const std::vector<Row>& rows)
+{
+    using namespace project;
+    ProjectBuilder builder = Machine(rows);
+    builder
+        .Function(FunctionRow(-2, "-2", "StartTimer", "106", "void",
+                              {ParamRow("int32"), ParamRow("int32"), ParamRow("float")}))
+        .Function(FunctionRow(-2, "-2", "StopTimer", "107", "void", {ParamRow("int32")}))
+        .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
+                                       "DelaySemanticAnalyzer,TimeoutSemanticAnalyzer")
+        .Configure("DebugMessage", "true");
+    return builder;
+}
+
+// The action sides of the statements of the row that the analysis listed,
+// the delayed ones after the row's own, with the start call of T1's timer
+// (30) written START.
+std::vector<std::string> ListedActions(const maker::Compiled& compiled, const std::string& table, int logicNo)
+{
+    const std::string prefix = "语义分析后: 表名=" + table + "，逻辑编号=" + std::to_string(logicNo) + " ";
+    const std::string start = "StartTimer( 1, " + std::to_string(compiled.VariableId("超时_T1")) + ", 30)";
+    std::vector<std::string> actions;
+    for (const std::string& line : TextsAt(compiled.Log(), DebugLevel)) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        std::string action = line.substr(line.find('@'));
+        for (std::size_t at = action.find(start); at != std::string::npos; at = action.find(start))
+            action.replace(at, start.size(), "START");
+        actions.push_back(action);
+    }
+    return actions;
+}
+
+// The timer of a timed state starts with the actions of the rows that lead
+// there; a delayed statement carries its row's number but is none of those
+// actions, so it neither restarts the timer when it fires nor, in a branch
+// that leads elsewhere, ends after an appended call.
+TEST(MakeFileStatusMachine, DelayedStatementsStartNoTimer)
+{
+    maker::Compiled compiled(TimedMachine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
+                                           {5, 1, 1, 2, 0,
+                                            "sensor.motion==1@lamp1.on=1;" + maker::DelayPhrase(5, "lamp2.on=1") + ":" +
+                                                maker::DelayPhrase(5, "Exit(1)")},
+                                           {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}}));
+    Probe probe(compiled);
+    probe.PrepareTables();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(
+        ListedActions(compiled, "T1", 5),
+        (std::vector<std::string>{
+            "@ lamp1.on = 1 ; Delay( 1, 5, \"\", \"lamp2.on=1\", \"\") ; START : Delay( 1, 5, \"\", \"Exit(1)\", \"\")",
+            "@ lamp2.on = 1", "@ Exit( 1)"}));
+}
+
+// A delayed jump into the timed state starts the timer when it fires,
+// whether its row is analysed before the timed row or after it.
+TEST(MakeFileStatusMachine, ADelayedJumpIntoTheTimedStateStartsTheTimer)
+{
+    const Row jumping = {9, 0, 1, 0, -1, "sensor.motion==0@" + maker::DelayPhrase(5, "Go(T1,2,-1)")};
+    const std::vector<Row> timed = {{5, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                    {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}};
+    for (const bool jumpingFirst : {true, false}) {
+        SCOPED_TRACE(jumpingFirst ? "the jumping row first" : "the timed rows first");
+        std::vector<Row> rows = timed;
+        rows.insert(jumpingFirst ? rows.begin() : rows.end(), jumping);
+        maker::Compiled compiled(TimedMachine(rows));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        EXPECT_EQ(ListedActions(compiled, "T0", 9),
+                  (std::vector<std::string>{"@ Delay( 1, 5, \"\", \"Go(T1,2,-1)\", \"\")", "@ START ; Go( 1, 2, -1)"}));
+        EXPECT_EQ(ListedActions(compiled, "T1", 5), std::vector<std::string>{"@ lamp1.on = 1 ; START"});
+    }
 }
 
 }  // namespace
