@@ -1,19 +1,29 @@
 #include "DeviceActionBusinessNode.h"
 
+#include <string>
+#include <vector>
+
 #include "RecogniserPatterns.h"
-#include "RegexLimit.h"
 #include "model/IToken.h"
 #include "model/SharedConstants.h"
 
 using namespace RecogniserPatterns;
 
-DeviceActionBusinessNode::DeviceActionBusinessNode(IData* data, ISHData* shData) : BusinessNode(data, shData)
+namespace {
+
+std::vector<std::wstring> WideValueNames(const ISHData& shData, const ICommonMethod& common)
 {
-    const std::wstring valueNames = Wide(m_shData->GetValueNames());
-    // A pattern too long for the matcher would match nothing anyway.
-    if (!valueNames.empty() && !IsRegexInputTooLong(valueNames.size()))
-        m_valueNamePattern = std::make_unique<WidePattern>(valueNames);
+    std::vector<std::wstring> names;
+    for (const std::string& name : shData.GetValueNames())
+        names.push_back(common.StringToWString(name));
+    return names;
 }
+
+}  // namespace
+
+DeviceActionBusinessNode::DeviceActionBusinessNode(IData* data, ISHData* shData)
+    : BusinessNode(data, shData), m_valueNames(WideValueNames(*m_shData, *m_commonMethod))
+{}
 
 bool DeviceActionBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -23,18 +33,15 @@ bool DeviceActionBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISynt
 
 bool DeviceActionBusinessNode::Rewrite(IToken& token) const
 {
-    const std::string valueNames = m_shData->GetValueNames();
-    if (valueNames.empty() || m_valueNamePattern == nullptr)
+    if (m_valueNames.Empty())
         return false;
     const std::string word = token.GetText();
-    if (!m_valueNamePattern->Contains(Wide(word)))
+    const std::vector<std::wstring> values = m_valueNames.FindAll(Wide(word));
+    if (values.size() != 1)
         return false;
     const std::string action = m_commonMethod->RegexReplace(m_commonMethod->RegexReplace(word, ActionOpener, "", -1),
                                                             TimeSuffix, "", -1);
-    const MatchList values = RegexFindAll(*m_commonMethod, word, valueNames);
-    if (values.size() != 1)
-        return false;
-    const std::string& valueName = values.front().second;
+    const std::string valueName = Narrow(values.front());
     QuilletData::CAppVariable variable;
     if (!m_shData->FindAppVariable(m_commonMethod->ReplaceAll(action, valueName, ""), variable))
         return false;

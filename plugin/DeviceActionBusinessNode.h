@@ -1,9 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "BusinessNode.h"
-#include "compiler/WidePattern.h"
+#include "ValueNameFinder.h"
 
 // Device actions: an application variable followed by one of the project's
 // value names (窗帘打开, also as 当窗帘打开时) becomes "variable=value name",
@@ -17,6 +15,5 @@ public:
 private:
     bool Rewrite(IToken& token) const;
 
-    // Null when the project has no value names (or too many to match).
-    std::unique_ptr<WidePattern> m_valueNamePattern;
+    ValueNameFinder m_valueNames;
 };

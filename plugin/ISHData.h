@@ -39,10 +39,9 @@ public:
     // where the variable must lie in that very region; fills `variable` and
     // answers true when it resolves.
     virtual bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const = 0;
-    // The value names of the core's variables in the order first met, each
-    // escaped as a regular expression of its literal text, joined with "|":
-    // the alternatives of a pattern.
-    virtual std::string GetValueNames() const = 0;
+    // The value names of the core's variables, each once, in the order
+    // first met.
+    virtual std::vector<std::string> GetValueNames() const = 0;
 
     virtual ~ISHData() = default;
 };

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "ConfigNames.h"
@@ -17,6 +18,7 @@
 #include "MessageTable.h"
 #include "ScenariosBusinessNode.h"
 #include "UserElementNode.h"
+#include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
 #include "model/IBasicData.h"
@@ -34,6 +36,15 @@ void Register(std::vector<ISemanticGenerator*>& generators, IData* data, ISHData
     auto recogniser = std::make_unique<Recogniser>(data, shData);
     generators.push_back(recogniser.get());
     recogniser.release();
+}
+
+// Alternatives split off a statement with false actions would each run the
+// false actions whenever their own term is false, though another term holds:
+// such a statement keeps its alternatives together, as the core keeps them.
+bool HasFalseAction(ISyntaxTreeNode* statement)
+{
+    const std::optional<StatementParts> parts = PartsOf(statement);
+    return parts && parts->falseAction != nullptr;
 }
 
 // The first child of the node, which the caller has made sure exists, taken
@@ -132,7 +143,8 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
         const std::size_t count = statements.size();
         for (std::size_t index = 0; index < count; ++index) {
             ISyntaxTreeNode* statement = statements[index];
-            if (statement == nullptr || delayed.count(index) != 0 || statement->GetChildren().empty())
+            if (statement == nullptr || delayed.count(index) != 0 || statement->GetChildren().empty() ||
+                HasFalseAction(statement))
                 continue;
             ISyntaxTreeNode* condition = statement->GetChildren().front();
             if (condition == nullptr || condition->GetChildren().size() < 2)

@@ -20,8 +20,9 @@ inline constexpr const char* QuilletVersionLine = "家居语义分析器版本�
 // The plug-in's analyser, which the core calls at its four points. It reads
 // the plug-in's configuration when it is made, registers the statement
 // recognisers, resolves region-qualified variable names (客厅.灯1) before
-// the recognisers see a statement, and splits each statement whose
-// condition is an or of alternatives into one statement per alternative.
+// the recognisers see a statement, and splits each statement without false
+// actions whose condition is an or of alternatives into one statement per
+// alternative.
 // Nothing it throws reaches the core: a failure is reported as the core's
 // internal error.
 class Quillet : public ISemanticAnalyzer {
@@ -44,7 +45,8 @@ public:
     // Splits the or-terms of every statement's condition part: the
     // statement keeps the first term, and each further term becomes a copy
     // of the statement with a logic item and a number of its own, appended
-    // after all statements. Delayed statements are left whole.
+    // after all statements. Delayed statements and statements with false
+    // actions are left whole.
     void FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements) override;
 
 private:

@@ -34,7 +34,7 @@ public:
 
     RegionNode FindRegion(std::string name) const override;
     bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const override;
-    std::string GetValueNames() const override;
+    std::vector<std::string> GetValueNames() const override;
 
     // 1 selects the English recognisers.
     int32_t LanguageType = 0;

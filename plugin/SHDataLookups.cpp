@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include "EscapeRegexText.h"
 #include "MessageTable.h"
 #include "SHData.h"
 #include "store/IData.h"
@@ -67,7 +66,7 @@ bool SHData::FindAppVariable(std::string name, CAppVariable& variable) const
     return true;
 }
 
-std::string SHData::GetValueNames() const
+std::vector<std::string> SHData::GetValueNames() const
 {
     if (m_data == nullptr)
         return {};
@@ -86,13 +85,5 @@ std::string SHData::GetValueNames() const
                 names.push_back(std::move(piece));
         }
     }
-    // The names become alternatives of a pattern: each must match only
-    // itself, whatever characters it holds.
-    std::string joined;
-    for (const std::string& name : names) {
-        if (!joined.empty())
-            joined += '|';
-        joined += EscapeRegexText(name);
-    }
-    return joined;
+    return names;
 }

@@ -1,10 +1,22 @@
 #include "UserElementNode.h"
 
+#include <algorithm>
+
 #include "ConfigNames.h"
 #include "MessageTable.h"
+#include "StatementWords.h"
 #include "model/IToken.h"
 
-UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(data, shData) {}
+UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(data, shData)
+{
+    for (const auto& [name, description] : m_shData->UserElements) {
+        std::vector<std::string>& named = m_named[name];
+        for (const std::string& word : StatementWords(description, *m_commonMethod)) {
+            if (m_shData->UserElements.count(word) != 0 && std::find(named.begin(), named.end(), word) == named.end())
+                named.push_back(word);
+        }
+    }
+}
 
 bool UserElementNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -27,6 +39,47 @@ bool UserElementNode::Rewrite(IToken& token) const
                {{MessageKeywords::UserElementName, word}});
         return false;
     }
+    // Each rewriting would bring the word back, at once or in a statement
+    // delayed again and again: the compile would never end.
+    const std::vector<std::string> cycle = CycleThrough(word);
+    if (!cycle.empty()) {
+        std::string path;
+        for (const std::string& name : cycle)
+            path += (path.empty() ? "" : "->") + name;
+        Report(
+            token, MessageCodes::TableDataError,
+            std::string("表<") + ConfigTables::UserElementConfig + ">数据错误：用户元素<" + word +
+                ">的描述又用到了它自己：" + path,
+            {{MessageKeywords::TableName, ConfigTables::UserElementConfig}, {MessageKeywords::UserElementName, word}});
+        return false;
+    }
     token.SetText(element->second);
     return true;
+}
+
+std::vector<std::string> UserElementNode::CycleThrough(const std::string& name) const
+{
+    // Each element reached, once, with the element whose description named it.
+    std::map<std::string, std::string> reachedFrom;
+    std::vector<std::string> pending{name};
+    while (!pending.empty()) {
+        const std::string current = pending.back();
+        pending.pop_back();
+        const auto named = m_named.find(current);
+        if (named == m_named.end())
+            continue;
+        for (const std::string& next : named->second) {
+            if (next == name) {
+                std::vector<std::string> cycle{name};
+                for (std::string at = current; at != name; at = reachedFrom.at(at))
+                    cycle.push_back(at);
+                cycle.push_back(name);
+                std::reverse(cycle.begin(), cycle.end());
+                return cycle;
+            }
+            if (reachedFrom.emplace(next, current).second)
+                pending.push_back(next);
+        }
+    }
+    return {};
 }

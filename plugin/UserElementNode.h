@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "BusinessNode.h"
 
 // User elements: the name of a user element becomes the statement text it
@@ -12,4 +16,12 @@ public:
 
 private:
     bool Rewrite(IToken& token) const;
+    // The elements from `name` through the descriptions that name one
+    // another back to `name` (both ends `name`); empty when its description
+    // never leads back to it.
+    std::vector<std::string> CycleThrough(const std::string& name) const;
+
+    // Each element to the elements whose names are words of its description,
+    // also of a statement that it delays.
+    std::map<std::string, std::vector<std::string>> m_named;
 };

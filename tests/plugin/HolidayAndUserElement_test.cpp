@@ -64,4 +64,57 @@ TEST_F(ElementsTest, ADescriptionOfBlanksIsNoDescription)
         {2008, "表<userElementConfig>错误：名称<晚归>的描述值未填写或不合法", {{"userElementName", "晚归"}}, 3, 5});
 }
 
+// An element whose description leads back to itself, at once, through
+// other elements or through statements that it delays, would be rewritten
+// without end: the word is refused and stays as it is, the loop named. An
+// element that only leads into a loop is rewritten; the loop's own element
+// is refused when its turn comes. (The descriptions are JSON texts, their
+// quotes escaped.)
+TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfIsRefused)
+{
+    Tables(Json::EmptyObject().Set("userElementConfig",
+                                   Json::List({
+                                       ElementRow(1, "自循环", R"(延时1秒后(1,\"自循环\"))"),
+                                       ElementRow(2, "甲", R"(延时1秒后(1,\"乙\"))"),
+                                       ElementRow(3, "乙", R"(延时2秒后(2,\"甲\"))"),
+                                       ElementRow(4, "套", R"x(L1=1;延时1秒后(1,\"延时1 hour后(2,\\\"套\\\")\"))x"),
+                                       ElementRow(5, "自身", "自身;L1=1"),
+                                       ElementRow(6, "回环", R"(Delay(1,5,\"\",\"回环\",\"\"))"),
+                                       ElementRow(7, "回家", "L1=1;L2=1"),
+                                       ElementRow(8, "提示", R"(Notify(\"提示\");回家)"),
+                                       ElementRow(9, "两次", R"(回家;延时1秒后(1,\"回家\"))"),
+                                       ElementRow(10, "入环", "L1=0;甲"),
+                                   })));
+    Register();
+    const struct {
+        const char* word;
+        const char* rewritten;
+        const char* loop;
+    } cases[] = {
+        {"自循环", "自循环", "自循环->自循环"},
+        {"甲", "甲", "甲->乙->甲"},
+        {"乙", "乙", "乙->甲->乙"},
+        {"套", "套", "套->套"},
+        {"自身", "自身", "自身->自身"},
+        {"回环", "回环", "回环->回环"},
+        {"提示", R"(Notify("提示");回家)", nullptr},
+        {"两次", R"(回家;延时1秒后(1,"回家"))", nullptr},
+        {"入环", "L1=0;甲", nullptr},
+    };
+    std::string complaints;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rewrite(c.word, Where::Action), c.rewritten) << c.word;
+        if (c.loop != nullptr)
+            complaints += std::string("2005 表<userElementConfig>数据错误：用户元素<") + c.word +
+                          ">的描述又用到了它自己：" + c.loop + "\n";
+    }
+    EXPECT_EQ(Complaints(), complaints);
+    ASSERT_FALSE(Errors().empty());
+    ExpectMessage(Errors()[0], {2005,
+                                "表<userElementConfig>数据错误：用户元素<自循环>的描述又用到了它自己：自循环->自循环",
+                                {{"tableName", "userElementConfig"}, {"userElementName", "自循环"}},
+                                3,
+                                5});
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "ProjectBuilder.h"
 #include "ProjectFiles.h"
+#include "Tessel.h"
 #include "TreeText.h"
 #include "compiler/SemanticAnalyzer.h"
 #include "compiler/SyntaxTreeNode.h"
@@ -50,18 +51,24 @@ Json Element(int ordinal, const std::string& name, const std::string& descriptio
 // 客厅灯1 and 客厅灯2 in 一楼.客厅, 卧室灯 in 一楼.卧室, 门厅灯 in 一楼.门厅; a
 // curtain with the values 打开 and 关闭; a door and a motion sensor; the scene
 // page 会客 (1), the holiday 春节 (1) and the user elements 回家 and 离家 (no
-// description); the functions of scenes, holidays and delays.
-ProjectBuilder LightsProject(const std::string& languageType = "0")
+// description); the functions of scenes, holidays and delays. The other
+// variables follow the project's own.
+ProjectBuilder LightsProject(const std::string& languageType = "0", const std::vector<Json>& otherVariables = {})
 {
     const auto variable = [](const std::string& name, const std::string& key, const std::string& type = "bool",
                              const std::string& description = "") {
         return VariableRow(-1, name, key, type).Set("eventType", 1).Set("valueDescription", description);
     };
+    std::vector<Json> variables = {variable("客厅灯1", "1"),
+                                   variable("客厅灯2", "2"),
+                                   variable("卧室灯", "3"),
+                                   variable("门厅灯", "4"),
+                                   variable("窗帘", "5", "uint8", "[打开=1,关闭=0]"),
+                                   variable("门磁", "6"),
+                                   variable("人体感应", "7")};
+    variables.insert(variables.end(), otherVariables.begin(), otherVariables.end());
     ProjectBuilder builder;
-    builder
-        .Variables({variable("客厅灯1", "1"), variable("客厅灯2", "2"), variable("卧室灯", "3"),
-                    variable("门厅灯", "4"), variable("窗帘", "5", "uint8", "[打开=1,关闭=0]"), variable("门磁", "6"),
-                    variable("人体感应", "7")})
+    builder.Variables(std::move(variables))
         .Functions({FunctionRow(-1, "-1", "AdaptSceneTable", "scene", "void", {ParamRow("uint8"), ParamRow("uint8")}),
                     FunctionRow(-1, "-1", "HomeHoliday", "holiday", "bool", {ParamRow("uint8")}),
                     FunctionRow(-2, "-2", "Delay", "108", "void",
@@ -198,6 +205,84 @@ TEST(QuilletCompile, EveryAlternativeSplitOffKeepsTheDelay)
     EXPECT_EQ(trueActions, std::vector<std::string>(4, "1:64:" + hallLight + " 2:0:1 3:32:69"));
 }
 
+// The packed file, in Base64, that a host gets for the project (GBK text)
+// through the library's export; empty, after a failure naming the log, when
+// the log holds a message.
+std::string PackedFile(const std::string& project)
+{
+    const std::string utf8 = std::unique_ptr<ICodeConvert>(newCodeConvert())->AnsiToUtf8(project);
+    int32_t length = 0;
+    char* result = Compile(utf8.data(), static_cast<int32_t>(utf8.size()), &length);
+    if (result == nullptr) {
+        ADD_FAILURE() << "no result";
+        return {};
+    }
+    const std::string text(result, static_cast<std::size_t>(length));
+    ReleaseMemory(result);
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.HasMember("log") || !document["log"].IsArray() ||
+        document["log"].Size() != 0 || !document.HasMember("binBase64File")) {
+        ADD_FAILURE() << text;
+        return {};
+    }
+    return document["binBase64File"].GetString();
+}
+
+// Split, each alternative of an or-condition with false actions would run the
+// false actions whenever it alone is false, though another one holds. Such a
+// statement stays whole: with the plug-in it packs as the core statement it
+// stands for packs without it, in an event-execution file and as a row of a
+// state machine.
+TEST(QuilletCompile, AnOrConditionWithFalseActionsPacksAsWithoutThePlugin)
+{
+    const struct {
+        std::string languageType;
+        std::string withPlugin;
+        std::string withoutPlugin;
+    } cases[] = {
+        {"0", "人体感应==1+门磁==1@门厅灯=1:门厅灯=0", "人体感应==1+门磁==1@门厅灯=1:门厅灯=0"},
+        {"0", "(人体感应==1+门磁==1),窗帘==打开@门厅灯=1:窗帘=关闭",
+         "(人体感应==1+门磁==1),窗帘==打开@门厅灯=1:窗帘=关闭"},
+        {"0", "任一灯亮时@窗帘关闭:窗帘打开", "门厅灯==1+客厅灯2==1+客厅灯1==1+卧室灯==1@窗帘=关闭:窗帘=打开"},
+        {"1", "Any Light On@窗帘关闭:窗帘打开", "门厅灯==1+客厅灯2==1+客厅灯1==1+卧室灯==1@窗帘=关闭:窗帘=打开"},
+    };
+    for (const auto& c : cases) {
+        for (const bool machine : {false, true}) {
+            SCOPED_TRACE(c.withPlugin + (machine ? " (state machine)" : ""));
+            const auto project = [&c, machine](const std::string& statement, const std::string& library) {
+                ProjectBuilder builder = LightsProject(c.languageType).Statement(1, statement);
+                builder.Configure("LibSemanticAnalyzer", library);
+                if (machine) {
+                    builder.Configure("VMFileType", "0")
+                        .StateTable("门厅", {StateRow(1, 0, 1, 0, 1).Set("trueSequence", "").Set("falseSequence", "")});
+                }
+                return builder.Text();
+            };
+            const std::string packed = PackedFile(project(c.withPlugin, "Quillet.dll"));
+            EXPECT_FALSE(packed.empty());
+            EXPECT_EQ(packed, PackedFile(project(c.withoutPlugin, "")));
+        }
+    }
+}
+
+// Two hundred other variables bring six hundred value names: the device
+// phrase is recognised all the same, and packs as the assignment it stands
+// for.
+TEST(QuilletCompile, ADevicePhraseHoldsAmongManyValueNames)
+{
+    std::vector<Json> others;
+    for (int n = 0; n < 200; ++n) {
+        const std::string number = std::to_string(n);
+        others.push_back(
+            VariableRow(-1, "阀门" + number, std::to_string(100 + n), "uint8")
+                .Set("valueDescription", "[开启" + number + "=1,关断" + number + "=0,检修" + number + "=2]"));
+    }
+    const std::string packed = PackedFile(LightsProject("0", others).Statement(1, "门磁==1@窗帘打开").Text());
+    EXPECT_FALSE(packed.empty());
+    EXPECT_EQ(packed, PackedFile(LightsProject("0", others).Statement(1, "门磁==1@窗帘=打开").Text()));
+}
+
 // The project's text with the first `from` replaced by `to`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -219,6 +304,34 @@ TEST(QuilletCompile, AUserElementWithoutDescriptionIsOneError)
                                           R"("Name":"离家","Type":"","Description":"")",
                                           R"("Name":"离家","Type":"","Description":5)"));
     EXPECT_EQ(wronglyTyped.Errors(), "2008 表<userElementConfig>错误：名称<离家>的描述值未填写或不合法\n");
+}
+
+// Elements that delay themselves or each other would make delayed statements
+// without end: the first use is refused, naming the loop, and the compile
+// ends there, also where the delayed statements are the quoted texts.
+TEST(QuilletCompile, UserElementsThatDelayThemselvesAreRefusedAtOnce)
+{
+    const struct {
+        const char* what;
+        std::string version;
+        std::string home;
+        std::string away;
+        std::string loop;
+    } cases[] = {
+        {"itself", "1.0", "客厅灯亮", R"(延时1秒后(1,\"离家\"))", "离家->离家"},
+        {"each other", "1.0", R"(延时2秒后(2,\"离家\"))", R"(延时1秒后(1,\"回家\"))", "离家->回家->离家"},
+        {"quoted delays", "2.0", "客厅灯亮", R"(延时1秒后(1,\"离家\"))", "离家->离家"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompiledProject compiled(LightsProject()
+                                     .Configure("CompilerSysFileVersion", c.version)
+                                     .Parameter("appParameterDataLc", "userElementConfig",
+                                                Json::List({Element(1, "回家", c.home), Element(2, "离家", c.away)}))
+                                     .Statement(1, "门磁==1@离家"));
+        EXPECT_EQ(compiled.Errors(),
+                  "2005 表<userElementConfig>数据错误：用户元素<离家>的描述又用到了它自己：" + c.loop + "\n");
+    }
 }
 
 // Faults of the plug-in's tables that would make lights quietly none: a

@@ -383,7 +383,7 @@ TEST(SHDataWithoutStore, StaysEmpty)
     SHData shData(nullptr);
     EXPECT_TRUE(shData.AppVariables.empty());
     EXPECT_TRUE(shData.Regions.empty());
-    EXPECT_EQ(shData.GetValueNames(), "");
+    EXPECT_TRUE(shData.GetValueNames().empty());
     EXPECT_FALSE(shData.FindRegion("一楼").IsFound());
     QuilletData::CAppVariable lamp;
     EXPECT_FALSE(shData.FindAppVariable("一楼.灯1", lamp));
