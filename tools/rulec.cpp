@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -97,8 +98,13 @@ private:
     int m_descriptor;
 };
 
-// The project file's text and identity; false, after giving the system's
-// reason, when it cannot be read (a directory included).
+// The longest project read: several times the largest project the benchmark
+// writes (100,000 statements in under 20 MB), so that an endless input, such
+// as /dev/zero, is refused before it exhausts the memory.
+constexpr std::size_t MostProjectBytes = std::size_t{128} << 20;
+
+// The project file's text and identity; false, after giving the reason, when
+// it cannot be read (a directory included) or is longer than MostProjectBytes.
 bool ReadProject(const std::string& path, std::string& text, struct stat& identity)
 {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -107,23 +113,31 @@ bool ReadProject(const std::string& path, std::string& text, struct stat& identi
         error = errno;
     else if (S_ISDIR(identity.st_mode))
         error = EISDIR;
+    const bool regular = error == 0 && S_ISREG(identity.st_mode);
+    bool tooLong = regular && static_cast<std::uintmax_t>(identity.st_size) > MostProjectBytes;
     // A text grown while reading would keep up to twice its size through the
     // compile: a regular file is read into room of its size.
-    if (error == 0 && S_ISREG(identity.st_mode))
+    if (regular && !tooLong)
         text.reserve(static_cast<std::size_t>(identity.st_size));
     char chunk[65536];
-    while (error == 0) {
+    while (error == 0 && !tooLong) {
         const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
-        if (count > 0)
-            text.append(chunk, static_cast<std::size_t>(count));
-        else if (count == 0)
+        if (count > 0) {
+            tooLong = text.size() + static_cast<std::size_t>(count) > MostProjectBytes;
+            if (!tooLong)
+                text.append(chunk, static_cast<std::size_t>(count));
+        } else if (count == 0) {
             break;
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             error = errno;
+        }
     }
     if (error != 0)
         std::cerr << "rulec: cannot read " << path << ": " << std::strerror(error) << "\n";
-    return error == 0;
+    else if (tooLong)
+        std::cerr << "rulec: cannot read " << path << ": longer than " << (MostProjectBytes >> 20) << " MiB ("
+                  << MostProjectBytes << " bytes)\n";
+    return error == 0 && !tooLong;
 }
 
 // Whether the path, as the core opens it, names the file of `identity`

@@ -195,7 +195,7 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
         error = InternalErrorMessage();
         return -1;
     }
-    if (values[0] < FirstYear) {
+    if (values[0] < FirstYear || values[0] > LastYear) {
         // "Calendar(" takes the year as the distance from 2000; a negative
         // distance would read as any year.
         error = "时间" + Narrow(text) + "超出2000年~2100年范围！";

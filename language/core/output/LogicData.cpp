@@ -25,9 +25,14 @@ const char* LogicTypeName(int32_t logicType)
 
 void LogicData::ToJson(GbkWriter& writer) const
 {
-    id = VmFileTypes::IsStateMachine(vmFileType) ? GlobalCommonMethod->Format("%d,%d,%d", tableNo, logicNo, logicType)
-                                                 : GlobalCommonMethod->Format("%d,%d", logicNo, logicType);
+    id = Id();
     WriteObject(writer, {{"id", id}, {"tokens", tokens}});
+}
+
+std::string LogicData::Id() const
+{
+    return VmFileTypes::IsStateMachine(vmFileType) ? GlobalCommonMethod->Format("%d,%d,%d", tableNo, logicNo, logicType)
+                                                   : GlobalCommonMethod->Format("%d,%d", logicNo, logicType);
 }
 
 std::size_t LogicData::GetPackedSize() const

@@ -14,8 +14,7 @@
 // an action, a condition or an execution sequence (LogicTypes).
 class LogicData : public ORLIX::RapidJsonHelper::JsonBase {
 public:
-    // "id", "tokens". Sets id first: tableNo,logicNo,logicType for the
-    // state-machine files (VM file types 0 and 1), else logicNo,logicType.
+    // "id", "tokens". Sets id to Id() first.
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Reads nothing: the tables are never read back.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue&) override {}
@@ -25,6 +24,9 @@ public:
     PackedBytes* Pack(ILanguageDebug* log) const;
     // The first size of the packing buffer.
     std::size_t GetPackedSize() const;
+    // tableNo,logicNo,logicType in the state-machine files (VM file types 0
+    // and 1), else, without a table, logicNo,logicType.
+    std::string Id() const;
 
     // -2147483648 in the event-execution file, which has no tables.
     int32_t tableNo = ORLIX::RapidJsonHelper::lc_int_missing;

@@ -24,8 +24,8 @@ bool LogicDataTable::Pack(ILanguageDebug* log, uint32_t limit, std::vector<unsig
             if (limit == 0 || length <= limit)
                 return true;
             StageLog(log).Report(MessageRow::StatementTooLong,
-                                 GlobalCommonMethod->Format("逻辑数据id:%d,%d,%d长度%u超出配置限制最长语句长度{%u}",
-                                                            row.tableNo, row.logicNo, row.logicType, length, limit));
+                                 "逻辑数据id:" + row.Id() +
+                                     GlobalCommonMethod->Format("长度%u超出配置限制最长语句长度{%u}", length, limit));
             return false;
         });
 }

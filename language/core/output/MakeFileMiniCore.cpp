@@ -26,9 +26,13 @@ MakeFileMiniCore::MakeFileMiniCore(IData* data) : LanguageMakeFile(data), MakeFi
 
 void MakeFileMiniCore::PrepareTables()
 {
-    MakeLogicItems();
-    if (!Log()->HasError())
-        BeforeMakeFile();
+    // No delay step runs for this file: a Delay call is the project's own,
+    // whose texts no step has read, and is refused as in the other files.
+    StageLog(store).RunSteps({
+        {[this] { DetachDelayedStatements(); }},
+        {[this] { MakeLogicItems(); }},
+        {[this] { BeforeMakeFile(); }},
+    });
 }
 
 void MakeFileMiniCore::MakeLogicItems()

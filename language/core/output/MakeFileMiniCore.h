@@ -27,7 +27,8 @@ protected:
     // Both bases hold the one store.
     using LanguageMakeFile::store;
 
-    // The logic items and the debug listing of the statements.
+    // The logic items and the debug listing of the statements. A Delay call
+    // is refused (message 5820): this file has no delay step.
     void PrepareTables() override;
     // One item per statement: its condition, state condition, true and
     // false action. More statements than the file holds are reported

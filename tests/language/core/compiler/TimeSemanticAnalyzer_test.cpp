@@ -116,6 +116,42 @@ TEST(TimeSemanticAnalyzer, ReportsBadDatesAndRanges)
     }
 }
 
+// A date is of 2000 to 2100, alone as at either end of a range: outside, it
+// gets 5436 and stays as written.
+TEST(TimeSemanticAnalyzer, YearsOutside2000To2100AreRefusedAloneAndInRanges)
+{
+    const struct {
+        const char* word;
+        const char* output;  // null when refused
+    } cases[] = {
+        {"1999-06-01", nullptr},
+        {"2000-06-01", "Calendar(0,06,01)"},
+        {"2100-06-01", "Calendar(100,06,01)"},
+        {"2101-01-01", nullptr},
+        {"9999-06-01", nullptr},
+        {"2101-01-01 08:00:00", nullptr},
+        {"1999-06-01-2000-06-01", nullptr},
+        {"2000-06-01-2000-06-02", "TimeRange(0,6,1,0,0,6,2,0)"},
+        {"2100-06-01-2100-06-02", "TimeRange(100,6,1,0,100,6,2,0)"},
+        {"2100-06-01-2101-01-01", nullptr},
+        {"2100-06-01-9999-06-01", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        if (c.output != nullptr) {
+            EXPECT_EQ(Converted(c.word), c.output);
+            continue;
+        }
+        OfferedWord offered(c.word);
+        LanguageV3::TimeSemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr));
+        const auto errors = offered.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].msgCode, 5436);
+        EXPECT_EQ(offered.Text(), c.word);
+    }
+}
+
 TEST(TimeSemanticAnalyzer, ChecksDatesWithTheGregorianLeapRule)
 {
     const struct {

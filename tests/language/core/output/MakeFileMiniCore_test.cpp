@@ -8,10 +8,13 @@
 #include "MediaFileReader.h"
 #include "Messages.h"
 #include "model/MessageCodeTable.h"
+#include "output/MakeFileEventExce.h"
 #include "output/MakeFileMiniCore.h"
 
 namespace {
 
+using LanguageV3::LanguageMakeFile;
+using LanguageV3::MakeFileEventExce;
 using LanguageV3::MakeFileMiniCore;
 
 // A statement whose item packs to 20 bytes, and one whose item packs to 30.
@@ -133,6 +136,33 @@ TEST(MakeFileMiniCore, AnItemBeyondTheLimitEndsThePacking)
     const media_file::MiniCoreFile file = media_file::ReadMiniCore(bytes);
     EXPECT_EQ(file.count, 1u);
     EXPECT_EQ(file.total, 35u);
+}
+
+// A Delay call the project wrote itself holds texts that no step has read:
+// the micro-kernel file, which has no delay step, refuses it as the
+// event-execution file without the step does, and makes no file.
+TEST(MakeFileMiniCore, AHandWrittenDelayCallIsRefusedAsInTheEventFile)
+{
+    const std::string statement = "sensor.motion==1@Delay(1,5,\\\"\\\",\\\"lamp1.on=0\\\",\\\"\\\")";
+    const ExpectedMessage refusal = {
+        5820, "延时函数{Delay}的延时语句未经延时分析，须配置DelaySemanticAnalyzer！", {}, 1, 17};
+    for (const bool miniCore : {true, false}) {
+        SCOPED_TRACE(miniCore ? "micro-kernel file" : "event-execution file");
+        maker::Compiled compiled(maker::WithStatements(
+            {statement}, miniCore ? maker::MiniCoreBuilder()
+                                  : maker::Builder().Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,"
+                                                                                   "FunctionSemanticAnalyzer,"
+                                                                                   "VariableSemanticAnalyzer")));
+        std::unique_ptr<LanguageMakeFile> maker;
+        if (miniCore)
+            maker = std::make_unique<MakeFileMiniCore>(compiled.store.get());
+        else
+            maker = std::make_unique<MakeFileEventExce>(compiled.store.get());
+        std::vector<unsigned char> bytes;
+        maker->MakeFile(&compiled.trees, bytes);
+        ExpectOnlyError(compiled.Log(), refusal);
+        EXPECT_TRUE(bytes.empty());
+    }
 }
 
 }  // namespace

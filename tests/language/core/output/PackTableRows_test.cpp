@@ -6,6 +6,7 @@
 
 #include "Messages.h"
 #include "VmRows.h"
+#include "model/SharedConstants.h"
 #include "output/VMData.h"
 
 namespace {
@@ -186,21 +187,28 @@ TEST(PackTableRows, ALogicRowTracesTheFieldsOfEachOfItsTokens)
 
 struct LimitCase {
     uint32_t limit;
+    int32_t vmFileType;
     const char* refusal;  // empty when the rows are packed
 };
 
 TEST(PackTableRows, LogicRowsLongerThanTheLimitAreRefused)
 {
-    // Ten bytes: 93 | 01 40 01 | 01 40 02 | 03 20 46
-    const LogicData ten = Logic(3, 4, 17, {VariableToken(1), VariableToken(2), OperatorToken(70)});
     const LimitCase cases[] = {
-        {10, ""},
-        {0, ""},
-        {9, "逻辑数据id:4,17,3长度10超出配置限制最长语句长度{9}"},
-        {1, "逻辑数据id:4,17,3长度10超出配置限制最长语句长度{1}"},
+        {10, VmFileTypes::StateMachine, ""},
+        {0, VmFileTypes::StateMachine, ""},
+        {9, VmFileTypes::StateMachine, "逻辑数据id:4,17,3长度10超出配置限制最长语句长度{9}"},
+        {1, VmFileTypes::StateMachine, "逻辑数据id:4,17,3长度10超出配置限制最长语句长度{1}"},
+        // The event-execution file's rows belong to no table.
+        {9, VmFileTypes::EventExecution, "逻辑数据id:17,3长度10超出配置限制最长语句长度{9}"},
     };
     for (const LimitCase& c : cases) {
-        SCOPED_TRACE(c.limit);
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", file type " << c.vmFileType);
+        // Ten bytes: 93 | 01 40 01 | 01 40 02 | 03 20 46
+        LogicData ten = Logic(3, 4, 17, {VariableToken(1), VariableToken(2), OperatorToken(70)});
+        if (!VmFileTypes::IsStateMachine(c.vmFileType)) {
+            ten.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
+            ten.vmFileType = c.vmFileType;
+        }
         LogicDataTable table;
         table.rows.items = {Logic(1, 4, 1, {}), ten};
         QuietLog log;
