@@ -13,6 +13,12 @@
 //                      neither continues the one before); a code that has
 //                      several rows has one entry per row, in table order:
 //                      "@code CODE/1", "@code CODE/2"...
+//                      Lines "example: PROJECT STATEMENT" (one line each)
+//                      show the message: after the section's table they are
+//                      written as blocks "rule project=PROJECT expect=CODE",
+//                      which the docs tests compile against
+//                      docs/projects/PROJECT.json, so that what "when:" says
+//                      is checked.
 // The Markdown before the first directive opens the document.
 
 #include <cctype>
@@ -50,9 +56,16 @@ struct Row {
     std::string key;
 };
 
+// A statement that gives the message, compiled against a docs project.
+struct Example {
+    std::string project;
+    std::string statement;
+};
+
 struct Guidance {
     std::string when;
     std::string action;
+    std::vector<Example> examples;
     int line = 0;
 };
 
@@ -187,6 +200,14 @@ Guide ReadGuide(std::istream& in, Faults& faults)
             } else if (StartsWith(text, "do:")) {
                 field = &entry->action;
                 *field = Trimmed(text.substr(3));
+            } else if (StartsWith(text, "example:")) {
+                field = nullptr;
+                const std::string example = Trimmed(text.substr(8));
+                const std::size_t blank = example.find(' ');
+                if (blank == std::string::npos)
+                    faults.push_back(at + "an example needs a project and a statement");
+                else
+                    entry->examples.push_back({example.substr(0, blank), Trimmed(example.substr(blank + 1))});
             } else if (field == nullptr) {
                 faults.push_back(at + "text before \"when:\" or \"do:\"");
             } else {
@@ -274,6 +295,31 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines)
         out << lines[n] << "\n";
 }
 
+// The examples of the rows of one table, each a checked block.
+void WriteExamples(std::ostream& out, const std::vector<std::pair<const Row*, const Guidance*>>& shown)
+{
+    if (shown.empty())
+        return;
+    out << "\nEach example below is compiled by the tests against the project of that name among the "
+           "[example projects](language.md#the-example-projects) and gives the message named.\n";
+    for (const auto& [row, guidance] : shown) {
+        std::map<std::string, std::vector<std::string>> byProject;
+        std::vector<std::string> order;
+        for (const Example& example : guidance->examples) {
+            if (byProject.count(example.project) == 0)
+                order.push_back(example.project);
+            byProject[example.project].push_back(example.statement);
+        }
+        for (const std::string& project : order) {
+            out << "\nMessage " << row->code << ", in the project `" << project << "`:\n\n"
+                << "```rule project=" << project << " expect=" << row->code << "\n";
+            for (const std::string& statement : byProject[project])
+                out << statement << "\n";
+            out << "```\n";
+        }
+    }
+}
+
 std::string Document(const Guide& guide, const std::vector<Row>& rows)
 {
     std::ostringstream out;
@@ -281,9 +327,12 @@ std::string Document(const Guide& guide, const std::vector<Row>& rows)
            "     docs/messages-guide.txt; edit those, never this file (see docs/messages-guide.txt). -->\n\n";
     WriteLines(out, guide.opening);
     std::set<int32_t> opened;
+    std::vector<std::pair<const Row*, const Guidance*>> shown;  // rows of the open table with examples
     for (const Row& row : rows) {
         const auto section = guide.sections.find(row.code);
         if (section != guide.sections.end() && opened.insert(row.code).second) {
+            WriteExamples(out, shown);
+            shown.clear();
             out << "\n## " << section->second.title << "\n\n";
             if (!section->second.intro.empty()) {
                 WriteLines(out, section->second.intro);
@@ -297,7 +346,10 @@ std::string Document(const Guide& guide, const std::vector<Row>& rows)
         const Guidance& guidance = entry == guide.entries.end() ? none : entry->second;
         out << "| " << row.code << " | " << Cell(row.description) << " | " << Cell(guidance.when) << " | "
             << Cell(guidance.action) << " |\n";
+        if (!guidance.examples.empty())
+            shown.emplace_back(&row, &guidance);
     }
+    WriteExamples(out, shown);
     return out.str();
 }
 
