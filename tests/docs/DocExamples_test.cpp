@@ -329,11 +329,21 @@ TEST(DocExamples, NoExampleIsSkippedByAMisspeltInfoString)
             << block.Where() << ": project= on a block that is not a rule block";
         EXPECT_TRUE(block.Attribute("base").empty() || (block.Kind() == "json" && block.HasWord("project")))
             << block.Where() << ": base= on a block that is not a project block";
-        EXPECT_TRUE((block.Attributes("config").empty() && block.Attributes("set").empty()) || block.Kind() == "rule")
-            << block.Where() << ": config= or set= on a block that is not a rule block";
+        const bool changes = !block.Attributes("config").empty() || !block.Attributes("set").empty();
+        EXPECT_TRUE((!changes && !block.HasWord("together")) || block.Kind() == "rule")
+            << block.Where() << ": config=, set= or together on a block that is not a rule block";
         EXPECT_TRUE(block.Attribute("row").empty() ||
                     (checked && IsExpectation(block.Attribute("expect")) && block.Attribute("expect") != "ok"))
             << block.Where() << ": row= on a block that expects no message";
+        if (!checked)
+            continue;
+        for (std::size_t at = 1; at < block.info.size(); ++at) {
+            const std::string& word = block.info[at];
+            const std::string key = word.substr(0, word.find('=') + 1);
+            const bool known = word == "project" || word == "together" || key == "project=" || key == "expect=" ||
+                               key == "base=" || key == "config=" || key == "set=" || key == "row=";
+            EXPECT_TRUE(known) << block.Where() << ": the word " << word << " means nothing to the tests";
+        }
     }
 }
 
