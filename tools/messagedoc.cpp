@@ -13,8 +13,17 @@
 //                      neither continues the one before); a code that has
 //                      several rows has one entry per row, in table order:
 //                      "@code CODE/1", "@code CODE/2"...
+//                      Lines "example: PROJECT [CHANGES] STATEMENT" (one line
+//                      each) show the message: after the section's table
+//                      they are written as blocks "rule project=PROJECT
+//                      expect=CODE [CHANGES]", which the docs tests compile
+//                      against docs/projects/PROJECT.json, so that what
+//                      "when:" says is checked. CHANGES are the words of such
+//                      a block that change the project: set=/POINTER=JSON,
+//                      config=KEY:VALUE.
 // The Markdown before the first directive opens the document.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -50,9 +59,18 @@ struct Row {
     std::string key;
 };
 
+// A statement that gives the message, compiled against a docs project with
+// the changes that its block's info words make.
+struct Example {
+    std::string project;
+    std::vector<std::string> changes;
+    std::string statement;
+};
+
 struct Guidance {
     std::string when;
     std::string action;
+    std::vector<Example> examples;
     int line = 0;
 };
 
@@ -94,6 +112,28 @@ bool ReadCode(const std::string& text, int32_t& code)
     }
     code = static_cast<int32_t>(std::stol(text));
     return true;
+}
+
+bool IsChange(const std::string& word) { return StartsWith(word, "set=/") || StartsWith(word, "config="); }
+
+// "PROJECT [CHANGES] STATEMENT"; false when the statement is missing.
+bool ReadExample(const std::string& text, Example& example)
+{
+    std::istringstream words(text);
+    words >> example.project;
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trimmed(rest);
+    while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        const std::string word = rest.substr(0, blank);
+        if (!IsChange(word))
+            break;
+        example.changes.push_back(word);
+        rest = blank == std::string::npos ? "" : Trimmed(rest.substr(blank + 1));
+    }
+    example.statement = rest;
+    return !example.project.empty() && !example.statement.empty();
 }
 
 // The rows of both tables, the core's first, each in table order; a code
@@ -187,6 +227,13 @@ Guide ReadGuide(std::istream& in, Faults& faults)
             } else if (StartsWith(text, "do:")) {
                 field = &entry->action;
                 *field = Trimmed(text.substr(3));
+            } else if (StartsWith(text, "example:")) {
+                field = nullptr;
+                Example example;
+                if (ReadExample(Trimmed(text.substr(8)), example))
+                    entry->examples.push_back(std::move(example));
+                else
+                    faults.push_back(at + "an example needs a project and a statement");
             } else if (field == nullptr) {
                 faults.push_back(at + "text before \"when:\" or \"do:\"");
             } else {
@@ -274,6 +321,57 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines)
         out << lines[n] << "\n";
 }
 
+// How an example changes its project, for the reader: "" for no change.
+std::string ChangesText(const std::vector<std::string>& changes)
+{
+    std::string text;
+    for (const std::string& change : changes) {
+        text += text.empty() ? ", with " : " and ";
+        if (StartsWith(change, "set=")) {
+            const std::size_t equals = change.find('=', 4);
+            text += "`" + change.substr(4, equals - 4) + "` set to `" + change.substr(equals + 1) + "`";
+        } else {
+            const std::size_t colon = change.find(':');
+            text += "`\"" + change.substr(7, colon - 7) + "\"` set to `\"" +
+                    (colon == std::string::npos ? "" : change.substr(colon + 1)) + "\"`";
+        }
+    }
+    return text;
+}
+
+// The examples of the rows of one table, each a checked block; the examples
+// of a row that share a project and its changes share a block.
+void WriteExamples(std::ostream& out, const std::vector<std::pair<const Row*, const Guidance*>>& shown)
+{
+    if (shown.empty())
+        return;
+    out << "\nEach example below is compiled by the tests against the project of that name in "
+           "[`docs/projects/`](projects/), changed as it says, and gives the message named.\n";
+    for (const auto& [row, guidance] : shown) {
+        std::vector<std::pair<const Example*, std::vector<std::string>>> blocks;
+        for (const Example& example : guidance->examples) {
+            const auto same = std::find_if(blocks.begin(), blocks.end(), [&example](const auto& block) {
+                return block.first->project == example.project && block.first->changes == example.changes;
+            });
+            if (same == blocks.end())
+                blocks.push_back({&example, {example.statement}});
+            else
+                same->second.push_back(example.statement);
+        }
+        for (const auto& [example, statements] : blocks) {
+            out << "\nMessage " << row->code << ", in the project `" << example->project << "`"
+                << ChangesText(example->changes) << ":\n\n"
+                << "```rule project=" << example->project << " expect=" << row->code;
+            for (const std::string& change : example->changes)
+                out << " " << change;
+            out << "\n";
+            for (const std::string& statement : statements)
+                out << statement << "\n";
+            out << "```\n";
+        }
+    }
+}
+
 std::string Document(const Guide& guide, const std::vector<Row>& rows)
 {
     std::ostringstream out;
@@ -281,9 +379,12 @@ std::string Document(const Guide& guide, const std::vector<Row>& rows)
            "     docs/messages-guide.txt; edit those, never this file (see docs/messages-guide.txt). -->\n\n";
     WriteLines(out, guide.opening);
     std::set<int32_t> opened;
+    std::vector<std::pair<const Row*, const Guidance*>> shown;  // rows of the open table with examples
     for (const Row& row : rows) {
         const auto section = guide.sections.find(row.code);
         if (section != guide.sections.end() && opened.insert(row.code).second) {
+            WriteExamples(out, shown);
+            shown.clear();
             out << "\n## " << section->second.title << "\n\n";
             if (!section->second.intro.empty()) {
                 WriteLines(out, section->second.intro);
@@ -297,7 +398,10 @@ std::string Document(const Guide& guide, const std::vector<Row>& rows)
         const Guidance& guidance = entry == guide.entries.end() ? none : entry->second;
         out << "| " << row.code << " | " << Cell(row.description) << " | " << Cell(guidance.when) << " | "
             << Cell(guidance.action) << " |\n";
+        if (!guidance.examples.empty())
+            shown.emplace_back(&row, &guidance);
     }
+    WriteExamples(out, shown);
     return out.str();
 }
 

@@ -14,7 +14,15 @@
 // A block is checked when its info string begins with one of these words:
 //   rule project=NAME expect=ok|NNNN   statements, one per line, each compiled
 //                                      as the text of the first statement of
-//                                      docs/projects/NAME.json
+//                                      docs/projects/NAME.json; with the word
+//                                      "together" they are compiled at once,
+//                                      as the project's whole statement list
+//                                      numbered 1, 2, 3 ...; each word
+//                                      config=KEY:VALUE sets that row of the
+//                                      base project's compile configuration,
+//                                      each word set=/POINTER=JSON the value
+//                                      at that JSON pointer (as in
+//                                      set=/logicList/0/no=5)
 //   json project expect=ok|NNNN        a whole project, compiled as it stands;
 //                                      with base=NAME it must also be
 //                                      docs/projects/NAME.json, so that a base
@@ -22,7 +30,8 @@
 //   compiled                           lines that the verbose log shows when
 //                                      the rule block above it is compiled
 // "expect=ok": no error and a file is made; "expect=NNNN": an error of code
-// NNNN. Any other block is an illustration and is not compiled.
+// NNNN, and with row=N one whose "rowNo" is N. Any other block is an
+// illustration and is not compiled.
 namespace docs {
 
 struct Document {
@@ -41,11 +50,19 @@ struct Block {
     // The value of a "key=value" word of the info string; empty when none.
     std::string Attribute(const std::string& key) const
     {
+        const std::vector<std::string> values = Attributes(key);
+        return values.empty() ? "" : values.front();
+    }
+
+    // The values of every "key=value" word of the info string, in order.
+    std::vector<std::string> Attributes(const std::string& key) const
+    {
+        std::vector<std::string> values;
         for (const std::string& word : info) {
             if (word.compare(0, key.size() + 1, key + "=") == 0)
-                return word.substr(key.size() + 1);
+                values.push_back(word.substr(key.size() + 1));
         }
-        return "";
+        return values;
     }
 
     bool HasWord(const std::string& word) const { return std::find(info.begin(), info.end(), word) != info.end(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -24,6 +25,7 @@ using namespace docs;
 struct Outcome {
     bool fileMade = false;
     std::vector<int> errorCodes;
+    std::vector<int> errorRows;  // the "rowNo" of each error
     std::vector<std::string> debugTexts;
     std::string errors;  // code and text of every error, one per line
 };
@@ -50,7 +52,9 @@ Outcome CompileProject(const std::string& project)
                 outcome.debugTexts.push_back(messageText);
             if (type == "error") {
                 outcome.errorCodes.push_back(message["msgCode"].GetInt());
-                outcome.errors += std::to_string(message["msgCode"].GetInt()) + " " + messageText + "\n";
+                outcome.errorRows.push_back(message["rowNo"].GetInt());
+                outcome.errors += std::to_string(message["msgCode"].GetInt()) + " (rowNo " +
+                                  std::to_string(message["rowNo"].GetInt()) + ") " + messageText + "\n";
             }
         }
     }
@@ -70,37 +74,72 @@ std::filesystem::path ProjectPath(const std::string& name)
     return std::filesystem::path(DocsDirectory()) / "projects" / (name + ".json");
 }
 
-// The base project with its first statement's text replaced, and with
-// "DebugMessage" "true" when verbose; empty when the project cannot be used.
-std::string StatementProject(const std::string& base, const std::string& statement, bool verbose)
+// The base project with its statements replaced: the first statement's text
+// by the one statement given, or with "together" the whole list by the
+// statements, numbered 1, 2, 3 ...; then the block's set= values and
+// config= rows, and "DebugMessage" "true" when verbose. Empty when the
+// project cannot be used.
+std::string StatementProject(const std::string& base, const Block& block, const std::vector<std::string>& statements,
+                             bool verbose)
 {
     rapidjson::Document document;
     if (document.Parse(base.c_str()).HasParseError() || !document.IsObject() || !document.HasMember("logicList") ||
-        !document["logicList"].IsArray() || document["logicList"].Empty())
+        !document["logicList"].IsArray() || document["logicList"].Empty() || statements.empty())
         return "";
     auto& allocator = document.GetAllocator();
-    document["logicList"][0]["logic"].SetString(statement.c_str(), allocator);
-    if (verbose) {
-        rapidjson::Value& rows = document["parameterData"]["systemParameterDataLc"]["compileConfigure"];
+    rapidjson::Value& list = document["logicList"];
+    if (!block.HasWord("together")) {
+        list[0]["logic"].SetString(statements.front().c_str(), allocator);
+    } else {
+        list.Clear();
+        for (std::size_t at = 0; at < statements.size(); ++at) {
+            rapidjson::Value row(rapidjson::kObjectType);
+            row.AddMember("no", static_cast<int>(at + 1), allocator);
+            row.AddMember("logic", rapidjson::Value(statements[at].c_str(), allocator), allocator);
+            list.PushBack(row, allocator);
+        }
+    }
+    for (const std::string& setting : block.Attributes("set")) {
+        const std::size_t equals = setting.find('=');
+        rapidjson::Document value;
+        if (equals == std::string::npos || value.Parse(setting.c_str() + equals + 1).HasParseError())
+            return "";
+        const rapidjson::Pointer pointer(setting.substr(0, equals).c_str());
+        if (!pointer.IsValid())
+            return "";
+        pointer.Set(document, rapidjson::Value(value, allocator));
+    }
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const std::string& setting : block.Attributes("config")) {
+        const std::size_t colon = setting.find(':');
+        if (colon == std::string::npos)
+            return "";
+        settings.emplace_back(setting.substr(0, colon), setting.substr(colon + 1));
+    }
+    if (verbose)
+        settings.emplace_back("DebugMessage", "true");
+    rapidjson::Value& rows = document["parameterData"]["systemParameterDataLc"]["compileConfigure"];
+    for (const auto& [name, value] : settings) {
         bool found = false;
         for (rapidjson::Value& row : rows.GetArray()) {
-            if (std::string(row["name"].GetString()) == "DebugMessage") {
-                row["description"].SetString("true");
+            if (std::string(row["name"].GetString()) == name) {
+                row["description"].SetString(value.c_str(), allocator);
                 found = true;
             }
         }
         if (!found) {
             rapidjson::Value row(rapidjson::kObjectType);
-            row.AddMember("name", "DebugMessage", allocator);
-            row.AddMember("description", "true", allocator);
+            row.AddMember("name", rapidjson::Value(name.c_str(), allocator), allocator);
+            row.AddMember("description", rapidjson::Value(value.c_str(), allocator), allocator);
             rows.PushBack(row, allocator);
         }
     }
     return Written(document);
 }
 
-// Whether the outcome is the one the block states; says why not.
-testing::AssertionResult Meets(const Outcome& outcome, const std::string& expect)
+// Whether the outcome is the one the block states; says why not. A row of
+// -1 asks for no particular "rowNo".
+testing::AssertionResult Meets(const Outcome& outcome, const std::string& expect, int row = -1)
 {
     if (expect == "ok") {
         if (outcome.errorCodes.empty() && outcome.fileMade)
@@ -110,10 +149,20 @@ testing::AssertionResult Meets(const Outcome& outcome, const std::string& expect
                << outcome.errors;
     }
     const int code = std::atoi(expect.c_str());
-    if (std::find(outcome.errorCodes.begin(), outcome.errorCodes.end(), code) != outcome.errorCodes.end())
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "expected message " << expect << ", got\n"
+    for (std::size_t at = 0; at < outcome.errorCodes.size(); ++at) {
+        if (outcome.errorCodes[at] == code && (row == -1 || outcome.errorRows[at] == row))
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "expected message " << expect
+                                       << (row == -1 ? "" : " with rowNo " + std::to_string(row)) << ", got\n"
                                        << (outcome.errors.empty() ? "no error\n" : outcome.errors);
+}
+
+// The "rowNo" a block asks for; -1 for none.
+int ExpectedRow(const Block& block)
+{
+    const std::string row = block.Attribute("row");
+    return row.empty() ? -1 : std::atoi(row.c_str());
 }
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
@@ -149,16 +198,25 @@ bool IsExpectation(const std::string& expect)
     return expect == "ok" || (!expect.empty() && expect.find_first_not_of("0123456789") == std::string::npos);
 }
 
-// Compiles the statements of a rule block, each alone; the outcomes in order.
+// Compiles the statements of a rule block, each alone, or with "together"
+// all at once; the outcomes in order.
 std::vector<Outcome> CompileStatements(const Block& block, bool verbose)
 {
     const std::string name = block.Attribute("project");
     const std::string base = ReadFile(ProjectPath(name).string());
+    std::vector<std::vector<std::string>> compiles;
+    if (block.HasWord("together")) {
+        compiles.push_back(Statements(block));
+    } else {
+        for (const std::string& statement : Statements(block))
+            compiles.push_back({statement});
+    }
     std::vector<Outcome> outcomes;
-    for (const std::string& statement : Statements(block)) {
-        const std::string project = StatementProject(base, statement, verbose);
+    for (const std::vector<std::string>& statements : compiles) {
+        const std::string project = StatementProject(base, block, statements, verbose);
         if (project.empty()) {
-            ADD_FAILURE() << block.Where() << ": docs/projects/" << name << ".json has no statement to replace";
+            ADD_FAILURE() << block.Where() << ": docs/projects/" << name << ".json has no statement to replace,"
+                          << " or a config= or set= word cannot be read";
             return {};
         }
         outcomes.push_back(CompileProject(project));
@@ -193,8 +251,10 @@ TEST(DocExamples, EveryStatementCompilesAsItsBlockStates)
         const std::vector<std::string> statements = Statements(block);
         EXPECT_FALSE(statements.empty()) << block.Where() << ": no statement";
         const std::vector<Outcome> outcomes = CompileStatements(block, false);
+        const bool together = block.HasWord("together");
         for (std::size_t at = 0; at < outcomes.size(); ++at)
-            EXPECT_TRUE(Meets(outcomes[at], expect)) << block.Where() << ": " << statements[at];
+            EXPECT_TRUE(Meets(outcomes[at], expect, ExpectedRow(block)))
+                << block.Where() << ": " << (together ? "the statements together" : statements[at]);
     }
 }
 
@@ -211,7 +271,7 @@ TEST(DocExamples, EveryProjectCompilesAsItsBlockStates)
         std::string project;
         for (const std::string& line : block.lines)
             project += line + "\n";
-        EXPECT_TRUE(Meets(CompileProject(project), expect)) << block.Where();
+        EXPECT_TRUE(Meets(CompileProject(project), expect, ExpectedRow(block))) << block.Where();
         const std::string base = block.Attribute("base");
         if (!base.empty()) {
             rapidjson::Document shown;
@@ -269,6 +329,21 @@ TEST(DocExamples, NoExampleIsSkippedByAMisspeltInfoString)
             << block.Where() << ": project= on a block that is not a rule block";
         EXPECT_TRUE(block.Attribute("base").empty() || (block.Kind() == "json" && block.HasWord("project")))
             << block.Where() << ": base= on a block that is not a project block";
+        const bool changes = !block.Attributes("config").empty() || !block.Attributes("set").empty();
+        EXPECT_TRUE((!changes && !block.HasWord("together")) || block.Kind() == "rule")
+            << block.Where() << ": config=, set= or together on a block that is not a rule block";
+        EXPECT_TRUE(block.Attribute("row").empty() ||
+                    (checked && IsExpectation(block.Attribute("expect")) && block.Attribute("expect") != "ok"))
+            << block.Where() << ": row= on a block that expects no message";
+        if (!checked)
+            continue;
+        for (std::size_t at = 1; at < block.info.size(); ++at) {
+            const std::string& word = block.info[at];
+            const std::string key = word.substr(0, word.find('=') + 1);
+            const bool known = word == "project" || word == "together" || key == "project=" || key == "expect=" ||
+                               key == "base=" || key == "config=" || key == "set=" || key == "row=";
+            EXPECT_TRUE(known) << block.Where() << ": the word " << word << " means nothing to the tests";
+        }
     }
 }
 

@@ -35,3 +35,9 @@ string(REPLACE "do: Give every variable a key." "do: See message 4999." citing "
 expect_refusal(unknown-citation "${citing}" "${document}" "\"message 4999\" names 4999, which no row has")
 string(REPLACE "do: Give every variable a key." "do: See messages 3000, 3010 and 4998." listing "${guide}")
 expect_refusal(unknown-in-list "${listing}" "${document}" "names 4998, which no row has")
+
+# An example that names a project but no statement.
+string(REPLACE "do: Give every variable a key. Keys are how the controller knows its variables."
+               "do: Give every variable a key. Keys are how the controller knows its variables.\nexample: events"
+               bareExample "${guide}")
+expect_refusal(bare-example "${bareExample}" "${document}" "an example needs a project and a statement")
