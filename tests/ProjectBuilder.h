@@ -262,6 +262,12 @@ public:
     ProjectBuilder& Objects(std::vector<Json> rows) { return Set("objectList", Json::List(std::move(rows))); }
     ProjectBuilder& Variables(std::vector<Json> rows) { return Set("variableList", Json::List(std::move(rows))); }
     ProjectBuilder& Functions(std::vector<Json> rows) { return Set("functionList", Json::List(std::move(rows))); }
+    // Appends the variable row.
+    ProjectBuilder& Variable(Json row)
+    {
+        document.Member("variableList", Json::List()).Append(std::move(row));
+        return *this;
+    }
     // Appends the function row.
     ProjectBuilder& Function(Json row)
     {

@@ -121,6 +121,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
         return false;
     }
     for (std::string* part : {&condition, &trueAction, &falseAction}) {
+        *part = lexer->CompactText(*part, *token);
         GlobalCommonMethod->Quote(*part);
     }
     token->SetText(std::string(BuiltinFunctions::Delay) + "(" + first + "," + std::to_string(seconds) + "," +

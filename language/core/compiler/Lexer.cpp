@@ -13,6 +13,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/PatternTexts.h"
+#include "model/SharedConstants.h"
 #include "model/Token.h"
 #include "rapidjsonhelper/GbkEncoding.h"
 #include "store/IData.h"
@@ -69,6 +70,25 @@ std::vector<std::size_t> NarrowOffsets(const std::string& text, const std::wstri
     }
     offsets.push_back(at);
     return offsets;
+}
+
+// Length of the quoted text that opens at `at`, both quotes included; 0 when
+// no text opens there or its quote has no partner. A quote right after a
+// backslash is part of the text and neither opens nor closes one.
+std::size_t QuotedTextLength(const std::wstring& text, std::size_t at)
+{
+    const auto isQuote = [&text](std::size_t i) {
+        return text[i] == static_cast<wchar_t>(OperatorSymbols::Quote[0]) && (i == 0 || text[i - 1] != L'\\');
+    };
+    if (!isQuote(at)) {
+        return 0;
+    }
+    for (std::size_t partner = at + 1; partner < text.size(); ++partner) {
+        if (isQuote(partner)) {
+            return partner - at + 1;
+        }
+    }
+    return 0;
 }
 
 int32_t KindOfNamed(const BasicObject* named)
@@ -173,6 +193,17 @@ void Lexer::LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     own.Get().clear();
 }
 
+std::string Lexer::CompactText(const std::string& text, const IToken& at)
+{
+    OwnedTokenList tokens;
+    LexText(text, at.GetRowNo(), at.GetLogicNo(), at.GetPos(), tokens.Get(), nullptr);
+    std::string joined;
+    for (const IToken* token : tokens) {
+        joined += token->GetText();
+    }
+    return joined;
+}
+
 void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens) const
 {
     auto add = [&](const std::string& segment, int32_t at) {
@@ -200,12 +231,14 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     std::vector<std::pair<std::size_t, std::size_t>> matches;
     std::wsmatch match;
     for (std::size_t at = 0; at < wide.size();) {
-        std::size_t length = 0;
-        if (severalColons && CanStartDateOrTime(wide, at) &&
+        // A quoted text is one piece, as written: neither its blanks nor
+        // the symbols inside it are cut.
+        std::size_t length = QuotedTextLength(wide, at);
+        if (length == 0 && severalColons && CanStartDateOrTime(wide, at) &&
             std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(at), wide.end(), match, patterns.fullRegex,
                               std::regex_constants::match_continuous)) {
             length = static_cast<std::size_t>(match.length(0));
-        } else {
+        } else if (length == 0) {
             length = OperatorLengthAt(wide, at);
         }
         if (length > 0) {

@@ -22,9 +22,10 @@ using OwnedTokenLists = OwnedList<TokenLists>;
 
 // Cuts statement texts into tokens at the operator symbols and, in texts with
 // two or more ':', also around whole dates, times and ranges of them, so that
-// the ':' inside a time is never taken for the true/false separator. Cutting
-// runs over wide text: positions count characters, and no operator symbol is
-// ever found inside a GBK character.
+// the ':' inside a time is never taken for the true/false separator. A
+// quoted text stays one piece, exactly as written, blanks and symbols inside
+// it included. Cutting runs over wide text: positions count characters, and
+// no operator symbol is ever found inside a GBK character.
 class Lexer : public ILexer {
 public:
     explicit Lexer(IData* store);
@@ -43,6 +44,10 @@ public:
     // LexStatement without the "词法分析：" debug line.
     void LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
                  TokenLists* extraLists);
+    // The text without the blanks around its operators: the texts of its
+    // tokens joined, so that every quoted text stays as written. Faults are
+    // reported at the token's row and place.
+    std::string CompactText(const std::string& text, const IToken& at);
     // The kind of the trimmed text: operator, function, constant, named
     // value, in this order of precedence; unknown otherwise.
     int32_t GetTokenKind(const std::string& text) const;

@@ -31,7 +31,7 @@ void Lexer::PostProcess(TokenList& tokens, TokenLists* extraLists)
 {
     try {
         DropEmptyTokens(tokens);
-        MergeQuotedStrings(*this, tokens);
+        ReportUnmatchedQuote(*this, tokens);
         DropTrailingTerminator(tokens);
         MergeCallGroups(*this, tokens);
         CheckTerminators(*this, tokens);
@@ -59,32 +59,15 @@ bool IsQuoteAt(const TokenList& tokens, std::size_t i)
            (i == 0 || !GlobalCommonMethod->EndsWith(tokens[i - 1]->GetText(), "\\"));
 }
 
-void MergeQuotedStrings(Lexer& lexer, TokenList& tokens)
+void ReportUnmatchedQuote(Lexer& lexer, const TokenList& tokens)
 {
-    TokenRanges ranges;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (!IsQuoteAt(tokens, i)) {
-            continue;
-        }
-        std::size_t partner = i + 1;
-        while (partner < tokens.size() && !IsQuoteAt(tokens, partner)) {
-            ++partner;
-        }
-        if (partner < tokens.size()) {
-            ranges[i] = partner;
-            i = partner;
-            continue;
-        }
-        if (i + 1 < tokens.size()) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (IsQuoteAt(tokens, i)) {
             const int32_t pos = tokens[i]->GetPos();
             lexer.Log().ReportAt(MessageRow::UnmatchedQuote, tokens[i]->GetLogicNo(), pos,
                                  GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos));
             return;
         }
-        break;
-    }
-    if (!ranges.empty()) {
-        MergeTokenRanges(lexer, tokens, ranges);
     }
 }
 

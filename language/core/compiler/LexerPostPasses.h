@@ -13,10 +13,9 @@ class Lexer;
 
 // Takes out every token whose lexed text is empty.
 void DropEmptyTokens(TokenList& tokens);
-// Joins each quoted text, from its quote to the partner quote, into one
-// token. A quote without partner that is not the last token is reported
-// (5200) and nothing of the statement is joined.
-void MergeQuotedStrings(Lexer& lexer, TokenList& tokens);
+// Reports (5200) the first quote left alone that is not the last token: the
+// cut keeps every quoted text whole, so a quote of its own has no partner.
+void ReportUnmatchedQuote(Lexer& lexer, const TokenList& tokens);
 // Takes out tokens with an empty current text, and the last token when it
 // ends with the terminator '!'.
 void DropTrailingTerminator(TokenList& tokens);

@@ -84,6 +84,11 @@ private:
     void CheckResetVar(ISyntaxTreeNode* call);
     void CheckGetTableCell(ISyntaxTreeNode* call);
     void CheckJumpTarget(ISyntaxTreeNode* call);
+    // A comparison or assignment one of whose operands was read as a
+    // variable or a named constant while its written word is also a value
+    // name of the other operand's variable: which one is meant cannot be
+    // told, and the statement is refused (5410).
+    void CheckValueNames(ISyntaxTreeNode* operation);
     // The parameter groups leave the store once the plug-in is done.
     void DropParameterGroups();
     // The "语义分析后" debug line of each statement.

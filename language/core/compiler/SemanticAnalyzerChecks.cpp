@@ -8,6 +8,7 @@
 #include "model/SharedConstants.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
+#include "store/MidVariable.h"
 #include "store/PlanarTableMap.h"
 #include "store/StageLog.h"
 
@@ -38,6 +39,8 @@ void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
         if (token->GetKind() == TokenOperator) {
             if (token->GetText() == OperatorSymbols::Assign && node->IsInCondition())
                 token->SetText(OperatorSymbols::Equal);
+            if (node->IsComparison() || node->IsAssignment())
+                CheckValueNames(node);
         } else if (token->GetKind() == TokenFunction) {
             CheckFunctionCall(node);
         }
@@ -114,8 +117,12 @@ void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
     }
     std::string error;
     int32_t tableNumber = 0;
-    if (GetPlanarTableCell(store->GetPlanarTables(), table->GetText(), static_cast<uint64_t>(row),
-                           static_cast<uint64_t>(column), constantRow && constantColumn, error, tableNumber)) {
+    // The JSON flavour of a file holds no planar tables: the number of one
+    // would name nothing in it.
+    if (store->IsJsonFlavour()) {
+        error = "JSON格式的文件中不存在二维表{" + table->GetText() + "}";
+    } else if (GetPlanarTableCell(store->GetPlanarTables(), table->GetText(), static_cast<uint64_t>(row),
+                                  static_cast<uint64_t>(column), constantRow && constantColumn, error, tableNumber)) {
         table->SetText(std::to_string(tableNumber));
         table->SetKind(TokenConstant);
         return;
@@ -123,6 +130,33 @@ void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
     log.ReportAt(
         MessageRow::TableCellNotFound, *token, "获取二维表单元错误：" + error + "！",
         {{"planarTableName", table->GetText()}, {"row", std::to_string(row)}, {"col", std::to_string(column)}});
+}
+
+void SemanticAnalyzer::CheckValueNames(ISyntaxTreeNode* operation)
+{
+    const std::vector<ISyntaxTreeNode*>& operands = operation->GetChildren();
+    if (operands.size() != 2)
+        return;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const IToken* word = operands[i]->GetToken();
+        const IToken* partner = operands[1 - i]->GetToken();
+        // A named constant is a constant now, its written word a named
+        // object.
+        const std::string& written = word->GetLexedText();
+        const bool named = word->GetKind() == TokenNamedValue ||
+                           (word->GetKind() == TokenConstant && store->GetNamedObjects().count(written) != 0);
+        if (!named || partner->GetKind() != TokenNamedValue)
+            continue;
+        const auto* variable = dynamic_cast<const MidVariable*>(store->GetVariableByName(partner->GetText()));
+        if (variable == nullptr || variable->GetField().enumEntries.count(written) == 0)
+            continue;
+        const std::string& fullName = variable->GetFullName();
+        StageLog(store).ReportAt(MessageRow::AmbiguousVariable, *word,
+                                 "语义分析器：{" + written + "}既是变量（或常量）名，又是变量{" + fullName +
+                                     "}的值描述中的值名称，无法确定其含义！",
+                                 {{"tokenValue", written}, {"variableName", fullName}});
+        return;
+    }
 }
 
 void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)

@@ -24,20 +24,23 @@ TEST(DelaySemanticAnalyzer, RewritesThePhraseIntoADelayCall)
         const char* word;
         const char* call;
     } cases[] = {
-        {"延时10秒后(1,\"a>1@b=2:c=3\")", "Delay(1,10,\" a > 1\",\" b = 2\",\" c = 3\")"},
+        {"延时10秒后(1,\"a>1@b=2:c=3\")", "Delay(1,10,\"a>1\",\"b=2\",\"c=3\")"},
         // Without a condition the condition is empty; parentheses and blanks
-        // around the arguments go.
-        {"延时5分钟后( 2 , \"b=2;c=3\" )", "Delay(2,300,\"\",\" b = 2 ; c = 3\",\"\")"},
-        {"延时1秒后(x,\"a>1@b=2\")", "Delay(x,1,\" a > 1\",\" b = 2\",\"\")"},
-        // Quotes of the delayed statement are escaped.
-        {"延时3秒后(1,\"notify(\\\"门\\\")\")", "Delay(1,3,\"\",\" notify(\\\"门\\\")\",\"\")"},
+        // around the arguments and the operators go.
+        {"延时5分钟后( 2 , \"b = 2 ; c=3\" )", "Delay(2,300,\"\",\"b=2;c=3\",\"\")"},
+        {"延时1秒后(x,\"a>1@b=2\")", "Delay(x,1,\"a>1\",\"b=2\",\"\")"},
+        // Quotes of the delayed statement are escaped; its texts keep their
+        // blanks.
+        {"延时3秒后(1,\"notify(\\\"门\\\")\")", "Delay(1,3,\"\",\"notify(\\\"门\\\")\",\"\")"},
+        {"延时3秒后(1,\"notify(\\\"  门 , 窗 \\\") ; a = 1\")",
+         "Delay(1,3,\"\",\"notify(\\\"  门 , 窗 \\\");a=1\",\"\")"},
         // The phrase ends at the first 后 after the duration.
-        {"延时10秒后(1,\"后门=1\")", "Delay(1,10,\"\",\" 后门 = 1\",\"\")"},
-        {"延时10秒后(1,\"a>1@后门=1:前后=2\")", "Delay(1,10,\" a > 1\",\" 后门 = 1\",\" 前后 = 2\")"},
+        {"延时10秒后(1,\"后门=1\")", "Delay(1,10,\"\",\"后门=1\",\"\")"},
+        {"延时10秒后(1,\"a>1@后门=1:前后=2\")", "Delay(1,10,\"a>1\",\"后门=1\",\"前后=2\")"},
         // A false action without a condition would never run.
-        {"延时1秒后(1,\"b=2:c=3\")", "Delay(1,1,\"\",\" b = 2\",\"\")"},
+        {"延时1秒后(1,\"b=2:c=3\")", "Delay(1,1,\"\",\"b=2\",\"\")"},
         // A statement that repeats the phrase's text keeps it.
-        {"延时1秒后(1,\"延时1秒后x=1\")", "Delay(1,1,\"\",\" 延时1秒后x = 1\",\"\")"},
+        {"延时1秒后(1,\"延时1秒后x=1\")", "Delay(1,1,\"\",\"延时1秒后x=1\",\"\")"},
     };
     for (const auto& c : cases) {
         OfferedDelay offered(c.word);
@@ -88,7 +91,7 @@ TEST(DelaySemanticAnalyzer, ReadsDurationsOfHoursMinutesAndSeconds)
             << c.duration;
         EXPECT_TRUE(offered.Errors().empty()) << c.duration << ErrorSummary(offered.Log());
         EXPECT_TRUE(offered.Generate()) << c.duration;
-        EXPECT_EQ(offered.Text(), "Delay(1," + std::to_string(c.seconds) + ",\"\",\" a = 1\",\"\")");
+        EXPECT_EQ(offered.Text(), "Delay(1," + std::to_string(c.seconds) + ",\"\",\"a=1\",\"\")");
     }
 }
 

@@ -45,25 +45,25 @@ TEST_P(PostPassTest, MendsTheCutStatement)
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, PostPassTest,
-    testing::Values(PassCase{"quoted_text_joins", "a==\"xy\"", "a | == | \"xy\""},
-                    PassCase{"inner_blank_stays", "a==\"x y\"", "a | == | \"x y\""},
-                    PassCase{"blanks_next_to_quotes_go", "a==\"  x  \"", "a | == | \"x\""},
-                    PassCase{"operators_inside_quotes_lose_blanks", "\"p , q\"", "\"p,q\""},
-                    PassCase{"escaped_quote_has_no_partner", "s==\"a\\\"b\"", "s | == | \"a\\\"b\""},
-                    // 誠 ends in the byte of '\' but is no escape.
-                    PassCase{"trail_byte_is_no_escape", "s==\"誠\",t==1", "s | == | \"誠\" | , | t | == | 1"},
-                    PassCase{"unmatched_quote_joins_nothing", "a==1,b==\"x y", "a | == | 1 | , | b | == | \" | x y",
-                             5200, 8},
-                    PassCase{"lone_last_quote_stays", "a==\"", "a | == | \""},
-                    PassCase{"final_terminator_goes", "a=1!", "a | = | 1"},
-                    PassCase{"terminator_alone_leaves_nothing", "!", ""},
-                    PassCase{"inner_terminator_is_reported", "a=1!b=2", "a | = | 1 | ! | b | = | 2", 5201, 3},
-                    PassCase{"word_joins_its_group", "Foo(1,(2))@b=1", "Foo(1,(2)) | @ | b | = | 1"},
-                    PassCase{"function_call_stays_apart", "f(x)", "f | ( | x | )"},
-                    PassCase{"group_after_operator_stays_apart", "a+(b,c)", "a | + | ( | b | , | c | )"},
-                    PassCase{"group_at_start_stays_apart", "(a,b)", "( | a | , | b | )"},
-                    PassCase{"unclosed_group_ends_the_scan", "Foo(1@G(2)", "Foo | ( | 1 | @ | G | ( | 2 | )"},
-                    PassCase{"nothing_left", "   ", ""}),
+    testing::Values(
+        PassCase{"quoted_text_joins", "a==\"xy\"", "a | == | \"xy\""},
+        PassCase{"inner_blank_stays", "a==\"x y\"", "a | == | \"x y\""},
+        PassCase{"blanks_next_to_quotes_stay", "a==\"  x  \"", "a | == | \"  x  \""},
+        PassCase{"operators_inside_quotes_keep_their_blanks", "\"p , q\"", "\"p , q\""},
+        PassCase{"escaped_quote_has_no_partner", "s==\"a\\\"b\"", "s | == | \"a\\\"b\""},
+        // 誠 ends in the byte of '\' but is no escape.
+        PassCase{"trail_byte_is_no_escape", "s==\"誠\",t==1", "s | == | \"誠\" | , | t | == | 1"},
+        PassCase{"unmatched_quote_joins_nothing", "a==1,b==\"x y", "a | == | 1 | , | b | == | \" | x y", 5200, 8},
+        PassCase{"lone_last_quote_stays", "a==\"", "a | == | \""},
+        PassCase{"quote_after_a_whole_text_is_unmatched", "\"a\"==b,\"c", "\"a\" | == | b | , | \" | c", 5200, 7},
+        PassCase{"final_terminator_goes", "a=1!", "a | = | 1"}, PassCase{"terminator_alone_leaves_nothing", "!", ""},
+        PassCase{"inner_terminator_is_reported", "a=1!b=2", "a | = | 1 | ! | b | = | 2", 5201, 3},
+        PassCase{"word_joins_its_group", "Foo(1,(2))@b=1", "Foo(1,(2)) | @ | b | = | 1"},
+        PassCase{"function_call_stays_apart", "f(x)", "f | ( | x | )"},
+        PassCase{"group_after_operator_stays_apart", "a+(b,c)", "a | + | ( | b | , | c | )"},
+        PassCase{"group_at_start_stays_apart", "(a,b)", "( | a | , | b | )"},
+        PassCase{"unclosed_group_ends_the_scan", "Foo(1@G(2)", "Foo | ( | 1 | @ | G | ( | 2 | )"},
+        PassCase{"nothing_left", "   ", ""}),
     [](const testing::TestParamInfo<PassCase>& info) { return info.param.name; });
 
 TEST(PostPasses, JoinedTokenTakesFirstPlaceAndKindOfItsText)

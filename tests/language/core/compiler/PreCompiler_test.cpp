@@ -27,6 +27,20 @@ TEST(PreCompile, FoldsFullWidthTextsInTheStoresRecords)
     EXPECT_EQ(statements.at(3)->GetLogicDes(), "x=\"誠\"");
 }
 
+// Inside quotes too: a full-width comma becomes ',', a full-width blank a
+// blank; the blanks themselves stay.
+TEST(PreCompile, FoldsFullWidthPunctuationInsideQuotesAndKeepsTheBlanks)
+{
+    Store store;
+    store.Statement(1, "a＝＝1＠f(\"  你好，　世界 \")");
+    PreCompiler precompiler(&store.data);
+    StatementMap statements;
+    precompiler.PreCompile(statements);
+
+    ASSERT_EQ(statements.size(), 1u);
+    EXPECT_EQ(statements.at(1)->GetLogicDes(), "a==1@f(\"  你好, 世界 \")");
+}
+
 TEST(PreCompile, LeavesOutEmptyStatementsAndLogsTheOthers)
 {
     Store store;

@@ -422,6 +422,81 @@ TEST(SemanticAnalyzer, NamesPlanarTablesByTheirPlaceInThePackedFile)
     }
 }
 
+// The JSON flavour of a file carries no planar tables: a call that reads one
+// is refused there, and compiles into the binary flavour of the same file.
+TEST(SemanticAnalyzer, RefusesPlanarTablesInTheJsonFlavour)
+{
+    const char* const statement = "sensor.motion==1@counter=GetTableCell(grid,counter,1)";
+    const struct {
+        const char* vmFileType;
+        bool refused;
+    } cases[] = {{"0", false}, {"1", true}, {"2", false}, {"3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vmFileType);
+        Analysis analysis(project::Entries{{"VMFileType", c.vmFileType}});
+        analysis.Add(statement, 1);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        if (!c.refused) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(analysis.Rendered()[0], "( sensor.motion == 1 ) ,( 1 ) @ counter = GetTableCell( 0, counter, 1)");
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].msgCode, 5831);
+        EXPECT_EQ(errors[0].text, "获取二维表单元错误：JSON格式的文件中不存在二维表{grid}！");
+        EXPECT_EQ(errors[0].rowNo, 1);
+        EXPECT_EQ(errors[0].pos, 25);
+        EXPECT_EQ(errors[0].keywords.items.at("planarTableName"), "grid");
+    }
+}
+
+// A word compared with or assigned to a variable that is a value name of
+// the variable's description and also names a variable or a constant could
+// mean either: refused, naming the word. Statement 1 is related to lamp1, so
+// "on" is lamp1.on.
+TEST(SemanticAnalyzer, RefusesAValueNameThatAlsoNamesAVariable)
+{
+    using namespace project;
+    ProjectBuilder builder = semantic::Builder();
+    builder.Variable(VariableRow(-1, "x", "30", "int32", "1").Set("valueDescription", "[x=1,y=2]"))
+        .Variable(VariableRow(-1, "mode", "31").Set("valueDescription", "[on=0,MAX=1,counter=2,calm=3]"));
+    const struct {
+        const char* statement;
+        const char* result;  // rendered afterwards, when no error
+        const char* word;  // else the word refused
+        int32_t pos;
+    } cases[] = {
+        {"x==x@counter=1", "", "x", 0},
+        {"x>x@counter=1", "", "x", 0},
+        {"sensor.motion==1@x=x", "", "x", 17},
+        {"mode==counter@x=1", "", "counter", 6},
+        {"mode!=MAX@x=1", "", "MAX", 6},
+        {"counter=1,on==mode@x=1", "", "on", 10},
+        {"x==y@counter=1", "( x == y ) ,( 1 ) @ counter = 1", "", 0},
+        {"mode==calm@x=y", "( mode == calm ) ,( 1 ) @ x = y", "", 0},
+        {"mode==lamp1.level@x=counter", "( mode == lamp1.level ) ,( 1 ) @ x = counter", "", 0},
+        {"counter==MAX@x=1", "( counter == 100 ) ,( 1 ) @ x = 1", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        Analysis analysis({{"SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"}}, builder);
+        analysis.Add(c.statement, 1);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        if (std::string(c.word).empty()) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(analysis.Rendered()[0], c.result);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].msgCode, 5410);
+        EXPECT_EQ(errors[0].rowNo, 1);
+        EXPECT_EQ(errors[0].pos, c.pos);
+        EXPECT_EQ(errors[0].keywords.items.at("tokenValue"), c.word);
+    }
+}
+
 // The semantic project whose machine offers Delay and CancelDelay, with the
 // delay generators configured.
 project::ProjectBuilder WithDelayCalls()

@@ -80,69 +80,6 @@ Bytes CompileFile(const std::string& project)
     return GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
 }
 
-// A JSON value of a token as the binary reader renders a packed one.
-std::string Render(const rapidjson::Value& value)
-{
-    if (value.IsString())
-        return value.GetString();
-    if (value.IsBool())
-        return value.GetBool() ? "true" : "false";
-    if (value.IsInt64())
-        return std::to_string(value.GetInt64());
-    if (value.IsUint64())
-        return std::to_string(value.GetUint64());
-    return std::to_string(static_cast<float>(value.GetDouble()));
-}
-
-// The tables of an event-execution file as lines: per logic row its token
-// list, then per event its variable and items.
-struct EventFileTables {
-    std::vector<std::string> logic;
-    std::vector<std::string> events;
-};
-
-// From the JSON flavour's texts.
-EventFileTables FromJson(const media_file::File& file)
-{
-    EventFileTables tables;
-    rapidjson::Document logic;
-    const Bytes& logicText = file.sections.at(7);
-    logic.Parse(std::string(logicText.begin(), logicText.end()).c_str());
-    for (const rapidjson::Value& row : logic["logicList"].GetArray()) {
-        std::string line;
-        for (const rapidjson::Value& token : row["tokens"].GetArray()) {
-            line += line.empty() ? "" : " ";
-            line += std::to_string(token["tokenType"].GetInt()) + ":" + std::to_string(token["dataType"].GetInt()) +
-                    ":" + (token.HasMember("value") ? Render(token["value"]) : "null");
-        }
-        tables.logic.push_back(line);
-    }
-    rapidjson::Document events;
-    const Bytes& eventText = file.sections.at(4);
-    events.Parse(std::string(eventText.begin(), eventText.end()).c_str());
-    for (const rapidjson::Value& event : events["eventIndexList"].GetArray()) {
-        std::string line = std::to_string(event["variableId"].GetInt()) + ":";
-        for (const rapidjson::Value& item : event["itemList"].GetArray()) {
-            line += " " + std::to_string(item["conditionNo"].GetInt()) + "," +
-                    std::to_string(item["statusNo"].GetInt()) + "," + std::to_string(item["trueActionNo"].GetInt()) +
-                    "," + std::to_string(item["falseActionNo"].GetInt());
-        }
-        tables.events.push_back(line);
-    }
-    return tables;
-}
-
-// From the binary flavour's packed rows, one after the other.
-EventFileTables FromBinary(const media_file::File& file)
-{
-    EventFileTables tables;
-    const Bytes& logic = file.sections.at(7);
-    for (media_file::Unpacker reader(logic, 0, logic.size()); !reader.AtEnd();)
-        tables.logic.push_back(reader.TokenList());
-    tables.events = media_file::EventLines(file.sections.at(4));
-    return tables;
-}
-
 TEST(ExampleFiles, BothFlavoursOfTheEventExecutionFileHoldTheSameTables)
 {
     const Bytes binary = CompileFile(ExampleAs("2", JumpStatements));
@@ -164,8 +101,8 @@ TEST(ExampleFiles, BothFlavoursOfTheEventExecutionFileHoldTheSameTables)
     EXPECT_EQ(binaryFile.counts[4], 24u);
     EXPECT_EQ(binaryFile.counts[5], 23u);
 
-    const EventFileTables fromBinary = FromBinary(binaryFile);
-    const EventFileTables fromJson = FromJson(jsonFile);
+    const media_file::EventFileTables fromBinary = media_file::EventTablesOfBinary(binaryFile);
+    const media_file::EventFileTables fromJson = media_file::EventTablesOfJson(jsonFile);
     EXPECT_EQ(fromBinary.logic, fromJson.logic);
     EXPECT_EQ(fromBinary.events, fromJson.events);
     EXPECT_EQ(fromBinary.logic.size(), 70u);

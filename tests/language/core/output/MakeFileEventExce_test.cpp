@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -324,6 +325,59 @@ TEST(MakeFileEventExce, ADelayCallAndAnEqualOneDelayedBesideItKeepTheirStatement
     ASSERT_EQ(parts.size(), 6u);
     ASSERT_EQ(Id(compiled, "lamp1.on"), "0");
     EXPECT_EQ(parts[1], "1:64:0 2:0:0 3:32:69");
+}
+
+// A quoted text reaches the file exactly as written between its quotes, in
+// an action, in a condition and inside a delayed statement, in both flavours
+// of the file alike; blanks around a delayed statement's operators go.
+TEST(MakeFileEventExce, QuotedTextsReachTheFileAsWritten)
+{
+    const std::vector<std::string> statements = {
+        "sensor.motion==1@notify(\\\"  lead\\\")",
+        "sensor.motion==1@notify(\\\"a , b\\\")",
+        "label==\\\"  x \\\"@lamp1.on=1",
+        "sensor.motion==0@" + maker::DelayPhrase(5, "lamp1.on = 0 ; notify(\\\\\\\"  in , x \\\\\\\")"),
+    };
+    std::vector<media_file::EventFileTables> flavours;
+    std::string notify;
+    std::string label;
+    std::string lamp;
+    for (const char* vmFileType : {"2", "3"}) {
+        SCOPED_TRACE(vmFileType);
+        project::ProjectBuilder builder = maker::Builder(vmFileType);
+        builder.Variable(project::VariableRow(-1, "label", "19", "string", "").Set("eventType", 1));
+        maker::Compiled compiled(maker::WithStatements(statements, builder));
+        notify = std::to_string(compiled.FunctionId("notify", 1));
+        label = Id(compiled, "label");
+        lamp = Id(compiled, "lamp1.on");
+        MakeFileEventExce maker(compiled.store.get());
+        std::vector<unsigned char> bytes;
+        testing::internal::CaptureStdout();
+        maker.MakeFile(&compiled.trees, bytes);
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        const media_file::File file = media_file::Read(bytes, false);
+        flavours.push_back(std::string(vmFileType) == "2" ? media_file::EventTablesOfBinary(file)
+                                                          : media_file::EventTablesOfJson(file));
+    }
+    const std::vector<std::string>& rows = flavours[0].logic;
+    EXPECT_EQ(rows, flavours[1].logic);
+    // Tokens as kind:type:value; a text is of type 160, "==" is 70, "=" 69
+    // and ";" 68.
+    const auto holds = [&rows](const std::string& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    EXPECT_TRUE(holds("2:160:  lead 2:0:1 4:64:" + notify));
+    EXPECT_TRUE(holds("2:160:a , b 2:0:1 4:64:" + notify));
+    EXPECT_TRUE(holds("1:64:" + label + " 2:160:  x  3:32:70"));
+    // The Delay call: its id and delay, then condition, true and false action
+    // as packed token lists in Base64, the count 5 and the function.
+    const auto delay = std::find_if(rows.begin(), rows.end(),
+                                    [](const std::string& row) { return row.compare(0, 14, "2:64:1 2:64:5 ") == 0; });
+    ASSERT_NE(delay, rows.end());
+    const std::size_t from = delay->find("2:160:", delay->find("2:160:") + 1) + 6;
+    EXPECT_EQ(media_file::PackedTokenList(delay->substr(from, delay->find(' ', from) - from)),
+              "1:64:" + lamp + " 2:0:0 3:32:69 2:160:  in , x  2:0:1 4:64:" + notify + " 3:32:68");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include "PythonScript.h"
 
@@ -355,6 +356,70 @@ inline std::set<std::string> ConditionsOfEvents(const std::vector<std::string>& 
             conditions.insert(line.substr(at + 1, line.find(',', at) - at - 1));
     }
     return conditions;
+}
+
+// A JSON value of a token as the binary reader renders a packed one.
+inline std::string RenderJsonValue(const rapidjson::Value& value)
+{
+    if (value.IsString())
+        return value.GetString();
+    if (value.IsBool())
+        return value.GetBool() ? "true" : "false";
+    if (value.IsInt64())
+        return std::to_string(value.GetInt64());
+    if (value.IsUint64())
+        return std::to_string(value.GetUint64());
+    return std::to_string(static_cast<float>(value.GetDouble()));
+}
+
+// The tables of an event-execution file as lines: per logic row its token
+// list (as Unpacker::TokenList gives it), then per event its variable and
+// items (as EventLines gives them).
+struct EventFileTables {
+    std::vector<std::string> logic;
+    std::vector<std::string> events;
+};
+
+// From the JSON flavour's texts.
+inline EventFileTables EventTablesOfJson(const File& file)
+{
+    EventFileTables tables;
+    rapidjson::Document logic;
+    const Bytes& logicText = file.sections.at(7);
+    logic.Parse(std::string(logicText.begin(), logicText.end()).c_str());
+    for (const rapidjson::Value& row : logic["logicList"].GetArray()) {
+        std::string line;
+        for (const rapidjson::Value& token : row["tokens"].GetArray()) {
+            line += line.empty() ? "" : " ";
+            line += std::to_string(token["tokenType"].GetInt()) + ":" + std::to_string(token["dataType"].GetInt()) +
+                    ":" + (token.HasMember("value") ? RenderJsonValue(token["value"]) : "null");
+        }
+        tables.logic.push_back(line);
+    }
+    rapidjson::Document events;
+    const Bytes& eventText = file.sections.at(4);
+    events.Parse(std::string(eventText.begin(), eventText.end()).c_str());
+    for (const rapidjson::Value& event : events["eventIndexList"].GetArray()) {
+        std::string line = std::to_string(event["variableId"].GetInt()) + ":";
+        for (const rapidjson::Value& item : event["itemList"].GetArray()) {
+            line += " " + std::to_string(item["conditionNo"].GetInt()) + "," +
+                    std::to_string(item["statusNo"].GetInt()) + "," + std::to_string(item["trueActionNo"].GetInt()) +
+                    "," + std::to_string(item["falseActionNo"].GetInt());
+        }
+        tables.events.push_back(line);
+    }
+    return tables;
+}
+
+// From the binary flavour's packed rows, one after the other.
+inline EventFileTables EventTablesOfBinary(const File& file)
+{
+    EventFileTables tables;
+    const Bytes& logic = file.sections.at(7);
+    for (Unpacker reader(logic, 0, logic.size()); !reader.AtEnd();)
+        tables.logic.push_back(reader.TokenList());
+    tables.events = EventLines(file.sections.at(4));
+    return tables;
 }
 
 }  // namespace media_file
