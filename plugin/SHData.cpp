@@ -118,13 +118,24 @@ bool SHData::LoadTables(const std::vector<ICustomObject*>& objects)
     return true;
 }
 
+// A row that is no object would read as a row of defaults, one that no
+// statement names: a device or a region lost without a word.
 template <typename Row>
 void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<Row>& into)
 {
-    const std::size_t firstNewRow = into.items.size();
-    into.FromJson(rows);
-    for (std::size_t row = firstNewRow; row < into.items.size(); ++row)
-        ReportRefusedValues(table, into.items[row], NameOf(into.items[row]));
+    std::size_t index = 0;
+    for (const GbkValue& element : rows.GetArray()) {
+        if (!element.IsObject()) {
+            ReportTable(table, "：行<" + table + "[" + std::to_string(index) + "]>的值<" + ValueToJsonString(element) +
+                                   ">不是对象");
+        } else {
+            Row row;
+            row.FromJson(element);
+            ReportRefusedValues(table, row, NameOf(row));
+            into.items.push_back(std::move(row));
+        }
+        ++index;
+    }
 }
 
 bool SHData::ReadTable(const std::string& table, const GbkValue& rows)

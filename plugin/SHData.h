@@ -53,8 +53,9 @@ private:
     // False when the loading ends.
     bool LoadTables(const std::vector<ICustomObject*>& objects);
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
-    // Appends the rows of one table's JSON array, reporting the values that
-    // they refuse; false when the loading ends.
+    // Appends the rows of one table's JSON array, reporting the elements
+    // that are no object and the values that the rows refuse; false when the
+    // loading ends.
     bool ReadTable(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows);
     template <typename Row>
     void ReadRows(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
@@ -69,6 +70,7 @@ private:
     // Builds the maps from the tables, checking them on the way; the first
     // fault ends the checks.
     void CheckTables();
+    bool CheckAppVariables();
     bool CheckRegions();
     // Each row's ordinal must be given and differ from the others', its
     // name too; fills `byName`.

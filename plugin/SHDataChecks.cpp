@@ -54,12 +54,23 @@ const SHData::OrdinalNameRules SHData::OrdinalNameRules::ScenePages = {
 
 void SHData::CheckTables()
 {
-    for (const CAppVariable& row : m_appVariableTable.items)
-        AppVariables.emplace(Utf8Name(row.name, *m_codeConvert), row);
-    if (CheckRegions() &&
+    if (CheckAppVariables() && CheckRegions() &&
         CheckOrdinalNames(m_languageElementTable.items, OrdinalNameRules::LanguageElements, LanguageElements) &&
         CheckOrdinalNames(m_scenePageTable.items, OrdinalNameRules::ScenePages, ScenePages))
         BuildRegionTree();
+}
+
+// Statements find a device by its name, so a second row of a name could
+// never be reached.
+bool SHData::CheckAppVariables()
+{
+    for (const CAppVariable& row : m_appVariableTable.items) {
+        if (!AppVariables.emplace(Utf8Name(row.name, *m_codeConvert), row).second) {
+            ReportTable(ConfigTables::AppVariable, "：变量<" + row.name + ">重复");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SHData::CheckRegions()

@@ -144,7 +144,7 @@ TEST_F(SHDataRegionsTest, EmptyNamesAtTheBottomOfAPathAddNothing)
 TEST_F(SHDataRegionsTest, AVariableResolvesOnlyUnderItsOwnRegion)
 {
     LoadRegions({RegionRow(1, "一楼", 0), RegionRow(3, "卧室", 1), RegionRow(4, "灯1房", 1)},
-                {AppVariableRow("灯1", 3), AppVariableRow("灯2", 4), AppVariableRow("灯1", 1)});
+                {AppVariableRow("灯1", 3), AppVariableRow("灯2", 4)});
     EXPECT_TRUE(Resolves("灯1", 3));
     EXPECT_TRUE(Resolves("一楼.卧室.灯1", 3));
     EXPECT_TRUE(Resolves("卧室.灯1", 3));

@@ -63,7 +63,7 @@ TEST_F(SHDataTest, ReadsTheTablesAndSettingsIntoTheMaps)
 // The walks over all lights follow the names' UTF-8 bytes, greatest first,
 // not their GBK bytes: 筒 is E7 AD 92 in UTF-8 and CD B2 in GBK, 灯 E7 81 AF
 // and B5 C6, 客 E5 AE A2 and BF CD.
-TEST_F(SHDataTest, AppVariablesRunFromTheGreatestUtf8NameAndKeepTheFirstRowOfAName)
+TEST_F(SHDataTest, AppVariablesRunFromTheGreatestUtf8Name)
 {
     Tables(Json::EmptyObject().Set("appVariable", Json::List({
                                                       AppVariableRow("客厅灯", 1),
@@ -73,14 +73,53 @@ TEST_F(SHDataTest, AppVariablesRunFromTheGreatestUtf8NameAndKeepTheFirstRowOfANa
                                                       AppVariableRow("灯", 1),
                                                       AppVariableRow("a", 1),
                                                       AppVariableRow("灯2", 1),
-                                                      AppVariableRow("灯1", 2),
                                                   })));
     Load();
     EXPECT_TRUE(log().GetMessages().empty()) << ErrorSummary(log());
     EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"筒灯", "灯2", "灯1", "灯", "客厅灯", "a", "Z"}));
+}
+
+// Statements find a device by its name alone, even in another region: a
+// second row of a name could never be reached.
+TEST_F(SHDataTest, ADeviceListedTwiceIsReportedByItsName)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable",
+                    Json::List({AppVariableRow("灯1", 1), AppVariableRow("灯2", 1), AppVariableRow("灯1", 2)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "客厅", 0), RegionRow(2, "卧室", 0)})));
+    Load();
+    ExpectOnlyError(log(), {2005, "表<appVariable>数据错误：变量<灯1>重复", {{"tableName", "appVariable"}}});
     QuilletData::CAppVariable found;
     ASSERT_TRUE(store->FindAppVariable("灯1", found));
     EXPECT_EQ(found.regionNo, 1);
+}
+
+// A row that is no object would read as a row of defaults that no statement
+// names: each is reported with its place and read as no row.
+TEST_F(SHDataTest, EveryRowThatIsNoObjectIsReportedWithItsPlace)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("客厅灯1", 1), Json::Written(R"(["客厅灯2",1])"),
+                                               Json::Written("null")}))
+               .Set("languageElementConfig", Json::List({Json::Written("5"), ElementRow(1, "春节")}))
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0), Json::Written(R"([2,"客厅",1])")}))
+               .Set("scenePageConfig", Json::List({Json::Written(R"("影院")")}))
+               .Set("userElementConfig", Json::List({Json::Written("true")})));
+    Load();
+    const std::vector<std::string> expected = {
+        "表<appVariable>数据错误：行<appVariable[1]>的值<[\"客厅灯2\",1]>不是对象",
+        "表<appVariable>数据错误：行<appVariable[2]>的值<null>不是对象",
+        "表<languageElementConfig>数据错误：行<languageElementConfig[0]>的值<5>不是对象",
+        "表<regionConfig>数据错误：行<regionConfig[1]>的值<[2,\"客厅\",1]>不是对象",
+        "表<scenePageConfig>数据错误：行<scenePageConfig[0]>的值<\"影院\">不是对象",
+        "表<userElementConfig>数据错误：行<userElementConfig[0]>的值<true>不是对象",
+    };
+    EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
+    EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"客厅灯1"}));
+    EXPECT_EQ(store->LanguageElements, (ISHData::OrdinalMap{{"春节", 1}}));
+    EXPECT_EQ(store->Regions.size(), 1u);
+    EXPECT_TRUE(store->ScenePages.empty());
+    EXPECT_TRUE(store->UserElements.empty());
 }
 
 struct SettingsCase {

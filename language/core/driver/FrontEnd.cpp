@@ -9,6 +9,7 @@
 #include "compiler/SyntaxChecker.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
+#include "driver/ProjectText.h"
 #include "model/GlobalServices.h"
 #include "model/LogicSrc.h"
 #include "model/MessageCodeTable.h"
@@ -93,12 +94,14 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
     LanguageDebug* log = data.GetLanguageDebug();
     const StageLog reporter(&data);
     reporter.Guard("SyntaxCheckStatement", [&data, &reporter, &statement] {
-        LogicSrc record;
-        if (!record.FromJsonString(GlobalCodeConvert->Utf8ToAnsi(statement))) {
+        if (!CheckTextCarried(statement, reporter))
+            return;
+        ORLIX::RapidJsonHelper::GbkDocument document;
+        if (!ORLIX::RapidJsonHelper::ParseJson(GlobalCodeConvert->Utf8ToAnsi(statement), document)) {
             reporter.Report(MessageRow::BadProjectJson, "输入的json存在问题, 程序解析失败");
-        } else {
+        } else if (data.CheckTextsWithoutNul(document)) {
             ORLIX::RapidJsonHelper::JsonArray<LogicSrc> list;
-            list.items.push_back(record);
+            list.items.emplace_back().FromJson(document);
             data.CheckLogicTable(list);
             data.LoadLogicStatements(list);
             if (!reporter.HasError()) {

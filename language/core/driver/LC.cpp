@@ -6,6 +6,7 @@
 #include "compiler/SyntaxTreeNode.h"
 #include "driver/BackEnd.h"
 #include "driver/OutputFiles.h"
+#include "driver/ProjectText.h"
 #include "model/GlobalServices.h"
 #include "model/OutPut.h"
 #include "model/SharedConstants.h"
@@ -62,7 +63,7 @@ bool LC::Compile(const std::string& project, std::string& result)
     std::vector<unsigned char> bytes;
     bool succeeded = false;
     try {
-        data = std::make_unique<Data>(GlobalCodeConvert->Utf8ToAnsi(project));
+        data = LoadProject(project);
         LanguageDebug* log = data->GetLanguageDebug();
         StageLog(data.get())
             .ReportText(GlobalCommonMethod->Format("compiler core version:%s", CoreVersion), MessageLevel);

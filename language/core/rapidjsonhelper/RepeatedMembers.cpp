@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "JsonMember.h"
+#include "JsonPath.h"
 
 namespace ORLIX {
 namespace RapidJsonHelper {
@@ -16,8 +17,6 @@ namespace {
 // Objects with at most this many members are searched for a repeated name
 // pair by pair, without a set.
 constexpr rapidjson::SizeType PairwiseLimit = 16;
-
-std::string_view NameOf(const GbkValue& name) { return {name.GetString(), name.GetStringLength()}; }
 
 bool HasRepeatedName(const GbkValue& object)
 {
@@ -44,41 +43,11 @@ bool Every(const std::vector<const GbkValue*>& values, bool (*is)(const GbkValue
     return std::all_of(values.begin(), values.end(), [is](const GbkValue* value) { return is(*value); });
 }
 
-// Where a value stands, as a chain of steps back to the root; rendered only
-// for a report.
-struct Path {
-    const Path* parent;
-    const GbkValue* name;  // a member's name; null for an array element and for the root
-    std::size_t index;  // an array element's
-    std::size_t depth;
-
-    Path Member(const GbkValue& member) const { return {this, &member, 0, depth + 1}; }
-    Path Element(std::size_t element) const { return {this, nullptr, element, depth + 1}; }
-
-    std::string Where() const
-    {
-        std::vector<const Path*> steps;
-        for (const Path* step = this; step->parent != nullptr; step = step->parent)
-            steps.push_back(step);
-        std::string where;
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            if ((*step)->name == nullptr) {
-                where += "[" + std::to_string((*step)->index) + "]";
-                continue;
-            }
-            if (!where.empty())
-                where += '.';
-            where += NameOf(*(*step)->name);
-        }
-        return where;
-    }
-};
-
 class RepeatWalk {
 public:
     explicit RepeatWalk(const TableMapPaths& tableMaps) : m_tableMaps(tableMaps) {}
 
-    void Value(const GbkValue& value, const Path& path)
+    void Value(const GbkValue& value, const JsonPath& path)
     {
         const GbkValue* copies[] = {&value};
         if (value.IsObject())
@@ -91,7 +60,7 @@ public:
 
 private:
     // The copies of one object, read as one.
-    void Objects(const GbkValue* const* copies, std::size_t count, const Path& path)
+    void Objects(const GbkValue* const* copies, std::size_t count, const JsonPath& path)
     {
         if (count == 1 && !HasRepeatedName(*copies[0])) {
             for (const auto& member : copies[0]->GetObject())
@@ -111,7 +80,7 @@ private:
         }
         const bool tableMap = IsTableMap(path);
         for (const auto& [name, values] : names) {
-            const Path member = path.Member(*name);
+            const JsonPath member = path.Member(*name);
             if (values.size() == 1) {
                 Value(*values[0], member);
             } else if (!tableMap && Every(values, IsJsonArray)) {
@@ -127,7 +96,7 @@ private:
     }
 
     // The copies of one array, read one after the other.
-    void Arrays(const GbkValue* const* copies, std::size_t count, const Path& path)
+    void Arrays(const GbkValue* const* copies, std::size_t count, const JsonPath& path)
     {
         std::size_t index = 0;
         for (std::size_t copy = 0; copy < count; ++copy) {
@@ -136,12 +105,12 @@ private:
         }
     }
 
-    bool IsTableMap(const Path& path) const
+    bool IsTableMap(const JsonPath& path) const
     {
         for (const std::vector<std::string>& names : m_tableMaps) {
             if (names.size() != path.depth)
                 continue;
-            const Path* step = &path;
+            const JsonPath* step = &path;
             auto name = names.rbegin();
             while (name != names.rend() && step->name != nullptr && NameOf(*step->name) == *name) {
                 step = step->parent;
@@ -161,7 +130,7 @@ private:
 std::vector<RepeatedMember> FindRepeatedMembers(const GbkValue& root, const TableMapPaths& tableMaps)
 {
     RepeatWalk walk(tableMaps);
-    walk.Value(root, Path{nullptr, nullptr, 0, 0});
+    walk.Value(root, JsonPath::Root());
     return std::move(walk.found);
 }
 

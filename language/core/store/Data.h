@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,6 +99,10 @@ public:
     bool CheckFunctionTable(ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& functions,
                             const ORLIX::RapidJsonHelper::JsonArray<ClassData>& classes,
                             const ORLIX::RapidJsonHelper::JsonArray<ObjectData>& objects);
+    // Message 5000 for each text of the document (a string or a member's
+    // name) that holds a NUL, where every reader would cut it; false when
+    // there is one.
+    bool CheckTextsWithoutNul(const ORLIX::RapidJsonHelper::GbkValue& document);
     // An empty list is reported but passes.
     bool CheckLogicTable(ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& logics);
     // The state-machine tables by name.
@@ -111,6 +116,9 @@ public:
     void LoadParameterData(const ParameterData& parameters);
     void AddParameterObjects(const ParameterDataParent& group, const std::string& owner);
     void LoadLogicObjectRelations(const ParameterData& parameters);
+    // Message 5006 for each element of a list of texts of "macroData" that
+    // is no text.
+    void CheckMacroTable(const ParameterData& parameters);
     void LoadPlanarTables();
     // Statements joined with their state-machine rows (file types 0 and 1).
     void LoadStateMachineLogic(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements,
@@ -156,6 +164,11 @@ private:
     bool ParseGroupTable(const std::string& group, const std::string& field, const std::string& text,
                          ORLIX::RapidJsonHelper::GbkDocument& document,
                          bool (*rowAccepts)(const ORLIX::RapidJsonHelper::GbkValue&));
+    // Message 5006 for each element that is no text of the lists `keys` of
+    // the rows of the table, a member of "systemParameterDataLc"; false when
+    // there is one.
+    bool CheckTextLists(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
+                        std::initializer_list<const char*> keys);
     // Message 5006 for the first planar table whose name an earlier table of
     // the list has; whether there was one.
     bool ReportDuplicatePlanarTable(const ORLIX::RapidJsonHelper::JsonArray<PlanarTable>& tables);

@@ -13,6 +13,7 @@
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "rapidjsonhelper/RepeatedMembers.h"
+#include "rapidjsonhelper/TextsWithNul.h"
 #include "store/Data.h"
 #include "store/DataLine.h"
 #include "store/DerivedTables.h"
@@ -103,6 +104,8 @@ void Data::LoadTables(const std::string& projectText)
                                                         "输入的json存在问题，导致程序解析失败!", ErrorLevel));
             return;
         }
+        if (!CheckTextsWithoutNul(document))
+            return;
         tables->FromJson(document);
         repeated = FindRepeatedMembers(document, RepeatedTableMaps());
     }
@@ -156,6 +159,17 @@ void Data::LoadTables(const std::string& projectText)
         LoadLogicStatements(tables->logicList);
 }
 
+bool Data::CheckTextsWithoutNul(const GbkValue& document)
+{
+    const std::vector<TextWithNul> texts = FindTextsWithNul(document);
+    for (const TextWithNul& text : texts) {
+        const std::string where = text.where.empty() ? ProjectDocumentName : text.where;
+        StageLog(this).Report(MessageRow::BadProjectJson, where + "中字段{" + text.field + "}的文本含有空字符{U+0000}!",
+                              {{"tableName", where}, {"fieldName", text.field}});
+    }
+    return texts.empty();
+}
+
 // A table of the wrong JSON type is reported rather than dropped, since later
 // stages would otherwise fail with misleading messages or none at all.
 void Data::ReportFieldType(const std::string& group, const std::string& field)
@@ -193,6 +207,9 @@ void Data::LoadParameterData(const ParameterData& parameters)
     LoadLogicObjectRelations(parameters);
     if (m_log->HasError())
         return;
+    CheckMacroTable(parameters);
+    if (m_log->HasError())
+        return;
     LoadPlanarTables();
 }
 
@@ -228,6 +245,8 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     if (!ParseGroupTable(ParameterKeys::SystemParameterDataLc, ParameterKeys::LogicObjectRelated, member->second,
                          document, IsRelationRow))
         return;
+    if (!CheckTextLists(ParameterKeys::LogicObjectRelated, document, {"objectList"}))
+        return;
     JsonArray<LogicObjectItem> rows;
     rows.FromJson(document);
     for (LogicObjectItem& row : rows.items) {
@@ -245,6 +264,48 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
                 names.push_back(name);
         }
     }
+}
+
+// The macros are read where statements are lexed; their lists are checked
+// here, with the other tables.
+void Data::CheckMacroTable(const ParameterData& parameters)
+{
+    const auto& entries = parameters.systemParameterDataLc.entries;
+    const auto member = entries.find(ParameterKeys::MacroData);
+    GbkDocument document;
+    if (member != entries.end() && ParseJson(member->second, document) && document.IsArray())
+        CheckTextLists(ParameterKeys::MacroData, document, {"classNameList", "valueList"});
+}
+
+// Reading keeps the texts of a list of texts alone: any other element would
+// be lost without a word.
+bool Data::CheckTextLists(const std::string& table, const GbkValue& rows, std::initializer_list<const char*> keys)
+{
+    bool clean = true;
+    for (rapidjson::SizeType row = 0; row < rows.Size(); ++row) {
+        if (!rows[row].IsObject())
+            continue;
+        for (const auto& member : rows[row].GetObject()) {
+            const auto isKey = [&member](const char* key) { return IsKey(member.name, key); };
+            if (!member.value.IsArray() || std::none_of(keys.begin(), keys.end(), isKey))
+                continue;
+            const GbkValue& list = member.value;
+            for (rapidjson::SizeType element = 0; element < list.Size(); ++element) {
+                if (list[element].IsString())
+                    continue;
+                const std::string where = std::string(ParameterKeys::SystemParameterDataLc) + "." + table + "[" +
+                                          Decimal(static_cast<int32_t>(row)) + "]";
+                const std::string field = std::string(member.name.GetString()) + "[" +
+                                          Decimal(static_cast<int32_t>(element)) + "]";
+                StageLog(this).Report(MessageRow::BadFieldType,
+                                      where + "中字段{" + field + "}的值{" + ValueToJsonString(list[element]) +
+                                          "}不是字符串!",
+                                      {{"tableName", where}, {"fieldName", field}});
+                clean = false;
+            }
+        }
+    }
+    return clean;
 }
 
 void Data::LoadPlanarTables()

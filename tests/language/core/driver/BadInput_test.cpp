@@ -248,6 +248,101 @@ TEST(BadInput, GbkTrailBytesThatLookLikeSeparatorsInStatements)
     }
 }
 
+struct Refusal {
+    int code;
+    std::string text;  // UTF-8
+};
+
+// The errors of the compile's result, and whether it holds a file.
+std::vector<Refusal> ErrorsOf(const std::string& project, bool& madeFile)
+{
+    const std::string result = CompileText(project);
+    rapidjson::Document document;
+    document.Parse(result.c_str());
+    std::vector<Refusal> errors;
+    madeFile = false;
+    EXPECT_TRUE(document.IsObject() && document["log"].IsArray() && document["binBase64File"].IsString()) << result;
+    if (!document.IsObject() || !document["log"].IsArray() || !document["binBase64File"].IsString())
+        return errors;
+    madeFile = document["binBase64File"].GetStringLength() != 0;
+    for (const auto& entry : document["log"].GetArray()) {
+        if (std::string(entry["type"].GetString()) != "error")
+            continue;
+        for (const auto& message : entry["message"].GetArray())
+            errors.push_back({message["msgCode"].GetInt(), message["text"].GetString()});
+    }
+    return errors;
+}
+
+// The home example with the text of its Notify call (line 810, from column
+// 45) replaced; the text goes in as JSON text.
+std::string WithNotice(const std::string& notice)
+{
+    return Restated(ExampleProject(), "frontDoor.state==open@Notify(\\\"" + notice + "\\\")", u8"前门被打开");
+}
+
+std::string UnreachableCharacter(int line, int column, const char* character)
+{
+    return u8"项目文本第{" + std::to_string(line) + u8"}行第{" + std::to_string(column) + u8"}列的字符{" + character +
+           u8"}不在编译器的代码页GBK中!";
+}
+
+std::string NotUtf8(int line, int column, const char* byte)
+{
+    return u8"项目文本第{" + std::to_string(line) + u8"}行第{" + std::to_string(column) + u8"}列的字节{" + byte +
+           u8"}不是UTF-8字符，项目文本须为UTF-8!";
+}
+
+// A text that GBK, the code page of every text inside, cannot carry would be
+// packed with '?' in place of its characters, or cut: it is refused, with
+// its place, and no file is made.
+TEST(BadInput, TextsThatGbkCannotCarryAreRefusedWithTheirPlace)
+{
+    std::string renamed = ExampleProject();
+    ReplaceAll(renamed, "livingLight", u8"living😀Light");
+    const struct {
+        const char* what;
+        std::string project;
+        std::string error;
+    } cases[] = {
+        {"emoji in a text", WithNotice(u8"😀 hi"), UnreachableCharacter(810, 45, "U+1F600")},
+        {"emoji as escapes", WithNotice("\\ud83d\\ude00 hi"), UnreachableCharacter(810, 45, "U+1F600")},
+        {"emoji in a name", renamed, UnreachableCharacter(74, 25, "U+1F600")},
+        {"Latin-1 text", WithNotice("caf\xE9 cr\xE8me"), NotUtf8(810, 48, "E9")},
+        {"Latin-1 file", ReadFixtureFile("bad/latin1_text.json"), NotUtf8(7, 44, "E9")},
+        {"GBK file", ReadFixtureFile("bad/gbk_text.json"), NotUtf8(7, 41, "C4")},
+        {"byte-order mark", u8"\uFEFF" + ExampleProject(), u8"项目文本以UTF-8字节顺序标记{EF BB BF}开头，请去掉它!"},
+        {"NUL byte", WithNotice(std::string(1, '\0')),
+         u8"项目文本第{810}行第{45}列是空字符{U+0000}，它会截断项目文本!"},
+        {"NUL escape", WithNotice("a\\u0000b"), u8"logicList[2]中字段{logic}的文本含有空字符{U+0000}!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool madeFile = true;
+        const std::vector<Refusal> errors = ErrorsOf(c.project, madeFile);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].code, 5000);
+        EXPECT_EQ(errors[0].text, c.error);
+        EXPECT_FALSE(madeFile);
+    }
+}
+
+// Characters that GBK holds compile as before, written or escaped alike.
+TEST(BadInput, TextsThatGbkCarriesMakeTheSameFileWrittenOrEscaped)
+{
+    const std::pair<std::string, std::string> pairs[] = {
+        {u8"café crème", "caf\\u00e9 cr\\u00e8me"},
+        {u8"€ 中文 ·", "\\u20ac \\u4e2d\\u6587 \\u00b7"},
+    };
+    for (const auto& [written, escaped] : pairs) {
+        SCOPED_TRACE(written);
+        bool madeFile = false;
+        EXPECT_TRUE(ErrorsOf(WithNotice(written), madeFile).empty());
+        EXPECT_TRUE(madeFile);
+        EXPECT_EQ(CompileText(WithNotice(escaped)), CompileText(WithNotice(written)));
+    }
+}
+
 // The micro-kernel example, or the same home as an event-execution file
 // (type 2), with the configuration entries set and, when `statements` is
 // more than it has, copies of its last statement numbered on up to that many.

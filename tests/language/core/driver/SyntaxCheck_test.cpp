@@ -29,21 +29,31 @@ TEST_P(SyntaxCheckExportTest, AnswersNullOrTheLastError) { EXPECT_EQ(Check(GetPa
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, SyntaxCheckExportTest,
-    testing::Values(CheckCase{"correct", u8R"({"no":1,"logic":"a==1@b=2:b=3"})", "null"},
-                    CheckCase{"full_width_punctuation", u8R"({"no":1,"logic":"a＝＝1＠b＝2"})", "null"},
-                    CheckCase{"empty_text", "",
-                              u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"输入的json存在问题, 程序解析失败",)"
-                              u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
-                    CheckCase{"not_json", u8R"({"no":1,"logic":)",
-                              u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"输入的json存在问题, 程序解析失败",)"
-                              u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
-                    // ">", "<" and "+" all stand in the result; the "+" is reported last.
-                    CheckCase{"several_errors", u8R"({"no":3,"logic":"a@b>1+c<2"})",
-                              u8R"({"msgCode":5384,"rowNo":3,"pos":5,"text":"语法检查器：运算符{+}不应出现在结果中",)"
-                              u8R"("codeDesc":"该运算符在语句中位置错误","keywords":{}})"},
-                    CheckCase{"does_not_parse", u8R"({"no":2,"logic":"a==1)@b=1"})",
-                              u8R"({"msgCode":5300,"rowNo":2,"pos":4,"text":"第{4}个字符附近有语法错误",)"
-                              u8R"("codeDesc":"语法错误","keywords":{}})"}),
+    testing::Values(
+        CheckCase{"correct", u8R"({"no":1,"logic":"a==1@b=2:b=3"})", "null"},
+        CheckCase{"full_width_punctuation", u8R"({"no":1,"logic":"a＝＝1＠b＝2"})", "null"},
+        CheckCase{"empty_text", "",
+                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"输入的json存在问题, 程序解析失败",)"
+                  u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
+        CheckCase{"not_json", u8R"({"no":1,"logic":)",
+                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"输入的json存在问题, 程序解析失败",)"
+                  u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
+        // ">", "<" and "+" all stand in the result; the "+" is reported last.
+        CheckCase{"several_errors", u8R"({"no":3,"logic":"a@b>1+c<2"})",
+                  u8R"({"msgCode":5384,"rowNo":3,"pos":5,"text":"语法检查器：运算符{+}不应出现在结果中",)"
+                  u8R"("codeDesc":"该运算符在语句中位置错误","keywords":{}})"},
+        // GBK cannot carry the emoji; a NUL would cut the statement before ";c=1".
+        CheckCase{"character_without_gbk_form", u8R"x({"no":1,"logic":"a==1@Notify(\"😀\")"})x",
+                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,)"
+                  u8R"("text":"项目文本第{1}行第{32}列的字符{U+1F600}不在编译器的代码页GBK中!",)"
+                  u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
+        CheckCase{"nul", u8R"({"no":1,"logic":"a==1@b=1\u0000;c=1"})",
+                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"项目数据中字段{logic}的文本含有空字符{U+0000}!",)"
+                  u8R"("codeDesc":"输入的json存在问题, 程序解析失败",)"
+                  u8R"("keywords":{"fieldName":"logic","tableName":"项目数据"}})"},
+        CheckCase{"does_not_parse", u8R"({"no":2,"logic":"a==1)@b=1"})",
+                  u8R"({"msgCode":5300,"rowNo":2,"pos":4,"text":"第{4}个字符附近有语法错误",)"
+                  u8R"("codeDesc":"语法错误","keywords":{}})"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST(SyntaxCheckExportTest, ANullTextCountsAsEmpty) { EXPECT_EQ(Check(nullptr), Check("")); }

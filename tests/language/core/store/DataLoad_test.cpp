@@ -175,6 +175,82 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
     }
 }
 
+// A text that holds a NUL would be cut there by every reader: a statement
+// would lose its actions after it, a name its tail.
+TEST(DataLoad, RefusesEveryTextThatHoldsANulNamingItsField)
+{
+    const auto nulIn = [](const std::string& where, const std::string& field) {
+        return ExpectedMessage{5000,
+                               where + "中字段{" + field + "}的文本含有空字符{U+0000}!",
+                               {{"tableName", where}, {"fieldName", field}}};
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        ExpectedMessage expected;
+    } cases[] = {
+        {"statement", Project().Statements({{1, "tank.level>=fullLevel@tank.valve=0\\u0000;tank.level=5"}}).Text(),
+         nulIn("logicList[0]", "logic")},
+        {"variable name", Project().Variables({VariableRow(-1, "a\\u0000b", "1")}).Statements({OneStatement}).Text(),
+         nulIn("variableList[0]", "variableName")},
+        {"configuration value", Project().Configure("DebugMessage", "true\\u0000x").Statements({OneStatement}).Text(),
+         nulIn("parameterData.systemParameterDataLc.compileConfigure[7]", "description")},
+        {"plug-in device name",
+         Project()
+             .Statements({OneStatement})
+             .Parameter("appParameterDataLc", "appVariable", Json::Written(R"([{"name":"\u0000灯","regionNo":1}])"))
+             .Text(),
+         nulIn("parameterData.appParameterDataLc.appVariable[0]", "name")},
+        {"name of a table", Project().Statements({OneStatement}).Set("logicList\\u0000", Json::List()).Text(),
+         nulIn("项目数据", "logicList\\u0000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data data(c.text);
+        ExpectOnlyError(*data.GetLanguageDebug(), c.expected);
+    }
+}
+
+// Reading keeps only the texts of a list of texts; any other element is
+// reported with its row and place in the list.
+TEST(DataLoad, RefusesListElementsThatAreNoText)
+{
+    const auto noText = [](const std::string& row, const std::string& field, const std::string& value) {
+        const std::string where = "systemParameterDataLc." + row;
+        return ExpectedMessage{5006,
+                               where + "中字段{" + field + "}的值{" + value + "}不是字符串!",
+                               {{"tableName", where}, {"fieldName", field}}};
+    };
+    const struct {
+        const char* member;
+        const char* rows;
+        ExpectedMessage expected;
+    } cases[] = {
+        {"logicObjectRelated", R"([{"logicNo":1,"objectList":["a"]},{"logicNo":1,"objectList":["b",5]}])",
+         noText("logicObjectRelated[1]", "objectList[1]", "5")},
+        {"macroData", R"([{"key":"m","paramCount":0,"valueList":["a=1",5]}])",
+         noText("macroData[0]", "valueList[1]", "5")},
+        {"macroData", R"([{"key":"m","paramCount":0,"valueList":[["a=1"]]}])",
+         noText("macroData[0]", "valueList[0]", "[\"a=1\"]")},
+        {"macroData", R"([{"key":"m","paramCount":0,"valueList":["a=1"]},{"key":"m","classNameList":["C",null]}])",
+         noText("macroData[1]", "classNameList[1]", "null")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        Data data(Project()
+                      .Statements({OneStatement})
+                      .Parameter("systemParameterDataLc", c.member, Json::Written(c.rows))
+                      .Text());
+        ExpectOnlyError(*data.GetLanguageDebug(), c.expected);
+    }
+    // Texts alone pass.
+    Data data(Project()
+                  .Statements({OneStatement})
+                  .Parameter("systemParameterDataLc", "macroData", Json::List({MacroRow("m", 0, {"a=1"}, {"C"})}))
+                  .Text());
+    EXPECT_TRUE(Errors(data).empty()) << ErrorSummary(*data.GetLanguageDebug());
+}
+
 TEST(DataLoad, RefusesPlanarTableDataOfTheWrongShape)
 {
     const ExpectedMessage refused = {5006,
@@ -459,7 +535,7 @@ TEST(DataLoad, LoadsRelationsAndPlanarTables)
                   .Statements({OneStatement})
                   .Parameter("systemParameterDataLc", "logicObjectRelated",
                              Json::Written(
-                                 R"([{"logicNo":1,"objectList":[" a ","a","",7,"b"]},{"logicNo":1,"objectList":["c"]},)"
+                                 R"([{"logicNo":1,"objectList":[" a ","a","","b"]},{"logicNo":1,"objectList":["c"]},)"
                                  R"({"logicNo":-4,"objectList":["d"]}])"))
                   .PlanarTables({Json::EmptyObject().Set("tableName", "q"), PlanarTableRow("p", {{{"1", "x"}}})})
                   .Text());
