@@ -93,6 +93,16 @@ Outcome CompileAs(const std::string& version, project::ProjectBuilder builder)
     return outcome;
 }
 
+// A condition of that many pairs of alternatives, joined by ",": its normal
+// form has 2 to the power of `pairs` or-terms.
+std::string Alternatives(int pairs)
+{
+    std::string condition;
+    for (int i = 0; i < pairs; ++i)
+        condition += (i == 0 ? "(" : ",(") + std::string("sensor.temp==") + std::to_string(i) + "+sensor.motion==1)";
+    return condition;
+}
+
 // A project compiles under "2.0" as under "1.0", delays and all, and its
 // faults are reported alike; only "1.0" makes a file.
 TEST(OptimizedBackEnd, FileVersionTwoReportsWhatVersionOneReports)
@@ -112,6 +122,9 @@ TEST(OptimizedBackEnd, FileVersionTwoReportsWhatVersionOneReports)
         // A fault inside a delay.
         {{motion + DelayPhrase(10, "lamp1.on=")}, "5385 row 1"},
         {{motion + DelayPhrase(10, "sensor.motion==0@lamp1.on=0:")}, "5385 row 1"},
+        // The file makers take conditions up to a number of nodes in their
+        // normal form, however many or-terms it has.
+        {{Alternatives(9) + "@lamp1.on=1"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statements.back());
