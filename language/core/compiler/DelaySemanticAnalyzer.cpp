@@ -145,41 +145,27 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
                      keywords);
         return false;
     }
-    syntaxChecker->Check(root.get(), true);
-    if (log.HasError()) {
+    // Checked whole, as any statement is: an operator short of an operand
+    // is refused here, at the phrase.
+    if (!syntaxChecker->Check(root.get())) {
         return false;
     }
-
-    const auto twoChildren = [](ISyntaxTreeNode* node) { return node->GetChildren().size() == 2; };
+    // The check leaves "@" and ":" with both their operands.
     ISyntaxTreeNode* actions = root.get();
-    bool wellFormed = true;
     if (IsLexed(root.get(), Condition)) {
-        wellFormed = twoChildren(root.get());
-        if (wellFormed) {
-            condition = visitor->ToInfixString(root->GetChildren()[0]);
-            actions = root->GetChildren()[1];
-        }
+        condition = visitor->ToInfixString(root->GetChildren()[0]);
+        actions = root->GetChildren()[1];
     } else if (IsLexed(root.get(), Otherwise)) {
         // Without a condition a false action would never run.
-        wellFormed = twoChildren(root.get());
-        if (wellFormed) {
-            actions = root->GetChildren()[0];
-        }
+        actions = root->GetChildren()[0];
     }
-    if (wellFormed && IsLexed(actions, Otherwise)) {
-        wellFormed = twoChildren(actions);
-        if (wellFormed) {
-            trueAction = visitor->ToInfixString(actions->GetChildren()[0]);
-            falseAction = visitor->ToInfixString(actions->GetChildren()[1]);
-        }
-    } else if (wellFormed) {
+    if (IsLexed(actions, Otherwise)) {
+        trueAction = visitor->ToInfixString(actions->GetChildren()[0]);
+        falseAction = visitor->ToInfixString(actions->GetChildren()[1]);
+    } else {
         trueAction = visitor->ToInfixString(actions);
     }
-    if (!wellFormed) {
-        log.ReportAt(MessageRow::DelayStatementLexFailed, token.GetLogicNo(), token.GetPos(),
-                     GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的语法错误！", statement.c_str()), keywords);
-    }
-    return wellFormed;
+    return true;
 }
 
 uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const std::string& word, const IToken& token)

@@ -8,7 +8,6 @@ public:
     virtual ~ISyntaxChecker() = default;
 
     // Reports every misplaced operator and wrong operand count below root;
-    // true when the log then holds no error. Partial checks only the first
-    // operand of an operator root and answers false.
-    virtual bool Check(ISyntaxTreeNode* root, bool partial) = 0;
+    // true when the log then holds no error.
+    virtual bool Check(ISyntaxTreeNode* root) = 0;
 };

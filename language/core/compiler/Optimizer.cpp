@@ -44,7 +44,14 @@ void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
     statements.swap(optimized.Get());
 }
 
-void Optimizer::ToNormalForm(ISyntaxTreeNode* condition) { translater->ToNormalForm(condition); }
+void Optimizer::ToNormalForm(ISyntaxTreeNode* condition)
+{
+    auto top = std::make_unique<SyntaxTreeNode>(condition->GetParent()->GetToken()->Clone(), nullptr);
+    AttachChild(top.get(), std::unique_ptr<ISyntaxTreeNode>(condition->DeepCopy()));
+    translater->ToNormalForm(top.get());
+    // The condition, handed back, goes at the end of this scope.
+    const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(condition, top->GetChildren()[0]);
+}
 
 std::vector<ISyntaxTreeNode*> Optimizer::SplitStatement(ISyntaxTreeNode* root)
 {

@@ -21,7 +21,10 @@ public:
 
     // Statements without "@" are dropped.
     void Optimize(std::vector<ISyntaxTreeNode*>& statements) override;
-    // Rewrites the condition in place; it must hang below its statement.
+    // Puts the normal form of the condition, which must hang below its
+    // statement, in its place. It is made as the file makers make it, on a
+    // copy below a node of its own, so that a condition they take passes
+    // the same limits here.
     virtual void ToNormalForm(ISyntaxTreeNode* condition);
     // New "@" statements, one per or-term, each with a copy of the actions;
     // none when the root is not "@". The given tree is not changed.

@@ -182,7 +182,6 @@ void SemanticAnalyzer::AnalyzeStatements(Statements& statements)
     LanguageV3::ContextSemanticAnalyzer context(store);
     context.SetGeneratorNames(names);
     const bool delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
-    const bool quotedDelays = store->GetConfigValue(ConfigKeys::CompilerSysFileVersion) == OptimizedFileVersion;
     // Walk by index: the analysis appends to the vector it walks.
     for (std::size_t index = 0; index < statements.size(); ++index) {
         if (statements[index] == nullptr) {
@@ -196,14 +195,8 @@ void SemanticAnalyzer::AnalyzeStatements(Statements& statements)
                       [&statements, index](ISyntaxTreeNode* root) { statements[index] = root; });
         if (HasError())
             return;
-        if (delays && quotedDelays) {
-            for (std::unique_ptr<ISyntaxTreeNode>& delayed : ExtractQuotedDelayStatements(statements[index])) {
-                statements.push_back(nullptr);
-                statements.back() = delayed.release();
-            }
-        } else if (delays) {
+        if (delays)
             ExtractDelayStatements(index, statements);
-        }
         // The context step may put a new root in the statement's place.
         context.Generate(statements[index], &statements);
         if (HasError())
@@ -254,7 +247,7 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
     if (root == nullptr)
         return;
     root->SetParenthesized(node->IsParenthesized());
-    syntaxChecker->Check(root.get(), false);
+    syntaxChecker->Check(root.get());
     PreAnalyze(root.get());
 
     root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
@@ -281,13 +274,10 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
     --reparseDepth;
 }
 
-std::unique_ptr<ISyntaxTreeNode> SemanticAnalyzer::ParseText(IToken* token, const IToken& named, bool* lexed)
+std::unique_ptr<ISyntaxTreeNode> SemanticAnalyzer::ParseText(IToken* token, const IToken& named)
 {
     std::unique_ptr<ISyntaxTreeNode> root;
-    const bool lexedText = ParseTokenText(*lexer, *parser, token, root);
-    if (lexed != nullptr)
-        *lexed = lexedText;
-    if (lexedText && root == nullptr) {
+    if (ParseTokenText(*lexer, *parser, token, root) && root == nullptr) {
         StageLog(store).ReportAt(MessageRow::SyntaxError, named.GetLogicNo(), named.GetPos(),
                                  "语义分析：逻辑语句更改{" + named.GetText() + "}的子节点出错！");
     }
@@ -317,7 +307,7 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
         std::unique_ptr<ISyntaxTreeNode> delayed = ParseText(&text, token);
         if (delayed == nullptr)
             return;
-        syntaxChecker->Check(delayed.get(), true);
+        syntaxChecker->Check(delayed.get());
         if (HasError())
             return;
         RunGenerators(delayed.get(), nullptr, [&delayed](ISyntaxTreeNode* root) {
@@ -337,35 +327,6 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
         store->AddCustomObject(DelayCustomMapKey, DelayMapName(scope, ordinal, condition, trueAction, falseAction),
                                recorded.release());
     }
-}
-
-std::vector<std::unique_ptr<ISyntaxTreeNode>> SemanticAnalyzer::ExtractQuotedDelayStatements(ISyntaxTreeNode* root)
-{
-    std::vector<std::unique_ptr<ISyntaxTreeNode>> made;
-    for (ISyntaxTreeNode* leaf : visitor->LeavesBreadthFirst(root)) {
-        ISyntaxTreeNode* call = leaf->GetParent();
-        const std::string& quoted = leaf->GetToken()->GetText();
-        if (!GlobalCommonMethod->IsQuotedString(quoted) || call == nullptr ||
-            call->GetToken()->GetKind() != TokenFunction || call->GetToken()->GetText() != BuiltinFunctions::Delay)
-            continue;
-        const std::string bare = GlobalCommonMethod->ReplaceAll(quoted, "\"", "");
-        const IToken& place = *leaf->GetToken();
-        Token text(GlobalCommonMethod->Format("%s@%s", quoted.c_str(), bare.c_str()), place.GetPos(), place.GetRowNo(),
-                   place.GetLogicNo(), TokenUnknown);
-        bool lexed = false;
-        std::unique_ptr<ISyntaxTreeNode> statement = ParseText(&text, *root->GetToken(), &lexed);
-        if (!lexed)
-            return made;
-        if (statement == nullptr)
-            return {};
-        syntaxChecker->Check(statement.get(), false);
-        if (HasError())
-            return {};
-        made.push_back(std::move(statement));
-    }
-    if (HasError())
-        return {};
-    return made;
 }
 
 void SemanticAnalyzer::DropParameterGroups()

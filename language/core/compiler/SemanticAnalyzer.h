@@ -72,14 +72,9 @@ private:
     // index, analysed and appended to the statements, its index recorded
     // under "DelayCustomMapKey" for the file makers. Ends at the first fault.
     void ExtractDelayStatements(std::size_t index, Statements& statements);
-    // For file version "2.0": a statement of each quoted argument of every
-    // Delay call, the quoted text as its condition and the bare text as its
-    // action; none when one of them fails to parse or check.
-    std::vector<std::unique_ptr<ISyntaxTreeNode>> ExtractQuotedDelayStatements(ISyntaxTreeNode* root);
     // Lexes and parses the token's text; null after a lexing error, and
     // after a parse without a tree, reported naming `named` at its place.
-    // `lexed` tells the two apart.
-    std::unique_ptr<ISyntaxTreeNode> ParseText(IToken* token, const IToken& named, bool* lexed = nullptr);
+    std::unique_ptr<ISyntaxTreeNode> ParseText(IToken* token, const IToken& named);
     void CheckFunctionCall(ISyntaxTreeNode* call);
     void CheckResetVar(ISyntaxTreeNode* call);
     void CheckGetTableCell(ISyntaxTreeNode* call);

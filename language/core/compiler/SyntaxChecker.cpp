@@ -11,20 +11,10 @@
 
 SyntaxChecker::SyntaxChecker(IData* store) : store(store) {}
 
-bool SyntaxChecker::Check(ISyntaxTreeNode* root, bool partial)
+bool SyntaxChecker::Check(ISyntaxTreeNode* root)
 {
     failed = false;
-    if (IsOperatorNode(root)) {
-        if (partial && !root->GetChildren().empty()) {
-            CheckSubtree(root->GetChildren().front());
-            return false;
-        }
-        if (partial) {
-            CheckOperator(root, true);
-        } else {
-            CheckSubtree(root);
-        }
-    }
+    CheckSubtree(root);
     return !failed && !StageLog(store).HasError();
 }
 
@@ -47,11 +37,11 @@ void SyntaxChecker::CheckSubtree(ISyntaxTreeNode* root)
         }
         ISyntaxTreeNode* done = node;
         pending.pop_back();
-        CheckOperator(done, false);
+        CheckOperator(done);
     }
 }
 
-bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
+bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node)
 {
     const IToken* token = node->GetToken();
     const std::string& text = token->GetText();
@@ -59,7 +49,7 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool partial)
         Report(MessageRow::MisplacedOperator, token, "@运算符在语句中位置错误！");
         return false;
     }
-    if (!partial && text == OperatorSymbols::Otherwise) {
+    if (text == OperatorSymbols::Otherwise) {
         for (ISyntaxTreeNode* child : node->GetChildren()) {
             if (child && child->GetToken()->GetText() == OperatorSymbols::Otherwise) {
                 Report(MessageRow::MisplacedOperator, token, ":运算符在语句中位置错误！");

@@ -15,11 +15,11 @@ public:
     // Operators are examined children first, left to right, each reporting at
     // most one message; the walk does not stop at an error. The subtrees of
     // other nodes (function arguments among them) are not examined.
-    bool Check(ISyntaxTreeNode* root, bool partial) override;
+    bool Check(ISyntaxTreeNode* root) override;
 
 private:
     // The first rule the operator node breaks is reported; false then.
-    bool CheckOperator(ISyntaxTreeNode* node, bool partial);
+    bool CheckOperator(ISyntaxTreeNode* node);
     // Every operator node of the subtree, post-order.
     void CheckSubtree(ISyntaxTreeNode* root);
     void Report(int messageRow, const IToken* token, const std::string& text);

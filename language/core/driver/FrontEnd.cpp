@@ -80,7 +80,7 @@ StatementList RunFrontEnd(Data* data)
     log.ReportText("开始语法检查!", DebugLevel);
     SyntaxChecker checker(data);
     for (ISyntaxTreeNode* tree : trees) {
-        checker.Check(tree, false);
+        checker.Check(tree);
     }
     if (log.HasError()) {
         return {};

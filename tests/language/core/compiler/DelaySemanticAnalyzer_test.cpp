@@ -164,6 +164,35 @@ TEST(DelaySemanticAnalyzer, ReportsDelayedStatementsItCannotParse)
     }
 }
 
+// The delayed statement passes the syntax check of any statement: what it
+// refuses outside a delay is refused at the phrase.
+TEST(DelaySemanticAnalyzer, ChecksTheDelayedStatementAsAnyStatement)
+{
+    const struct {
+        const char* statement;
+        int32_t code;
+        const char* text;
+    } cases[] = {
+        {"b=", 5385, "运算符{=}目数不正确！"},
+        {"b=1;c=", 5385, "运算符{=}目数不正确！"},
+        {"b=2:", 5385, "运算符{:}目数不正确！"},
+        {"a>1@b=2:", 5385, "运算符{:}目数不正确！"},
+        {"a>1@b=2:c=", 5385, "运算符{=}目数不正确！"},
+        {"a>@b=2", 5385, "运算符{>}目数不正确！"},
+        {"@b=2", 5385, "运算符{@}目数不正确！"},
+        {"a>1@b>2", 5384, "语法检查器：运算符{>}不应出现在结果中"},
+        {"a>1@b=2@c=3", 5384, "@运算符在语句中位置错误！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const std::string word = "延时5秒后(1,\"" + std::string(c.statement) + "\")";
+        OfferedDelay offered(word);
+        EXPECT_FALSE(offered.Generate());
+        EXPECT_EQ(offered.Text(), word);
+        ExpectOnlyError(offered.Log(), {c.code, c.text, {}, 3, 5});
+    }
+}
+
 TEST(DelaySemanticAnalyzer, LeavesOtherWordsAlone)
 {
     const struct {

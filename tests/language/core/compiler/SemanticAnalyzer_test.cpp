@@ -584,6 +584,12 @@ TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
          "语义分析：逻辑语句更改{Delay}的子节点出错！", 17},
         // The delayed statement's tokens stand at the call.
         {"sensor.motion==1@Delay(1,10,\"sensor.motion>\",\"counter=1\",\"\")", 5385, "运算符{>}目数不正确！", 17},
+        // The actions are checked as the condition is.
+        {"sensor.motion==1@Delay(1,10,\"\",\"counter=\",\"\")", 5385, "运算符{=}目数不正确！", 17},
+        {"sensor.motion==1@Delay(1,10,\"sensor.motion==1\",\"counter=1:\",\"\")", 5385, "运算符{:}目数不正确！", 17},
+        {"sensor.motion==1@Delay(1,10,\"sensor.motion==1\",\"counter=1\",\"counter=\")", 5385, "运算符{=}目数不正确！",
+         17},
+        {"sensor.motion==1@Delay(1,10,\"\",\"counter>1\",\"\")", 5384, "语法检查器：运算符{>}不应出现在结果中", 17},
         {"sensor.motion==1@延时10天后(1,\"counter=1\")", 5820, "延时10天后(1,\"counter=1\")延时格式不正确!", 17},
     };
     for (const auto& c : cases) {
@@ -601,32 +607,35 @@ TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
     }
 }
 
-// File version "2.0": each quoted argument becomes a statement of its own,
-// and nothing is recorded; one that fails its check (an empty condition
-// gives '""@') drops them all.
-TEST(SemanticAnalyzer, MakesStatementsOfQuotedDelayArgumentsForVersion2)
+// File version "2.0" reads delays as "1.0" does: the same statements, the
+// same records, the same faults.
+TEST(SemanticAnalyzer, ExtractsDelayedStatementsAlikeForBothFileVersions)
 {
-    Analysis analysis({WithDelays, {"CompilerSysFileVersion", "2.0"}}, WithDelayCalls());
-    analysis.Add("sensor.motion==1@延时10秒后(1,\"sensor.motion@counter=1:counter=2\")", 1);
-    analysis.Run();
-    EXPECT_EQ(ErrorSummary(*analysis.project.store->GetLanguageDebug()), "");
-    EXPECT_EQ(analysis.Rendered(),
-              (std::vector<std::string>{
-                  "( sensor.motion == 1 ) ,( 1 ) @ Delay( 1, 10, \"sensor.motion\", \"counter=1\", \"counter=2\")",
-                  "( \"sensor.motion\" ) ,( 1 ) @ sensor.motion",
-                  "( \"counter=1\" ) ,( 1 ) @ counter = 1",
-                  "( \"counter=2\" ) ,( 1 ) @ counter = 2",
-              }));
-    EXPECT_TRUE(DelayMap(*analysis.project.store).empty());
-
-    Analysis failing({WithDelays, {"CompilerSysFileVersion", "2.0"}}, WithDelayCalls());
-    failing.Add("sensor.motion==1@延时10秒后(1,\"counter=1\")", 1);
-    failing.Run();
-    const std::vector<CompileMessageInfo> errors = failing.project.Errors();
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back().msgCode, 5385);
-    EXPECT_EQ(errors.back().text, "运算符{@}目数不正确！");
-    EXPECT_EQ(failing.statements.size(), 1u);
+    const char* const statements[] = {
+        "sensor.motion==1@延时10秒后(1,\"sensor.motion==1@counter=1:counter=2\")",
+        "sensor.motion==1@延时1秒后(1,\"on=1;延时2秒后(2,\\\"counter=1\\\")\")",
+        "sensor.motion==1@Delay(1,10,\"\",\"counter=1\",\"\")",
+        "sensor.motion==1@延时10秒后(1,\"counter=\")",
+        "sensor.motion==1@Delay(1,10,\"sensor.motion==1\",\"counter=1:\",\"\")",
+    };
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        std::vector<std::string> rendered[2];
+        std::string errors[2];
+        std::map<std::string, uint32_t> records[2];
+        const char* const versions[] = {"1.0", "2.0"};
+        for (int v = 0; v < 2; ++v) {
+            Analysis analysis({WithDelays, {"CompilerSysFileVersion", versions[v]}}, WithDelayCalls());
+            analysis.Add(statement, 1);
+            analysis.Run();
+            rendered[v] = analysis.Rendered();
+            errors[v] = ErrorSummary(*analysis.project.store->GetLanguageDebug());
+            records[v] = DelayMap(*analysis.project.store);
+        }
+        EXPECT_EQ(rendered[1], rendered[0]);
+        EXPECT_EQ(errors[1], errors[0]);
+        EXPECT_EQ(records[1], records[0]);
+    }
 }
 
 }  // namespace

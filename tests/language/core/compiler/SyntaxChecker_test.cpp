@@ -24,7 +24,7 @@ TEST_P(SyntaxCheckTest, ReportsTheFirstBrokenRule)
     const Tree root = Parse(&store, c.statement);
     ASSERT_NE(root, nullptr);
     SyntaxChecker checker(&store);
-    EXPECT_EQ(checker.Check(root.get(), false), c.code == 0);
+    EXPECT_EQ(checker.Check(root.get()), c.code == 0);
     if (c.code == 0) {
         EXPECT_TRUE(store.Errors().empty());
         return;
@@ -59,7 +59,7 @@ TEST(SyntaxCheckerTest, ExaminesEveryOperatorChildrenFirst)
     // The inner "@", then the "+" in the result, then the ">" there.
     const Tree root = Parse(&store, "a @ b @ c = 1 + d > 1");
     ASSERT_NE(root, nullptr);
-    EXPECT_FALSE(SyntaxChecker(&store).Check(root.get(), false));
+    EXPECT_FALSE(SyntaxChecker(&store).Check(root.get()));
     ASSERT_EQ(store.Errors().size(), 3u);
     EXPECT_EQ(store.Errors()[0].pos, 1);
     EXPECT_EQ(store.Errors()[1].pos, 9);
@@ -72,28 +72,18 @@ TEST(SyntaxCheckerTest, AnOperatorMissingFromTheTableIsAnInternalError)
     QuietStore store;
     const Tree root = Parse(&store, "a == 1 @ b = 2");
     root->GetChildren()[0]->GetToken()->SetText("~~");
-    EXPECT_FALSE(SyntaxChecker(&store).Check(root.get(), false));
+    EXPECT_FALSE(SyntaxChecker(&store).Check(root.get()));
     ASSERT_EQ(store.Errors().size(), 1u);
     EXPECT_EQ(store.Errors()[0].msgCode, 10000);
     EXPECT_EQ(store.Errors()[0].text, "~~运算符在运算符表里找不到！");
 }
 
-TEST(SyntaxCheckerTest, PartialCheckExaminesOnlyTheFirstOperand)
+TEST(SyntaxCheckerTest, AnOperatorWithoutOperandsIsExaminedItself)
 {
     QuietStore store;
-    const Tree root = Parse(&store, "a @ b = 1 + c = 2");
-    SyntaxChecker checker(&store);
-    EXPECT_FALSE(checker.Check(root.get(), true));
-    EXPECT_TRUE(store.Errors().empty());
-
-    const Tree fragment = Parse(&store, "a + b @ c = 1");
-    EXPECT_FALSE(checker.Check(fragment->GetChildren()[0], true));
-    EXPECT_TRUE(store.Errors().empty());
-
-    // An operator without operands is examined itself.
     TokenList colon(":");
     const Tree lone(newSyntaxTreeNode(colon.tokens[0]->Clone(), nullptr));
-    EXPECT_FALSE(checker.Check(lone.get(), true));
+    EXPECT_FALSE(SyntaxChecker(&store).Check(lone.get()));
     ASSERT_EQ(store.Errors().size(), 1u);
     EXPECT_EQ(store.Errors()[0].text, "运算符{:}目数不正确！");
 }
@@ -103,20 +93,20 @@ TEST(SyntaxCheckerTest, AnEarlierErrorMakesTheAnswerFalse)
     QuietStore store;
     const Tree root = Parse(&store, "a > 1 @ b = 2");
     store.GetLanguageDebug()->Report(MessageRow::SyntaxError, "earlier", 3);
-    EXPECT_FALSE(SyntaxChecker(&store).Check(root.get(), false));
+    EXPECT_FALSE(SyntaxChecker(&store).Check(root.get()));
     EXPECT_EQ(store.Errors().size(), 1u);
     // Leaves and words are not examined.
     QuietStore clean;
     const Tree leaf = Parse(&clean, "a");
-    EXPECT_TRUE(SyntaxChecker(&clean).Check(leaf.get(), false));
+    EXPECT_TRUE(SyntaxChecker(&clean).Check(leaf.get()));
 }
 
 TEST(SyntaxCheckerTest, WithoutLogABrokenRuleStillFails)
 {
     const Tree root = Parse(nullptr, "a @ b > 1");
-    EXPECT_FALSE(SyntaxChecker(nullptr).Check(root.get(), false));
+    EXPECT_FALSE(SyntaxChecker(nullptr).Check(root.get()));
     const Tree good = Parse(nullptr, "a @ b = 1");
-    EXPECT_TRUE(SyntaxChecker(nullptr).Check(good.get(), false));
+    EXPECT_TRUE(SyntaxChecker(nullptr).Check(good.get()));
 }
 
 }  // namespace

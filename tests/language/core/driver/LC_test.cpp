@@ -15,13 +15,8 @@
 
 namespace {
 
-// The example of file version "2.0", whose delays would take whole
-// statements: its delays become plain actions.
-std::string VersionTwoProject()
-{
-    return Reconfigured(Restated(ExampleProject(), "hallSensor.motion==0@livingLight.switch=0", u8"延时"),
-                        "CompilerSysFileVersion", "2.0");
-}
+// The example, delays and all, as file version "2.0".
+std::string VersionTwoProject() { return Reconfigured(ExampleProject(), "CompilerSysFileVersion", "2.0"); }
 
 struct Compiled {
     bool succeeded = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,6 +9,9 @@
 #include "../compiler/SemanticProject.h"
 #include "Messages.h"
 #include "driver/BackEnd.h"
+#include "driver/LC.h"
+#include "language/core/output/MakerProject.h"
+#include "model/GlobalServices.h"
 #include "store/Data.h"
 
 namespace {
@@ -57,6 +62,84 @@ TEST(OptimizedBackEnd, SplitsTheStatementsOfFileVersionTwo)
     EXPECT_LT(checked, optimised);
     EXPECT_NE(optimised, texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "开始生成目标代码!"), texts.end());
+}
+
+// What the host gets back from a compile: whether a file was made, and
+// code, row, place and text of each error.
+struct Outcome {
+    bool file = false;
+    std::vector<std::string> errors;
+};
+
+Outcome CompileAs(const std::string& version, project::ProjectBuilder builder)
+{
+    // The builder's text is GBK, as the store reads it; a host hands over UTF-8.
+    const std::string project = builder.Configure("CompilerSysFileVersion", version).Text();
+    std::string result;
+    LC().Compile(GlobalCodeConvert->AnsiToUtf8(project), result);
+    rapidjson::Document document;
+    EXPECT_FALSE(document.Parse(result.c_str()).HasParseError()) << result;
+    Outcome outcome;
+    outcome.file = document["binBase64File"].GetStringLength() > 0;
+    for (const rapidjson::Value& level : document["log"].GetArray()) {
+        if (std::string(level["type"].GetString()) != "error")
+            continue;
+        for (const rapidjson::Value& message : level["message"].GetArray()) {
+            outcome.errors.push_back(std::to_string(message["msgCode"].GetInt()) + " row " +
+                                     std::to_string(message["rowNo"].GetInt()) + " pos " +
+                                     std::to_string(message["pos"].GetInt()) + " " + message["text"].GetString());
+        }
+    }
+    return outcome;
+}
+
+// A condition of that many pairs of alternatives, joined by ",": its normal
+// form has 2 to the power of `pairs` or-terms.
+std::string Alternatives(int pairs)
+{
+    std::string condition;
+    for (int i = 0; i < pairs; ++i)
+        condition += (i == 0 ? "(" : ",(") + std::string("sensor.temp==") + std::to_string(i) + "+sensor.motion==1)";
+    return condition;
+}
+
+// A project compiles under "2.0" as under "1.0", delays and all, and its
+// faults are reported alike; only "1.0" makes a file.
+TEST(OptimizedBackEnd, FileVersionTwoReportsWhatVersionOneReports)
+{
+    using maker::DelayPhrase;
+    const std::string motion = "sensor.motion==1@";
+    const struct {
+        std::vector<std::string> statements;
+        const char* firstError;  // code and row of the first error; empty when none
+    } cases[] = {
+        {{motion + DelayPhrase(10, "lamp1.on=0")}, ""},
+        {{motion + DelayPhrase(10, "lamp1.on=0;" + DelayPhrase(5, "lamp2.on=1", true))}, ""},
+        {{motion + DelayPhrase(60, "sensor.motion==0@lamp1.on=0:lamp2.on=1")}, ""},
+        {{motion + "Delay(1,10,\\\"\\\",\\\"counter=1\\\",\\\"\\\")"}, ""},
+        // A fault past a statement with a delay.
+        {{motion + DelayPhrase(10, "lamp1.on=0"), motion + "nothing=1"}, "5570 row 2"},
+        // A fault inside a delay.
+        {{motion + DelayPhrase(10, "lamp1.on=")}, "5385 row 1"},
+        {{motion + DelayPhrase(10, "sensor.motion==0@lamp1.on=0:")}, "5385 row 1"},
+        // The file makers take conditions up to a number of nodes in their
+        // normal form, however many or-terms it has.
+        {{Alternatives(9) + "@lamp1.on=1"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statements.back());
+        const Outcome one = CompileAs("1.0", maker::WithStatements(c.statements));
+        const Outcome two = CompileAs("2.0", maker::WithStatements(c.statements));
+        EXPECT_EQ(two.errors, one.errors);
+        EXPECT_FALSE(two.file);
+        EXPECT_EQ(one.file, one.errors.empty());
+        if (std::string(c.firstError).empty()) {
+            EXPECT_TRUE(one.errors.empty());
+        } else {
+            ASSERT_FALSE(one.errors.empty());
+            EXPECT_EQ(one.errors[0].compare(0, std::string(c.firstError).size(), c.firstError), 0) << one.errors[0];
+        }
+    }
 }
 
 }  // namespace
