@@ -173,9 +173,18 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     if (timers.empty() || statements == nullptr) {
         return true;
     }
-    const int32_t index = translater->IndexOf(*statements, shaped);
+    // Only the statements listed since the first timer was made need a look:
+    // searching those alone keeps a long list from costing its length for
+    // every statement.
+    const std::size_t first = std::min(timers.front().listedUpTo, statements->size());
+    const auto listedSince = statements->begin() + static_cast<std::ptrdiff_t>(first);
+    const auto found = std::find(listedSince, statements->end(), shaped);
+    if (found == statements->end()) {
+        return true;
+    }
+    const std::size_t index = static_cast<std::size_t>(found - statements->begin());
     for (const Timer& timer : timers) {
-        if (index >= 0 && static_cast<std::size_t>(index) >= timer.listedUpTo) {
+        if (index >= timer.listedUpTo) {
             StartBeforeJumps(shaped, timer);
             if (HasError()) {
                 return false;
