@@ -14,7 +14,9 @@
 //                                              --benchmark_repetitions=N for medians)
 //   compile_bench --table [RUNS]               the side-by-side table: each
 //                                              project of 1,000, 10,000, 60,000
-//                                              and 100,000 statements compiled
+//                                              and 100,000 statements, without
+//                                              and with a delay in each
+//                                              statement, compiled
 //                                              in a child process of its own
 //                                              RUNS times (default 3), taking
 //                                              turns with luac; medians of the
@@ -24,6 +26,8 @@
 //                                              the project text
 //   compile_bench --write N PAIRS FILE         writes the project of N statements
 //                                              over PAIRS pairs of objects (UTF-8)
+//   compile_bench --write-delayed N PAIRS FILE the same with a delay in each
+//                                              statement
 //   compile_bench --write-lua N PAIRS FILE     writes the matching Lua chunk
 //   compile_bench --once compile|none FILE     reads FILE, then compiles it or does
 //                                              nothing more, for measuring peak
@@ -44,6 +48,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,12 +74,13 @@ constexpr int LargestProject = 100000;
 const char* const Luac = "luac5.4";
 const char* const LuacMissing = "luac5.4 failed or is not installed (apt-get install lua5.4)";
 
-const std::string& ProjectText(int statements, int pairs)
+const std::string& ProjectText(int statements, int pairs, bool delays = false)
 {
-    static std::map<std::pair<int, int>, std::string> texts;
-    auto entry = texts.find({statements, pairs});
+    static std::map<std::tuple<int, int, bool>, std::string> texts;
+    const std::tuple<int, int, bool> key(statements, pairs, delays);
+    auto entry = texts.find(key);
     if (entry == texts.end())
-        entry = texts.emplace(std::make_pair(statements, pairs), GenerateProject(statements, pairs)).first;
+        entry = texts.emplace(key, GenerateProject(statements, pairs, delays)).first;
     return entry->second;
 }
 
@@ -227,14 +233,15 @@ int PrintTable(int runs)
     const bool haveLuac = RunLuac(luaFiles.Of(1000));
     if (!haveLuac)
         std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
-    std::printf("| statements | pairs | compile | luac | ratio | peak memory | x text | file |\n"
-                "|---|---|---|---|---|---|---|---|\n");
+    std::printf("| statements | pairs | delays | compile | luac | ratio | peak memory | x text | file |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
         const std::string& lua = luaFiles.Of(statements);
-        for (int pairs : {FewPairs, ManyPairs}) {
-            const std::string& text = ProjectText(statements, pairs);
+        for (const auto& [pairs, delays] : {std::make_pair(FewPairs, false), std::make_pair(FewPairs, true),
+                                            std::make_pair(ManyPairs, false), std::make_pair(ManyPairs, true)}) {
+            const std::string& text = ProjectText(statements, pairs, delays);
             const std::string path = directory + "/" + std::to_string(statements) + "-" + std::to_string(pairs) +
-                                     ".json";
+                                     (delays ? "-delayed" : "") + ".json";
             WriteText(text, path.c_str());
             std::vector<double> compile, luac, memory;
             bool madeFile = true;
@@ -252,9 +259,9 @@ int PrintTable(int runs)
             std::remove(path.c_str());
             const double textMegabytes = static_cast<double>(text.size()) / (1024.0 * 1024.0);
             const std::string ratio = luac.empty() ? "-" : MedianText(compile, "%.1f", Median(luac));
-            std::printf("| %d | %d | %.3f s | %s | %s | %.1f MB | %.1f | %s |\n", statements, pairs, Median(compile),
-                        MedianText(luac, "%.3f s").c_str(), ratio.c_str(), Median(memory),
-                        Median(memory) / textMegabytes, madeFile ? "made" : "none");
+            std::printf("| %d | %d | %s | %.3f s | %s | %s | %.1f MB | %.1f | %s |\n", statements, pairs,
+                        delays ? "yes" : "no", Median(compile), MedianText(luac, "%.3f s").c_str(), ratio.c_str(),
+                        Median(memory), Median(memory) / textMegabytes, madeFile ? "made" : "none");
             std::fflush(stdout);
         }
     }
@@ -269,6 +276,8 @@ int main(int argc, char** argv)
     RestoreStandardOutput();
     if (argc == 5 && std::strcmp(argv[1], "--write") == 0)
         return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-delayed") == 0)
+        return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3]), true), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)
         return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)

@@ -13,7 +13,9 @@ const char* const Configuration =
     R"({"name":"VMSysFileVersion","description":"1.0"},{"name":"VMAppFileVersion","description":"1.0"},)"
     R"({"name":"VMFileVariableRule","description":"3"},)"
     R"({"name":"SemanticAnalyzer","description":"ConstSemanticAnalyzer,FunctionSemanticAnalyzer,)"
-    R"(VariableSemanticAnalyzer,WorkingDaySemanticAnalyzer,TimeSemanticAnalyzer"}])";
+    R"(VariableSemanticAnalyzer,WorkingDaySemanticAnalyzer,TimeSemanticAnalyzer)";
+const char* const DelayAnalyzer = ",DelaySemanticAnalyzer";
+const char* const ConfigurationEnd = R"("}])";
 
 // The virtual machine's functions behind the weekdays and the times of day.
 const char* const MachineFunctions =
@@ -23,6 +25,16 @@ const char* const MachineFunctions =
     R"("returnDataType":"bool","paramList":[{"dataType":"int16"},{"dataType":"int8"},{"dataType":"int8"},)"
     R"({"dataType":"int32"},{"dataType":"int16"},{"dataType":"int8"},{"dataType":"int8"},{"dataType":"int32"}],)"
     R"("isSynchronize":0})";
+const char* const DelayFunctions =
+    R"(,{"objectId":-2,"fullName":"Delay","functionName":"Delay","functionKey":"108","className":"-2",)"
+    R"("returnDataType":"void","paramList":[{"dataType":"int32"},{"dataType":"uint32"},{"dataType":"string"},)"
+    R"({"dataType":"string"},{"dataType":"string"}],"isSynchronize":0},)"
+    R"({"objectId":-2,"fullName":"CancelDelay","functionName":"CancelDelay","functionKey":"109","className":"-2",)"
+    R"("returnDataType":"void","paramList":[{"dataType":"int32"}],"isSynchronize":0})";
+
+// The action a delayed project adds to each statement: the light of its pair
+// switched off a minute later, unless its sensor still sees motion.
+const char* const DelayedAction = u8R"(;延时1分后(1,\"sensor#.motion==0@light#.switch=0\"))";
 
 // The statement forms, cycled through, and their Lua counterparts; "#" stands
 // for the number of the light and sensor pair. Text outside the ASCII range
@@ -80,7 +92,7 @@ std::string Statement(const char* const* forms, std::size_t count, int number, c
 
 }  // namespace
 
-std::string GenerateProject(int statements, int pairs)
+std::string GenerateProject(int statements, int pairs, bool delays)
 {
     pairs = std::max(1, pairs);
     std::string out =
@@ -105,6 +117,8 @@ std::string GenerateProject(int statements, int pairs)
     }
     out += R"(],"functionList":[)";
     out += MachineFunctions;
+    if (delays)
+        out += DelayFunctions;
     out += ",";  // the lights' functions follow
     key = 0;
     for (int i = 0; i < pairs; ++i) {
@@ -115,11 +129,18 @@ std::string GenerateProject(int statements, int pairs)
     out += R"(],"logicList":[)";
     for (int n = 0; n < statements; ++n) {
         out += (n == 0 ? "" : ",");
+        const std::string pair = std::to_string(n % pairs);
         out += R"({"no":)" + std::to_string(n) + R"(,"logic":")" +
-               Statement(StatementForms, std::size(StatementForms), n, std::to_string(n % pairs)) + R"("})";
+               Statement(StatementForms, std::size(StatementForms), n, pair);
+        if (delays)
+            out += Statement(&DelayedAction, 1, 0, pair);
+        out += R"("})";
     }
     out += R"(],"parameterData":{"systemParameterDataLc":{)";
     out += Configuration;
+    if (delays)
+        out += DelayAnalyzer;
+    out += ConfigurationEnd;
     out += "}}}";
     return out;
 }

@@ -8,9 +8,10 @@
 // enumeration, every derived variable in the variable table. The statements
 // cycle through a few forms testing a sensor, a light, the enumeration,
 // weekdays and times of day, and acting on the light; statement n uses the
-// pair n modulo `pairs`. It makes an event-execution file (of at most 65,535
-// statements, which the file can number) and compiles without messages.
-std::string GenerateProject(int statements, int pairs);
+// pair n modulo `pairs`. With `delays` each statement also delays a statement
+// of its pair by a minute. It makes an event-execution file (of at most
+// 65,535 statements, which the file can number) and compiles without messages.
+std::string GenerateProject(int statements, int pairs, bool delays = false);
 
 // A Lua chunk of `statements` statements that match those of the project one
 // for one (each a condition of two or three comparisons and one or two

@@ -18,7 +18,7 @@ bool IsDelayCall(ISyntaxTreeNode* node)
            node->GetChildren().size() == DelayArgumentCount;
 }
 
-std::string DelayScope(int32_t rowNo) { return std::to_string(rowNo); }
+std::string DelayScope(int32_t logicNo) { return std::to_string(logicNo); }
 
 std::string DelayScope(const std::string& callScope, int callOrdinal)
 {

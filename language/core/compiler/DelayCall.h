@@ -15,8 +15,10 @@ class IData;
 // texts.
 bool IsDelayCall(ISyntaxTreeNode* node);
 
-// The scope of the Delay calls of a statement of the list: its row number.
-std::string DelayScope(int32_t rowNo);
+// The scope of the Delay calls of a statement of the list: its logic number,
+// which no other statement of the list holds (the statements a macro makes
+// of its values share the row of the calling statement, not its number).
+std::string DelayScope(int32_t logicNo);
 
 // The scope of the Delay calls of a delayed statement: the scope of the call
 // it is delayed by, ".", and that call's ordinal.

@@ -181,33 +181,55 @@ void SemanticAnalyzer::AnalyzeStatements(Statements& statements)
         return;
     LanguageV3::ContextSemanticAnalyzer context(store);
     context.SetGeneratorNames(names);
-    const bool delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
+    delays = std::find(names.begin(), names.end(), GeneratorNames::Delay) != names.end();
+    if (!AnalyzeFrom(0, statements, context))
+        return;
+    const std::size_t analyzed = statements.size();
+    FinishAnalyze(statements);
+    // The statements the plug-in split off are copies of analysed ones under
+    // numbers of their own: their Delay calls get delayed statements of their
+    // own, recorded under those numbers and analysed as the others were.
+    if (delays) {
+        const std::size_t split = statements.size();
+        for (std::size_t index = analyzed; index < split; ++index) {
+            ExtractDelayStatements(index, statements);
+            if (HasError())
+                return;
+        }
+        if (!AnalyzeFrom(split, statements, context))
+            return;
+    }
+    DropParameterGroups();
+    PrintStatements(statements);
+}
+
+bool SemanticAnalyzer::AnalyzeFrom(std::size_t first, Statements& statements,
+                                   LanguageV3::ContextSemanticAnalyzer& context)
+{
     // Walk by index: the analysis appends to the vector it walks.
-    for (std::size_t index = 0; index < statements.size(); ++index) {
+    for (std::size_t index = first; index < statements.size(); ++index) {
         if (statements[index] == nullptr) {
             StageLog(store).Internal(AnalyzeOperation);
-            return;
+            return false;
         }
         PreAnalyze(statements[index]);
         if (HasError())
-            return;
+            return false;
         RunGenerators(statements[index], &statements,
                       [&statements, index](ISyntaxTreeNode* root) { statements[index] = root; });
         if (HasError())
-            return;
+            return false;
         if (delays)
             ExtractDelayStatements(index, statements);
         // The context step may put a new root in the statement's place.
         context.Generate(statements[index], &statements);
         if (HasError())
-            return;
+            return false;
         PostAnalyze(statements[index]);
         if (HasError())
-            return;
+            return false;
     }
-    FinishAnalyze(statements);
-    DropParameterGroups();
-    PrintStatements(statements);
+    return true;
 }
 
 void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statements, const RootSlot& rootSlot)
@@ -319,7 +341,7 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
             return;
         statements.push_back(nullptr);
         statements.back() = delayed.release();
-        const std::string scope = delayedScope == delayedScopes.end() ? DelayScope(token.GetRowNo())
+        const std::string scope = delayedScope == delayedScopes.end() ? DelayScope(token.GetLogicNo())
                                                                       : delayedScope->second;
         delayedScopes.emplace(statements.size() - 1, DelayScope(scope, ordinal));
         auto recorded = std::make_unique<BasicData>();

@@ -15,6 +15,9 @@ class Lexer;
 class Parser;
 class SyntaxChecker;
 class SyntaxTreeVistor;
+namespace LanguageV3 {
+class ContextSemanticAnalyzer;
+}
 
 // Hosts the generators of the semantic analysis and the optional plug-in
 // named by "LibSemanticAnalyzer": offers every word of every statement to the
@@ -57,6 +60,9 @@ private:
     void CreateGenerators();
     // Analyze without its guard against throws.
     void AnalyzeStatements(Statements& statements);
+    // Analyses the statements from `first` on, and those appended meanwhile;
+    // false after the first statement that reported an error.
+    bool AnalyzeFrom(std::size_t first, Statements& statements, LanguageV3::ContextSemanticAnalyzer& context);
     // Where the root of a tree is kept: it takes a new root when a word that
     // is the whole tree is re-parsed. Empty below a parent.
     using RootSlot = std::function<void(ISyntaxTreeNode*)>;
@@ -99,6 +105,8 @@ private:
     std::vector<ISemanticGenerator*> generators;
     std::vector<std::string> names;
     int32_t reparseDepth = 0;
+    // The delay generators are configured.
+    bool delays = false;
     // The scope of the Delay calls of each delayed statement appended, by
     // its index (DelayScope).
     std::map<std::size_t, std::string> delayedScopes;

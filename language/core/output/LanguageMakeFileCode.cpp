@@ -171,10 +171,12 @@ std::string LanguageMakeFile::PackTokenListText(ISyntaxTreeNode* subtree)
     return GlobalCommonMethod->Base64Encode(packed->data, packed->size);
 }
 
-// What a walk over the Delay calls knows of the list: the statements as they
-// stood, those taken as delayed statements, and the statements it is in.
+// What a walk over the Delay calls knows of the list: whether any delayed
+// statement is recorded, the statements as they stood, those taken as delayed
+// statements, and the statements it is in.
 struct LanguageMakeFile::DelayWalk {
     bool detach;
+    bool recorded;
     std::vector<ISyntaxTreeNode*> listed;
     std::vector<bool> taken;
     std::vector<std::size_t> path;
@@ -184,8 +186,10 @@ void LanguageMakeFile::DetachDelayedStatements()
 {
     // The first walk only checks, so that a fault takes nothing; the second
     // takes.
+    const auto names = store->GetCustomObjects().find(DelayCustomMapKey);
+    const bool recorded = names != store->GetCustomObjects().end() && !names->second.empty();
     for (const bool detach : {false, true}) {
-        DelayWalk walk{detach, statements->Get(), std::vector<bool>(statements->size(), false), {}};
+        DelayWalk walk{detach, recorded, statements->Get(), std::vector<bool>(statements->size(), false), {}};
         for (std::size_t index = 0; index < walk.listed.size(); ++index) {
             if (walk.taken[index])
                 continue;
@@ -204,7 +208,7 @@ bool LanguageMakeFile::WalkDelayCalls(ISyntaxTreeNode* statement, const std::str
         if (!IsDelayCall(call))
             continue;
         ++ordinal;
-        const std::string callScope = scope != nullptr ? *scope : DelayScope(call->GetToken()->GetRowNo());
+        const std::string callScope = scope != nullptr ? *scope : DelayScope(call->GetToken()->GetLogicNo());
         std::size_t index = 0;
         bool recorded = false;
         if (!FindDelayedStatement(call, callScope, ordinal, walk, index, recorded))
@@ -247,8 +251,7 @@ bool LanguageMakeFile::FindDelayedStatement(ISyntaxTreeNode* call, const std::st
         StageLog(store).ReportAt(MessageRow::InternalError, token.GetLogicNo(), token.GetPos(), DelayFaultText);
         return false;
     };
-    const auto names = store->GetCustomObjects().find(DelayCustomMapKey);
-    if (names == store->GetCustomObjects().end() || names->second.empty()) {
+    if (!walk.recorded) {
         // A call the project wrote itself, with no delay step to make its
         // delayed statement: its texts are no code.
         StageLog(store).ReportAt(MessageRow::BadDelay, token.GetLogicNo(), token.GetPos(),

@@ -63,19 +63,18 @@ IData::NamedObjectMap& Data::GetNamedObjects() { return m_namedObjects; }
 
 IBasicData* Data::GetObjectMemberValue(const std::string& owner, const std::string& name)
 {
-    const auto entry = m_customObjects.find(owner);
-    if (entry == m_customObjects.end())
+    ICustomObject* object = FindCustomObject(owner, name);
+    if (object == nullptr)
         return nullptr;
-    for (ICustomObject* object : entry->second) {
-        if (object->GetName() == name) {
-            IBasicObject* member = FindBasicMember(object, name);
-            return member == nullptr ? nullptr : member->GetValue();
-        }
-    }
-    return nullptr;
+    IBasicObject* member = FindBasicMember(object, name);
+    return member == nullptr ? nullptr : member->GetValue();
 }
 
-IData::CustomObjectMap& Data::GetCustomObjects() { return m_customObjects; }
+IData::CustomObjectMap& Data::GetCustomObjects()
+{
+    m_customObjectIndexCurrent = false;
+    return m_customObjects;
+}
 
 bool Data::AddCustomObject(const std::string& owner, const std::string& name, IBasicData* value)
 {
@@ -85,16 +84,39 @@ bool Data::AddCustomObject(const std::string& owner, const std::string& name, IB
     members[name] = static_cast<IBasicObject*>(MakeValueObject(name, value->GetType(), value));
     ICustomObject* object = new CustomObject(name, new LanguageField(name), std::move(members));
 
+    IndexCustomObjects();
     std::vector<ICustomObject*>& objects = m_customObjects[owner];
-    for (ICustomObject*& filed : objects) {
-        if (filed->GetName() == name) {
-            delete filed;
-            filed = object;
-            return true;
-        }
+    const auto filed = m_customObjectPositions[owner].emplace(name, objects.size());
+    if (filed.second) {
+        objects.push_back(object);
+    } else {
+        delete objects[filed.first->second];
+        objects[filed.first->second] = object;
     }
-    objects.push_back(object);
     return true;
+}
+
+ICustomObject* Data::FindCustomObject(const std::string& owner, const std::string& name)
+{
+    IndexCustomObjects();
+    const auto positions = m_customObjectPositions.find(owner);
+    if (positions == m_customObjectPositions.end())
+        return nullptr;
+    const auto position = positions->second.find(name);
+    return position == positions->second.end() ? nullptr : m_customObjects.at(owner)[position->second];
+}
+
+void Data::IndexCustomObjects()
+{
+    if (m_customObjectIndexCurrent)
+        return;
+    m_customObjectPositions.clear();
+    for (const auto& [owner, objects] : m_customObjects) {
+        std::unordered_map<std::string, std::size_t>& positions = m_customObjectPositions[owner];
+        for (std::size_t position = 0; position < objects.size(); ++position)
+            positions.emplace(objects[position]->GetName(), position);
+    }
+    m_customObjectIndexCurrent = true;
 }
 
 IData::LogicMap& Data::GetLogics() { return m_logics; }
@@ -208,6 +230,7 @@ void Data::ClearCustomObjects()
             delete object;
     }
     m_customObjects.clear();
+    m_customObjectIndexCurrent = false;
 }
 
 std::string Data::GetConfigValue(const std::string& key) const

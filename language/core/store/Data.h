@@ -182,6 +182,14 @@ private:
 
     NamedObjectMap m_namedObjects;
     CustomObjectMap m_customObjects;
+    // The position of each custom object in its owner's list, by owner and
+    // name (the first of a name), so that the many delay records are found
+    // in constant time. GetCustomObjects hands out the map to change, so it
+    // marks the index stale and the next look-up makes it again.
+    ICustomObject* FindCustomObject(const std::string& owner, const std::string& name);
+    void IndexCustomObjects();
+    std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> m_customObjectPositions;
+    bool m_customObjectIndexCurrent = false;
     FunctionMap m_functions;
     LogicMap m_logics;
     std::map<std::string, std::string> m_configuration;

@@ -327,6 +327,40 @@ TEST(LanguageMakeFile, ADelayCallWhoseStatementWasNotRecordedStaysAsItIs)
     EXPECT_EQ(project.compiled.trees.size(), 4u);
 }
 
+// The rows of a macro's sub-table carry the row of the statement that calls
+// the macro, under numbers of their own: equal delays of two rows each keep
+// their own delayed statement, and none stays a row of its own.
+TEST(LanguageMakeFile, EqualDelaysOfAMacrosSubTableRowsKeepTheirOwnStatements)
+{
+    using namespace project;
+    const std::string value = "sensor.motion==0@" + maker::DelayPhrase(5, "lamp1.on=0");
+    ProjectBuilder builder = maker::Builder("0");
+    // A macro of several values inside a statement jumps into its sub-table.
+    builder
+        .Function(
+            FunctionRow(-2, "-2", "跳转", "111", "void", {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")}))
+        .StateTable("T0", {StateRow(1, 0, 1, 1, 1)})
+        .Statement(1, "sensor.motion==1@M()")
+        .Macros({MacroRow("M", 0, {value, value})});
+    maker::Compiled compiled(builder);
+    Probe probe(compiled);
+    const std::vector<ISyntaxTreeNode*> rows(compiled.trees.begin(), compiled.trees.begin() + 3);
+    probe.DetachDelayedStatements();
+    ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+    EXPECT_EQ(compiled.trees.Get(), rows);
+    const std::vector<ISyntaxTreeNode*> first = DelayProject::Calls(rows[1]);
+    const std::vector<ISyntaxTreeNode*> second = DelayProject::Calls(rows[2]);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_NE(probe.DelayedStatementOf(first[0]), nullptr);
+    ASSERT_NE(probe.DelayedStatementOf(second[0]), nullptr);
+    EXPECT_NE(probe.DelayedStatementOf(first[0]), probe.DelayedStatementOf(second[0]));
+    // Each row's delayed statement carries that row's number.
+    EXPECT_EQ(probe.DelayedStatementOf(first[0])->GetToken()->GetLogicNo(), rows[1]->GetToken()->GetLogicNo());
+    EXPECT_EQ(probe.DelayedStatementOf(second[0])->GetToken()->GetLogicNo(), rows[2]->GetToken()->GetLogicNo());
+    EXPECT_NE(rows[1]->GetToken()->GetLogicNo(), rows[2]->GetToken()->GetLogicNo());
+}
+
 TEST(LanguageMakeFile, DelayFaultsEndTheStepAndRemoveNothing)
 {
     // Every recorded index beyond the statements.

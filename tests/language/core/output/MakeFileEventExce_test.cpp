@@ -380,4 +380,48 @@ TEST(MakeFileEventExce, QuotedTextsReachTheFileAsWritten)
               "1:64:" + lamp + " 2:0:0 3:32:69 2:160:  in , x  2:0:1 4:64:" + notify + " 3:32:68");
 }
 
+// The file the project makes, in its flavour; empty after an error.
+std::vector<unsigned char> FileOf(const project::ProjectBuilder& builder)
+{
+    maker::Compiled compiled(builder);
+    MakeFileEventExce maker(compiled.store.get());
+    std::vector<unsigned char> bytes;
+    testing::internal::CaptureStdout();
+    maker.MakeFile(&compiled.trees, bytes);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ErrorSummary(compiled.Log()), "");
+    return bytes;
+}
+
+// The statements of a macro with several values delay as the same statements
+// written out do, however equal their delays: each Delay call gets its own
+// delayed statement, none is left over as a statement of its own, in either
+// flavour.
+TEST(MakeFileEventExce, StatementsOfAMacroDelayAsTheStatementsWrittenOut)
+{
+    using maker::DelayPhrase;
+    const struct {
+        const char* what;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"equal delays",
+         {"sensor.motion==0@" + DelayPhrase(5, "sensor.motion==1@lamp1.on=0"),
+          "sensor.motion==0@" + DelayPhrase(5, "sensor.motion==1@lamp1.on=0")}},
+        {"equal nested delays",
+         {"sensor.motion==0@" + DelayPhrase(5, "sensor.motion==1@" + DelayPhrase(3, "lamp1.on=1", true)),
+          "sensor.motion==0@" + DelayPhrase(5, "sensor.motion==1@" + DelayPhrase(3, "lamp1.on=1", true))}},
+        {"a delay and a statement", {"sensor.motion==0@" + DelayPhrase(5, "lamp1.on=0"), "sensor.motion==1@Beep()"}},
+    };
+    for (const auto& c : cases) {
+        for (const char* flavour : {"2", "3"}) {
+            SCOPED_TRACE(std::string(c.what) + ", file type " + flavour);
+            project::ProjectBuilder macro = maker::Builder(flavour);
+            macro.Macros({project::MacroRow("M", 0, c.values)}).Statement(1, "M()");
+            const std::vector<unsigned char> written = FileOf(maker::WithStatements(c.values, maker::Builder(flavour)));
+            ASSERT_FALSE(written.empty());
+            EXPECT_EQ(HexText(FileOf(macro)), HexText(written));
+        }
+    }
+}
+
 }  // namespace

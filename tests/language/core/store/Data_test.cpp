@@ -193,6 +193,38 @@ TEST_F(DataTest, CustomObjectsAreFiledByOwnerAndReplacedInPlace)
     EXPECT_EQ(data.GetObjectMemberValue("owner", "a"), nullptr);
 }
 
+// The look-ups by name see what was changed through the map handed out, as
+// the analysis changes it when it drops an owner's objects.
+TEST_F(DataTest, CustomObjectLookUpsFollowTheMapHandedOut)
+{
+    ASSERT_TRUE(data.AddCustomObject("owner", "a", new BasicData("a")));
+    ASSERT_TRUE(data.AddCustomObject("owner", "b", new BasicData("b")));
+    ASSERT_NE(data.GetObjectMemberValue("owner", "b"), nullptr);
+
+    std::vector<ICustomObject*>& objects = data.GetCustomObjects().at("owner");
+    delete objects.front();
+    objects.erase(objects.begin());
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "a"), nullptr);
+    ASSERT_NE(data.GetObjectMemberValue("owner", "b"), nullptr);
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "b")->GetString(), "b");
+
+    // Filed again after the change, in its own place.
+    ASSERT_TRUE(data.AddCustomObject("owner", "a", new BasicData("again")));
+    ASSERT_TRUE(data.AddCustomObject("owner", "b", new BasicData("replaced")));
+    const std::vector<ICustomObject*>& filed = data.GetCustomObjects().at("owner");
+    ASSERT_EQ(filed.size(), 2u);
+    EXPECT_EQ(filed[0]->GetName(), "b");
+    EXPECT_EQ(filed[1]->GetName(), "a");
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "a")->GetString(), "again");
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "b")->GetString(), "replaced");
+
+    const std::vector<ICustomObject*> dropped = filed;
+    data.GetCustomObjects().erase("owner");
+    for (ICustomObject* object : dropped)
+        delete object;
+    EXPECT_EQ(data.GetObjectMemberValue("owner", "b"), nullptr);
+}
+
 TEST(DataLifetime, DeletingAStoreFreesEveryRegisteredObjectOnce)
 {
     int deletions = 0;
