@@ -256,10 +256,8 @@ TEST(MakeFileEventExce, TwoEqualDelayPhrasesKeepBothDelaysInTheFile)
     EXPECT_EQ(parts, (std::vector<std::string>{noCondition, switchOff, "", noCondition, switchOff, ""}));
 }
 
-// The delayed statement's tokens as the event-execution file holds them:
-// the texts of the statement's only action record (a Delay call) that are
-// packed code, decoded.
-std::vector<std::string> DelayedPartsInFile(maker::Compiled& compiled)
+// The file the compiled statements make; empty after an error.
+std::vector<unsigned char> MakeFileOf(maker::Compiled& compiled)
 {
     MakeFileEventExce maker(compiled.store.get());
     std::vector<unsigned char> bytes;
@@ -267,7 +265,15 @@ std::vector<std::string> DelayedPartsInFile(maker::Compiled& compiled)
     maker.MakeFile(&compiled.trees, bytes);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(ErrorSummary(compiled.Log()), "");
-    const media_file::File file = media_file::Read(bytes, false);
+    return bytes;
+}
+
+// The delayed statement's tokens as the event-execution file holds them:
+// the texts of the statement's only action record (a Delay call) that are
+// packed code, decoded.
+std::vector<std::string> DelayedPartsInFile(maker::Compiled& compiled)
+{
+    const media_file::File file = media_file::Read(MakeFileOf(compiled), false);
     const std::vector<unsigned char>& section = file.sections.at(7);
     rapidjson::Document logic;
     EXPECT_FALSE(logic.Parse(std::string(section.begin(), section.end()).c_str()).HasParseError());
@@ -350,12 +356,8 @@ TEST(MakeFileEventExce, QuotedTextsReachTheFileAsWritten)
         notify = std::to_string(compiled.FunctionId("notify", 1));
         label = Id(compiled, "label");
         lamp = Id(compiled, "lamp1.on");
-        MakeFileEventExce maker(compiled.store.get());
-        std::vector<unsigned char> bytes;
-        testing::internal::CaptureStdout();
-        maker.MakeFile(&compiled.trees, bytes);
-        testing::internal::GetCapturedStdout();
-        ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+        const std::vector<unsigned char> bytes = MakeFileOf(compiled);
+        ASSERT_FALSE(bytes.empty());
         const media_file::File file = media_file::Read(bytes, false);
         flavours.push_back(std::string(vmFileType) == "2" ? media_file::EventTablesOfBinary(file)
                                                           : media_file::EventTablesOfJson(file));
@@ -384,13 +386,7 @@ TEST(MakeFileEventExce, QuotedTextsReachTheFileAsWritten)
 std::vector<unsigned char> FileOf(const project::ProjectBuilder& builder)
 {
     maker::Compiled compiled(builder);
-    MakeFileEventExce maker(compiled.store.get());
-    std::vector<unsigned char> bytes;
-    testing::internal::CaptureStdout();
-    maker.MakeFile(&compiled.trees, bytes);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ErrorSummary(compiled.Log()), "");
-    return bytes;
+    return MakeFileOf(compiled);
 }
 
 // The statements of a macro with several values delay as the same statements
