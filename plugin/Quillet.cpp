@@ -3,6 +3,7 @@
 #include <climits>
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "ConfigNames.h"
@@ -18,11 +19,10 @@
 #include "MessageTable.h"
 #include "ScenariosBusinessNode.h"
 #include "UserElementNode.h"
+#include "compiler/DelayCall.h"
 #include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeTranslater.h"
-#include "model/IBasicData.h"
-#include "model/ICustomObject.h"
 #include "model/Logic.h"
 #include "model/SharedConstants.h"
 #include "store/IData.h"
@@ -118,28 +118,13 @@ void Quillet::RegisterGenerators(std::vector<ISemanticGenerator*>& generators)
     });
 }
 
-std::set<std::size_t> Quillet::DelayedStatements() const
-{
-    std::set<std::size_t> delayed;
-    const IData::CustomObjectMap& objects = m_data->GetCustomObjects();
-    const auto recorded = objects.find(DelayCustomMapKey);
-    if (recorded == objects.end())
-        return delayed;
-    for (ICustomObject* object : recorded->second) {
-        const IBasicData* index = m_data->GetObjectMemberValue(DelayCustomMapKey, object->GetName());
-        if (index != nullptr && index->IsValid())
-            delayed.insert(index->GetUInt32());
-    }
-    return delayed;
-}
-
 void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
 {
     if (m_data == nullptr)
         return;
     GuardInternal(Log(), "Quillet::FinishAnalyze", NotInStatement, NotInStatement, [this, &statements] {
         Added added;
-        const std::set<std::size_t> delayed = DelayedStatements();
+        const std::set<std::size_t> delayed = DelayedStatementIndexes(*m_data);
         const std::size_t count = statements.size();
         for (std::size_t index = 0; index < count; ++index) {
             ISyntaxTreeNode* statement = statements[index];

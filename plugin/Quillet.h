@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "SHData.h"
@@ -61,8 +60,6 @@ private:
     // none). False, after message 1101, when the numbers run out.
     bool NewLogicItem(ISyntaxTreeNode* statement);
     void SetLogicNo(ISyntaxTreeNode* statement, int32_t logicNo) const;
-    // The indices of the statements that the delay step recorded.
-    std::set<std::size_t> DelayedStatements() const;
     // The core's log; none without a store.
     ILanguageDebug* Log() const;
 
