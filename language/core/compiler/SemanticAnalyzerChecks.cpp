@@ -1,7 +1,11 @@
 #include "compiler/SemanticAnalyzer.h"
 
+#include <memory>
+
 #include "compiler/IsJumpFunctionCall.h"
 #include "compiler/SyntaxTreeVistor.h"
+#include "compiler/ValueInDescription.h"
+#include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
@@ -24,6 +28,16 @@ bool ReadCellIndex(const IToken* argument, int32_t& index)
         return false;
     }
     return true;
+}
+
+// Whether `word` is the name of a constant (a variable row of objectId -3).
+bool IsNamedConstant(IData* store, const std::string& word)
+{
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    const auto entry = named.find(word);
+    const ILanguageField* field =
+        entry == named.end() || entry->second == nullptr ? nullptr : entry->second->GetField();
+    return field != nullptr && field->GetSecondFlag() != 0;
 }
 
 }  // namespace
@@ -70,29 +84,39 @@ void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
         return;
     IToken* first = arguments[0]->GetToken();
     const std::string function = call->GetToken()->GetLexedText();
+    const std::string& written = first->GetLexedText();
     std::string name = first->GetText();
     GlobalCommonMethod->Unquote(name);
-    const IMidVariable* variable = store->GetVariableByName(name);
+    // A named constant is its value now: that never names the variable.
+    const auto* variable =
+        IsNamedConstant(store, written) ? nullptr : dynamic_cast<const MidVariable*>(store->GetVariableByName(name));
     const StageLog log(store);
     if (variable == nullptr) {
         log.ReportAt(MessageRow::UnknownResetVariable, *first,
-                     "语义分析器：函数{" + function + "}第1个参数变量{" + name + "}不存在！");
+                     "语义分析器：函数{" + function + "}第1个参数{" + written + "}不是变量表中的变量！",
+                     {{"tokenValue", written}});
         return;
     }
     first->SetText(std::to_string(variable->GetId()));
     first->SetKind(TokenConstant);
     arguments[0]->SetDataType(DataTypeUInt16);
 
-    std::string value = arguments[1]->GetToken()->GetText();
-    if (GlobalCommonMethod->IsQuotedString(value))
-        value = value.substr(1, value.size() - 2);
+    // The value is checked as one assigned to the variable: a value name
+    // becomes its number.
+    IToken* second = arguments[1]->GetToken();
+    const bool quoted = GlobalCommonMethod->IsQuotedString(second->GetText());
+    const std::unique_ptr<IToken> value(second->Clone());
+    value->SetText(quoted ? second->GetText().substr(1, second->GetText().size() - 2) : second->GetText());
     bool ok = false;
-    ConvertTextToBasicData(value, variable->GetDataType(), &ok);
-    if (!ok) {
+    ConvertTextToBasicData(value->GetText(), variable->GetDataType(), &ok);
+    if (!ok && !variable->NamesValue(value->GetText())) {
         log.ReportAt(MessageRow::ResetValueMismatch, *first,
-                     "语义分析器：函数{" + function + "}第2个参数的值{" + value + "}与第1个参数对应的变量类型{" +
-                         GetDataTypeName(variable->GetDataType()) + "}不匹配！");
+                     "语义分析器：函数{" + function + "}第2个参数的值{" + value->GetText() +
+                         "}与第1个参数对应的变量类型{" + GetDataTypeName(variable->GetDataType()) + "}不匹配！");
+        return;
     }
+    if (CheckValueInDescription(store, *variable, value.get()))
+        second->SetText(quoted ? "\"" + value->GetText() + "\"" : value->GetText());
 }
 
 void SemanticAnalyzer::CheckGetTableCell(ISyntaxTreeNode* call)
@@ -148,7 +172,7 @@ void SemanticAnalyzer::CheckValueNames(ISyntaxTreeNode* operation)
         if (!named || partner->GetKind() != TokenNamedValue)
             continue;
         const auto* variable = dynamic_cast<const MidVariable*>(store->GetVariableByName(partner->GetText()));
-        if (variable == nullptr || variable->GetField().enumEntries.count(written) == 0)
+        if (variable == nullptr || !variable->NamesValue(written))
             continue;
         const std::string& fullName = variable->GetFullName();
         StageLog(store).ReportAt(MessageRow::AmbiguousVariable, *word,

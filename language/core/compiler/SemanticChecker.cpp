@@ -7,6 +7,7 @@
 #include "compiler/NodeQueries.h"
 #include "compiler/StatementOperandTypes.h"
 #include "compiler/SyntaxTreeVistor.h"
+#include "compiler/ValueInDescription.h"
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
@@ -254,16 +255,13 @@ void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
 void SemanticChecker::CheckValueRange(IToken* value, const IToken* variable)
 {
     const auto* found = dynamic_cast<const MidVariable*>(store->GetVariableByName(variable->GetText()));
-    if (found == nullptr || !IsNumericDataType(found->GetDataType()) || found->GetValueDescription().empty())
+    if (found == nullptr)
         return;
-    if (found->GetField().CheckValue(value))
+    // A word that no analyzer knew and that names none of the variable's
+    // values is unknown (5570), not a value outside the description.
+    if (value->GetKind() == TokenUnknown && !found->NamesValue(value->GetText()))
         return;
-    const std::string& word = value->GetLexedText();
-    const std::string& fullName = found->GetFullName();
-    StageLog(store).ReportAt(MessageRow::ValueOutOfDescription, value->GetLogicNo(), value->GetPos(),
-                             "语义检查：{" + word + "}的值不在变量{" + fullName + "}的值描述范围" +
-                                 found->GetValueDescription() + "内",
-                             {{"variableName", fullName}, {"tokenValue", word}});
+    CheckValueInDescription(store, *found, value);
 }
 
 void SemanticChecker::CheckOperators(const std::vector<ISyntaxTreeNode*>& statements)
@@ -388,16 +386,9 @@ void SemanticChecker::CheckAssignment(ISyntaxTreeNode* node)
         return;
     const ISyntaxTreeNode* target = operands[0];
     const ISyntaxTreeNode* source = operands[1];
-    const StageLog log(store);
-    if (KindOf(target) != TokenNamedValue) {
-        log.ReportAt(MessageRow::AssignToNonVariable, *node->GetToken(),
-                     "语义检查器：赋值运算符左侧为非变量词素{" + LexedTextOf(target) + "}",
-                     {{"tokenValue", LexedTextOf(target)}});
+    if (!CheckAssignmentTarget(target, store) || IsDataTypeAssignable(target->GetDataType(), source->GetDataType()))
         return;
-    }
-    if (IsDataTypeAssignable(target->GetDataType(), source->GetDataType()))
-        return;
-    log.ReportAt(MessageRow::IncompatibleAssignment, *node->GetToken(),
+    StageLog(store).ReportAt(MessageRow::IncompatibleAssignment, *node->GetToken(),
                  "语义检查器：" + GetDataTypeName(target->GetDataType()) + "型数据无法被{" +
                      GetDataTypeName(source->GetDataType()) + "}型数据赋值",
                  {{"tokenValueLeft", LexedTextOf(target)}, {"tokenValueRight", LexedTextOf(source)}});

@@ -30,21 +30,14 @@ bool ConvertsTo(const std::string& text, int32_t type)
 int32_t CheckAssignment(ISyntaxTreeNode* constant, ISyntaxTreeNode* assignment, IData* store)
 {
     ISyntaxTreeNode* target = assignment->GetChildren().front();
-    const std::string& targetName = LexedTextOf(target);
+    if (!CheckAssignmentTarget(target, store))
+        return DataTypeUnknow;
     const IData::NamedObjectMap& namedObjects = store->GetNamedObjects();
     const auto named = namedObjects.find(TextOf(target));
-    if (named == namedObjects.end()) {
-        StageLog(store).ReportAt(MessageRow::UndeclaredVariable, *constant->GetToken(),
-                                 "变量表中未能找到变量{" + targetName + "}！", {{"tokenValue", targetName}});
+    // An undeclared variable was reported when the target was checked.
+    if (named == namedObjects.end())
         return DataTypeUnknow;
-    }
     const ILanguageField* field = named->second->GetField();
-    if (field->GetSecondFlag() == 1) {
-        StageLog(store).ReportAt(MessageRow::AssignToNonVariable, *constant->GetToken(),
-                                 "赋值运算符{" + LexedTextOf(assignment) + "}左侧的{" + targetName + "}不可以为常量！",
-                                 {{"tokenValue", targetName}});
-        return DataTypeUnknow;
-    }
     const int32_t type = field->GetDataType();
     if (!ConvertsTo(TextOf(constant), type)) {
         const std::string& variableName = named->second->GetName();
@@ -91,6 +84,16 @@ int32_t CheckComparison(ISyntaxTreeNode* constant, ISyntaxTreeNode* comparison, 
 }
 
 }  // namespace
+
+bool CheckAssignmentTarget(const ISyntaxTreeNode* target, IData* store)
+{
+    if (KindOf(target) == TokenNamedValue)
+        return true;
+    const std::string& word = LexedTextOf(target);
+    StageLog(store).ReportAt(MessageRow::AssignToNonVariable, *target->GetToken(),
+                             "语义检查器：赋值运算符左侧为非变量词素{" + word + "}", {{"tokenValue", word}});
+    return false;
+}
 
 int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store)
 {

@@ -9,6 +9,10 @@ class ISyntaxTreeNode;
 // meets there: the variable it is assigned to in an action, or the bool
 // variable or function it is compared with in a condition; otherwise its own
 // text's type. Reports, as errors in the store's log, a target that is no
-// variable or a constant, and a constant whose text does not convert to the
-// type it meets. Changes nothing in the tree.
+// variable, and a constant whose text does not convert to the type it meets.
+// Changes nothing in the tree.
 int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store);
+
+// Whether the target of an assignment is a variable; reports one that is not
+// (a constant, a named constant, a call, a text) at the target.
+bool CheckAssignmentTarget(const ISyntaxTreeNode* target, IData* store);

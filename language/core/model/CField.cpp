@@ -1,6 +1,7 @@
 #include "model/CField.h"
 
 #include <optional>
+#include <set>
 #include <regex>
 #include <vector>
 
@@ -149,11 +150,18 @@ void CField::ParseRange()
 
 void CField::ParseEnumeration()
 {
+    std::set<std::string> names;
     for (std::string& entry : GlobalCommonMethod->Split(InnerText(valueDescription), ",", -1)) {
         std::vector<std::string> pieces = GlobalCommonMethod->Split(entry, "=", -1);
         if (pieces.size() != 2)
             continue;
-        enumEntries.emplace(GlobalCommonMethod->TrimCopy(pieces[0]), GlobalCommonMethod->TrimCopy(pieces[1]));
+        std::string name = GlobalCommonMethod->TrimCopy(pieces[0]);
+        if (!names.insert(name).second) {
+            repeatedValueName = name;
+            descriptionKind = BadDescription;
+            return;
+        }
+        enumEntries.emplace(std::move(name), GlobalCommonMethod->TrimCopy(pieces[1]));
     }
 }
 
@@ -197,6 +205,11 @@ bool CField::CheckValue(IToken* token) const
     token->SetText(text);
     token->SetKind(TokenConstant);
     return true;
+}
+
+std::string CField::MalformedDetail() const
+{
+    return repeatedValueName.empty() ? std::string() : "：值名称{" + repeatedValueName + "}出现了两次";
 }
 
 bool CField::IsInRange(const std::string& text) const

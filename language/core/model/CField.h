@@ -38,7 +38,7 @@ public:
     // Classifies the value description and fills the bounds or entries:
     // "[low, high]" (two decimal numbers) is a range, "[name=digits, ...]" an
     // enumeration, empty none, anything else (also a text too long for the
-    // matcher) malformed. Bounds and entries of an earlier call stay.
+    // matcher, or an enumeration that gives one name twice) malformed. Bounds and entries of an earlier call stay.
     void ParseValueDescription();
     // Range: CheckRangeBounds; enumeration: CheckEnumerationValues; else true.
     bool CheckDescriptionTypes() const;
@@ -52,8 +52,13 @@ public:
     // then becomes, its kind set to constant. No description, or a malformed
     // one, takes anything. A failing check leaves the token as it was.
     bool CheckValue(IToken* token) const;
+    // For the message on a malformed description: what is wrong beyond its
+    // form ("：值名称{a}出现了两次"), or empty.
+    std::string MalformedDetail() const;
 
 private:
+    std::string repeatedValueName;  // the first name an enumeration gives twice
+
     void ParseRange();
     void ParseEnumeration();
     bool IsInRange(const std::string& text) const;

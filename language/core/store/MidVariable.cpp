@@ -30,7 +30,9 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     const std::string& description = field.valueDescription;
     if (field.descriptionKind == 3) {
         StageLog(log).Report(MessageRow::MalformedValueDescription,
-                             "变量表中变量{" + fullName + "}的值描述{" + description + "}不符合规范！", keywords);
+                             "变量表中变量{" + fullName + "}的值描述{" + description + "}不符合规范" +
+                                 field.MalformedDetail() + "！",
+                             keywords);
         return false;
     }
     if ((field.descriptionKind == 1 && !field.CheckRangeBounds()) ||

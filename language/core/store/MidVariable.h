@@ -31,6 +31,8 @@ public:
     int32_t GetEventType() const { return eventType; }
     // The type part: data type and parsed value description.
     const CField& GetField() const { return field; }
+    // Whether `word` is a value name of the value description.
+    bool NamesValue(const std::string& word) const { return field.enumEntries.count(word) != 0; }
 
     // Checks the data type, the event type (unless the variable is a
     // constant), the value description and the default value, reporting the

@@ -265,7 +265,8 @@ bool FunctionInstance::Check(ILanguageDebug* log)
         parameter.ParseValueDescription();
         if (parameter.descriptionKind == 3) {
             StageLog(log).Report(MessageRow::MalformedParameterDescription,
-                                 "函数表中函数{" + fullName + "}的参数值描述{" + description + "}不符合规范！",
+                                 "函数表中函数{" + fullName + "}的参数值描述{" + description + "}不符合规范" +
+                                     parameter.MalformedDetail() + "！",
                                  {{"functionName", fullName}, {"valueDescription", description}});
             return false;
         }
