@@ -47,8 +47,7 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         for (const ICFunction* candidate : candidates)
             objectIds.push_back(candidate->GetObjectId());
         const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousFunction,
-                                                     "语句中{" + text + "}存在多个成员函数与之匹配！",
-                                                     "找到多个成员函数与{" + text + "}相匹配");
+                                                     "成员函数");
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);

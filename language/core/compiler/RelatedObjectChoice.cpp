@@ -7,15 +7,19 @@
 namespace Language {
 
 int32_t ChooseRelatedCandidate(Data* store, const IToken* word, const std::vector<int32_t>& objectIds, int messageRow,
-                               const std::string& noRelationText, const std::string& twiceText)
+                               const std::string& kind)
 {
     const StageLog log(store);
-    const ILanguageDebug::KeywordMap keywords = {{"tokenValue", word->GetText()}};
+    const std::string& written = word->GetText();
+    const ILanguageDebug::KeywordMap keywords = {{"tokenValue", written}};
+    const std::string ambiguous = "语句中{" + written + "}存在多个" + kind + "与之匹配";
     const std::vector<std::string>* related = store->GetLogicRelatedObjects(word->GetRowNo());
     if (related == nullptr) {
-        log.ReportAt(messageRow, *word, noRelationText, keywords);
+        log.ReportAt(messageRow, *word, ambiguous + "！", keywords);
         return -1;
     }
+    std::vector<int32_t> chosen;
+    std::string owners;
     for (std::size_t index = 0; index < objectIds.size(); ++index) {
         const ObjectData* object = store->GetObjectById(objectIds[index]);
         if (object == nullptr) {
@@ -28,13 +32,21 @@ int32_t ChooseRelatedCandidate(Data* store, const IToken* word, const std::vecto
                 ++matches;
         }
         if (matches > 1) {
-            log.ReportAt(messageRow, *word, twiceText, keywords);
+            log.ReportAt(messageRow, *word, ambiguous + "！", keywords);
             return -1;
         }
-        if (matches == 1)
-            return static_cast<int32_t>(index);
+        if (matches == 1) {
+            chosen.push_back(static_cast<int32_t>(index));
+            owners += (owners.empty() ? "{" : "、{") + object->objectName + "}";
+        }
     }
-    return -1;
+    // Two related objects that both have the name leave it as open as no
+    // relation at all.
+    if (chosen.size() > 1) {
+        log.ReportAt(messageRow, *word, ambiguous + "：关联对象" + owners + "都有此" + kind + "！", keywords);
+        return -1;
+    }
+    return chosen.empty() ? -1 : chosen.front();
 }
 
 }  // namespace Language

@@ -35,8 +35,8 @@ bool IsNamedConstant(IData* store, const std::string& word)
 {
     const IData::NamedObjectMap& named = store->GetNamedObjects();
     const auto entry = named.find(word);
-    const ILanguageField* field =
-        entry == named.end() || entry->second == nullptr ? nullptr : entry->second->GetField();
+    const ILanguageField* field = entry == named.end() || entry->second == nullptr ? nullptr
+                                                                                   : entry->second->GetField();
     return field != nullptr && field->GetSecondFlag() != 0;
 }
 
@@ -88,8 +88,9 @@ void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
     std::string name = first->GetText();
     GlobalCommonMethod->Unquote(name);
     // A named constant is its value now: that never names the variable.
-    const auto* variable =
-        IsNamedConstant(store, written) ? nullptr : dynamic_cast<const MidVariable*>(store->GetVariableByName(name));
+    const auto* variable = IsNamedConstant(store, written)
+                               ? nullptr
+                               : dynamic_cast<const MidVariable*>(store->GetVariableByName(name));
     const StageLog log(store);
     if (variable == nullptr) {
         log.ReportAt(MessageRow::UnknownResetVariable, *first,

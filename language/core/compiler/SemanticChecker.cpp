@@ -257,9 +257,11 @@ void SemanticChecker::CheckValueRange(IToken* value, const IToken* variable)
     const auto* found = dynamic_cast<const MidVariable*>(store->GetVariableByName(variable->GetText()));
     if (found == nullptr)
         return;
-    // A word that no analyzer knew and that names none of the variable's
-    // values is unknown (5570), not a value outside the description.
-    if (value->GetKind() == TokenUnknown && !found->NamesValue(value->GetText()))
+    // The name of a constant or variable that no analyzer took (one missing
+    // from the configuration) is an unknown word (5570), not a value outside
+    // the description.
+    if (value->GetKind() == TokenUnknown && !found->NamesValue(value->GetText()) &&
+        store->GetNamedObjects().count(value->GetText()) != 0)
         return;
     CheckValueInDescription(store, *found, value);
 }
@@ -389,7 +391,7 @@ void SemanticChecker::CheckAssignment(ISyntaxTreeNode* node)
     if (!CheckAssignmentTarget(target, store) || IsDataTypeAssignable(target->GetDataType(), source->GetDataType()))
         return;
     StageLog(store).ReportAt(MessageRow::IncompatibleAssignment, *node->GetToken(),
-                 "语义检查器：" + GetDataTypeName(target->GetDataType()) + "型数据无法被{" +
-                     GetDataTypeName(source->GetDataType()) + "}型数据赋值",
-                 {{"tokenValueLeft", LexedTextOf(target)}, {"tokenValueRight", LexedTextOf(source)}});
+                             "语义检查器：" + GetDataTypeName(target->GetDataType()) + "型数据无法被{" +
+                                 GetDataTypeName(source->GetDataType()) + "}型数据赋值",
+                             {{"tokenValueLeft", LexedTextOf(target)}, {"tokenValueRight", LexedTextOf(source)}});
 }

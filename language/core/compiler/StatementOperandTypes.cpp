@@ -32,15 +32,11 @@ int32_t CheckAssignment(ISyntaxTreeNode* constant, ISyntaxTreeNode* assignment, 
     ISyntaxTreeNode* target = assignment->GetChildren().front();
     if (!CheckAssignmentTarget(target, store))
         return DataTypeUnknow;
-    const IData::NamedObjectMap& namedObjects = store->GetNamedObjects();
-    const auto named = namedObjects.find(TextOf(target));
-    // An undeclared variable was reported when the target was checked.
-    if (named == namedObjects.end())
-        return DataTypeUnknow;
-    const ILanguageField* field = named->second->GetField();
+    const BasicObject* named = store->GetNamedObjects().at(TextOf(target));
+    const ILanguageField* field = named->GetField();
     const int32_t type = field->GetDataType();
     if (!ConvertsTo(TextOf(constant), type)) {
-        const std::string& variableName = named->second->GetName();
+        const std::string& variableName = named->GetName();
         StageLog(store).ReportAt(MessageRow::IncompatibleAssignment, *constant->GetToken(),
                                  "常量{" + TextOf(constant) + "}不能转换为变量{" + variableName + "}对应的类型{" +
                                      GetDataTypeName(type) + "}",
@@ -87,9 +83,19 @@ int32_t CheckComparison(ISyntaxTreeNode* constant, ISyntaxTreeNode* comparison, 
 
 bool CheckAssignmentTarget(const ISyntaxTreeNode* target, IData* store)
 {
-    if (KindOf(target) == TokenNamedValue)
-        return true;
     const std::string& word = LexedTextOf(target);
+    if (KindOf(target) == TokenNamedValue) {
+        const IData::NamedObjectMap& namedObjects = store->GetNamedObjects();
+        const auto named = namedObjects.find(TextOf(target));
+        if (named == namedObjects.end()) {
+            StageLog(store).ReportAt(MessageRow::UndeclaredVariable, *target->GetToken(),
+                                     "变量表中未能找到变量{" + word + "}！", {{"tokenValue", word}});
+            return false;
+        }
+        const ILanguageField* field = named->second->GetField();
+        if (field != nullptr && field->GetSecondFlag() == 0)
+            return true;
+    }
     StageLog(store).ReportAt(MessageRow::AssignToNonVariable, *target->GetToken(),
                              "语义检查器：赋值运算符左侧为非变量词素{" + word + "}", {{"tokenValue", word}});
     return false;

@@ -13,6 +13,7 @@ class ISyntaxTreeNode;
 // Changes nothing in the tree.
 int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store);
 
-// Whether the target of an assignment is a variable; reports one that is not
-// (a constant, a named constant, a call, a text) at the target.
+// Whether the target of an assignment is a variable of the store; reports at
+// the target a word that is none (a constant, a named constant, a call, a
+// text) or a variable that the store lacks.
 bool CheckAssignmentTarget(const ISyntaxTreeNode* target, IData* store);

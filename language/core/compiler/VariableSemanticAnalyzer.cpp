@@ -28,9 +28,7 @@ bool VariableSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         std::vector<int32_t> objectIds;
         for (const IMidVariable* candidate : candidates)
             objectIds.push_back(candidate->GetObjectId());
-        const std::string ambiguous = "语句中{" + text + "}存在多个变量与之匹配！";
-        const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousVariable, ambiguous,
-                                                     ambiguous);
+        const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousVariable, "变量");
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);

@@ -1,8 +1,8 @@
 #include "model/CField.h"
 
 #include <optional>
-#include <set>
 #include <regex>
+#include <set>
 #include <vector>
 
 #include "RegexLimit.h"

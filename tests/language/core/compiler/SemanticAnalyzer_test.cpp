@@ -344,8 +344,8 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
         {"sensor.motion==1@ResetVar(counter,5)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, 5)", 0, "", 0},
         {"sensor.motion==1@ResetVar(\"counter\",\"7\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, \"7\")", 0, "",
          0},
-        {"sensor.motion==1@ResetVar(nothing,5)", "", 5840, "语义分析器：函数{ResetVar}第1个参数变量{nothing}不存在！",
-         26},
+        {"sensor.motion==1@ResetVar(nothing,5)", "", 5840,
+         "语义分析器：函数{ResetVar}第1个参数{nothing}不是变量表中的变量！", 26},
         {"sensor.motion==1@ResetVar(counter,abc)", "", 5841,
          "语义分析器：函数{ResetVar}第2个参数的值{abc}与第1个参数对应的变量类型{int32}不匹配！", 26},
         {"sensor.motion==1@counter=GetTableCell(grid,1,1)",
@@ -376,6 +376,53 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
         EXPECT_EQ(errors[0].msgCode, c.code) << c.statement;
         EXPECT_EQ(errors[0].text, c.message) << c.statement;
         EXPECT_EQ(errors[0].rowNo, 1) << c.statement;
+        EXPECT_EQ(errors[0].pos, c.pos) << c.statement;
+    }
+}
+
+// The value of ResetVar is checked as one assigned to its variable; the
+// messages name the words written.
+TEST(SemanticAnalyzer, ChecksTheValueOfResetVarAsAnAssignment)
+{
+    using namespace project;
+    const ProjectBuilder builder =
+        semantic::Builder()
+            .Variable(VariableRow(-1, "dial", "17", "uint8").Set("valueDescription", "[0,9]"))
+            .Variable(VariableRow(-1, "phase", "18", "int32").Set("valueDescription", "[low=0,high=2]"));
+    const struct {
+        const char* statement;
+        const char* result;  // rendered afterwards, when no error
+        int code;  // 0: none
+        const char* message;
+        int32_t pos;
+    } cases[] = {
+        {"sensor.motion==1@ResetVar(dial,\"9\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 6, \"9\")", 0, "", 0},
+        {"sensor.motion==1@ResetVar(phase,\"high\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 7, \"2\")", 0, "", 0},
+        {"sensor.motion==1@ResetVar(phase,2)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 7, 2)", 0, "", 0},
+        {"sensor.motion==1@ResetVar(dial,\"10\")", "", 5411, "语义检查：{\"10\"}的值不在变量{dial}的值描述范围[0,9]内",
+         31},
+        {"sensor.motion==1@ResetVar(phase,3)", "", 5411, "语义检查：{3}的值不在变量{phase}的值描述范围[low=0,high=2]内",
+         32},
+        {"sensor.motion==1@ResetVar(phase,\"mid\")", "", 5841,
+         "语义分析器：函数{ResetVar}第2个参数的值{mid}与第1个参数对应的变量类型{int32}不匹配！", 26},
+        {"sensor.motion==1@ResetVar(dial,\"300\")", "", 5841,
+         "语义分析器：函数{ResetVar}第2个参数的值{300}与第1个参数对应的变量类型{uint8}不匹配！", 26},
+        {"sensor.motion==1@ResetVar(MAX,\"1\")", "", 5840,
+         "语义分析器：函数{ResetVar}第1个参数{MAX}不是变量表中的变量！", 26},
+    };
+    for (const auto& c : cases) {
+        Analysis analysis({{"SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"}}, builder);
+        analysis.Add(c.statement, 1);
+        analysis.Run();
+        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+        if (c.code == 0) {
+            EXPECT_TRUE(errors.empty()) << c.statement;
+            EXPECT_EQ(analysis.Rendered()[0], c.result);
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.statement;
+        EXPECT_EQ(errors[0].msgCode, c.code) << c.statement;
+        EXPECT_EQ(errors[0].text, c.message) << c.statement;
         EXPECT_EQ(errors[0].pos, c.pos) << c.statement;
     }
 }

@@ -67,6 +67,10 @@ TEST(SemanticChecker, ReportsTheFirstFaultOfAStatement)
           {{"tokenValue", "5"}, {"variableName", "x"}},
           1,
           10}},
+        // The name of a constant that no analyzer took is unknown, not out of
+        // a description.
+        {"x==LIMIT@counter=1",
+         {5570, "语义检查器：不完整的业务处理，使得当前业务“LIMIT”无法被处理", {{"tokenValue", "LIMIT"}}, 1, 3}},
         {"mode==gone@counter=1",
          {5411,
           "语义检查：{gone}的值不在变量{mode}的值描述范围[home=0,away=1]内",
@@ -102,8 +106,15 @@ TEST(SemanticChecker, ReportsTheFirstFaultOfAStatement)
         // Operators of condition and result.
         {"flag==1;counter==1@counter=1", {10000, "语义检查器：未知错误，出现了非法的运算符{;}", {}, 1, 7}},
         {"flag==1@counter>1", {5383, "语义检查器：运算符{>}不应出现在结果中", {{"tokenValue", ">"}}, 1, 15}},
+        // Anything but a variable on the left of "=", reported at that word.
         {"flag==1@\"abc\"=counter",
-         {5503, "语义检查器：赋值运算符左侧为非变量词素{\"abc\"}", {{"tokenValue", "\"abc\""}}, 1, 13}},
+         {5503, "语义检查器：赋值运算符左侧为非变量词素{\"abc\"}", {{"tokenValue", "\"abc\""}}, 1, 8}},
+        {"flag==1@\"abc\"=1",
+         {5503, "语义检查器：赋值运算符左侧为非变量词素{\"abc\"}", {{"tokenValue", "\"abc\""}}, 1, 8}},
+        {"flag==1@1=counter", {5503, "语义检查器：赋值运算符左侧为非变量词素{1}", {{"tokenValue", "1"}}, 1, 8}},
+        {"flag==1@ping()=1", {5503, "语义检查器：赋值运算符左侧为非变量词素{ping}", {{"tokenValue", "ping"}}, 1, 8}},
+        {"flag==1@ready()=flag",
+         {5503, "语义检查器：赋值运算符左侧为非变量词素{ready}", {{"tokenValue", "ready"}}, 1, 8}},
         {"flag==1@flag=counter",
          {5504,
           "语义检查器：bool型数据无法被{int32}型数据赋值",

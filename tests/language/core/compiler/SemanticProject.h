@@ -57,6 +57,7 @@ inline project::ProjectBuilder Builder()
         .Relate(2, {"lamp2"})
         .Relate(4, {"lamp1", "lamp1"})
         .Relate(5, {"sensor"})
+        .Relate(6, {"lamp2", "sensor", "lamp1"})
         .Group("appParameterDataLc", Json::EmptyObject().Set("name", "x"));
     return builder;
 }

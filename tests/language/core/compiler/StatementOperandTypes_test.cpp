@@ -85,7 +85,7 @@ TEST(StatementOperandTypes, TypesAConstantByWhatItMeets)
         {"assigned to a constant",
          [] { return Assign(tree::Var("K"), Typed(Const("5"), 4)); },
          0,
-         {5503, "赋值运算符{=}左侧的{K}不可以为常量！", {{"tokenValue", "K"}}, 1, 0}},
+         {5503, "语义检查器：赋值运算符左侧为非变量词素{K}", {{"tokenValue", "K"}}, 1, 0}},
         {"bool compared with 2",
          [] {
              ISyntaxTreeNode* c = Typed(Const("2"), 4);

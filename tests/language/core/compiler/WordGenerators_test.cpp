@@ -43,7 +43,9 @@ void RunWordCases(const std::vector<WordCase>& cases)
 }
 
 // Statement 1 is related to lamp1 and the sensor, 2 to lamp2, 3 to nothing,
-// 4 to lamp1 (listed twice, which the store files once), 5 to the sensor; both lamps have "dim", "on" and "level".
+// 4 to lamp1 (listed twice, which the store files once), 5 to the sensor, 6
+// to both lamps (lamp2 first) and the sensor; both lamps have "dim", "on" and
+// "level".
 TEST(FunctionSemanticAnalyzer, GivesShortCallsTheirFullName)
 {
     RunWordCases<Language::FunctionSemanticAnalyzer>({
@@ -53,6 +55,8 @@ TEST(FunctionSemanticAnalyzer, GivesShortCallsTheirFullName)
         {"notify(\"hi\")", 3, true, "notify(\"hi\")", 0, ""},
         {"dim(3)", 3, false, "dim(3)", 5421, "语句中{dim(3)}存在多个成员函数与之匹配！"},
         {"dim(3)", 5, false, "dim(3)", 0, ""},
+        {"dim(3)", 6, false, "dim(3)", 5421,
+         "语句中{dim(3)}存在多个成员函数与之匹配：关联对象{lamp1}、{lamp2}都有此成员函数！"},
         {"dim(3", 1, false, "dim(3", 0, ""},
         {"dim", 1, false, "dim", 0, ""},
         {"unknown(1)", 1, false, "unknown(1)", 0, ""},
@@ -79,6 +83,8 @@ TEST(VariableSemanticAnalyzer, GivesShortNamesTheirVariable)
         {"level", 3, false, "level", 5410, "语句中{level}存在多个变量与之匹配！"},
         {"level", 4, true, "lamp1.level", 0, ""},
         {"level", 5, false, "level", 0, ""},
+        {"level", 6, false, "level", 5410, "语句中{level}存在多个变量与之匹配：关联对象{lamp1}、{lamp2}都有此变量！"},
+        {"motion", 6, true, "sensor.motion", 0, ""},
         {"level()", 1, false, "level()", 0, ""},
         {"(level", 1, false, "(level", 0, ""},
         {"brightness", 1, false, "brightness", 0, ""},

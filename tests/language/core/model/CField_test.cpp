@@ -20,13 +20,10 @@ CField Field(int32_t type, const std::string& description)
     return field;
 }
 
-// "[a=1,a=1,...,a=1]" of at least the given length.
+// "[a=1,bb...b=1]" of at least the given length.
 std::string LongEnumeration(std::size_t length)
 {
-    std::string text = "[a=1";
-    while (text.size() + 1 < length)
-        text += ",a=1";
-    return text + "]";
+    return "[a=1," + std::string(length < 8 ? 1 : length - 7, 'b') + "=1]";
 }
 
 struct ParseCase {
@@ -45,7 +42,11 @@ TEST(CFieldDescription, ClassifiesRangesEnumerationsAndMalformedTexts)
         {"[ -5 , 2.5 ]", 1, "-5", "2.5", {}},
         {"[+3,4000000000]", 1, "+3", "4000000000", {}},
         {"[a = 1 , b = 2]", 2, "", "", {{"a", "1"}, {"b", "2"}}},
-        {"[a=1,a=2]", 2, "", "", {{"a", "1"}}},
+        // One name given twice is malformed, whatever the blanks; two names
+        // of one number are not.
+        {"[a=1,a=2]", 3, "", "", {{"a", "1"}}},
+        {"[a=1,b=2, a =1]", 3, "", "", {{"a", "1"}, {"b", "2"}}},
+        {"[a=1,b=1]", 2, "", "", {{"a", "1"}, {"b", "1"}}},
         {"[关=0,开 启=1]", 2, "", "", {{"关", "0"}, {"开 启", "1"}}},
         // A name may hold brackets; a GBK character whose second byte is "]" is no bracket.
         {"[x]=1]", 2, "", "", {{"x]", "1"}}},
@@ -62,7 +63,7 @@ TEST(CFieldDescription, ClassifiesRangesEnumerationsAndMalformedTexts)
         {"[a=1,b]", 3, "", "", {}},
         {"［0,1］", 3, "", "", {}},
         // Near the matcher's length limit a description still parses.
-        {LongEnumeration(2000), 2, "", "", {{"a", "1"}}},
+        {LongEnumeration(2000), 2, "", "", {{"a", "1"}, {std::string(1993, 'b'), "1"}}},
         {"[0," + std::string(1900, '9') + "]", 1, "0", std::string(1900, '9'), {}},
         // Beyond it the description is invalid, and matching it never crashes.
         {LongEnumeration(100000), 3, "", "", {}},
@@ -86,10 +87,22 @@ TEST(CFieldDescription, ParsingAgainKeepsWhatAnEarlierParseFilledIn)
     field.ParseValueDescription();
     EXPECT_EQ(field.enumEntries, (Entries{{"a", "1"}, {"b", "2"}}));
 
+    // The names of an earlier parse are not given twice.
+    field.ParseValueDescription();
+    EXPECT_EQ(field.descriptionKind, 2);
+    EXPECT_EQ(field.MalformedDetail(), "");
+
     field.valueDescription = "[1,2,3]";
     field.ParseValueDescription();
     EXPECT_EQ(field.descriptionKind, 3);
     EXPECT_EQ(field.enumEntries.size(), 2u);
+}
+
+TEST(CFieldDescription, AMalformedDescriptionNamesTheNameGivenTwice)
+{
+    EXPECT_EQ(Field(DataTypeInt32, "[x=1,y=2,y=3,x=4]").MalformedDetail(), "：值名称{y}出现了两次");
+    EXPECT_EQ(Field(DataTypeInt32, "[1,2,3]").MalformedDetail(), "");
+    EXPECT_EQ(Field(DataTypeInt32, "[x=1,y=1]").MalformedDetail(), "");
 }
 
 struct TypeCheckCase {
