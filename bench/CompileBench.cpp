@@ -228,13 +228,15 @@ std::string MedianText(const std::vector<double>& values, const char* format, do
     return text;
 }
 
-// The medians of `runs` compiles of the project, each in a child process of
-// its own (`compile_bench --once compile FILE`, so that its peak memory is its
-// own), with luac compiling `lua` in turn when it is given.
+// What the runs of one project measured, and whether each made a file.
 struct TableRow {
     std::vector<double> compile, luac, memory;
     bool madeFile = true;
 };
+
+// `runs` compiles of the project, each in a child process of its own
+// (`compile_bench --once compile FILE`, so that its peak memory is its own),
+// with luac compiling `lua` in turn when it is given.
 
 TableRow CompileInTurns(const std::string& text, const std::string& path, int runs, const std::string* lua)
 {
@@ -255,8 +257,10 @@ TableRow CompileInTurns(const std::string& text, const std::string& path, int ru
     return row;
 }
 
-// Prints the side-by-side table in Markdown, then the table of the
-// value-name projects.
+// Prints the table of the value-name projects, then the side-by-side table,
+// in Markdown. The value-name projects go first: a child's peak memory counts
+// from what its parent held when it started it, and the parent keeps every
+// project text of the side-by-side table.
 int PrintTable(int runs)
 {
     const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
@@ -265,6 +269,16 @@ int PrintTable(int runs)
     const bool haveLuac = RunLuac(luaFiles.Of(1000));
     if (!haveLuac)
         std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
+    std::printf("| variables | value names | compile | peak memory | file |\n|---|---|---|---|---|\n");
+    for (int variables : {800, 1600}) {
+        const TableRow row = CompileInTurns(GenerateValueNameProject(variables),
+                                            directory + "/value-names-" + std::to_string(variables) + ".json", runs,
+                                            nullptr);
+        std::printf("| %d | %d | %.3f s | %.1f MB | %s |\n", variables, variables * ValueNamesPerVariable,
+                    Median(row.compile), Median(row.memory), row.madeFile ? "made" : "none");
+        std::fflush(stdout);
+    }
+    std::printf("\n");
     std::printf("| statements | pairs | delays | compile | luac | ratio | peak memory | x text | file |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
@@ -283,15 +297,6 @@ int PrintTable(int runs)
                         row.madeFile ? "made" : "none");
             std::fflush(stdout);
         }
-    }
-    std::printf("\n| variables | value names | compile | peak memory | file |\n|---|---|---|---|---|\n");
-    for (int variables : {800, 1600}) {
-        const TableRow row = CompileInTurns(GenerateValueNameProject(variables),
-                                            directory + "/value-names-" + std::to_string(variables) + ".json", runs,
-                                            nullptr);
-        std::printf("| %d | %d | %.3f s | %.1f MB | %s |\n", variables, variables * ValueNamesPerVariable,
-                    Median(row.compile), Median(row.memory), row.madeFile ? "made" : "none");
-        std::fflush(stdout);
     }
     ::rmdir(directory.c_str());
     return 0;

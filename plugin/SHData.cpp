@@ -133,7 +133,8 @@ void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<
             row.FromJson(element);
             ReportRefusedValues(table, row, NameOf(row));
             if (HasBlankAtAnEnd(NameOf(row)))
-                ReportTable(table, std::string("：") + RowsOf(table)->rowLabel + "<" + NameOf(row) + ">的名称首尾有空白");
+                ReportTable(table,
+                            std::string("：") + RowsOf(table)->rowLabel + "<" + NameOf(row) + ">的名称首尾有空白");
             else
                 into.items.push_back(std::move(row));
         }

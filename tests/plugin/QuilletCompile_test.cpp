@@ -341,7 +341,8 @@ TEST(QuilletCompile, UserElementsThatDelayThemselvesAreRefusedAtOnce)
 // on every road to the comparison or assignment.
 TEST(QuilletCompile, AWordThatAPhraseRewritesAndAValueNameMeetsIsRefused)
 {
-    const Json elements = Json::List({Element(1, "打开", "关闭"), Element(2, "开帘", "窗帘=打开"), Element(3, "帘", "窗帘")});
+    const Json elements = Json::List(
+        {Element(1, "打开", "关闭"), Element(2, "开帘", "窗帘=打开"), Element(3, "帘", "窗帘")});
     const struct {
         const char* what;
         std::string languageType;
@@ -408,8 +409,8 @@ TEST(QuilletCompile, AWordThatMeetsNoSuchValueNameIsRewritten)
 // ends with that message.
 TEST(QuilletCompile, ANameWithABlankAtAnEndIsRefused)
 {
-    CompiledProject compiled(Replaced(LightsProject().Statement(1, "人体感应==1@卧室灯亮").Text(),
-                                      R"("name":"卧室灯")", R"("name":"客厅灯1 ")"));
+    CompiledProject compiled(Replaced(LightsProject().Statement(1, "人体感应==1@卧室灯亮").Text(), R"("name":"卧室灯")",
+                                      R"("name":"客厅灯1 ")"));
     EXPECT_EQ(compiled.Errors(), "2005 表<appVariable>数据错误：变量<客厅灯1 >的名称首尾有空白\n");
 }
 

@@ -131,9 +131,9 @@ TEST_F(SHDataTest, EveryRowThatIsNoObjectIsReportedWithItsPlace)
 TEST_F(SHDataTest, EveryNameWithABlankAtAnEndIsReportedAndLeftOut)
 {
     Tables(Json::EmptyObject()
-               .Set("appVariable", Json::List({AppVariableRow("客厅灯1", 1), AppVariableRow("客厅灯1 ", 2),
-                                               AppVariableRow(" 门灯", 2), AppVariableRow(R"(\t壁灯)", 2),
-                                               AppVariableRow("客 厅灯2", 1)}))
+               .Set("appVariable",
+                    Json::List({AppVariableRow("客厅灯1", 1), AppVariableRow("客厅灯1 ", 2), AppVariableRow(" 门灯", 2),
+                                AppVariableRow(R"(\t壁灯)", 2), AppVariableRow("客 厅灯2", 1)}))
                .Set("languageElementConfig", Json::List({ElementRow(1, "春节"), ElementRow(2, "国庆\u3000")}))
                .Set("regionConfig", Json::List({RegionRow(1, "客厅", 0), RegionRow(2, "卧室 ", 0)}))
                .Set("scenePageConfig", Json::List({ScenePageRow(1, R"(会客\r\n)"), ScenePageRow(2, "影院")}))
