@@ -23,12 +23,18 @@
 //                                              wall time, the ratio to luac and
 //                                              the peak memory of the whole
 //                                              process, also as a multiple of
-//                                              the project text
+//                                              the project text; then the
+//                                              value-name project of 800 and
+//                                              1,600 variables, compiled
+//                                              the same way
 //   compile_bench --write N PAIRS FILE         writes the project of N statements
 //                                              over PAIRS pairs of objects (UTF-8)
 //   compile_bench --write-delayed N PAIRS FILE the same with a delay in each
 //                                              statement
 //   compile_bench --write-lua N PAIRS FILE     writes the matching Lua chunk
+//   compile_bench --write-value-names V FILE   writes the value-name project of
+//                                              V variables (see
+//                                              GenerateValueNameProject)
 //   compile_bench --once compile|none FILE     reads FILE, then compiles it or does
 //                                              nothing more, for measuring peak
 //                                              memory with /usr/bin/time -v
@@ -222,17 +228,57 @@ std::string MedianText(const std::vector<double>& values, const char* format, do
     return text;
 }
 
-// Prints the side-by-side table in Markdown. Each compile runs as
-// `compile_bench --once compile FILE` so that its peak memory is its own.
+// What the runs of one project measured, and whether each made a file.
+struct TableRow {
+    std::vector<double> compile, luac, memory;
+    bool madeFile = true;
+};
+
+// `runs` compiles of the project, each in a child process of its own
+// (`compile_bench --once compile FILE`, so that its peak memory is its own),
+// with luac compiling `lua` in turn when it is given.
+
+TableRow CompileInTurns(const std::string& text, const std::string& path, int runs, const std::string* lua)
+{
+    WriteText(text, path.c_str());
+    TableRow row;
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun once = RunChild({"/proc/self/exe", "--once", "compile", path});
+        row.madeFile = row.madeFile && once.succeeded;
+        row.compile.push_back(once.seconds);
+        row.memory.push_back(once.peakMegabytes);
+        if (lua != nullptr) {
+            const ChildRun luacRun = RunChild({Luac, "-o", "/dev/null", *lua});
+            if (luacRun.succeeded)
+                row.luac.push_back(luacRun.seconds);
+        }
+    }
+    std::remove(path.c_str());
+    return row;
+}
+
+// Prints the table of the value-name projects, then the side-by-side table,
+// in Markdown. The value-name projects go first: a child's peak memory counts
+// from what its parent held when it started it, and the parent keeps every
+// project text of the side-by-side table.
 int PrintTable(int runs)
 {
-    const std::string self = "/proc/self/exe";
     const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
     if (::mkdir(directory.c_str(), 0700) != 0)
         return 1;
     const bool haveLuac = RunLuac(luaFiles.Of(1000));
     if (!haveLuac)
         std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
+    std::printf("| variables | value names | compile | peak memory | file |\n|---|---|---|---|---|\n");
+    for (int variables : {800, 1600}) {
+        const TableRow row = CompileInTurns(GenerateValueNameProject(variables),
+                                            directory + "/value-names-" + std::to_string(variables) + ".json", runs,
+                                            nullptr);
+        std::printf("| %d | %d | %.3f s | %.1f MB | %s |\n", variables, variables * ValueNamesPerVariable,
+                    Median(row.compile), Median(row.memory), row.madeFile ? "made" : "none");
+        std::fflush(stdout);
+    }
+    std::printf("\n");
     std::printf("| statements | pairs | delays | compile | luac | ratio | peak memory | x text | file |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
@@ -242,26 +288,13 @@ int PrintTable(int runs)
             const std::string& text = ProjectText(statements, pairs, delays);
             const std::string path = directory + "/" + std::to_string(statements) + "-" + std::to_string(pairs) +
                                      (delays ? "-delayed" : "") + ".json";
-            WriteText(text, path.c_str());
-            std::vector<double> compile, luac, memory;
-            bool madeFile = true;
-            for (int run = 0; run < runs; ++run) {
-                const ChildRun once = RunChild({self, "--once", "compile", path});
-                madeFile = madeFile && once.succeeded;
-                compile.push_back(once.seconds);
-                memory.push_back(once.peakMegabytes);
-                if (haveLuac) {
-                    const ChildRun luacRun = RunChild({Luac, "-o", "/dev/null", lua});
-                    if (luacRun.succeeded)
-                        luac.push_back(luacRun.seconds);
-                }
-            }
-            std::remove(path.c_str());
+            const TableRow row = CompileInTurns(text, path, runs, haveLuac ? &lua : nullptr);
             const double textMegabytes = static_cast<double>(text.size()) / (1024.0 * 1024.0);
-            const std::string ratio = luac.empty() ? "-" : MedianText(compile, "%.1f", Median(luac));
+            const std::string ratio = row.luac.empty() ? "-" : MedianText(row.compile, "%.1f", Median(row.luac));
             std::printf("| %d | %d | %s | %.3f s | %s | %s | %.1f MB | %.1f | %s |\n", statements, pairs,
-                        delays ? "yes" : "no", Median(compile), MedianText(luac, "%.3f s").c_str(), ratio.c_str(),
-                        Median(memory), Median(memory) / textMegabytes, madeFile ? "made" : "none");
+                        delays ? "yes" : "no", Median(row.compile), MedianText(row.luac, "%.3f s").c_str(),
+                        ratio.c_str(), Median(row.memory), Median(row.memory) / textMegabytes,
+                        row.madeFile ? "made" : "none");
             std::fflush(stdout);
         }
     }
@@ -280,6 +313,8 @@ int main(int argc, char** argv)
         return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3]), true), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)
         return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--write-value-names") == 0)
+        return WriteText(GenerateValueNameProject(std::atoi(argv[2])), argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return RunOnce(argv[2], argv[3]);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "--table") == 0)

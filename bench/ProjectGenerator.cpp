@@ -1,6 +1,7 @@
 #include "ProjectGenerator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -35,6 +36,13 @@ const char* const DelayFunctions =
 // The action a delayed project adds to each statement: the light of its pair
 // switched off a minute later, unless its sensor still sees motion.
 const char* const DelayedAction = u8R"(;延时1分后(1,\"sensor#.motion==0@light#.switch=0\"))";
+
+// The value-name project's curtain in its region, and the end of its user
+// element: the element's name, the statement's word, goes before it.
+const char* const ValueNameDevices =
+    u8R"("appVariable":[{"deviceConfigure":3,"loadDeviceType":100,"name":"窗帘","regionNo":1,"deviceFunctionCode":1}],)"
+    u8R"("regionConfig":[{"Ordinal":1,"Name":"客厅","ParentRegionNo":0}],)";
+const char* const ValueNameElementEnd = u8R"(","Type":"","Description":"窗帘=打开"}]},"systemParameterDataLc":{)";
 
 // The statement forms, cycled through, and their Lua counterparts; "#" stands
 // for the number of the light and sensor pair. Text outside the ASCII range
@@ -142,6 +150,45 @@ std::string GenerateProject(int statements, int pairs, bool delays)
         out += DelayAnalyzer;
     out += ConfigurationEnd;
     out += "}}}";
+    return out;
+}
+
+std::string GenerateValueNameProject(int variables)
+{
+    constexpr int Statements = 40;
+    std::string word = u8"窗帘";
+    for (int n = 0; n < 2000; ++n)
+        word += u8"开";
+    std::string commonStart;
+    for (int n = 0; n < 24; ++n)
+        commonStart += u8"开";
+    // The character that ends each name of a variable.
+    const char* const LastCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabc";
+    static_assert(ValueNamesPerVariable == 29, "one last character per name");
+    std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
+    int key = 0;
+    AddVariable(out, -1, u8"门磁", "bool", "", "0", key);
+    AddVariable(out, -1, u8"窗帘", "uint8", u8"[打开=1,关闭=0]", "0", key);
+    for (int v = 0; v < variables; ++v) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%05d", v);
+        std::string description = "[";
+        for (int n = 0; n < ValueNamesPerVariable; ++n) {
+            description += (n == 0 ? "" : ",") + commonStart + number + LastCharacters[n] + "=" + std::to_string(n);
+        }
+        description += "]";
+        AddVariable(out, -1, u8"值" + std::string(number), "uint8", description.c_str(), "0", key);
+    }
+    out += R"(],"functionList":[],"logicList":[)";
+    for (int n = 0; n < Statements; ++n)
+        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" + u8"门磁==1@" +
+               word + R"("})";
+    out += R"(],"parameterData":{"appParameterDataLc":{)";
+    out += ValueNameDevices;
+    out += R"("userElementConfig":[{"Ordinal":1,"Name":")" + word + ValueNameElementEnd;
+    out += Configuration;
+    out += R"("},{"name":"LibSemanticAnalyzer","description":"Quillet.dll"},)"
+           R"({"name":"LanguageType","description":"0"}]}}})";
     return out;
 }
 

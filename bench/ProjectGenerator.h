@@ -13,6 +13,15 @@
 // 65,535 statements, which the file can number) and compiles without messages.
 std::string GenerateProject(int statements, int pairs, bool delays = false);
 
+// A project (UTF-8 JSON) that loads the plug-in, with `variables` variables
+// described by 29 value names each, names of 30 characters that begin with 24
+// 开 and share their first 29 within a variable, and 40 statements
+// 门磁==1@窗帘开…开 whose word (2,000 开) begins no name: a user element of
+// that name switches the curtain. The word is searched for value names before
+// it is found to be the user element. It compiles without messages.
+std::string GenerateValueNameProject(int variables);
+inline constexpr int ValueNamesPerVariable = 29;
+
 // A Lua chunk of `statements` statements that match those of the project one
 // for one (each a condition of two or three comparisons and one or two
 // assignments or calls, over tables named like the project's objects), in

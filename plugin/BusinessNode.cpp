@@ -47,8 +47,37 @@ bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rew
     IToken& token = *node->GetToken();
     bool rewritten = false;
     GuardInternal(m_data != nullptr ? m_data->GetLanguageDebug() : nullptr, operation, token.GetRowNo(), token.GetPos(),
-                  [&] { rewritten = rewrite(*node, token); });
+                  [&] {
+                      const std::string word = token.GetText();
+                      rewritten = rewrite(*node, token);
+                      if (rewritten && MeetsAsValueName(*node, word)) {
+                          token.SetText(word);
+                          rewritten = false;
+                      }
+                  });
     return rewritten;
+}
+
+bool BusinessNode::MeetsAsValueName(const ISyntaxTreeNode& node, const std::string& word) const
+{
+    ISyntaxTreeNode* operation = node.GetParent();
+    if (operation == nullptr || !(operation->IsComparison() || operation->IsAssignment()))
+        return false;
+    const std::vector<ISyntaxTreeNode*>& operands = operation->GetChildren();
+    if (operands.size() != 2)
+        return false;
+    const ISyntaxTreeNode* partner = operands[operands[0] == &node ? 1 : 0];
+    if (partner == &node || partner->GetToken() == nullptr)
+        return false;
+    const std::string variable = m_shData->VariableWithValueName(partner->GetToken()->GetText(), word);
+    if (variable.empty())
+        return false;
+    if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr) {
+        const IToken& token = *node.GetToken();
+        ReportAmbiguousValueName(*m_data->GetLanguageDebug(), token.GetRowNo(), token.GetPos(), word, variable,
+                                 token.GetText());
+    }
+    return true;
 }
 
 void BusinessNode::Report(const IToken& token, int32_t code, const std::string& text,

@@ -54,8 +54,11 @@ protected:
     using Rewrite = std::function<bool(ISyntaxTreeNode& node, IToken& token)>;
 
     // The frame of every recogniser: declines a null node and a constant
-    // word, else runs the rewrite. Whatever the rewrite throws ends as the
-    // core's internal error naming `operation`, and the word is declined.
+    // word, else runs the rewrite. A word rewritten that is also a value
+    // name of the variable it is compared with or assigned to could mean
+    // either: it is reported (5410) and declined, its text as written.
+    // Whatever the rewrite throws ends as the core's internal error naming
+    // `operation`, and the word is declined.
     bool Offer(ISyntaxTreeNode* node, const char* operation, const Rewrite& rewrite) const;
     // An error about the token's word, at its row and position.
     void Report(const IToken& token, int32_t code, const std::string& text,
@@ -82,6 +85,11 @@ protected:
     // more lights than a positive LightMax with message 2000.
     bool WriteLights(IToken& token, const Lights& lights, const std::string& value, const char* joiner,
                      bool limited) const;
+
+    // Whether the node is an operand of a comparison or an assignment whose
+    // other operand is a variable with `word` among its value names; reports
+    // message 5410 when it is, naming the token's new text.
+    bool MeetsAsValueName(const ISyntaxTreeNode& node, const std::string& word) const;
 
     std::wstring Wide(const std::string& text) const;
     std::string Narrow(const std::wstring& text) const;

@@ -10,7 +10,7 @@
 #include "RegionNode.h"
 
 // The plug-in's configuration and vocabulary as the analyser and the
-// recognisers read it: the maps directly, the look-ups through the three
+// recognisers read it: the maps directly, the look-ups through the four
 // operations. Filled once when it is made, only read afterwards.
 class ISHData {
 public:
@@ -42,6 +42,10 @@ public:
     // The value names of the core's variables, each once, in the order
     // first met.
     virtual std::vector<std::string> GetValueNames() const = 0;
+    // The full name of the variable that `operand` names (by its full name,
+    // else any variable of that short name) among whose value names `word`
+    // is; empty when there is none.
+    virtual std::string VariableWithValueName(const std::string& operand, const std::string& word) const = 0;
 
     virtual ~ISHData() = default;
 };

@@ -51,6 +51,16 @@ void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const st
     log.ReportWithCode(code, row, pos, text, GetMessageText(code), keywords, level);
 }
 
+void ReportAmbiguousValueName(ILanguageDebug& log, int row, int pos, const std::string& word,
+                              const std::string& variable, const std::string& rewritten)
+{
+    log.ReportAtWithKeywords(MessageRow::AmbiguousVariable, row, pos,
+                             "{" + word + "}既是变量{" + variable + "}的值描述中的值名称，又被插件改写为{" + rewritten +
+                                 "}，无法确定其含义！",
+                             {{MessageKeywords::TokenValue, word}, {MessageKeywords::VariableName, variable}},
+                             ErrorLevel);
+}
+
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos)
 {
     log.ReportAt(MessageRow::InternalError, row, pos, InternalErrorMessage(operation), ErrorLevel);

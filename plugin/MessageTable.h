@@ -49,6 +49,7 @@ inline constexpr const char* LanguageElementOrdinal = "languageElementOridinal";
 inline constexpr const char* SceneName = "sceneName";
 inline constexpr const char* SceneOrdinal = "sceneOridinal";
 inline constexpr const char* TokenValue = "tokenValue";
+inline constexpr const char* VariableName = "variableName";
 }  // namespace MessageKeywords
 
 // The description of the code; empty when no row has it.
@@ -72,6 +73,11 @@ inline ILanguageDebug::KeywordMap::value_type TokenValueKeyword(const std::strin
 // for every other code).
 void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const std::string& text,
                    const ILanguageDebug::KeywordMap& keywords);
+
+// The core's message 5410 about a word that the plug-in would rewrite to
+// `rewritten` but that is also a value name of `variable`, which it meets.
+void ReportAmbiguousValueName(ILanguageDebug& log, int row, int pos, const std::string& word,
+                              const std::string& variable, const std::string& rewritten);
 
 // A failure of the plug-in's own code inside `operation`, which ends there:
 // the core's internal error (10000), so that nothing is thrown at the core.

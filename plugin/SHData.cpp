@@ -132,10 +132,24 @@ void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<
             Row row;
             row.FromJson(element);
             ReportRefusedValues(table, row, NameOf(row));
-            into.items.push_back(std::move(row));
+            if (HasBlankAtAnEnd(NameOf(row)))
+                ReportTable(table,
+                            std::string("：") + RowsOf(table)->rowLabel + "<" + NameOf(row) + ">的名称首尾有空白");
+            else
+                into.items.push_back(std::move(row));
         }
         ++index;
     }
+}
+
+// The phrases read their words without the blanks around them: a name with
+// one at an end would be found under the name without it, and could stand
+// for another device, region or element of that name.
+bool SHData::HasBlankAtAnEnd(const std::string& name) const
+{
+    const std::wstring wide = m_commonMethod->StringToWString(name);
+    const auto blank = [](wchar_t c) { return c <= L' ' || c == L'\x7F' || c == L'\x3000'; };
+    return !wide.empty() && (blank(wide.front()) || blank(wide.back()));
 }
 
 bool SHData::ReadTable(const std::string& table, const GbkValue& rows)

@@ -35,6 +35,7 @@ public:
     RegionNode FindRegion(std::string name) const override;
     bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const override;
     std::vector<std::string> GetValueNames() const override;
+    std::string VariableWithValueName(const std::string& operand, const std::string& word) const override;
 
     // 1 selects the English recognisers.
     int32_t LanguageType = 0;
@@ -46,6 +47,9 @@ private:
     // How a table of names with ordinals words its faults.
     struct OrdinalNameRules;
 
+    // The value names of a "valueDescription" ("[打开=1,关闭=0]"), in
+    // written order; none when it names no value.
+    std::vector<std::string> ValueNamesIn(std::string description) const;
     // Reads the tables and the settings, group by group in the store's
     // order; a table whose value is not valid, or a repeated user-element
     // name, ends the loading, keeping what was read before.
@@ -54,12 +58,16 @@ private:
     bool LoadTables(const std::vector<ICustomObject*>& objects);
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
     // Appends the rows of one table's JSON array, reporting the elements
-    // that are no object and the values that the rows refuse; false when the
+    // that are no object and the values that the rows refuse; a row whose
+    // name has a blank at an end is reported and left out. False when the
     // loading ends.
     bool ReadTable(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows);
     template <typename Row>
     void ReadRows(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
                   ORLIX::RapidJsonHelper::JsonArray<Row>& into);
+    // Whether the name begins or ends with a blank (a space, a tab, another
+    // control character or the ideographic space).
+    bool HasBlankAtAnEnd(const std::string& name) const;
     bool AddUserElements(const std::vector<QuilletData::CUserElementConfig>& rows);
     // Message 2005 for each value that a row of the table refused, naming the
     // row by `rowName`; a member that the table's own check requires is left

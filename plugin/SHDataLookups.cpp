@@ -66,6 +66,22 @@ bool SHData::FindAppVariable(std::string name, CAppVariable& variable) const
     return true;
 }
 
+std::vector<std::string> SHData::ValueNamesIn(std::string description) const
+{
+    std::vector<std::string> names;
+    if (description.find('=') == std::string::npos)
+        return names;
+    if (m_commonMethod->StartsWith(description, "[") && m_commonMethod->EndsWith(description, "]"))
+        description = description.substr(1, description.size() - 2);
+    for (std::string piece : m_commonMethod->Split(description, ",", -1)) {
+        piece.resize(std::min(piece.size(), piece.find('=')));
+        m_commonMethod->Trim(piece);
+        if (!piece.empty())
+            names.push_back(std::move(piece));
+    }
+    return names;
+}
+
 std::vector<std::string> SHData::GetValueNames() const
 {
     if (m_data == nullptr)
@@ -73,17 +89,27 @@ std::vector<std::string> SHData::GetValueNames() const
     std::vector<std::string> names;
     std::set<std::string> collected;
     for (const auto& entry : m_data->GetVariables()) {
-        std::string description = entry.second->GetValueDescription();
-        if (description.find('=') == std::string::npos)
-            continue;
-        if (m_commonMethod->StartsWith(description, "[") && m_commonMethod->EndsWith(description, "]"))
-            description = description.substr(1, description.size() - 2);
-        for (std::string piece : m_commonMethod->Split(description, ",", -1)) {
-            piece.resize(std::min(piece.size(), piece.find('=')));
-            m_commonMethod->Trim(piece);
-            if (!piece.empty() && collected.insert(piece).second)
-                names.push_back(std::move(piece));
+        for (std::string& name : ValueNamesIn(entry.second->GetValueDescription())) {
+            if (collected.insert(name).second)
+                names.push_back(std::move(name));
         }
     }
     return names;
+}
+
+std::string SHData::VariableWithValueName(const std::string& operand, const std::string& word) const
+{
+    if (m_data == nullptr)
+        return {};
+    std::vector<IMidVariable*> variables;
+    if (IMidVariable* variable = m_data->GetVariableByName(operand))
+        variables.push_back(variable);
+    else
+        m_data->GetVariablesByName(operand, variables);
+    for (const IMidVariable* variable : variables) {
+        const std::vector<std::string> names = ValueNamesIn(variable->GetValueDescription());
+        if (std::find(names.begin(), names.end(), word) != names.end())
+            return variable->GetFullName();
+    }
+    return {};
 }

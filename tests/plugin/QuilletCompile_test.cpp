@@ -334,6 +334,86 @@ TEST(QuilletCompile, UserElementsThatDelayThemselvesAreRefusedAtOnce)
     }
 }
 
+// A word that a phrase rewrites, but that is also a value name of the variable
+// it is compared with or assigned to, could mean either: the user element 打开
+// described 关闭 would make 窗帘=打开 close the curtain. It is refused once
+// with message 5410 as the core refuses a variable or a constant of that name,
+// on every road to the comparison or assignment.
+TEST(QuilletCompile, AWordThatAPhraseRewritesAndAValueNameMeetsIsRefused)
+{
+    const Json elements = Json::List(
+        {Element(1, "打开", "关闭"), Element(2, "开帘", "窗帘=打开"), Element(3, "帘", "窗帘")});
+    const struct {
+        const char* what;
+        std::string languageType;
+        std::string statement;
+        std::string table;
+        Json rows;
+        std::string rewritten;
+    } cases[] = {
+        {"device phrase", "0", "门磁==1@窗帘打开", "userElementConfig", elements, "关闭"},
+        {"device phrase, English", "1", "门磁==1@窗帘打开", "userElementConfig", elements, "关闭"},
+        {"当…时", "0", "当窗帘打开时@门厅灯=1", "userElementConfig", elements, "关闭"},
+        {"qualified device phrase", "0", "门磁==1@一楼.客厅.窗帘打开", "userElementConfig", elements, "关闭"},
+        {"assignment", "0", "门磁==1@门厅灯=1;窗帘=打开", "userElementConfig", elements, "关闭"},
+        {"assignment, English", "1", "门磁==1@窗帘=打开", "userElementConfig", elements, "关闭"},
+        {"qualified variable", "0", "门磁==1@客厅.窗帘=打开", "userElementConfig", elements, "关闭"},
+        {"comparison", "0", "窗帘==打开@门厅灯=1", "userElementConfig", elements, "关闭"},
+        {"comparison, value first", "0", "打开==窗帘@门厅灯=1", "userElementConfig", elements, "关闭"},
+        {"alternatives", "0", "门磁==1+(窗帘==打开)@门厅灯=1", "userElementConfig", elements, "关闭"},
+        {"variable from a user element", "0", "帘==打开@门厅灯=1", "userElementConfig", elements, "关闭"},
+        {"user element's description", "0", "门磁==1@开帘", "userElementConfig", elements, "关闭"},
+        {"delayed statement", "0", R"(门磁==1@延时1分后(1,\"窗帘==关闭@窗帘=打开\"))", "userElementConfig", elements,
+         "关闭"},
+        {"holiday", "0", "窗帘==打开@门厅灯=1", "languageElementConfig", Json::List({Element(1, "打开")}),
+         "HomeHoliday(1)"},
+        {"scene", "0", "门磁==1@窗帘=打开", "scenePageConfig",
+         Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "打开")}), "AdaptSceneTable(1,0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompiledProject compiled(
+            LightsProject(c.languageType).Parameter("appParameterDataLc", c.table, c.rows).Statement(1, c.statement));
+        EXPECT_EQ(compiled.Errors(), "5410 {打开}既是变量{窗帘}的值描述中的值名称，又被插件改写为{" + c.rewritten +
+                                         "}，无法确定其含义！\n");
+    }
+
+    // A macro's statement meets the same check.
+    const std::string project = LightsProject()
+                                    .Parameter("appParameterDataLc", "userElementConfig", elements)
+                                    .Macros({MacroRow("开帘宏", 1, {"#0==1@窗帘=打开"})})
+                                    .Statement(1, "开帘宏(门磁)")
+                                    .Text();
+    EXPECT_EQ(CompiledProject(project).Errors(),
+              "5410 {打开}既是变量{窗帘}的值描述中的值名称，又被插件改写为{关闭}，无法确定其含义！\n");
+}
+
+// Where the word meets no variable with that value name it has one meaning,
+// and compiles as the text it stands for.
+TEST(QuilletCompile, AWordThatMeetsNoSuchValueNameIsRewritten)
+{
+    const auto project = [](const std::string& statement) {
+        return LightsProject()
+            .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "打开", "1")}))
+            .Statement(1, statement)
+            .Text();
+    };
+    const std::string packed = PackedFile(project("门磁==1@门厅灯=打开"));
+    EXPECT_FALSE(packed.empty());
+    EXPECT_EQ(packed, PackedFile(project("门磁==1@门厅灯=1")));
+    EXPECT_EQ(PackedFile(project("门厅灯==打开@窗帘=关闭")), PackedFile(project("门厅灯==1@窗帘=关闭")));
+}
+
+// The device 客厅灯1 listed again as "客厅灯1 " in 卧室 would be the
+// living-room light under 卧室灯亮: the name is refused, and the compile
+// ends with that message.
+TEST(QuilletCompile, ANameWithABlankAtAnEndIsRefused)
+{
+    CompiledProject compiled(Replaced(LightsProject().Statement(1, "人体感应==1@卧室灯亮").Text(), R"("name":"卧室灯")",
+                                      R"("name":"客厅灯1 ")"));
+    EXPECT_EQ(compiled.Errors(), "2005 表<appVariable>数据错误：变量<客厅灯1 >的名称首尾有空白\n");
+}
+
 // Faults of the plug-in's tables that would make lights quietly none: a
 // table given twice, of which one copy would be read, and a device type given
 // as a text.

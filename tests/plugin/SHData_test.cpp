@@ -122,6 +122,43 @@ TEST_F(SHDataTest, EveryRowThatIsNoObjectIsReportedWithItsPlace)
     EXPECT_TRUE(store->UserElements.empty());
 }
 
+// The phrases read their words without the blanks around them, so a name
+// with a blank at an end would be found as the name without it: the device
+// 客厅灯1 listed again as "客厅灯1 " in 卧室 would let 卧室灯亮 switch the
+// living-room light. Every such row is reported, naming its table and its
+// name, and read as no row; a blank inside a name is no fault of the tables.
+// (The JSON texts are written as they stand: \t there is a tab.)
+TEST_F(SHDataTest, EveryNameWithABlankAtAnEndIsReportedAndLeftOut)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable",
+                    Json::List({AppVariableRow("客厅灯1", 1), AppVariableRow("客厅灯1 ", 2), AppVariableRow(" 门灯", 2),
+                                AppVariableRow(R"(\t壁灯)", 2), AppVariableRow("客 厅灯2", 1)}))
+               .Set("languageElementConfig", Json::List({ElementRow(1, "春节"), ElementRow(2, "国庆\u3000")}))
+               .Set("regionConfig", Json::List({RegionRow(1, "客厅", 0), RegionRow(2, "卧室 ", 0)}))
+               .Set("scenePageConfig", Json::List({ScenePageRow(1, R"(会客\r\n)"), ScenePageRow(2, "影院")}))
+               .Set("userElementConfig", Json::List({ElementRow(1, " ", "L1=1"), ElementRow(2, "回家", "L1=1")})));
+    Load();
+    const std::vector<std::string> expected = {
+        "表<appVariable>数据错误：变量<客厅灯1 >的名称首尾有空白",
+        "表<appVariable>数据错误：变量< 门灯>的名称首尾有空白",
+        "表<appVariable>数据错误：变量<\t壁灯>的名称首尾有空白",
+        "表<languageElementConfig>数据错误：固定元素<国庆\u3000>的名称首尾有空白",
+        "表<regionConfig>数据错误：区域<卧室 >的名称首尾有空白",
+        "表<scenePageConfig>数据错误：场景页<会客\r\n>的名称首尾有空白",
+        "表<userElementConfig>数据错误：用户元素< >的名称首尾有空白",
+    };
+    EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
+    EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"客厅灯1", "客 厅灯2"}));
+    QuilletData::CAppVariable found;
+    ASSERT_TRUE(store->FindAppVariable("客厅灯1", found));
+    EXPECT_EQ(found.regionNo, 1);
+    EXPECT_EQ(store->LanguageElements, (ISHData::OrdinalMap{{"春节", 1}}));
+    EXPECT_EQ(store->Regions.size(), 1u);
+    EXPECT_EQ(store->ScenePages, (ISHData::OrdinalMap{{"影院", 2}}));
+    EXPECT_EQ(store->UserElements, (ISHData::UserElementMap{{"回家", "L1=1"}}));
+}
+
 struct SettingsCase {
     project::Entries entries;
     int32_t languageType;

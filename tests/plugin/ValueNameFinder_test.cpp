@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,50 @@ TEST(ValueNameFinder, ManyNamesSharingTheirFirstCharacter)
     EXPECT_TRUE(ValueNameFinder({}).Empty());
     EXPECT_TRUE(ValueNameFinder({L""}).Empty());
     EXPECT_FALSE(finder.Empty());
+}
+
+// What the finder must answer, the slow way: at each place every name in
+// list order, the first that begins there taken.
+Names FindAllOneByOne(const Names& names, const std::wstring& text)
+{
+    Names found;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 1;
+        for (const std::wstring& name : names) {
+            if (!name.empty() && text.compare(at, name.size(), name) == 0) {
+                found.push_back(name);
+                length = name.size();
+                break;
+            }
+        }
+        at += length;
+    }
+    return found;
+}
+
+// Names over a small alphabet, many of them prefixes of one another, listed
+// longer before shorter and shorter before longer, repeated, against texts
+// of the same alphabet: the finder answers as the names tried one by one.
+TEST(ValueNameFinder, AnswersAsTheNamesTriedOneByOne)
+{
+    std::mt19937 random(20261214);
+    const std::wstring alphabet = L"开关打ab";
+    const auto text = [&](std::size_t longest) {
+        std::wstring made(random() % (longest + 1), L' ');
+        for (wchar_t& c : made)
+            c = alphabet[random() % alphabet.size()];
+        return made;
+    };
+    for (int round = 0; round < 200; ++round) {
+        Names names;
+        for (int n = static_cast<int>(random() % 12); n > 0; --n)
+            names.push_back(text(4));
+        const ValueNameFinder finder(names);
+        for (int word = 0; word < 20; ++word) {
+            const std::wstring searched = text(12);
+            ASSERT_EQ(finder.FindAll(searched), FindAllOneByOne(names, searched)) << round << " " << word;
+        }
+    }
 }
 
 }  // namespace
