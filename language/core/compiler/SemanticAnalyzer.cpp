@@ -316,6 +316,22 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
         ++ordinal;
         const IToken& token = *call->GetToken();
         const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+        // Only a text is read as the delayed statement; a word in its place
+        // would be packed as it stands and its actions run at once.
+        if (const std::optional<std::size_t> unquoted = UnquotedDelayArgument(call)) {
+            ISyntaxTreeNode* argument = arguments[*unquoted];
+            // A word as written: a constant's value would hide its name.
+            std::string written = argument->GetChildren().empty() && argument->GetToken()->GetKind() != TokenFunction
+                                      ? argument->GetToken()->GetLexedText()
+                                      : visitor->ToInfixString(argument);
+            GlobalCommonMethod->Trim(written);
+            StageLog(store).ReportAt(MessageRow::BadDelay, token,
+                                     GlobalCommonMethod->Format("延时函数{%s}的第%zu个参数{%s}不是带引号的文本！",
+                                                                token.GetLexedText().c_str(), *unquoted + 1,
+                                                                written.c_str()),
+                                     {{"tokenValue", written}});
+            return;
+        }
         std::string condition = arguments[2]->GetToken()->GetText();
         std::string trueAction = arguments[3]->GetToken()->GetText();
         std::string falseAction = arguments[4]->GetToken()->GetText();

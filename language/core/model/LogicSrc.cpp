@@ -1,6 +1,7 @@
 #include "model/LogicSrc.h"
 
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
@@ -18,6 +19,8 @@ void LogicSrc::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *t
 void LogicSrc::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
+    // Folded first: a statement of full-width blanks is as empty as one of
+    // ASCII blanks.
+    logic = HalfWidthOutsideTexts(logic);
     GlobalCommonMethod->Trim(logic);
-    logic = GlobalCommonMethod->FullWidthToHalfWidth(logic);
 }
