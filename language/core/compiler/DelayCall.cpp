@@ -1,6 +1,5 @@
 #include "compiler/DelayCall.h"
 
-#include "model/GlobalServices.h"
 #include "model/IBasicData.h"
 #include "model/ICustomObject.h"
 #include "model/SharedConstants.h"
@@ -9,7 +8,6 @@
 namespace {
 
 constexpr std::size_t DelayArgumentCount = 5;
-constexpr std::size_t FirstStatementArgument = 2;
 
 }  // namespace
 
@@ -18,18 +16,6 @@ bool IsDelayCall(ISyntaxTreeNode* node)
     return node != nullptr && node->GetToken() != nullptr && node->GetToken()->GetKind() == TokenFunction &&
            node->GetToken()->GetLexedText() == BuiltinFunctions::Delay &&
            node->GetChildren().size() == DelayArgumentCount;
-}
-
-std::optional<std::size_t> UnquotedDelayArgument(ISyntaxTreeNode* call)
-{
-    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
-    for (std::size_t i = FirstStatementArgument; i < arguments.size(); ++i) {
-        ISyntaxTreeNode* argument = arguments[i];
-        if (!argument->GetChildren().empty() || argument->GetToken()->GetKind() != TokenConstant ||
-            !GlobalCommonMethod->IsQuotedString(argument->GetToken()->GetText()))
-            return i;
-    }
-    return std::nullopt;
 }
 
 std::string DelayScope(int32_t logicNo) { return std::to_string(logicNo); }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -15,11 +14,6 @@ class IData;
 // delayed statement's condition, true action and false action as quoted
 // texts.
 bool IsDelayCall(ISyntaxTreeNode* node);
-
-// The first argument of a Delay call that should hold a part of the delayed
-// statement (the condition, the true or the false action) but is no quoted
-// text, counted from 0; nullopt when all three are texts.
-std::optional<std::size_t> UnquotedDelayArgument(ISyntaxTreeNode* call);
 
 // The scope of the Delay calls of a statement of the list: its logic number,
 // which no other statement of the list holds (the statements a macro makes

@@ -19,8 +19,6 @@ void LogicSrc::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *t
 void LogicSrc::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
-    // Folded first: a statement of full-width blanks is as empty as one of
-    // ASCII blanks.
-    logic = HalfWidthOutsideTexts(logic);
     GlobalCommonMethod->Trim(logic);
+    logic = HalfWidthOutsideTexts(logic);
 }
