@@ -58,7 +58,8 @@ TEST(StatementTexts, FullWidthMarksOutsideTextsMakeTheSameFileAsTheirAsciiForms)
          u8"frontDoor.state==open,homeMode==away@Notify(\\\"前门，被打开！\\\")"},
         {u8"延时10秒后", u8"hallSensor.motion＝＝0＠延时10秒后（1，“livingLight.switch＝0”）",
          u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch=0\\\")"},
-        {u8"延时10秒后", u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch＝0；Notify(\\\\\\\"开，关\\\\\\\")\\\")",
+        {u8"延时10秒后",
+         u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch＝0；Notify(\\\\\\\"开，关\\\\\\\")\\\")",
          u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch=0;Notify(\\\\\\\"开，关\\\\\\\")\\\")"},
     };
     for (const auto& pair : pairs) {
