@@ -109,7 +109,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     std::string statement = pieces[1];
     GlobalCommonMethod->Unquote(statement);
     // The text is a statement: its marks fold as a statement's do.
-    statement = HalfWidthOutsideTexts(statement);
+    statement = HalfWidthOutsideTexts(statement, *GlobalCommonMethod);
 
     std::string condition;
     std::string trueAction;

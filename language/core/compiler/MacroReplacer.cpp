@@ -90,7 +90,7 @@ MacroReplacer::Placeholders MakePlaceholders(const std::vector<std::string>& arg
 
 std::string ValueText(const std::string& value, const MacroReplacer::Placeholders& placeholders)
 {
-    return ReplacePlaceholders(HalfWidthOutsideTexts(value), placeholders);
+    return ReplacePlaceholders(HalfWidthOutsideTexts(value, *GlobalCommonMethod), placeholders);
 }
 
 bool HasLexedText(const TokenList& tokens, const std::string& text)

@@ -359,8 +359,8 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
             return;
         }
         // The texts are a statement: its marks fold as a statement's do.
-        Token text(HalfWidthOutsideTexts(expression), token.GetPos(), token.GetRowNo(), token.GetLogicNo(),
-                   TokenUnknown);
+        Token text(HalfWidthOutsideTexts(expression, *GlobalCommonMethod), token.GetPos(), token.GetRowNo(),
+                   token.GetLogicNo(), TokenUnknown);
         std::unique_ptr<ISyntaxTreeNode> delayed = ParseText(&text, token);
         if (delayed == nullptr)
             return;

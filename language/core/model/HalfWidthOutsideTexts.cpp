@@ -1,6 +1,6 @@
 #include "model/HalfWidthOutsideTexts.h"
 
-#include "model/GlobalServices.h"
+#include "ICommonMethod.h"
 #include "model/SharedConstants.h"
 #include "rapidjsonhelper/GbkEncoding.h"
 
@@ -14,7 +14,7 @@ std::size_t CharacterLength(const std::string& text, std::size_t at)
 
 }  // namespace
 
-std::string HalfWidthOutsideTexts(const std::string& text)
+std::string HalfWidthOutsideTexts(const std::string& text, const ICommonMethod& common)
 {
     const std::string quote = OperatorSymbols::Quote;
     std::string folded;
@@ -26,7 +26,7 @@ std::string HalfWidthOutsideTexts(const std::string& text)
         const std::size_t length = CharacterLength(text, at);
         const std::string written = text.substr(at, length);
         at += length;
-        const std::string half = length == 1 ? written : GlobalCommonMethod->FullWidthToHalfWidth(written);
+        const std::string half = length == 1 ? written : common.FullWidthToHalfWidth(written);
         const bool quoteMark = half == quote && !afterBackslash;
         if (!inText) {
             folded += half;

@@ -20,5 +20,5 @@ void LogicSrc::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(logic);
-    logic = HalfWidthOutsideTexts(logic);
+    logic = HalfWidthOutsideTexts(logic, *GlobalCommonMethod);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/GlobalServices.h"
 #include "model/HalfWidthOutsideTexts.h"
 
 namespace {
@@ -35,9 +36,9 @@ TEST(HalfWidthOutsideTexts, FoldsOutsideTextsAndLeavesTextsAsWritten)
         {"", ""},
     };
     for (const auto& [text, folded] : cases) {
-        EXPECT_EQ(HalfWidthOutsideTexts(text), folded) << text;
+        EXPECT_EQ(HalfWidthOutsideTexts(text, *GlobalCommonMethod), folded) << text;
         // Folding is done once: a second pass changes nothing.
-        EXPECT_EQ(HalfWidthOutsideTexts(folded), folded) << text;
+        EXPECT_EQ(HalfWidthOutsideTexts(folded, *GlobalCommonMethod), folded) << text;
     }
 }
 
