@@ -5,6 +5,7 @@
 #include "ConfigNames.h"
 #include "MessageTable.h"
 #include "StatementWords.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/IToken.h"
 
 UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(data, shData)
@@ -53,7 +54,8 @@ bool UserElementNode::Rewrite(IToken& token) const
             {{MessageKeywords::TableName, ConfigTables::UserElementConfig}, {MessageKeywords::UserElementName, word}});
         return false;
     }
-    token.SetText(element->second);
+    // The description is a statement's text: its marks fold as a statement's.
+    token.SetText(HalfWidthOutsideTexts(element->second, *m_commonMethod));
     return true;
 }
 

@@ -43,6 +43,17 @@ TEST_F(ElementsTest, ServeTheEnglishVocabularyToo)
     ExpectRewrites({{"春节", Where::Condition, "HomeHoliday(2)"}, {"回家", Where::Action, "L1=1;L2=1"}});
 }
 
+// A description is statement text: its full-width marks fold to ASCII
+// outside its texts, as those of a statement do; its texts stay as written.
+TEST_F(ElementsTest, ADescriptionFoldsItsFullWidthMarksOutsideItsTexts)
+{
+    Tables(
+        Json::EmptyObject().Set("userElementConfig", Json::List({ElementRow(1, "出门", "L1＝0；Notify（“门，关”）")})));
+    Register();
+    EXPECT_EQ(Rewrite("出门", Where::Action), "L1=0;Notify(\"门，关\")");
+    EXPECT_EQ(Complaints(), "");
+}
+
 // An element without a description is reported once and left as it is: an
 // empty text in its place would only add a syntax error of its own.
 TEST_F(ElementsTest, AUserElementWithoutADescriptionIsReportedAndLeftAsItIs)

@@ -12,6 +12,7 @@
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "model/Token.h"
@@ -107,6 +108,8 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     const std::string& first = pieces[0];
     std::string statement = pieces[1];
     GlobalCommonMethod->Unquote(statement);
+    // The text is a statement: its marks fold as a statement's do.
+    statement = HalfWidthOutsideTexts(statement, *GlobalCommonMethod);
 
     std::string condition;
     std::string trueAction;

@@ -61,13 +61,22 @@ bool IsQuoteAt(const TokenList& tokens, std::size_t i)
 
 void ReportUnmatchedQuote(Lexer& lexer, const TokenList& tokens)
 {
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (IsQuoteAt(tokens, i)) {
-            const int32_t pos = tokens[i]->GetPos();
-            lexer.Log().ReportAt(MessageRow::UnmatchedQuote, tokens[i]->GetLogicNo(), pos,
-                                 GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos));
-            return;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!IsQuoteAt(tokens, i)) {
+            continue;
         }
+        const int32_t pos = tokens[i]->GetPos();
+        std::string text = GlobalCommonMethod->Format("位置{%d}找不到匹配的双引号!", pos);
+        // The quote meant to end the text may stand after a backslash.
+        for (std::size_t k = i + 1; k < tokens.size(); ++k) {
+            if (tokens[k]->GetText() == OperatorSymbols::Quote) {
+                text += GlobalCommonMethod->Format(
+                    "（位置{%d}的双引号前有反斜杠，是文本中的字符：文本不能以反斜杠结尾）", tokens[k]->GetPos());
+                break;
+            }
+        }
+        lexer.Log().ReportAt(MessageRow::UnmatchedQuote, tokens[i]->GetLogicNo(), pos, text);
+        return;
     }
 }
 

@@ -13,8 +13,8 @@ class Lexer;
 
 // Takes out every token whose lexed text is empty.
 void DropEmptyTokens(TokenList& tokens);
-// Reports (5200) the first quote left alone that is not the last token: the
-// cut keeps every quoted text whole, so a quote of its own has no partner.
+// Reports (5200) the first quote left alone: the cut keeps every quoted text
+// whole, so a quote of its own has no partner.
 void ReportUnmatchedQuote(Lexer& lexer, const TokenList& tokens);
 // Takes out tokens with an empty current text, and the last token when it
 // ends with the terminator '!'.

@@ -5,12 +5,14 @@
 
 #include "compiler/Lexer.h"
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/IBasicObject.h"
 #include "model/ICustomObject.h"
 #include "model/Logic.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "model/Token.h"
+#include "rapidjsonhelper/GbkEncoding.h"
 #include "store/Data.h"
 
 namespace {
@@ -37,6 +39,46 @@ std::string MacroTableText(Data& store)
     return {};
 }
 
+// The arguments of a call, between its brackets: cut at each ',' outside the
+// quoted texts and the inner brackets, each trimmed; a last one left empty is
+// dropped, and no text at all is no argument.
+std::vector<std::string> CallArguments(const std::string& inside)
+{
+    std::vector<std::string> arguments;
+    std::size_t start = 0;
+    int depth = 0;
+    bool inText = false;
+    bool afterBackslash = false;
+    const auto cut = [&](std::size_t end) {
+        std::string argument = inside.substr(start, end - start);
+        GlobalCommonMethod->Trim(argument);
+        arguments.push_back(std::move(argument));
+        start = end + 1;
+    };
+    for (std::size_t at = 0; at < inside.size(); ++at) {
+        const char c = inside[at];
+        const bool quote = c == OperatorSymbols::Quote[0] && !afterBackslash;
+        afterBackslash = c == '\\';
+        if (ORLIX::RapidJsonHelper::GbkEncoding::IsLeadByte(static_cast<unsigned char>(c))) {
+            // A trail byte may be a backslash, never a quote, bracket or ','.
+            ++at;
+        } else if (quote) {
+            inText = !inText;
+        } else if (!inText && c == OperatorSymbols::LeftParenthesis[0]) {
+            ++depth;
+        } else if (!inText && c == OperatorSymbols::RightParenthesis[0]) {
+            --depth;
+        } else if (!inText && depth == 0 && c == OperatorSymbols::And[0]) {
+            cut(at);
+        }
+    }
+    cut(inside.size());
+    if (arguments.back().empty()) {
+        arguments.pop_back();
+    }
+    return arguments;
+}
+
 MacroReplacer::Placeholders MakePlaceholders(const std::vector<std::string>& arguments)
 {
     MacroReplacer::Placeholders placeholders;
@@ -48,7 +90,7 @@ MacroReplacer::Placeholders MakePlaceholders(const std::vector<std::string>& arg
 
 std::string ValueText(const std::string& value, const MacroReplacer::Placeholders& placeholders)
 {
-    return ReplacePlaceholders(GlobalCommonMethod->FullWidthToHalfWidth(value), placeholders);
+    return ReplacePlaceholders(HalfWidthOutsideTexts(value, *GlobalCommonMethod), placeholders);
 }
 
 bool HasLexedText(const TokenList& tokens, const std::string& text)
@@ -152,8 +194,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             continue;
         }
         const std::string name = text.substr(0, open);
-        const std::vector<std::string> arguments = GlobalCommonMethod->Split(text.substr(open + 1, close - open - 1),
-                                                                             ",", -1);
+        const std::vector<std::string> arguments = CallArguments(text.substr(open + 1, close - open - 1));
 
         std::vector<std::string> matchedNames;
         const int32_t index = MatchMacroData(call, name, arguments.size(), matchedNames);

@@ -1,6 +1,7 @@
 #include "compiler/PreCompiler.h"
 
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/ILanguageDebug.h"
 #include "model/ILogic.h"
 #include "store/IData.h"
@@ -28,7 +29,7 @@ void FoldStatementTexts(StatementMap& statements)
 {
     for (auto& entry : statements) {
         if (entry.second) {
-            entry.second->SetLogicDes(GlobalCommonMethod->FullWidthToHalfWidth(entry.second->GetLogicDes()));
+            entry.second->SetLogicDes(HalfWidthOutsideTexts(entry.second->GetLogicDes(), *GlobalCommonMethod));
         }
     }
 }

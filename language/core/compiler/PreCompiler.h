@@ -4,8 +4,8 @@
 
 class IData;
 
-// Folds full-width punctuation and spaces of every statement text to ASCII,
-// in the store's own records, and leaves out statements with empty texts.
+// Folds the full-width marks of every statement text outside its quoted
+// texts to ASCII (HalfWidthOutsideTexts), in the store's own records, and leaves out statements with empty texts.
 class PreCompiler : public IPreCompiler {
 public:
     explicit PreCompiler(IData* store) : store(store) {}

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "compiler/CancelDelaySemanticAnalyzer.h"
 #include "compiler/ConstSemanticAnalyzer.h"
@@ -26,6 +27,7 @@
 #include "compiler/WorkingDaySemanticAnalyzer.h"
 #include "model/BasicData.h"
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/ICustomObject.h"
 #include "model/ILogic.h"
 #include "model/MessageCodeTable.h"
@@ -35,6 +37,21 @@
 #include "store/StageLog.h"
 
 namespace {
+
+// The first argument of a Delay call that should hold a part of the delayed
+// statement (the condition, the true or the false action, from the third on)
+// but is no quoted text; nullopt when all three are texts.
+std::optional<std::size_t> UnquotedDelayArgument(ISyntaxTreeNode* call)
+{
+    const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        ISyntaxTreeNode* argument = arguments[i];
+        if (!argument->GetChildren().empty() || argument->GetToken()->GetKind() != TokenConstant ||
+            !GlobalCommonMethod->IsQuotedString(argument->GetToken()->GetText()))
+            return i;
+    }
+    return std::nullopt;
+}
 
 constexpr const char* AnalyzeOperation = "SemanticAnalyzer::Analyze";
 
@@ -316,6 +333,22 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
         ++ordinal;
         const IToken& token = *call->GetToken();
         const std::vector<ISyntaxTreeNode*>& arguments = call->GetChildren();
+        // Only a text is read as the delayed statement; a word in its place
+        // would be packed as it stands and its actions run at once.
+        if (const std::optional<std::size_t> unquoted = UnquotedDelayArgument(call)) {
+            ISyntaxTreeNode* argument = arguments[*unquoted];
+            // A word as written: a constant's value would hide its name.
+            std::string written = argument->GetChildren().empty() && argument->GetToken()->GetKind() != TokenFunction
+                                      ? argument->GetToken()->GetLexedText()
+                                      : visitor->ToInfixString(argument);
+            GlobalCommonMethod->Trim(written);
+            StageLog(store).ReportAt(MessageRow::BadDelay, token,
+                                     GlobalCommonMethod->Format("延时函数{%s}的第%zu个参数{%s}不是带引号的文本！",
+                                                                token.GetLexedText().c_str(), *unquoted + 1,
+                                                                written.c_str()),
+                                     {{"tokenValue", written}});
+            return;
+        }
         std::string condition = arguments[2]->GetToken()->GetText();
         std::string trueAction = arguments[3]->GetToken()->GetText();
         std::string falseAction = arguments[4]->GetToken()->GetText();
@@ -325,7 +358,9 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
             StageLog(store).ReportAt(MessageRow::EmptyDelayActions, token, error);
             return;
         }
-        Token text(expression, token.GetPos(), token.GetRowNo(), token.GetLogicNo(), TokenUnknown);
+        // The texts are a statement: its marks fold as a statement's do.
+        Token text(HalfWidthOutsideTexts(expression, *GlobalCommonMethod), token.GetPos(), token.GetRowNo(),
+                   token.GetLogicNo(), TokenUnknown);
         std::unique_ptr<ISyntaxTreeNode> delayed = ParseText(&text, token);
         if (delayed == nullptr)
             return;

@@ -1,6 +1,7 @@
 #include "model/LogicSrc.h"
 
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 
 using namespace ORLIX::RapidJsonHelper;
 
@@ -19,5 +20,5 @@ void LogicSrc::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(logic);
-    logic = GlobalCommonMethod->FullWidthToHalfWidth(logic);
+    logic = HalfWidthOutsideTexts(logic, *GlobalCommonMethod);
 }

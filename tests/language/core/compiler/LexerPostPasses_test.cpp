@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 誠 ends in the byte of '\' but is no escape.
         PassCase{"trail_byte_is_no_escape", "s==\"誠\",t==1", "s | == | \"誠\" | , | t | == | 1"},
         PassCase{"unmatched_quote_joins_nothing", "a==1,b==\"x y", "a | == | 1 | , | b | == | \" | x y", 5200, 8},
-        PassCase{"lone_last_quote_stays", "a==\"", "a | == | \""},
+        PassCase{"lone_last_quote_is_unmatched", "a==\"", "a | == | \"", 5200, 3},
+        PassCase{"quote_after_a_backslash_ends_no_text", "s==\"C:\\\"", "s | == | \" | C | : | \\ | \"", 5200, 3},
         PassCase{"quote_after_a_whole_text_is_unmatched", "\"a\"==b,\"c", "\"a\" | == | b | , | \" | c", 5200, 7},
         PassCase{"final_terminator_goes", "a=1!", "a | = | 1"}, PassCase{"terminator_alone_leaves_nothing", "!", ""},
         PassCase{"inner_terminator_is_reported", "a=1!b=2", "a | = | 1 | ! | b | = | 2", 5201, 3},

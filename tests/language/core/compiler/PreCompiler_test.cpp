@@ -27,18 +27,18 @@ TEST(PreCompile, FoldsFullWidthTextsInTheStoresRecords)
     EXPECT_EQ(statements.at(3)->GetLogicDes(), "x=\"誠\"");
 }
 
-// Inside quotes too: a full-width comma becomes ',', a full-width blank a
-// blank; the blanks themselves stay.
-TEST(PreCompile, FoldsFullWidthPunctuationInsideQuotesAndKeepsTheBlanks)
+// Outside quotes only: a text keeps its full-width marks, curly quotes and
+// blanks as written.
+TEST(PreCompile, FoldsFullWidthPunctuationOutsideQuotesOnly)
 {
     Store store;
-    store.Statement(1, "a＝＝1＠f(\"  你好，　世界 \")");
+    store.Statement(1, "a＝＝1＠f(\"  你好，　世界 “！”\")，f（“，”）");
     PreCompiler precompiler(&store.data);
     StatementMap statements;
     precompiler.PreCompile(statements);
 
     ASSERT_EQ(statements.size(), 1u);
-    EXPECT_EQ(statements.at(1)->GetLogicDes(), "a==1@f(\"  你好, 世界 \")");
+    EXPECT_EQ(statements.at(1)->GetLogicDes(), "a==1@f(\"  你好，　世界 “！”\"),f(\"，\")");
 }
 
 TEST(PreCompile, LeavesOutEmptyStatementsAndLogsTheOthers)

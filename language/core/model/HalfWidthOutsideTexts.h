@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class ICommonMethod;
+
+// The statement text with its full-width marks folded to ASCII outside the
+// quoted texts; inside a text every character stays as written. A text opens
+// at a quote: `"`, or a full-width one (“, ”, ＂), which folds to `"`. One
+// opened by `"` ends at the next `"`, one opened by a full-width quote also at
+// the next full-width quote. A quote right after a backslash neither opens
+// nor ends a text, as the lexer reads it. The plug-in folds the texts it
+// puts into statements with its own `common`.
+std::string HalfWidthOutsideTexts(const std::string& text, const ICommonMethod& common);

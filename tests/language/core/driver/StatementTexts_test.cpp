@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ProjectFiles.h"
+#include "driver/Exports.h"
+
+// Texts are data: the full-width marks of a statement fold to ASCII outside
+// its texts only, in a delayed statement as in any other.
+
+namespace {
+
+struct Result {
+    std::vector<int> codes;  // of the errors, in order
+    std::vector<std::string> texts;
+    std::string file;  // the Base64 text of the file
+};
+
+Result CompileResult(const std::string& project)
+{
+    int32_t length = -1;
+    char* text = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
+    rapidjson::Document result;
+    result.Parse(text, static_cast<std::size_t>(length));
+    ReleaseMemory(text);
+    Result outcome;
+    if (!result.IsObject())
+        return outcome;
+    if (result.HasMember("binBase64File") && result["binBase64File"].IsString())
+        outcome.file = result["binBase64File"].GetString();
+    for (const rapidjson::Value& group : result["log"].GetArray()) {
+        if (std::string(group["type"].GetString()) != "error")
+            continue;
+        for (const rapidjson::Value& message : group["message"].GetArray()) {
+            outcome.codes.push_back(message["msgCode"].GetInt());
+            outcome.texts.push_back(message["text"].GetString());
+        }
+    }
+    return outcome;
+}
+
+// Each statement of the example state machine that holds `part`, written as
+// `text`, compiles to the same file as when written as `ascii`.
+TEST(StatementTexts, FullWidthMarksOutsideTextsMakeTheSameFileAsTheirAsciiForms)
+{
+    const struct {
+        const char* part;
+        std::string text;
+        std::string ascii;
+    } pairs[] = {
+        {u8"前门被打开", u8"frontDoor.state==open,homeMode==away@Notify(“前门被打开”)",
+         u8"frontDoor.state==open,homeMode==away@Notify(\\\"前门被打开\\\")"},
+        {u8"前门被打开", u8"frontDoor.state＝＝open，homeMode＝＝away＠Notify（\\\"前门，被打开！\\\"）",
+         u8"frontDoor.state==open,homeMode==away@Notify(\\\"前门，被打开！\\\")"},
+        {u8"延时10秒后", u8"hallSensor.motion＝＝0＠延时10秒后（1，“livingLight.switch＝0”）",
+         u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch=0\\\")"},
+        {u8"延时10秒后",
+         u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch＝0；Notify(\\\\\\\"开，关\\\\\\\")\\\")",
+         u8"hallSensor.motion==0@延时10秒后(1,\\\"livingLight.switch=0;Notify(\\\\\\\"开，关\\\\\\\")\\\")"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.text);
+        const Result written = CompileResult(Restated(ExampleProject(), pair.text, pair.part));
+        const Result ascii = CompileResult(Restated(ExampleProject(), pair.ascii, pair.part));
+        EXPECT_TRUE(written.codes.empty()) << (written.texts.empty() ? "" : written.texts[0]);
+        EXPECT_TRUE(ascii.codes.empty());
+        EXPECT_FALSE(written.file.empty());
+        EXPECT_EQ(written.file, ascii.file);
+    }
+}
+
+// A curly quote inside a text ends nothing: the text reaches the file, and
+// differs from the statement its marks would make if they were read as code.
+TEST(StatementTexts, CurlyQuotesInsideATextStayCharactersOfIt)
+{
+    const std::string inText = u8"frontDoor.state==open,homeMode==away@Notify(\\\"x“),Notify(“1\\\")";
+    const std::string asCode = u8"frontDoor.state==open,homeMode==away@Notify(\\\"x\\\"),Notify(\\\"1\\\")";
+    const Result text = CompileResult(Restated(ExampleProject(), inText, u8"前门被打开"));
+    const Result code = CompileResult(Restated(ExampleProject(), asCode, u8"前门被打开"));
+    EXPECT_TRUE(text.codes.empty());
+    EXPECT_TRUE(code.codes.empty());
+    EXPECT_NE(text.file, code.file);
+}
+
+// Only a quoted text is read as a delayed statement: a word, a constant or a
+// call in its place is refused, by name, before anything is packed.
+TEST(StatementTexts, DelayArgumentsThatAreNoTextsAreRefusedByName)
+{
+    const struct {
+        std::string statement;
+        std::string named;
+    } cases[] = {
+        {"hallSensor.motion==0@Delay(1,10,true,\\\"livingLight.switch=0\\\",\\\"\\\")", "{true}"},
+        {"hallSensor.motion==0@Delay(1,10,\\\"\\\",nightBrightness,\\\"\\\")", "{nightBrightness}"},
+        {"hallSensor.motion==0@Delay(1,10,\\\"\\\",\\\"livingLight.switch=0\\\",livingLight.switch)",
+         "{livingLight.switch}"},
+        {u8"hallSensor.motion==0@延时10秒后(1,\\\"Delay(2,5,1,\\\\\\\"Beep(1)\\\\\\\",\\\\\\\"\\\\\\\")\\\")", "{1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const Result result = CompileResult(Restated(ExampleProject(), c.statement, u8"延时10秒后"));
+        ASSERT_EQ(result.codes, std::vector<int>{5820});
+        EXPECT_NE(result.texts[0].find(c.named), std::string::npos) << result.texts[0];
+        EXPECT_TRUE(result.file.empty());
+    }
+}
+
+}  // namespace
