@@ -25,7 +25,7 @@ bool ExceptBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
         return false;
     const MatchList others = RegexFindAll(*m_commonMethod, word, OthersWord);
     if (others.size() != 1) {
-        ReportFormatError(token);
+        ReportFormatError(token, "“外其它”只能写一次");
         return false;
     }
     const std::size_t cut = static_cast<std::size_t>(others.front().first);

@@ -15,7 +15,7 @@ using project::Json;
 struct Malformed {
     std::string word;
     Where where;
-    std::string detail;  // after the word's "语句格式错误："; none when empty
+    std::string detail;  // after the word's "语句格式错误："
 };
 
 const std::string NoName = "未写要除外的灯";
@@ -63,7 +63,7 @@ void ExceptTest::ExpectRefused(const std::vector<Malformed>& cases)
     std::string expected;
     for (const Malformed& c : cases) {
         EXPECT_EQ(Rewrite(c.word, c.where), c.word);
-        expected += "2006 " + c.word + "语句格式错误" + (c.detail.empty() ? "" : "：" + c.detail) + "\n";
+        expected += "2006 " + c.word + "语句格式错误：" + c.detail + "\n";
     }
     EXPECT_EQ(Complaints(), expected);
 }
@@ -85,7 +85,7 @@ TEST_F(ExceptTest, MalformedChineseExclusionsAreReported)
         {"除了X外其它灯亮", Where::Action, NoLight("X")},
         {"除了R外其它灯亮", Where::Action, NoLight("R")},
         {"除了S.L1外其它灯亮", Where::Action, NoLight("S.L1")},
-        {"除了L1外其它L2外其他灯亮", Where::Action, ""},
+        {"除了L1外其它L2外其他灯亮", Where::Action, "“外其它”只能写一次"},
     });
 }
 

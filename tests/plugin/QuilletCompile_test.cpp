@@ -330,6 +330,38 @@ TEST(QuilletCompile, AStateMachineRowPacksAsWithoutThePlugin)
     }
 }
 
+// A malformed exclusion is refused with message 2006 on every road a phrase
+// takes into a statement: a condition, an action, a delayed statement, a
+// macro's value and a user element's description, in both languages.
+TEST(QuilletCompile, AMalformedExclusionIsRefusedWhereverItStands)
+{
+    const struct {
+        std::string languageType;
+        std::string statement;
+        std::string phrase;  // the word refused, in the macro 巡查 and the user element 回家 too
+        std::string detail;
+    } cases[] = {
+        {"0", "除了外其它灯亮时@窗帘=关闭", "除了外其它灯亮时", "未写要除外的灯"},
+        {"0", "门磁==1@除了门厅灯|外其它灯亮", "除了门厅灯|外其它灯亮", "要除外的灯名为空，“|”的两边须各有一个灯名"},
+        {"0", "门磁==1@延时10秒后(1,\\\"除了窗帘外其它灯亮\\\")", "除了窗帘外其它灯亮", "要除外的<窗帘>不是灯"},
+        {"0", "巡查()", "除了客厅外其它灯灭", "要除外的<客厅>不是灯"},
+        {"0", "门磁==1@回家", "除了|卧室灯外其它灯亮", "要除外的灯名为空，“|”的两边须各有一个灯名"},
+        {"1", "except light off@窗帘=关闭", "except light off", "未写要除外的灯"},
+        {"1", "门磁==1@延时10秒后(1,\\\"except 窗帘 light on\\\")", "except 窗帘 light on", "要除外的<窗帘>不是灯"},
+        {"1", "巡查()", "except 门厅灯| light on", "要除外的灯名为空，“|”的两边须各有一个灯名"},
+        {"1", "门磁==1@回家", "except 厨房灯 light on", "要除外的<厨房灯>不是灯"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        CompiledProject compiled(
+            LightsProject(c.languageType)
+                .Statement(1, c.statement)
+                .Macros({MacroRow("巡查", 0, {"门磁==1@" + c.phrase, "门磁==0@门厅灯=1"})})
+                .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "回家", c.phrase)})));
+        EXPECT_EQ(compiled.Errors(), "2006 " + c.phrase + "语句格式错误：" + c.detail + "\n");
+    }
+}
+
 // Two hundred other variables bring six hundred value names: the device
 // phrase is recognised all the same, and packs as the assignment it stands
 // for.
