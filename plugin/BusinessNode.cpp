@@ -87,10 +87,11 @@ void BusinessNode::Report(const IToken& token, int32_t code, const std::string& 
         ReportMessage(*m_data->GetLanguageDebug(), code, token.GetRowNo(), token.GetPos(), text, keywords);
 }
 
-void BusinessNode::ReportFormatError(const IToken& token) const
+void BusinessNode::ReportFormatError(const IToken& token, const std::string& detail) const
 {
     const std::string& word = token.GetText();
-    Report(token, MessageCodes::StatementFormatError, word + "语句格式错误", {TokenValueKeyword(word)});
+    Report(token, MessageCodes::StatementFormatError, word + "语句格式错误" + (detail.empty() ? "" : "：" + detail),
+           {TokenValueKeyword(word)});
 }
 
 BusinessNode::Lights BusinessNode::AllLights() const
@@ -120,10 +121,22 @@ bool BusinessNode::WriteRemainingLights(const ISyntaxTreeNode& node, IToken& tok
     Lights lights = AllLights();
     if (lights.empty())
         return false;
-    for (const std::string& name : m_commonMethod->Split(names, RecogniserPatterns::NameSeparator, -1)) {
-        CAppVariable variable;
-        if (!m_shData->FindAppVariable(name, variable))
+    const std::vector<std::string> excluded = ExclusionNames(names);
+    if (excluded.empty()) {
+        ReportFormatError(token, "未写要除外的灯");
+        return false;
+    }
+    for (const std::string& name : excluded) {
+        if (name.empty()) {
+            ReportFormatError(token, std::string("要除外的灯名为空，“") + RecogniserPatterns::NameSeparator +
+                                         "”的两边须各有一个灯名");
             return false;
+        }
+        CAppVariable variable;
+        if (!m_shData->FindAppVariable(name, variable) || !variable.IsLight()) {
+            ReportFormatError(token, "要除外的<" + name + ">不是灯");
+            return false;
+        }
         const auto named = std::find_if(lights.begin(), lights.end(), [&variable](const CAppVariable* light) {
             return light->name == variable.name;
         });
@@ -154,6 +167,28 @@ bool BusinessNode::WriteLights(IToken& token, const Lights& lights, const std::s
         text += (at == 0 ? "" : joiner) + lights[at]->name + OperatorSymbols::Assign + value;
     token.SetText(text);
     return true;
+}
+
+std::vector<std::string> BusinessNode::ExclusionNames(const std::string& names) const
+{
+    // Split over wide text: the separator's byte may be the trail byte of a
+    // two-byte character.
+    const std::wstring wide = Wide(names);
+    const std::wstring separator = Wide(RecogniserPatterns::NameSeparator);
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hit = wide.find(separator, start);
+        std::string piece = Narrow(wide.substr(start, hit == std::wstring::npos ? hit : hit - start));
+        m_commonMethod->Trim(piece);
+        pieces.push_back(std::move(piece));
+        if (hit == std::wstring::npos)
+            break;
+        start = hit + separator.size();
+    }
+    if (pieces.size() == 1 && pieces.front().empty())
+        pieces.clear();
+    return pieces;
 }
 
 std::wstring BusinessNode::Wide(const std::string& text) const { return m_commonMethod->StringToWString(text); }

@@ -63,8 +63,9 @@ protected:
     // An error about the token's word, at its row and position.
     void Report(const IToken& token, int32_t code, const std::string& text,
                 const ILanguageDebug::KeywordMap& keywords = {}) const;
-    // Message 2006 about the word.
-    void ReportFormatError(const IToken& token) const;
+    // Message 2006 about the word; the detail, when given, says what is
+    // wrong with it.
+    void ReportFormatError(const IToken& token, const std::string& detail = "") const;
 
     // Every light of the configuration, in the order of its map.
     Lights AllLights() const;
@@ -73,11 +74,11 @@ protected:
     Lights RegionLights(const RegionNode& region) const;
     // Sets the token's text to "name=value" for every light but those that
     // the "|"-separated names exclude, joined with "," in the condition and
-    // with ";" elsewhere. Each name removes the first light of the
-    // application variable it resolves to (none when that variable is no
-    // light or was removed before). Declines a project without lights and a
-    // name that does not resolve without a word, and reports message 2014
-    // when no light is left.
+    // with ";" elsewhere. Each name removes the light it resolves to (none
+    // when it was removed before). Declines a project without lights without
+    // a word; reports message 2006 for an exclusion that names no light, for
+    // an empty name and for a name that resolves to no light, and message
+    // 2014 when no light is left.
     bool WriteRemainingLights(const ISyntaxTreeNode& node, IToken& token, const std::string& names,
                               const std::string& value) const;
     // Sets the token's text to "name=value" for every light, joined by the
@@ -90,6 +91,9 @@ protected:
     // other operand is a variable with `word` among its value names; reports
     // message 5410 when it is, naming the token's new text.
     bool MeetsAsValueName(const ISyntaxTreeNode& node, const std::string& word) const;
+    // The "|"-separated names, each trimmed: an empty one where a separator
+    // has no name on one side; none for a blank text.
+    std::vector<std::string> ExclusionNames(const std::string& names) const;
 
     std::wstring Wide(const std::string& text) const;
     std::string Narrow(const std::wstring& text) const;

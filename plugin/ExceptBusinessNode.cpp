@@ -24,8 +24,10 @@ bool ExceptBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
     if (!m_framePattern.Contains(wideWord) || !m_lightPattern.Contains(wideWord) || !m_othersPattern.Contains(wideWord))
         return false;
     const MatchList others = RegexFindAll(*m_commonMethod, word, OthersWord);
-    if (others.size() != 1)
+    if (others.size() != 1) {
+        ReportFormatError(token, "“外其它”只能写一次");
         return false;
+    }
     const std::size_t cut = static_cast<std::size_t>(others.front().first);
     const MatchList phrases = RegexFindAll(*m_commonMethod, Narrow(wideWord.substr(cut)), ChineseLight);
     if (phrases.size() != 1) {

@@ -120,7 +120,11 @@ void Quillet::RegisterGenerators(std::vector<ISemanticGenerator*>& generators)
 
 void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
 {
-    if (m_data == nullptr)
+    // A state-machine row is its table's row: its number is what jumps name,
+    // its state, next states and sequences belong to it alone. Split, the
+    // other alternatives would stand in rows that no jump names and that wait
+    // for no exit value, so every row of such a file stays whole.
+    if (m_data == nullptr || m_data->IsStateMachineFile())
         return;
     GuardInternal(Log(), "Quillet::FinishAnalyze", NotInStatement, NotInStatement, [this, &statements] {
         Added added;

@@ -44,8 +44,8 @@ public:
     // Splits the or-terms of every statement's condition part: the
     // statement keeps the first term, and each further term becomes a copy
     // of the statement with a logic item and a number of its own, appended
-    // after all statements. Delayed statements and statements with false
-    // actions are left whole.
+    // after all statements. Delayed statements, statements with false
+    // actions and every row of a state-machine file are left whole.
     void FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements) override;
 
 private:

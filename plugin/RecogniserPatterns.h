@@ -15,7 +15,8 @@ inline constexpr const char* EnglishLight = "(\\s+)light(\\s+)(on|off)$";
 inline constexpr const char* EnglishOn = "on";
 
 // 除了A|B外其它灯亮: every light but A and B.
-inline constexpr const char* ExclusionFrame = "^(除了|除).+外其(它|他).+";
+// The names may be missing, so that the phrase is reported as malformed.
+inline constexpr const char* ExclusionFrame = "^(除了|除).*外其(它|他).+";
 inline constexpr const char* ExclusionOpener = "^(除了|除)";
 inline constexpr const char* OthersWord = "外其(它|他)";
 inline constexpr const char* EnglishExclusionOpener = "^except";

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "ProjectBuilder.h"
 #include "SHData.h"
+#include "model/ParameterData.h"
 #include "model/ParameterDataParent.h"
 #include "model/SharedConstants.h"
 #include "store/Data.h"
@@ -76,6 +77,15 @@ protected:
     {
         Group(ParameterKeys::SystemParameterDataLc,
               project::Json::EmptyObject().Set(ParameterKeys::CompileConfigure, project::Configuration(entries)));
+    }
+
+    // A valid compile configuration with the given file type.
+    void FileType(int32_t type)
+    {
+        ParameterData parameters;
+        parameters.systemParameterDataLc.entries[ParameterKeys::CompileConfigure] =
+            project::Configuration(project::BasicConfiguration(std::to_string(type))).Text();
+        data.LoadCompileConfigure(parameters);
     }
 
     SHData& Load()

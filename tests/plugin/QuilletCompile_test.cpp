@@ -266,6 +266,102 @@ TEST(QuilletCompile, AnOrConditionWithFalseActionsPacksAsWithoutThePlugin)
     }
 }
 
+// A state-machine row is its table's row: jumps name it by its number, and
+// its sequences wait for the exit values of the table it jumps to. The
+// plug-in splits none, so each row packs as the core row that it stands for
+// packs without the plug-in, in both flavours of the file. 门厅 row 1 jumps
+// into 报警 and waits for its exit values 1 and 2, which rows 2 and 3
+// answer; 报警 rows 4 and 5 exit with 1 and 2. A case replaces one row; the
+// macro 巡查, whose call jumps into a table of its own, holds a phrase (with
+// the plug-in) or the condition it stands for (without).
+TEST(QuilletCompile, AStateMachineRowPacksAsWithoutThePlugin)
+{
+    const std::vector<std::string> rows = {"门磁==1+人体感应==0@Go(报警,-1,-1)", "1@门厅灯=1", "2@门厅灯=0",
+                                           "门磁==0+人体感应==1@Exit(1)", "窗帘==打开@Exit(2)"};
+    const std::string anyLightOn = "门厅灯==1+客厅灯2==1+客厅灯1==1+卧室灯==1";
+    const struct {
+        std::string languageType;
+        int row;
+        std::string withPlugin;
+        std::string withoutPlugin;
+    } cases[] = {
+        {"0", 1, rows[0], rows[0]},
+        {"0", 1, "门磁==1@Go(报警,1,4)", "门磁==1@Go(报警,1,4)"},
+        {"0", 1, "任一灯亮时+门磁==1@Go(报警,-1,-1)", anyLightOn + "+门磁==1@Go(报警,-1,-1)"},
+        {"0", 1, "门磁==1,任一灯亮时@Go(报警,-1,-1)", "门磁==1,(" + anyLightOn + ")@Go(报警,-1,-1)"},
+        {"0", 1, "门磁==1+客厅灯亮时@Go(报警,-1,-1)", "门磁==1+(客厅灯2==1,客厅灯1==1)@Go(报警,-1,-1)"},
+        {"0", 4, "除了门厅灯外其它灯灭时+门磁==0@Exit(1)", "客厅灯2==0,客厅灯1==0,卧室灯==0+门磁==0@Exit(1)"},
+        {"0", 4, "门磁==0+人体感应==1@巡查();Exit(1)", "门磁==0+人体感应==1@巡查();Exit(1)"},
+        {"1", 1, "Any Light On+门磁==1@Go(报警,-1,-1)", anyLightOn + "+门磁==1@Go(报警,-1,-1)"},
+        {"1", 4, "except 门厅灯 light off+门磁==0@Exit(1)", "客厅灯2==0,客厅灯1==0,卧室灯==0+门磁==0@Exit(1)"},
+    };
+    for (const auto& c : cases) {
+        for (const char* flavour : {"0", "1"}) {
+            SCOPED_TRACE(c.withPlugin + " (file type " + flavour + ")");
+            const auto project = [&](const std::string& statement, const std::string& library,
+                                     const std::string& lastMacroValue) {
+                ProjectBuilder builder = LightsProject(c.languageType);
+                for (std::size_t at = 0; at < rows.size(); ++at) {
+                    const int no = static_cast<int>(at) + 1;
+                    builder.Statement(no, no == c.row ? statement : rows[at]);
+                }
+                const auto sequenceRow = [](int no, int tableNo, int status, int trueNext, const char* sequence) {
+                    return StateRow(no, tableNo, status, trueNext, -1)
+                        .Set("trueSequence", sequence)
+                        .Set("falseSequence", "");
+                };
+                builder.Configure("LibSemanticAnalyzer", library)
+                    .Configure("VMFileType", flavour)
+                    .Function(FunctionRow(-2, "-2", "Go", "110", "void",
+                                          {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")}))
+                    .Function(FunctionRow(-2, "-2", "跳转", "111", "void",
+                                          {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")}))
+                    .Function(FunctionRow(-2, "-2", "Exit", "115", "void", {ParamRow("int32")}))
+                    .StateTable("门厅", {sequenceRow(1, 0, 1, 0, "1,2"), sequenceRow(2, 0, -1, -1, ""),
+                                         sequenceRow(3, 0, -1, -1, "")})
+                    .StateTable("报警", {sequenceRow(4, 1, 1, 0, ""), sequenceRow(5, 1, 1, 0, "")})
+                    .Macros({MacroRow("巡查", 0, {"人体感应==1+门磁==1@门厅灯=1", lastMacroValue + "@门厅灯=0"})});
+                return builder.Text();
+            };
+            const std::string packed = PackedFile(project(c.withPlugin, "Quillet.dll", "任一灯亮时"));
+            EXPECT_FALSE(packed.empty());
+            EXPECT_EQ(packed, PackedFile(project(c.withoutPlugin, "", anyLightOn)));
+        }
+    }
+}
+
+// A malformed exclusion is refused with message 2006 on every road a phrase
+// takes into a statement: a condition, an action, a delayed statement, a
+// macro's value and a user element's description, in both languages.
+TEST(QuilletCompile, AMalformedExclusionIsRefusedWhereverItStands)
+{
+    const struct {
+        std::string languageType;
+        std::string statement;
+        std::string phrase;  // the word refused, in the macro 巡查 and the user element 回家 too
+        std::string detail;
+    } cases[] = {
+        {"0", "除了外其它灯亮时@窗帘=关闭", "除了外其它灯亮时", "未写要除外的灯"},
+        {"0", "门磁==1@除了门厅灯|外其它灯亮", "除了门厅灯|外其它灯亮", "要除外的灯名为空，“|”的两边须各有一个灯名"},
+        {"0", "门磁==1@延时10秒后(1,\\\"除了窗帘外其它灯亮\\\")", "除了窗帘外其它灯亮", "要除外的<窗帘>不是灯"},
+        {"0", "巡查()", "除了客厅外其它灯灭", "要除外的<客厅>不是灯"},
+        {"0", "门磁==1@回家", "除了|卧室灯外其它灯亮", "要除外的灯名为空，“|”的两边须各有一个灯名"},
+        {"1", "except light off@窗帘=关闭", "except light off", "未写要除外的灯"},
+        {"1", "门磁==1@延时10秒后(1,\\\"except 窗帘 light on\\\")", "except 窗帘 light on", "要除外的<窗帘>不是灯"},
+        {"1", "巡查()", "except 门厅灯| light on", "要除外的灯名为空，“|”的两边须各有一个灯名"},
+        {"1", "门磁==1@回家", "except 厨房灯 light on", "要除外的<厨房灯>不是灯"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        CompiledProject compiled(
+            LightsProject(c.languageType)
+                .Statement(1, c.statement)
+                .Macros({MacroRow("巡查", 0, {"门磁==1@" + c.phrase, "门磁==0@门厅灯=1"})})
+                .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "回家", c.phrase)})));
+        EXPECT_EQ(compiled.Errors(), "2006 " + c.phrase + "语句格式错误：" + c.detail + "\n");
+    }
+}
+
 // Two hundred other variables bring six hundred value names: the device
 // phrase is recognised all the same, and packs as the assignment it stands
 // for.

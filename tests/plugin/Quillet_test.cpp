@@ -72,8 +72,10 @@ private:
     int32_t row;
 };
 
+// Statements of an event-execution file, which the plug-in splits.
 class QuilletTest : public ConfigStoreTest {
 protected:
+    explicit QuilletTest(int32_t fileType = VmFileTypes::EventExecution) { FileType(fileType); }
     ~QuilletTest() override
     {
         for (ISyntaxTreeNode* statement : statements)
@@ -336,6 +338,28 @@ TEST_F(QuilletTest, RunningOutOfNumbersIsReported)
     EXPECT_EQ(Rendered(), (std::vector<std::string>{"[[([a==1]),1]@[y=1]]"}));
     ExpectOnlyError(log(), {1101, "逻辑编号已用到上限{2147483647}，拆分出的语句无编号可用！", {}, 1, -1});
 }
+
+// A state-machine row is named by its number in jumps and has its own state,
+// next states and sequences: in either flavour of the file no row is split,
+// and no logic item is added.
+class QuilletStateMachineTest : public QuilletTest, public testing::WithParamInterface<int32_t> {
+protected:
+    QuilletStateMachineTest() : QuilletTest(GetParam()) {}
+};
+
+TEST_P(QuilletStateMachineTest, NoRowIsSplit)
+{
+    Logics(2);
+    const StatementTrees trees(1);
+    statements.push_back(trees.Statement(trees.Op("+", trees.Test("a"), trees.Test("b"))));
+    Finish();
+    EXPECT_EQ(Rendered(), (std::vector<std::string>{"[[([[a==1]+[b==1]]),1]@[y=1]]"}));
+    EXPECT_EQ(data.GetLogics().size(), 2u);
+    EXPECT_EQ(ErrorSummary(log()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFlavours, QuilletStateMachineTest,
+                         testing::Values(VmFileTypes::StateMachine, VmFileTypes::StateMachineJson));
 
 // A node that fails as a broken core would.
 class FailingNode : public SyntaxTreeNode {

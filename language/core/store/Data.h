@@ -67,7 +67,7 @@ public:
     // The kind of file the compile makes, by that file type: a state-machine
     // file (0, 1), an event-execution file (2, 3) or a micro-kernel file (4);
     // the JSON flavour is 1 or 3.
-    bool IsStateMachineFile() const;
+    bool IsStateMachineFile() const override;
     bool IsEventExecutionFile() const;
     bool IsMicroKernelFile() const;
     bool IsJsonFlavour() const;

@@ -67,4 +67,6 @@ public:
     virtual ILanguageDebug* GetLanguageDebug() = 0;
     // Deletes every custom object of every owner.
     virtual void ClearCustomObjects() = 0;
+    // True when the compile makes a state-machine file (either flavour).
+    virtual bool IsStateMachineFile() const = 0;
 };
