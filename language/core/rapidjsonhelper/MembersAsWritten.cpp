@@ -20,8 +20,14 @@ public:
 
     std::map<std::string, std::string> members;
 
-    bool Null() { return Scalar([](GbkWriter& writer) { return writer.Null(); }); }
-    bool Bool(bool value) { return Scalar([value](GbkWriter& writer) { return writer.Bool(value); }); }
+    bool Null()
+    {
+        return Scalar([](GbkWriter& writer) { return writer.Null(); });
+    }
+    bool Bool(bool value)
+    {
+        return Scalar([value](GbkWriter& writer) { return writer.Bool(value); });
+    }
     bool Int(int) { return false; }
     bool Uint(unsigned) { return false; }
     bool Int64(int64_t) { return false; }
@@ -43,9 +49,15 @@ public:
         return true;
     }
     bool StartObject() { return Open(true); }
-    bool EndObject(rapidjson::SizeType) { return Close([](GbkWriter& writer) { return writer.EndObject(); }); }
+    bool EndObject(rapidjson::SizeType)
+    {
+        return Close([](GbkWriter& writer) { return writer.EndObject(); });
+    }
     bool StartArray() { return Open(false); }
-    bool EndArray(rapidjson::SizeType) { return Close([](GbkWriter& writer) { return writer.EndArray(); }); }
+    bool EndArray(rapidjson::SizeType)
+    {
+        return Close([](GbkWriter& writer) { return writer.EndArray(); });
+    }
 
 private:
     struct Copy {
