@@ -37,10 +37,11 @@ const char* const Usage = "usage: rulec [--bin FILE] [--log FILE] PROJECT.json\n
                           "\n"
                           "Exit status: 0 when the compile reported no error, 1 when it did, 2 when\n"
                           "the arguments or the project file could not be used (nothing is written,\n"
-                          "also when a file of --bin or --log is the project file itself, or when\n"
-                          "--bin and --log name the same file), 3 when a file of --bin or --log could\n"
-                          "not be written (the result JSON is printed all the same; standard error\n"
-                          "names the file).\n";
+                          "also when --bin or --log is given twice, when a file of --bin or --log is\n"
+                          "the project file itself, or when --bin and --log name the same file), 3\n"
+                          "when a file of --bin or --log could not be written, whether the compile\n"
+                          "reported an error or not (the result JSON is printed all the same;\n"
+                          "standard error names the file).\n";
 
 struct Options {
     std::string project;
@@ -63,7 +64,17 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help)
                 std::cerr << "rulec: " << argument << " needs a file name\n";
                 return false;
             }
-            (argument == "--bin" ? options.binFile : options.logFile) = argv[++i];
+            std::string& file = argument == "--bin" ? options.binFile : options.logFile;
+            // A second file would replace the first without a word.
+            if (!file.empty()) {
+                std::cerr << "rulec: " << argument << " may be given only once\n";
+                return false;
+            }
+            file = argv[++i];
+            if (file.empty()) {
+                std::cerr << "rulec: " << argument << " needs a file name\n";
+                return false;
+            }
         } else if (!argument.empty() && argument[0] == '-') {
             std::cerr << "rulec: unknown option " << argument << "\n";
             return false;

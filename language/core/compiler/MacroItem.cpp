@@ -7,8 +7,9 @@ using namespace ORLIX::RapidJsonHelper;
 
 void MacroItem::FromJson(const GbkValue& value)
 {
-    ReadMembers(value,
-                {{"key", key}, {"classNameList", classNameList}, {"paramCount", paramCount}, {"valueList", valueList}});
+    ReadMembers(
+        value,
+        {{"key", key, "", ""}, {"classNameList", classNameList}, {"paramCount", paramCount}, {"valueList", valueList}});
     GlobalCommonMethod->Trim(key);
     for (std::string& className : classNameList.items) {
         GlobalCommonMethod->Trim(className);

@@ -97,9 +97,8 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
         if (!CheckTextCarried(statement, reporter))
             return;
         ORLIX::RapidJsonHelper::GbkDocument document;
-        if (!ORLIX::RapidJsonHelper::ParseJson(GlobalCodeConvert->Utf8ToAnsi(statement), document)) {
-            reporter.Report(MessageRow::BadProjectJson, "输入的json存在问题, 程序解析失败");
-        } else if (data.CheckTextsWithoutNul(document)) {
+        if (data.ParseHostJson(GlobalCodeConvert->Utf8ToAnsi(statement), "语句文本", document) &&
+            data.CheckTextsWithoutNul(document)) {
             ORLIX::RapidJsonHelper::JsonArray<LogicSrc> list;
             list.items.emplace_back().FromJson(document);
             data.CheckLogicTable(list);

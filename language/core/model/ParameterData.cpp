@@ -17,8 +17,14 @@ void ParameterData::FromJson(const GbkValue& value)
                         {ParameterKeys::AppParameterDataLc, appParameterDataLc},
                         {ParameterKeys::SystemParameterDataVm, systemParameterDataVm},
                         {ParameterKeys::SystemParameterDataLc, systemParameterDataLc}});
-    wronglyTypedGroups = MembersRefused(value,
-                                        {ParameterKeys::AppParameterDataVm, ParameterKeys::AppParameterDataLc,
-                                         ParameterKeys::SystemParameterDataVm, ParameterKeys::SystemParameterDataLc},
+    wronglyTypedGroups = MembersRefused(value, {ParameterKeys::AppParameterDataVm},
                                         [](const GbkValue& group) { return group.IsObject() || group.IsArray(); });
+    // Bytes are carried by the application group alone: another group holds
+    // none, and an array stands for it only when empty.
+    for (std::string& key :
+         MembersRefused(value,
+                        {ParameterKeys::AppParameterDataLc, ParameterKeys::SystemParameterDataVm,
+                         ParameterKeys::SystemParameterDataLc},
+                        [](const GbkValue& group) { return group.IsObject() || (group.IsArray() && group.Empty()); }))
+        wronglyTypedGroups.push_back(std::move(key));
 }

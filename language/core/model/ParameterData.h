@@ -13,7 +13,8 @@ public:
     ParameterDataParent appParameterDataLc;
     ParameterDataParent systemParameterDataVm;
     ParameterDataParent systemParameterDataLc;
-    // Groups present that are neither object nor array, and so stay empty.
+    // Groups present that are neither object nor array, or, but for the
+    // application group, a non-empty array; they stay empty.
     std::vector<std::string> wronglyTypedGroups;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;

@@ -27,7 +27,7 @@ void ParameterDataParent::ReadBytes(const GbkValue& array)
     for (const GbkValue& element : array.GetArray()) {
         if (element.IsInt() && element.GetInt() >= 0 && element.GetInt() <= 255) {
             bytes.push_back(static_cast<unsigned char>(element.GetInt()));
-        } else if (element.IsNumber() && invalidByteIndex < 0) {
+        } else if (invalidByteIndex < 0) {
             invalidByteIndex = index;
             invalidByteText = ValueToJsonString(element);
         }

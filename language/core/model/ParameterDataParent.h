@@ -19,15 +19,16 @@ public:
     std::map<std::string, std::string> entries;  // member name to its JSON text; the first of a name stands
     std::vector<unsigned char> bytes;
     int32_t kind = ObjectKind;
-    // A number in an array group that is no byte value (an integer from 0 to
-    // 255) is not taken: its position in that array and its JSON text are
-    // kept here, the first such only, for the store to report. -1 when none.
+    // An element of an array group that is no byte value (an integer from 0
+    // to 255: not a text, null, list or object either) is not taken: its
+    // position in that array and its JSON text are kept here, the first such
+    // only, for the store to report. -1 when none.
     int32_t invalidByteIndex = -1;
     std::string invalidByteText;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
-    // An object fills the entries, an array the bytes (elements that are no
-    // numbers are skipped); any other value changes nothing.
+    // An object fills the entries, an array the bytes; any other value
+    // changes nothing.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
 private:

@@ -330,8 +330,8 @@ bool MakeMediaFile::MakeAppPart(Bytes& part)
 }
 
 // Each object's first member as a member of one JSON object, its value
-// being the JSON text the store keeps (a text that is no JSON is written as
-// a string, so the part is JSON whatever the store holds).
+// being the JSON text the store keeps, numbers as written (a text that is no
+// JSON is written as a string, so the part is JSON whatever the store holds).
 bool MakeMediaFile::MakeAppJson(const std::vector<ICustomObject*>& objects, Bytes& part)
 {
     GbkStringBuffer buffer;
@@ -350,7 +350,7 @@ bool MakeMediaFile::MakeAppJson(const std::vector<ICustomObject*>& objects, Byte
         const std::string text = value->GetValue()->ToString();
         GbkDocument document;
         if (ParseJson(text, document))
-            document.Accept(writer);
+            writer.RawValue(text.c_str(), text.size(), document.GetType());
         else
             writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
     }

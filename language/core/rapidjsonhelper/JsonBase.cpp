@@ -13,6 +13,9 @@ class NestingLimit {
 public:
     explicit NestingLimit(GbkDocument& document) : m_document(document) {}
 
+    // Whether the parse stopped at the limit.
+    bool TooDeep() const { return m_depth > MaxJsonNesting; }
+
     bool Null() { return m_document.Null(); }
     bool Bool(bool value) { return m_document.Bool(value); }
     bool Int(int value) { return m_document.Int(value); }
@@ -46,6 +49,25 @@ private:
     unsigned m_depth = 0;
 };
 
+// The line and column of a byte of a GBK text, a two-byte character counting
+// as one column.
+JsonFault PlaceOf(const std::string& text, std::size_t offset, JsonFault::Reason reason)
+{
+    JsonFault fault{1, 1, reason};
+    for (std::size_t at = 0; at < offset && at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\n') {
+            ++fault.line;
+            fault.column = 1;
+            continue;
+        }
+        if (byte >= 0x81 && at + 1 < offset)
+            ++at;
+        ++fault.column;
+    }
+    return fault;
+}
+
 }  // namespace
 
 void JsonBase::ToJson(GbkWriter&) const {}
@@ -77,14 +99,23 @@ std::string ValueToJsonString(const GbkValue& value)
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-bool ParseJson(const std::string& text, GbkDocument& document)
+bool ParseJson(const std::string& text, GbkDocument& document, JsonFault* fault)
 {
     bool parsed = false;
-    auto parse = [&text, &parsed](GbkDocument& target) {
+    auto parse = [&text, &parsed, fault](GbkDocument& target) {
         rapidjson::GenericStringStream<GbkEncoding> stream(text.c_str());
         rapidjson::GenericReader<GbkEncoding, GbkEncoding> reader;
         NestingLimit handler(target);
-        parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler).IsError();
+        const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
+        parsed = !result.IsError();
+        if (!parsed && fault != nullptr) {
+            JsonFault::Reason reason = JsonFault::NotJson;
+            if (handler.TooDeep())
+                reason = JsonFault::TooDeep;
+            else if (result.Code() == rapidjson::kParseErrorNumberTooBig)
+                reason = JsonFault::NumberTooBig;
+            *fault = PlaceOf(text, result.Offset(), reason);
+        }
         return parsed;
     };
     document.Populate(parse);

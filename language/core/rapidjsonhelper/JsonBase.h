@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "GbkEncoding.h"
@@ -34,13 +35,26 @@ protected:
 // Compact JSON text of any value.
 std::string ValueToJsonString(const GbkValue& value);
 
+constexpr unsigned MaxJsonNesting = 256;
+
+// Where and why a GBK text is no JSON for ParseJson.
+struct JsonFault {
+    enum Reason {
+        NotJson,
+        TooDeep,  // valid so far, but an array or object opens more than MaxJsonNesting deep
+        NumberTooBig,  // a number beyond the range of a double, such as 1e400
+    };
+    std::size_t line;  // from 1
+    std::size_t column;  // from 1, counted in characters
+    Reason reason;
+};
+
 // Parses the text, up to its first NUL, into the document with RapidJSON's
 // default grammar; false when it is no JSON or nests deeper than
 // MaxJsonNesting (deeper input would exhaust the stack of the recursive walks
-// over values). Use this for every parse, never Document::Parse.
-bool ParseJson(const std::string& text, GbkDocument& document);
-
-constexpr unsigned MaxJsonNesting = 256;
+// over values), with the place and reason in `fault` when given. Use this for
+// every parse, never Document::Parse.
+bool ParseJson(const std::string& text, GbkDocument& document, JsonFault* fault = nullptr);
 
 }  // namespace RapidJsonHelper
 }  // namespace ORLIX

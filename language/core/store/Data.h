@@ -99,6 +99,10 @@ public:
     bool CheckFunctionTable(ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& functions,
                             const ORLIX::RapidJsonHelper::JsonArray<ClassData>& classes,
                             const ORLIX::RapidJsonHelper::JsonArray<ObjectData>& objects);
+    // Parses a JSON text from the host, named `what` in the message; message
+    // 5000 with the line and column where it is no JSON (or nests too deep),
+    // and false, when it cannot be read.
+    bool ParseHostJson(const std::string& text, const char* what, ORLIX::RapidJsonHelper::GbkDocument& document);
     // Message 5000 for each text of the document (a string or a member's
     // name) that holds a NUL, where every reader would cut it; false when
     // there is one.
@@ -164,6 +168,25 @@ private:
     bool ParseGroupTable(const std::string& group, const std::string& field, const std::string& text,
                          ORLIX::RapidJsonHelper::GbkDocument& document,
                          bool (*rowAccepts)(const ORLIX::RapidJsonHelper::GbkValue&));
+    // A member of a row and the JSON type it must have when present and not
+    // null; reading would turn any other into a default without a word.
+    struct MemberType {
+        const char* key;
+        bool (*accepts)(const ORLIX::RapidJsonHelper::GbkValue&);
+        const char* typeName;
+
+        static constexpr const char* Text = "字符串";
+        static constexpr const char* Integer = "32位整数";
+        static constexpr const char* List = "列表";
+        static bool IsText(const ORLIX::RapidJsonHelper::GbkValue& value) { return value.IsString(); }
+        // As the readers take an integer.
+        static bool IsInteger(const ORLIX::RapidJsonHelper::GbkValue& value) { return value.IsInt(); }
+    };
+    // Message 5006, naming the row and the member, for the first member of a
+    // row of the table (a member of "systemParameterDataLc" or
+    // "systemParameterDataVm", `group`) that has another type; false then.
+    bool CheckMemberTypes(const std::string& group, const std::string& table,
+                          const ORLIX::RapidJsonHelper::GbkValue& rows, std::initializer_list<MemberType> types);
     // Message 5006 for each element that is no text of the lists `keys` of
     // the rows of the table, a member of "systemParameterDataLc"; false when
     // there is one.

@@ -67,12 +67,20 @@ bool Data::ReadCompileConfigureRows(const ParameterData& parameters)
     const auto table = group.find(ParameterKeys::CompileConfigure);
     ORLIX::RapidJsonHelper::GbkDocument document;
     if (table != group.end() && ORLIX::RapidJsonHelper::ParseJson(table->second, document)) {
-        // A row that is no object would file an entry under a marker name.
-        if (document.IsArray() &&
-            !std::all_of(document.Begin(), document.End(), ORLIX::RapidJsonHelper::IsJsonObject)) {
+        // A table that is no list would read as no configuration at all, a
+        // row that is no object would file an entry under a marker name.
+        if (!document.IsNull() && (!document.IsArray() || !std::all_of(document.Begin(), document.End(),
+                                                                       ORLIX::RapidJsonHelper::IsJsonObject))) {
             ReportFieldType(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure);
             return false;
         }
+        // An entry whose name or value is no text would be filed under a
+        // marker text, or read as one.
+        if (document.IsArray() &&
+            !CheckMemberTypes(ParameterKeys::SystemParameterDataLc, ParameterKeys::CompileConfigure, document,
+                              {{"name", MemberType::IsText, MemberType::Text},
+                               {"description", MemberType::IsText, MemberType::Text}}))
+            return false;
         rows.FromJson(document);
     }
     if (rows.items.empty()) {

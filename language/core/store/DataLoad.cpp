@@ -12,6 +12,7 @@
 #include "model/LogicObjectItem.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
+#include "rapidjsonhelper/MembersAsWritten.h"
 #include "rapidjsonhelper/RepeatedMembers.h"
 #include "rapidjsonhelper/TextsWithNul.h"
 #include "store/Data.h"
@@ -48,22 +49,27 @@ bool ListsAccept(const GbkValue& record, const char* key, bool (*accepts)(const 
 // which has its own message.
 bool IsRelationRow(const GbkValue& row) { return MembersRefused(row, {"objectList"}, IsJsonArray).empty(); }
 
-// A cell whose every "value" is a text: any other value would reach the
-// controller's file as a marker text in place of the cell.
-bool IsCell(const GbkValue& cell)
+// Whether every member `key` of the record is a text: any other value would
+// be read as a marker text, reaching the controller's file in place of a
+// cell's value, or naming a table. A cell's "key" is not read.
+bool TextsOnly(const GbkValue& record, std::initializer_list<const char*> keys)
 {
-    if (!cell.IsObject())
-        return false;
-    for (const auto& member : cell.GetObject()) {
-        if (IsKey(member.name, "value") && !member.value.IsString())
+    for (const auto& member : record.GetObject()) {
+        const auto isKey = [&member](const char* key) { return IsKey(member.name, key); };
+        if (std::any_of(keys.begin(), keys.end(), isKey) && !member.value.IsString())
             return false;
     }
     return true;
 }
 
+bool IsCell(const GbkValue& cell) { return cell.IsObject() && TextsOnly(cell, {"value"}); }
+
 bool IsCellRow(const GbkValue& row) { return row.IsArray() && std::all_of(row.Begin(), row.End(), IsCell); }
 
-bool IsPlanarTable(const GbkValue& table) { return table.IsObject() && ListsAccept(table, "tableData", IsCellRow); }
+bool IsPlanarTable(const GbkValue& table)
+{
+    return table.IsObject() && TextsOnly(table, {"tableName"}) && ListsAccept(table, "tableData", IsCellRow);
+}
 
 std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", number); }
 
@@ -99,12 +105,7 @@ void Data::LoadTables(const std::string& projectText)
     std::vector<RepeatedMember> repeated;
     {
         GbkDocument document;
-        if (!ParseJson(projectText, document)) {
-            m_log->AddMessage(CompileMessage::FromIndex(MessageRow::BadProjectJson,
-                                                        "输入的json存在问题，导致程序解析失败!", ErrorLevel));
-            return;
-        }
-        if (!CheckTextsWithoutNul(document))
+        if (!ParseHostJson(projectText, "项目文本", document) || !CheckTextsWithoutNul(document))
             return;
         tables->FromJson(document);
         repeated = FindRepeatedMembers(document, RepeatedTableMaps());
@@ -119,6 +120,12 @@ void Data::LoadTables(const std::string& projectText)
         ReportRepeatedMember(member.where.empty() ? ProjectDocumentName : member.where, member.name);
     if (m_log->HasError())
         return;
+    // The application group is carried into the file: its numbers stay as
+    // written, which the parsed document would round to doubles.
+    ParameterDataParent& application = tables->parameterData.appParameterDataVm;
+    if (application.kind == ParameterDataParent::ObjectKind)
+        application.entries = MembersAsWritten(projectText,
+                                               {ParameterKeys::ParameterData, ParameterKeys::AppParameterDataVm});
     LoadParameterData(tables->parameterData);
     if (m_log->HasError())
         return;
@@ -157,6 +164,27 @@ void Data::LoadTables(const std::string& projectText)
         LoadStateMachineLogic(tables->logicList, tables->statusMachineObject);
     else
         LoadLogicStatements(tables->logicList);
+}
+
+bool Data::ParseHostJson(const std::string& text, const char* what, GbkDocument& document)
+{
+    JsonFault fault{};
+    if (ParseJson(text, document, &fault))
+        return true;
+    const std::string place = GlobalCommonMethod->Format("%s第{%zu}行第{%zu}列", what, fault.line, fault.column);
+    switch (fault.reason) {
+    case JsonFault::TooDeep:
+        StageLog(this).Report(MessageRow::BadProjectJson, place + "的数组或对象嵌套超过{" +
+                                                              std::to_string(MaxJsonNesting) +
+                                                              "}层，编译器不读这么深的JSON!");
+        break;
+    case JsonFault::NumberTooBig:
+        StageLog(this).Report(MessageRow::BadProjectJson, place + "的数超出双精度浮点数的范围!");
+        break;
+    default:
+        StageLog(this).Report(MessageRow::BadProjectJson, place + "不是合法的JSON，导致程序解析失败!");
+    }
+    return false;
 }
 
 bool Data::CheckTextsWithoutNul(const GbkValue& document)
@@ -245,7 +273,9 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     if (!ParseGroupTable(ParameterKeys::SystemParameterDataLc, ParameterKeys::LogicObjectRelated, member->second,
                          document, IsRelationRow))
         return;
-    if (!CheckTextLists(ParameterKeys::LogicObjectRelated, document, {"objectList"}))
+    if (!CheckMemberTypes(ParameterKeys::SystemParameterDataLc, ParameterKeys::LogicObjectRelated, document,
+                          {{"logicNo", MemberType::IsInteger, MemberType::Integer}}) ||
+        !CheckTextLists(ParameterKeys::LogicObjectRelated, document, {"objectList"}))
         return;
     JsonArray<LogicObjectItem> rows;
     rows.FromJson(document);
@@ -266,15 +296,44 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
     }
 }
 
-// The macros are read where statements are lexed; their lists are checked
+// The macros are read where statements are lexed; their rows are checked
 // here, with the other tables.
 void Data::CheckMacroTable(const ParameterData& parameters)
 {
     const auto& entries = parameters.systemParameterDataLc.entries;
     const auto member = entries.find(ParameterKeys::MacroData);
     GbkDocument document;
-    if (member != entries.end() && ParseJson(member->second, document) && document.IsArray())
+    if (member == entries.end() || !ParseGroupTable(ParameterKeys::SystemParameterDataLc, ParameterKeys::MacroData,
+                                                    member->second, document, IsJsonObject))
+        return;
+    if (CheckMemberTypes(ParameterKeys::SystemParameterDataLc, ParameterKeys::MacroData, document,
+                         {{"key", MemberType::IsText, MemberType::Text},
+                          {"classNameList", IsJsonArray, MemberType::List},
+                          {"paramCount", MemberType::IsInteger, MemberType::Integer},
+                          {"valueList", IsJsonArray, MemberType::List}}))
         CheckTextLists(ParameterKeys::MacroData, document, {"classNameList", "valueList"});
+}
+
+bool Data::CheckMemberTypes(const std::string& group, const std::string& table, const GbkValue& rows,
+                            std::initializer_list<MemberType> types)
+{
+    for (rapidjson::SizeType row = 0; row < rows.Size(); ++row) {
+        if (!rows[row].IsObject())
+            continue;
+        for (const auto& member : rows[row].GetObject()) {
+            for (const MemberType& type : types) {
+                if (!IsKey(member.name, type.key) || member.value.IsNull() || type.accepts(member.value))
+                    continue;
+                const std::string where = group + "." + table + "[" + Decimal(static_cast<int32_t>(row)) + "]";
+                StageLog(this).Report(MessageRow::BadFieldType,
+                                      where + "中字段{" + type.key + "}的值{" + ValueToJsonString(member.value) +
+                                          "}不是" + type.typeName + "!",
+                                      {{"tableName", where}, {"fieldName", type.key}});
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // Reading keeps the texts of a list of texts alone: any other element would

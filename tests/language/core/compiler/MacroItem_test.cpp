@@ -24,8 +24,10 @@ TEST(MacroItem, ReadsTrimmedKeyAndClassesAndKeepsValuesAsWritten)
     EXPECT_EQ(items.items[1].key, "");
     EXPECT_EQ(items.items[1].paramCount, 0);
     EXPECT_TRUE(items.items[1].classNameList.items.empty());
-    EXPECT_EQ(items.items[2].key, "lc_str_null");
-    EXPECT_EQ(items.items[3].key, "lc_str_invalid");
+    // No marker text becomes a macro's name: the loading refuses a key that
+    // is no text, and an empty key is refused where macros are read.
+    EXPECT_EQ(items.items[2].key, "");
+    EXPECT_EQ(items.items[3].key, "");
 }
 
 TEST(MacroItem, WritesNothing)

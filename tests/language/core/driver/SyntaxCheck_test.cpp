@@ -33,10 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"correct", u8R"({"no":1,"logic":"a==1@b=2:b=3"})", "null"},
         CheckCase{"full_width_punctuation", u8R"({"no":1,"logic":"a＝＝1＠b＝2"})", "null"},
         CheckCase{"empty_text", "",
-                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"输入的json存在问题, 程序解析失败",)"
+                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,)"
+                  u8R"("text":"语句文本第{1}行第{1}列不是合法的JSON，导致程序解析失败!",)"
                   u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
         CheckCase{"not_json", u8R"({"no":1,"logic":)",
-                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,"text":"输入的json存在问题, 程序解析失败",)"
+                  u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,)"
+                  u8R"("text":"语句文本第{1}行第{17}列不是合法的JSON，导致程序解析失败!",)"
                   u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})"},
         // ">", "<" and "+" all stand in the result; the "+" is reported last.
         CheckCase{"several_errors", u8R"({"no":3,"logic":"a@b>1+c<2"})",
@@ -55,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                   u8R"({"msgCode":5300,"rowNo":2,"pos":4,"text":"第{4}个字符附近有语法错误",)"
                   u8R"("codeDesc":"语法错误","keywords":{}})"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+// Valid JSON, but nested past the limit in a member that is not read.
+TEST(SyntaxCheckExportTest, NamesTheNestingLimitAndWhereItIsPassed)
+{
+    const std::string statement = u8R"({"no":1,"logic":"a==1@b=1","x":)" + std::string(256, '[') +
+                                  std::string(256, ']') + "}";
+    EXPECT_EQ(Check(statement.c_str()),
+              u8R"({"msgCode":5000,"rowNo":-1,"pos":-1,)"
+              u8R"("text":"语句文本第{1}行第{287}列的数组或对象嵌套超过{256}层，编译器不读这么深的JSON!",)"
+              u8R"("codeDesc":"输入的json存在问题, 程序解析失败","keywords":{}})");
+}
 
 TEST(SyntaxCheckExportTest, ANullTextCountsAsEmpty) { EXPECT_EQ(Check(nullptr), Check("")); }
 

@@ -33,8 +33,14 @@ TEST(ParameterDataParent, HoldsObjectMembersAsJsonTextAndArrayElementsAsBytes)
         // The first member of a name stands.
         {R"({"a":1,"a":2})", 0, {{"a", "1"}}, {}, -1, ""},
         {R"({"名":"灯"})", 0, {{"名", "\"灯\""}}, {}, -1, ""},
-        // Elements that are no numbers are skipped.
-        {R"([1, 2, "a", 255, null, true, [3], {}])", 1, {}, {1, 2, 255}, -1, ""},
+        // An element that is no number is no byte either: the later bytes do
+        // not shift into its place unseen.
+        {R"([1, 2, "a", 255, null, true, [3], {}])", 1, {}, {1, 2, 255}, 2, R"("a")"},
+        {"[1, null, 2]", 1, {}, {1, 2}, 1, "null"},
+        {"[[3], 2]", 1, {}, {2}, 0, "[3]"},
+        {R"([{"x":1}])", 1, {}, {}, 0, R"({"x":1})"},
+        {"[true, 2]", 1, {}, {2}, 0, "true"},
+        {"[2, false]", 1, {}, {2}, 1, "false"},
         {"[]", 1, {}, {}, -1, ""},
         // A number that is no byte value is never cut to its low bits: it is left
         // out and the first one is kept for the store to report.

@@ -433,6 +433,31 @@ TEST(MakeMediaFile, ApplicationPartIsValidJsonOrTheGivenBytes)
     EXPECT_EQ(AppPartOf(Json::EmptyObject(), "0"), "");
 }
 
+// A parsed document would keep the nearest double of each number and write
+// that back: -9223372036854775809 as -9223372036854776000.0.
+TEST(MakeMediaFile, ApplicationPartCarriesNumbersAsWritten)
+{
+    using project::Json;
+    const std::string numbers =
+        "[-9223372036854775809,18446744073709551616,-0.0,-0,1.10,1E+2,1e-2,"
+        "1.7976931348623157e308,4.9e-324,1e-400,0.30000000000000004,123456789012345678901234567890]";
+    // The members in the order of their names, as the store keeps them.
+    const std::string expected = "{\"k\":2.50,\"m\":{\"x\":-0.0},\"n\":" + numbers + "}";
+    for (const char* vmFileType : {"0", "1", "2", "3"}) {
+        SCOPED_TRACE(vmFileType);
+        const auto data = Store(
+            vmFileType, {{"VMAppFileType", "1"}},
+            project::ProjectBuilder().Group("appParameterDataVm", Json::EmptyObject()
+                                                                      .Set("n", Json::Written(numbers))
+                                                                      .Set("m", Json::Written("{ \"x\" : -0.0 }"))
+                                                                      .Set("k", Json::Written("2.50"))));
+        const Bytes bytes = MakeFile(*data);
+        ASSERT_EQ(ErrorSummary(*data->GetLanguageDebug()), "");
+        const media_file::File file = media_file::Read(bytes, VmFileTypes::IsStateMachine(std::stoi(vmFileType)));
+        EXPECT_EQ(std::string(file.appPart.begin(), file.appPart.end()), expected);
+    }
+}
+
 TEST(MakeMediaFile, ApplicationGroupWithoutObjectsIsAnEmptyJsonObject)
 {
     const auto data = Store("0", {{"VMAppFileType", "1"}});

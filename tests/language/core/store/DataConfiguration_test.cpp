@@ -125,10 +125,18 @@ TEST(CompileConfigure, ReportsTheFirstInvalidEntry)
 
 TEST(CompileConfigure, ReportsAMissingOrUnreadableTable)
 {
-    const std::string texts[] = {"{", "{}", "\"text\"", "[]"};
+    const std::string texts[] = {"{", "[]"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         ExpectOnlyError(*Configure(&text)->GetLanguageDebug(), {3723, "请完善编译器配置表信息!", {}});
+    }
+    // A table that is no list would read as none: its type is named.
+    for (const std::string& text : {std::string("{}"), std::string("\"text\"")}) {
+        SCOPED_TRACE(text);
+        ExpectOnlyError(*Configure(&text)->GetLanguageDebug(),
+                        {5006,
+                         "systemParameterDataLc中字段{compileConfigure}数据类型错误!",
+                         {{"tableName", "systemParameterDataLc"}, {"fieldName", "compileConfigure"}}});
     }
     ExpectOnlyError(*Configure(nullptr)->GetLanguageDebug(), {3723, "请完善编译器配置表信息!", {}});
 }

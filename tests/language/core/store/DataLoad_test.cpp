@@ -42,7 +42,15 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
         ExpectedMessage expected;
     } cases[] = {
         {"empty text", "", {5000, "导入内容为空!", {}}},
-        {"cut text", "{", {5000, "输入的json存在问题，导致程序解析失败!", {}}},
+        {"cut text", "{", {5000, "项目文本第{1}行第{2}列不是合法的JSON，导致程序解析失败!", {}}},
+        // The column counts characters: "灯" is one.
+        {"stray character on a later line",
+         "{\n  \"灯\": 1,\n  \"灯\": 2 x\n}",
+         {5000, "项目文本第{3}行第{10}列不是合法的JSON，导致程序解析失败!", {}}},
+        // Valid JSON, but an ignored member nests one level too deep.
+        {"nesting past the limit",
+         "{\"ignored\":\n" + std::string(256, '[') + std::string(256, ']') + "}",
+         {5000, "项目文本第{2}行第{256}列的数组或对象嵌套超过{256}层，编译器不读这么深的JSON!", {}}},
         {"array", "[]", {3723, "请完善编译器配置表信息!", {}}},
         {"class named after a type",
          Project().Classes({ClassRow(0, "Int32")}).Statements({OneStatement}).Text(),
@@ -76,13 +84,21 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
         {"no statement at all in state-machine loading",
          Project("0").Statements().Text(),
          {3401, "没有解析到逻辑语句！", {}}},
-        {"relation without integer number",
+        {"relation without number",
+         Project()
+             .Statements({OneStatement})
+             .Parameter("systemParameterDataLc", "logicObjectRelated", Json::Written(R"([{"objectList":["a"]}])"))
+             .Text(),
+         {3800, "语句对象关联表中存在不合法或未填写的语句编号！", {}}},
+        {"relation whose number is a text",
          Project()
              .Statements({OneStatement})
              .Parameter("systemParameterDataLc", "logicObjectRelated",
                         Json::Written(R"([{"logicNo":"1","objectList":["a"]}])"))
              .Text(),
-         {3800, "语句对象关联表中存在不合法或未填写的语句编号！", {}}},
+         {5006,
+          "systemParameterDataLc.logicObjectRelated[0]中字段{logicNo}的值{\"1\"}不是32位整数!",
+          {{"tableName", "systemParameterDataLc.logicObjectRelated[0]"}, {"fieldName", "logicNo"}}}},
         {"relations given as text",
          Project()
              .Statements({OneStatement})
@@ -167,6 +183,19 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
          {5006,
           "appParameterDataVm中字段{2}的值{300}不是0到255之间的字节值!",
           {{"tableName", "appParameterDataVm"}, {"fieldName", "2"}}}},
+        {"byte group with a text among its bytes",
+         Project().Statements({OneStatement}).Group("appParameterDataVm", Json::Written(R"([1,"a",2])")).Text(),
+         {5006,
+          "appParameterDataVm中字段{1}的值{\"a\"}不是0到255之间的字节值!",
+          {{"tableName", "appParameterDataVm"}, {"fieldName", "1"}}}},
+        {"byte group with null, a list, an object and a truth value among its bytes",
+         Project()
+             .Statements({OneStatement})
+             .Group("appParameterDataVm", Json::Written(R"([1,null,[3],{"x":1},true,2])"))
+             .Text(),
+         {5006,
+          "appParameterDataVm中字段{1}的值{null}不是0到255之间的字节值!",
+          {{"tableName", "appParameterDataVm"}, {"fieldName", "1"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
