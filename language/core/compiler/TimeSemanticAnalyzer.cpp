@@ -391,5 +391,4 @@ void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, cons
     StageLog(store).ReportAt(DateErrorRow(code), *token, error, {{"tokenValue", token->GetText()}});
 }
 
-
 }  // namespace LanguageV3
