@@ -1,15 +1,15 @@
 #include "compiler/LunarCalendarSemanticAnalyzer.h"
 
-#include <algorithm>
 #include <string>
 
+#include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
 #include "model/PatternTexts.h"
 
 namespace LanguageV3 {
 
-LunarCalendarSemanticAnalyzer::LunarCalendarSemanticAnalyzer(IData*) {}
+LunarCalendarSemanticAnalyzer::LunarCalendarSemanticAnalyzer(IData* store) : store(store) {}
 
 bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
@@ -18,16 +18,20 @@ bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<
         return false;
     }
     const std::string& word = node->GetToken()->GetText();
-    if (!lunarDate.Contains(GlobalCommonMethod->StringToWString(word))) {
+    const std::wstring text = GlobalCommonMethod->StringToWString(word);
+    // A word that holds a solar day too is the time analyser's to report.
+    if (text.find(L"阴历") == std::wstring::npos || text.find(L"阳历") != std::wstring::npos ||
+        !lunarDate.Contains(text)) {
         return false;
     }
-    // The whole word is read: what stands around the lunar day stays in the
-    // month and the day, and the re-parse reports it.
-    std::string rest = GlobalCommonMethod->ReplaceAll(word, "阴历", "");
-    rest = GlobalCommonMethod->ReplaceAll(rest, "日", "");
-    std::vector<std::string> pieces = GlobalCommonMethod->Split(rest, "月", -1);
-    pieces.resize(std::max<std::size_t>(pieces.size(), 2));
-    node->GetToken()->SetText("LunarTime(" + pieces[0] + "," + pieces[1] + ")");
+    if (!lunarDate.MatchesWhole(text)) {
+        // A lunar day takes no range and joins no other word: its month and
+        // day could not be told.
+        ReportBadTimeWord(store, *node->GetToken());
+        return false;
+    }
+    const std::string monthDay = GlobalCommonMethod->ReplaceAll(word.substr(std::string("阴历").size()), "日", "");
+    node->GetToken()->SetText("LunarTime(" + GlobalCommonMethod->ReplaceAll(monthDay, "月", ",") + ")");
     return true;
 }
 

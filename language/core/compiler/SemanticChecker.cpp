@@ -148,8 +148,9 @@ bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textT
     if (type == DataTypeString || type == DataTypeNull || textType != DataTypeUnknow)
         return false;
     const std::string& word = LexedTextOf(node);
+    const std::string range = IsBeyondPackedReal(TextOf(node)) ? PackedRealRangeText() : "所有数据类型的取值范围";
     StageLog(store).ReportAt(MessageRow::ConversionFailed, *node->GetToken(),
-                             "语义检查器：常量{" + word + "}超出了所有数据类型的取值范围", {{"tokenValue", word}});
+                             "语义检查器：常量{" + word + "}超出了" + range, {{"tokenValue", word}});
     return true;
 }
 

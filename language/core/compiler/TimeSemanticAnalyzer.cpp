@@ -61,8 +61,7 @@ bool HasDateMark(const std::wstring& text) { return text.find_first_of(L"-/年")
 
 bool HasTimeMark(const std::wstring& text) { return text.find_first_of(L":时") != std::wstring::npos; }
 
-// Every range joins its ends with "-", "到" or "至".
-bool HasRangeSeparator(const std::wstring& text) { return text.find_first_of(L"-到至") != std::wstring::npos; }
+bool HasRangeSeparator(const std::wstring& text) { return text.find_first_of(RangeJoiners()) != std::wstring::npos; }
 
 std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStringToString(text); }
 
@@ -139,6 +138,14 @@ int DateErrorRow(int code)
 }  // namespace
 
 std::string IntToText(int value) { return GlobalCommonMethod->Format("%d", value); }
+
+void ReportBadTimeWord(IData* store, const IToken& token)
+{
+    StageLog(store).ReportAt(MessageRow::BadTimeRange, token,
+                             "错误：行号" + IntToText(token.GetRowNo()) + "描述" + token.GetText() +
+                                 "的时间段个数不正确！",
+                             {{"tokenValue", token.GetText()}});
+}
 
 std::vector<std::wstring> DigitRuns(const std::wstring& text)
 {
@@ -223,12 +230,17 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
     }
     const std::string word = node->GetToken()->GetText();
     const std::wstring text = Wide(word);
-    // Every date, time and range begins with a digit 0-9, a solar date with
-    // its mark: a word that does not is none of them, and the patterns need
-    // not run.
-    static const std::wstring firstCharacters = L"0123456789阳";
-    if (text.find(L"延时") != std::wstring::npos || text.empty() ||
-        firstCharacters.find(text[0]) == std::wstring::npos) {
+    if (text.find(L"阳历") != std::wstring::npos && SolarDate().Contains(text)) {
+        if (!SolarDate().MatchesWhole(text)) {
+            // A solar day takes no range and joins no other word.
+            ReportBadTimeWord(store, *node->GetToken());
+            return false;
+        }
+        return GenerateSolarDate(node, word);
+    }
+    // Every date, time and range begins with a digit 0-9: a word that does
+    // not is none of them, and the patterns need not run.
+    if (text.find(L"延时") != std::wstring::npos || text.empty() || text[0] < L'0' || text[0] > L'9') {
         return false;
     }
 
@@ -239,7 +251,7 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
         for (const std::wstring& range : matches) {
             const std::vector<std::wstring> ends = DateOrTime().FindAll(range);
             if (ends.size() != 2) {
-                ReportCount(node, word);
+                ReportBadTimeWord(store, *node->GetToken());
                 return false;
             }
             if (!TimeRangeText(node, ends[0], ends[1], output)) {
@@ -260,14 +272,12 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
         if (!output.empty()) {
             output.pop_back();
         }
-    } else if (SolarDate().MatchesWhole(text)) {
-        return GenerateSolarDate(node, word);
     } else {
         return false;
     }
 
     if (!Trimmed(rest).empty() || output.empty()) {
-        ReportCount(node, word);
+        ReportBadTimeWord(store, *node->GetToken());
         return false;
     }
     node->GetToken()->SetText(output);
@@ -379,14 +389,6 @@ void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, cons
 {
     const IToken* token = node->GetToken();
     StageLog(store).ReportAt(DateErrorRow(code), *token, error, {{"tokenValue", token->GetText()}});
-}
-
-void TimeSemanticAnalyzer::ReportCount(ISyntaxTreeNode* node, const std::string& word)
-{
-    const IToken* token = node->GetToken();
-    StageLog(store).ReportAt(MessageRow::BadTimeRange, *token,
-                             "错误：行号" + IntToText(token->GetRowNo()) + "描述" + word + "的时间段个数不正确！",
-                             {{"tokenValue", word}});
 }
 
 }  // namespace LanguageV3

@@ -6,6 +6,7 @@
 #include "compiler/SemanticGenerator.h"
 
 class IData;
+class IToken;
 
 namespace LanguageV3 {
 
@@ -25,8 +26,6 @@ public:
     void ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error);
 
 private:
-    // The message for a word that is not exactly one range or only points.
-    void ReportCount(ISyntaxTreeNode* node, const std::string& word);
     // Converts the solar date word; false after a reported fault.
     bool GenerateSolarDate(ISyntaxTreeNode* node, const std::string& word);
 
@@ -48,6 +47,10 @@ enum DateErrorCode {
 
 // Decimal text of the value.
 std::string IntToText(int value);
+
+// Reports a date or time word that is not exactly one date, time, date-time,
+// range of them or yearly or lunar day.
+void ReportBadTimeWord(IData* store, const IToken& token);
 
 // Every run of the digits 0-9 in the text, left to right: what the pattern
 // "\d+" finds, "\d" taking these ten characters only.

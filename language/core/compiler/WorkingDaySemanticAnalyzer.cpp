@@ -23,7 +23,7 @@ const WidePattern& Day()
 
 const WidePattern& DayRange()
 {
-    static const WidePattern pattern(WeekdayPattern() + L"\\s*[-到]\\s*" + WeekdayPattern());
+    static const WidePattern pattern(WeekdayPattern() + L"\\s*" + RangeSeparatorPattern() + L"\\s*" + WeekdayPattern());
     return pattern;
 }
 
@@ -46,7 +46,7 @@ std::wstring RemoveEvery(std::wstring text, const std::wstring& part)
     return text;
 }
 
-bool IsJoiner(wchar_t c) { return c == L'-' || c == L'到'; }
+bool IsJoiner(wchar_t c) { return RangeJoiners().find(c) != std::wstring::npos; }
 
 // Only range joiners and blanks remain once the day words are read.
 bool IsOnlyJoiners(const std::wstring& rest)
@@ -141,7 +141,7 @@ bool WorkingDaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISy
     if (!IsOnlyJoiners(rest)) {
         return false;
     }
-    // A joiner left over joins no two days ("星期一到", "星期一到到星期五"):
+    // A joiner left over joins no two days ("星期一到", "星期一到至星期五"):
     // neither day nor range can be told.
     if ((!phrases.empty() || !output.empty()) && std::any_of(rest.begin(), rest.end(), IsJoiner)) {
         const IToken* token = node->GetToken();

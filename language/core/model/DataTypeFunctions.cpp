@@ -4,7 +4,9 @@
 #include "model/GlobalServices.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -96,11 +98,8 @@ int32_t ConstantType(const std::string& text)
     }
     if (common.IsDecimal(text)) {
         bool ok = false;
-        if (GlobalTypeConvert->StringToFloat(text, &ok); ok) {
-            return DataTypeFloat;
-        }
-        GlobalTypeConvert->StringToDouble(text, &ok);
-        return ok ? DataTypeDouble : DataTypeUnknow;
+        const double value = GlobalTypeConvert->StringToDouble(text, &ok);
+        return ok && FitsPackedReal(value) ? DataTypeFloat : DataTypeUnknow;
     }
     return common.IsBoolText(text) ? DataTypeBool : DataTypeString;
 }
@@ -121,6 +120,37 @@ std::string GetDataTypeName(int32_t type)
 {
     const bool named = type >= DataTypeVoid && type <= DataTypeArray;
     return DataTypeNames[named ? type : DataTypeUnknow];
+}
+
+bool FitsPackedReal(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude == 0.0 ||
+           (magnitude >= std::numeric_limits<float>::min() && magnitude <= std::numeric_limits<float>::max());
+}
+
+const std::string& PackedRealRangeText()
+{
+    static const std::string text = "4字节浮点数的范围{0或绝对值1.1754943508222875e-38~3.4028234663852886e+38}";
+    return text;
+}
+
+std::string TypeRangeText(int32_t type)
+{
+    if (type == DataTypeFloat || type == DataTypeDouble) {
+        return PackedRealRangeText();
+    }
+    return "数据类型{" + GetDataTypeName(type) + "}的范围";
+}
+
+bool IsBeyondPackedReal(const std::string& text)
+{
+    if (!GlobalCommonMethod->IsDecimal(text)) {
+        return false;
+    }
+    bool ok = false;
+    const double value = GlobalTypeConvert->StringToDouble(text, &ok);
+    return !ok || !FitsPackedReal(value);
 }
 
 bool IsNumericDataType(int32_t type) { return type >= DataTypeInt8 && type <= DataTypeDouble; }
@@ -184,9 +214,11 @@ BasicData ConvertTextToBasicData(const std::string& text, int32_t type, bool* ok
         break;
     case DataTypeFloat:
         value.SetFloat(convert.StringToFloat(text, &converted));
+        converted = converted && FitsPackedReal(convert.StringToDouble(text));
         break;
     case DataTypeDouble:
         value.SetDouble(convert.StringToDouble(text, &converted));
+        converted = converted && FitsPackedReal(value.GetDouble());
         break;
     case DataTypeTime32:
         value.SetTime32(convert.StringToUInt32(text, &converted, 10));

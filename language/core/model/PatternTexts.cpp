@@ -12,9 +12,8 @@ struct WideTexts {
         LR"(^(2(5[0-5]{1}|[0-4]\d{1})|1\d{2}|[1-9]\d|\d)\.(2(5[0-5]{1}|[0-4]\d{1})|1\d{2}|[1-9]\d|\d)$)";
     std::wstring weekday = L"((星期[一二三四五六日天])|Monday|Tuesday|Wednesday|Thursday|Friday|"
                            L"Saturday|Sunday|Mon|Tues|Wed|Thur|Fri|Sat|Sun)";
-    // "[1|2]" and "[0|1]" also admit "|"; the texts are kept as they are known.
-    std::wstring lunarDate = L"阴历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([1|2][0-9])|(30))日";
-    std::wstring solarDate = L"阳历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([1|2][0-9])|([3][0|1]))日";
+    std::wstring lunarDate = L"阴历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([12][0-9])|(30))日";
+    std::wstring solarDate = L"阳历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([12][0-9])|([3][01]))日";
 
     std::wstring valueTypeNames = L"bool|uint8|int8|int16|uint16|int32|uint32|int64|uint64|float|double";
     std::wstring spaces = LR"((\s+))";
@@ -24,7 +23,8 @@ struct WideTexts {
     std::wstring chineseDate = LR"(([1-9]\d{3}年((0?[1-9])|(1[0-2]))月(([1-2][0-9])|(3[0-1])|(0?[1-9]))日))";
     std::wstring numericTime = LR"((([0-9]|([01][0-9])|(2[0-3])):([0-5]?[0-9]):([0-5]?[0-9])))";
     std::wstring chineseTime = LR"((([0-9]|([01][0-9])|(2[0-3]))时([0-5]?[0-9])分([0-5]?[0-9])秒))";
-    std::wstring rangeSeparator = LR"([\-到至])";
+    std::wstring rangeJoiners = L"-到至";
+    std::wstring rangeSeparator = L"[\\" + rangeJoiners + L"]";
 
     std::wstring typeWords = L"void|" + valueTypeNames + L"|string";
     // Unbracketed on purpose: "^" binds to the first word, "$" to the last.
@@ -84,6 +84,7 @@ NARROW_PATTERN(NumericDatePattern, numericDate)
 NARROW_PATTERN(NumericTimePattern, numericTime)
 WIDE_PATTERN(ChineseDatePattern, chineseDate)
 WIDE_PATTERN(ChineseTimePattern, chineseTime)
+WIDE_PATTERN(RangeJoiners, rangeJoiners)
 WIDE_PATTERN(RangeSeparatorPattern, rangeSeparator)
 
 NARROW_PATTERN(TypeWordsPattern, typeWords)

@@ -34,7 +34,10 @@ const std::string& NumericDatePattern();
 const std::string& NumericTimePattern();
 const std::wstring& ChineseDatePattern();
 const std::wstring& ChineseTimePattern();
-// "-", "到" or "至" between the two ends of a range.
+// The characters that join the two ends of a range of times, dates or
+// weekdays: "-", "到" and "至".
+const std::wstring& RangeJoiners();
+// One of RangeJoiners between the two ends of a range.
 const std::wstring& RangeSeparatorPattern();
 
 // Composed patterns.

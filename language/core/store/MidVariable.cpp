@@ -38,8 +38,8 @@ bool MidVariable::Check(ILanguageDebug* log, std::string& defaultValueText, bool
     if ((field.descriptionKind == 1 && !field.CheckRangeBounds()) ||
         (field.descriptionKind == 2 && !field.CheckEnumerationValues())) {
         StageLog(log).Report(MessageRow::ValueDescriptionOutOfType,
-                             "变量表中变量{" + fullName + "}的值描述{" + description + "}超出数据类型{" +
-                                 GetDataTypeName(dataType) + "}的范围！",
+                             "变量表中变量{" + fullName + "}的值描述{" + description + "}超出" +
+                                 TypeRangeText(dataType) + "！",
                              keywords);
         return false;
     }
@@ -66,9 +66,11 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     bool converted = false;
     BasicData value = ConvertTextToBasicData(token.GetText(), dataType, &converted);
     if (!converted) {
+        const bool real = dataType == DataTypeFloat || dataType == DataTypeDouble;
+        const std::string beyond = real && IsBeyondPackedReal(token.GetText()) ? "，超出" + PackedRealRangeText() : "";
         StageLog(log).Report(MessageRow::DefaultNotConvertible,
                              "变量表中变量{" + fullName + "}的默认值{" + defaultValueText + "}不能转换为指定的类型{" +
-                                 GetDataTypeName(dataType) + "}！",
+                                 GetDataTypeName(dataType) + "}" + beyond + "！",
                              keywords);
         return false;
     }

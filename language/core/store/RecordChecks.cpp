@@ -271,10 +271,11 @@ bool FunctionInstance::Check(ILanguageDebug* log)
             return false;
         }
         if (!parameter.CheckDescriptionTypes()) {
-            const std::string typeName = GetDataTypeName(GetDataTypeByName(parameter.dataType));
+            const int32_t type = GetDataTypeByName(parameter.dataType);
+            const std::string typeName = GetDataTypeName(type);
             StageLog(log).Report(
                 MessageRow::ParameterDescriptionOutOfType,
-                "函数表中函数{" + fullName + "}的参数值描述{" + description + "}超出数据类型{" + typeName + "}的范围！",
+                "函数表中函数{" + fullName + "}的参数值描述{" + description + "}超出" + TypeRangeText(type) + "！",
                 {{"functionName", fullName}, {"valueDescription", description}, {"dataType", typeName}});
             return false;
         }

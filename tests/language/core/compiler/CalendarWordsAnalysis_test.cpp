@@ -84,6 +84,7 @@ TEST(CalendarWordsAnalysis, RewritesCalendarWordsIntoMachineTests)
         // The context step wraps every condition C as (C),(1).
         {"星期一到星期三星期五@a=1", "(WeekDay(7)+WeekDay(16)),(1)@a=1"},
         {"星期五到星期一@a=1", "(WeekDay(113)),(1)@a=1"},
+        {"星期一至星期五@a=1", "(WeekDay(31)),(1)@a=1"},
         {"星期一 到 星期五@a=1", "(WeekDay(31)),(1)@a=1"},
         {"08:00:00-18:00:00@a=1", "(TimeRange(-1,-1,-1,28800,-1,-1,-1,64800)),(1)@a=1"},
         {"22:00:00到06:00:00@a=1",
@@ -113,6 +114,21 @@ TEST(CalendarWordsAnalysis, StopsAtAWeekdayJoinerWithoutTwoDays)
     analyzer.Analyze(analysis.trees);
     ExpectOnlyError(*analysis.store.GetLanguageDebug(),
                     {5430, "错误：行号1描述星期一到的星期范围不正确！", {{"tokenValue", "星期一到"}}, 1, 0});
+}
+
+// Whichever analyser reads it, a word of more than one date gets one message
+// that names the word as written, and the next statement is not analysed.
+TEST(CalendarWordsAnalysis, AWordOfMoreThanOneDateGetsOneMessage)
+{
+    for (const char* word : {"阴历8月15日阴历8月16日", "阳历1月1日阳历2月2日", "星期一阴历1月1日", "星期一阳历1月1日",
+                             "阴历1月1日阳历2月2日", "阳历2月2日阴历1月1日", "Monday阴历1月1日"}) {
+        Analysis analysis({std::string(word) + "@a=1", "星期一@a=2"});
+        SemanticAnalyzer analyzer(&analysis.store);
+        analyzer.Analyze(analysis.trees);
+        ExpectOnlyError(
+            *analysis.store.GetLanguageDebug(),
+            {5430, "错误：行号1描述" + std::string(word) + "的时间段个数不正确！", {{"tokenValue", word}}, 1, 0});
+    }
 }
 
 TEST(CalendarWordsAnalysis, StopsAtABadDate)

@@ -116,6 +116,23 @@ TEST(TimeSemanticAnalyzer, ReportsBadDatesAndRanges)
     }
 }
 
+// A day of every year takes no range and joins no other word: the word is
+// reported as written and left as it is.
+TEST(TimeSemanticAnalyzer, RefusesAWordOfMoreThanOneSolarDay)
+{
+    for (const char* word : {"阳历1月1日阳历2月2日", "阳历1月1日到阳历2月2日", "阳历1月1日-阳历1月2日",
+                             "阳历1月1日至阳历1月2日", "星期一阳历1月1日", "阳历1月1日Monday", "阳历1月1日07:00:00",
+                             "2026-01-01阳历1月1日", "阳历阳历1月1日", "阳历1月1日日", "阴历1月1日阳历2月2日"}) {
+        OfferedWord offered(word);
+        LanguageV3::TimeSemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << word;
+        EXPECT_EQ(offered.Text(), word);
+        ExpectOnlyError(
+            *offered.data.GetLanguageDebug(),
+            {5430, "错误：行号3描述" + std::string(word) + "的时间段个数不正确！", {{"tokenValue", word}}, 3, 5});
+    }
+}
+
 // A date is of 2000 to 2100, alone as at either end of a range: outside, it
 // gets 5436 and stays as written.
 TEST(TimeSemanticAnalyzer, YearsOutside2000To2100AreRefusedAloneAndInRanges)

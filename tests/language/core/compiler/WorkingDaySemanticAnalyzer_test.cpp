@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GeneratorTestSupport.h"
 #include "compiler/WorkingDaySemanticAnalyzer.h"
 
@@ -88,6 +90,38 @@ TEST(WorkingDaySemanticAnalyzer, ReportsJoinersBetweenNoTwoDays)
         LanguageV3::WorkingDaySemanticAnalyzer generator(&offered.data);
         EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << word;
         EXPECT_TRUE(offered.Errors().empty()) << word;
+    }
+}
+
+// Every range word joins two days as it joins two times or two dates.
+TEST(WorkingDaySemanticAnalyzer, EveryRangeWordJoinsTheSameDays)
+{
+    const struct {
+        const char* first;
+        const char* last;
+        const char* output;
+    } ranges[] = {
+        {"星期一", "星期五", "WeekDay(31)"},
+        {"星期五", "星期一", "WeekDay(113)"},
+        {"Monday", "Friday", "WeekDay(31)"},
+        {"Sat", "Sun", "WeekDay(96)"},
+    };
+    for (const auto& range : ranges) {
+        for (const char* joiner : {"-", "到", "至", " 至 "}) {
+            const std::string word = std::string(range.first) + joiner + range.last;
+            OfferedWord offered(word);
+            LanguageV3::WorkingDaySemanticAnalyzer generator(&offered.data);
+            EXPECT_TRUE(generator.Generate(offered.Leaf(), nullptr)) << word;
+            EXPECT_EQ(offered.Text(), range.output) << word;
+        }
+    }
+    for (const char* word : {"星期一至", "至星期五", "星期一至至星期五", "星期一到至星期五"}) {
+        OfferedWord offered(word);
+        LanguageV3::WorkingDaySemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << word;
+        ExpectOnlyError(
+            *offered.data.GetLanguageDebug(),
+            {5430, "错误：行号3描述" + std::string(word) + "的星期范围不正确！", {{"tokenValue", word}}, 3, 5});
     }
 }
 

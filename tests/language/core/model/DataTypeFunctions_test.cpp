@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -139,8 +141,9 @@ TEST(DataTypeFunctions, ParseConstantGivesTheSmallestFittingType)
     int32_t type = 0;
     EXPECT_EQ("null", ParseConstant("null", type).GetString());
     EXPECT_TRUE(ParseConstant("TRUE", type).GetBool());
-    // A decimal beyond float's range is a double.
-    EXPECT_EQ(12, GetConstantDataType("1" + std::string(40, '0') + ".5"));
+    // A decimal that a 4-byte float cannot hold has no type: every float and
+    // double is packed as one.
+    EXPECT_EQ(0, GetConstantDataType("1" + std::string(40, '0') + ".5"));
 }
 
 TEST(DataTypeFunctions, ParseConstantLeavesNumbersNoTypeHoldsUnset)
@@ -218,12 +221,19 @@ TEST(DataTypeFunctions, ConstantTypesAtTheEdges)
         {".5", 14},
         {"1..5", 14},
         {"-.5", 14},
+        // The largest and the smallest normal 4-byte float, and past them.
         {"340282346638528859811704183484516925440.0", 11},
-        {"340282356779733661637539395458142568448.0", 12},
-        {"-" + std::string(39, '9') + ".0", 12},
+        {"-340282346638528859811704183484516925440.0", 11},
+        {"340282356779733661637539395458142568448.0", 0},
+        {"-" + std::string(39, '9') + ".0", 0},
         {"1" + std::string(400, '0') + ".0", 0},
-        {"0." + std::string(60, '0') + "1", 12},
+        {"0.000000000000000000000000000000000000011754943508222875", 11},
+        {"-0.000000000000000000000000000000000000011754943508222875", 11},
+        {"0.000000000000000000000000000000000000011754943", 0},
+        {"0." + std::string(60, '0') + "1", 0},
         {"0." + std::string(400, '0') + "1", 0},
+        {"-0.0", 11},
+        {"0." + std::string(400, '0'), 11},
         // Blanks and words.
         {"", 14},
         {" ", 14},
@@ -304,6 +314,56 @@ TEST(DataTypeFunctions, ConvertTextToRequiredType)
             EXPECT_EQ(c.printed, value.ToString()) << c.text << " as " << c.type;
         }
         EXPECT_EQ(c.converts, ConvertTextToBasicData(c.text, c.type).IsValid()) << c.text;
+    }
+}
+
+// Every float and double is packed as a 4-byte float: both types take the
+// values it holds and refuse the same others, whatever the text's form.
+TEST(DataTypeFunctions, FloatAndDoubleTakeWhatA4ByteFloatHolds)
+{
+    const std::string largest = "340282346638528859811704183484516925440.0";
+    const std::string smallest = "0.000000000000000000000000000000000000011754943508222875";
+    const struct {
+        std::string text;
+        bool held;
+    } cases[] = {
+        {"0", true},
+        {"-0.0", true},
+        {largest, true},
+        {"-" + largest, true},
+        {smallest, true},
+        {"-" + smallest, true},
+        {"16777217", true},
+        {"18446744073709551615", true},
+        // Rounds to the largest float, but is above it as written.
+        {"340282350000000000000000000000000000000.0", false},
+        // Would be packed as infinity.
+        {"3402823500000000000000000000000000000000000.0", false},
+        {"-1000000000000000000000000000000000000000.0", false},
+        {"1000000000000000000000000000000000000000", false},
+        // Would be packed as a denormal or as 0.
+        {"0.000000000000000000000000000000000000011754943", false},
+        {"-0.0000000000000000000000000000000000000001", false},
+        {"0.0000000000000000000000000000000000000000000001", false},
+        {"0." + std::string(400, '0') + "1", false},
+    };
+    for (const auto& c : cases) {
+        for (const int32_t type : {DataTypeFloat, DataTypeDouble}) {
+            bool ok = !c.held;
+            ConvertTextToBasicData(c.text, type, &ok);
+            EXPECT_EQ(c.held, ok) << c.text << " as " << type;
+        }
+        EXPECT_EQ(!c.held, IsBeyondPackedReal(c.text)) << c.text;
+    }
+    EXPECT_TRUE(FitsPackedReal(std::numeric_limits<float>::max()));
+    EXPECT_TRUE(FitsPackedReal(-std::numeric_limits<float>::min()));
+    EXPECT_FALSE(FitsPackedReal(std::numeric_limits<float>::denorm_min()));
+    EXPECT_FALSE(FitsPackedReal(std::nextafter(double{std::numeric_limits<float>::max()}, 1e300)));
+    EXPECT_FALSE(FitsPackedReal(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(FitsPackedReal(std::numeric_limits<double>::quiet_NaN()));
+    // Texts that are no numbers are not beyond the range: they are no values.
+    for (const char* text : {"abc", "1e39", "", "0x1F"}) {
+        EXPECT_FALSE(IsBeyondPackedReal(text)) << text;
     }
 }
 

@@ -234,6 +234,14 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {3131,
           "函数表中函数{f}的参数值描述{[0,300]}超出数据类型{uint8}的范围！",
           {{"functionName", "f"}, {"valueDescription", "[0,300]"}, {"dataType", "uint8"}}}},
+        {ReadAndCheck<FunctionInstance>,
+         R"({"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0,"paramList":[{"dataType":"double","valueDescription":"[0,1000000000000000000000000000000000000000.0]"}]})",
+         {3131,
+          "函数表中函数{f}的参数值描述{[0,1000000000000000000000000000000000000000.0]}超出4字节浮点数的范围{0或绝对值1."
+          "1754943508222875e-38~3.4028234663852886e+38}！",
+          {{"functionName", "f"},
+           {"valueDescription", "[0,1000000000000000000000000000000000000000.0]"},
+           {"dataType", "double"}}}},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.json);
