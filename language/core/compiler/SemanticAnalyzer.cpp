@@ -263,6 +263,10 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
                      {{"tokenValue", token->GetText()}});
         return;
     }
+    if (reparseDepth == 0)
+        rewrittenWord = token->GetLexedText();
+    if (!store->GetRewriteBudget().Charge(log, *token, rewrittenWord, token->GetText()))
+        return;
     // The new subtree stays owned here until it is spliced in: the plug-in's
     // PreAnalyze may throw while it is detached.
     std::unique_ptr<ISyntaxTreeNode> root = ParseText(token, *token);
@@ -325,6 +329,8 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
             StageLog(store).ReportAt(MessageRow::EmptyDelayActions, token, error);
             return;
         }
+        if (!store->GetRewriteBudget().Charge(StageLog(store), token, expression, expression))
+            return;
         Token text(expression, token.GetPos(), token.GetRowNo(), token.GetLogicNo(), TokenUnknown);
         std::unique_ptr<ISyntaxTreeNode> delayed = ParseText(&text, token);
         if (delayed == nullptr)
