@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "RegexLimit.h"
+
 class IToken;
 class StageLog;
 
@@ -19,8 +21,8 @@ class StageLog;
 // before they are made.
 class RewriteBudget {
 public:
-    // Eight statements of the longest text (kMaxRegexInputLength).
-    static constexpr std::size_t MaxCharacters = 16384;
+    // Eight statements of the longest text.
+    static constexpr std::size_t MaxCharacters = 8 * kMaxRegexInputLength;
 
     // Charges `text`, which a rewrite is about to put at the token, to the
     // token's statement (its logic number: a statement that a macro or the
