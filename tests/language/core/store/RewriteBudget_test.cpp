@@ -33,9 +33,12 @@ TEST(RewriteBudget, RefusesAStatementsRewritesOnceTheyPassTheBoundTogether)
     EXPECT_TRUE(budget.Charge(reporter, added, "E0", wide + wide));
     EXPECT_FALSE(budget.Charge(reporter, first, "E1", "y"));
     EXPECT_FALSE(budget.Charge(reporter, first, "E2", "z"));
-    ExpectOnlyError(log, {10001, "语句{1}的改写共写出超过" + std::to_string(RewriteBudget::MaxCharacters) +
-                                     "个字符：{E1}一再展开，无法结束！",
-                          {{"tokenValue", "E1"}}, 1, 8});
+    ExpectOnlyError(log, {10001,
+                          "语句{1}的改写共写出超过" + std::to_string(RewriteBudget::MaxCharacters) +
+                              "个字符：{E1}一再展开，无法结束！",
+                          {{"tokenValue", "E1"}},
+                          1,
+                          8});
     EXPECT_FALSE(budget.Charge(reporter, added, "E0", "y"));
     EXPECT_EQ(MessagesAt(log, ErrorLevel).size(), 2u);
 }
