@@ -27,24 +27,26 @@ DeviceActionBusinessNode::DeviceActionBusinessNode(IData* data, ISHData* shData)
 
 bool DeviceActionBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
-    return Offer(node, "DeviceActionBusinessNode::Generate",
-                 [this](ISyntaxTreeNode&, IToken& token) { return Rewrite(token); });
+    return Offer(node, "DeviceActionBusinessNode::Generate", [this](ISyntaxTreeNode&, IToken& token) {
+        const std::optional<std::string> text = ActionText(token.GetText());
+        if (text)
+            token.SetText(*text);
+        return text.has_value();
+    });
 }
 
-bool DeviceActionBusinessNode::Rewrite(IToken& token) const
+std::optional<std::string> DeviceActionBusinessNode::ActionText(const std::string& word) const
 {
     if (m_valueNames.Empty())
-        return false;
-    const std::string word = token.GetText();
+        return std::nullopt;
     const std::vector<std::wstring> values = m_valueNames.FindAll(Wide(word));
     if (values.size() != 1)
-        return false;
+        return std::nullopt;
     const std::string action = m_commonMethod->RegexReplace(m_commonMethod->RegexReplace(word, ActionOpener, "", -1),
                                                             TimeSuffix, "", -1);
     const std::string valueName = Narrow(values.front());
     QuilletData::CAppVariable variable;
     if (!m_shData->FindAppVariable(m_commonMethod->ReplaceAll(action, valueName, ""), variable))
-        return false;
-    token.SetText(variable.name + OperatorSymbols::Assign + valueName);
-    return true;
+        return std::nullopt;
+    return variable.name + OperatorSymbols::Assign + valueName;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "BusinessNode.h"
 #include "ValueNameFinder.h"
 
@@ -11,9 +14,10 @@ public:
     DeviceActionBusinessNode(IData* data, ISHData* shData);
 
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
+    // The text that the word, a device action, becomes; none when it is no
+    // device action.
+    std::optional<std::string> ActionText(const std::string& word) const;
 
 private:
-    bool Rewrite(IToken& token) const;
-
     ValueNameFinder m_valueNames;
 };

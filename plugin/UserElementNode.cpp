@@ -1,8 +1,10 @@
 #include "UserElementNode.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ConfigNames.h"
+#include "DeviceActionBusinessNode.h"
 #include "MessageTable.h"
 #include "StatementWords.h"
 #include "model/HalfWidthOutsideTexts.h"
@@ -10,11 +12,20 @@
 
 UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(data, shData)
 {
+    const DeviceActionBusinessNode deviceActions(data, shData);
     for (const auto& [name, description] : m_shData->UserElements) {
-        std::vector<std::string>& named = m_named[name];
+        std::vector<Named>& named = m_named[name];
+        const auto note = [&](const std::string& element, const std::string& word) {
+            const auto same = [&element](const Named& known) { return known.element == element; };
+            if (m_shData->UserElements.count(element) != 0 && std::none_of(named.begin(), named.end(), same))
+                named.push_back({element, word});
+        };
         for (const std::string& word : StatementWords(description, *m_commonMethod)) {
-            if (m_shData->UserElements.count(word) != 0 && std::find(named.begin(), named.end(), word) == named.end())
-                named.push_back(word);
+            note(word, word);
+            if (const std::optional<std::string> action = deviceActions.ActionText(word)) {
+                for (const std::string& actionWord : StatementWords(*action, *m_commonMethod))
+                    note(actionWord, word);
+            }
         }
     }
 }
@@ -61,8 +72,9 @@ bool UserElementNode::Rewrite(IToken& token) const
 
 std::vector<std::string> UserElementNode::CycleThrough(const std::string& name) const
 {
-    // Each element reached, once, with the element whose description named it.
-    std::map<std::string, std::string> reachedFrom;
+    // Each element reached, once, with the element whose description named
+    // it and the word that did.
+    std::map<std::string, Named> reachedFrom;
     std::vector<std::string> pending{name};
     while (!pending.empty()) {
         const std::string current = pending.back();
@@ -70,17 +82,24 @@ std::vector<std::string> UserElementNode::CycleThrough(const std::string& name) 
         const auto named = m_named.find(current);
         if (named == m_named.end())
             continue;
-        for (const std::string& next : named->second) {
-            if (next == name) {
+        for (const Named& next : named->second) {
+            if (next.element == name) {
+                // Built from the end back to the start.
                 std::vector<std::string> cycle{name};
-                for (std::string at = current; at != name; at = reachedFrom.at(at))
-                    cycle.push_back(at);
-                cycle.push_back(name);
+                Named step{current, next.word};
+                while (true) {
+                    if (step.word != cycle.back())
+                        cycle.push_back(step.word);
+                    cycle.push_back(step.element);
+                    if (step.element == name)
+                        break;
+                    step = reachedFrom.at(step.element);
+                }
                 std::reverse(cycle.begin(), cycle.end());
                 return cycle;
             }
-            if (reachedFrom.emplace(next, current).second)
-                pending.push_back(next);
+            if (reachedFrom.emplace(next.element, Named{current, next.word}).second)
+                pending.push_back(next.element);
         }
     }
     return {};

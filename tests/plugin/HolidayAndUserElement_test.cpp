@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "RecogniserTest.h"
+#include "model/DataTypeFunctions.h"
 
 namespace {
 
+using config::AppVariableRow;
 using config::ElementRow;
 using project::Json;
 
@@ -126,6 +128,42 @@ TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfIsRefused)
                                 {{"tableName", "userElementConfig"}, {"userElementName", "自循环"}},
                                 3,
                                 5});
+}
+
+// A device action among the words of a description is followed too: 窗帘打开
+// becomes 窗帘=打开, so an element named after the value name 打开 that
+// delays 窗帘打开 leads back to itself, as does one that names itself in a
+// condition's device action. The loop names the action on its way.
+TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfThroughADeviceActionIsRefused)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "窗帘", "1", 0, DataTypeUInt8, "[打开=1,关闭=0]", "0")) << ErrorSummary(log());
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("窗帘", 0, 3, 100)}))
+               .Set("userElementConfig", Json::List({
+                                             ElementRow(1, "打开", R"(延时1秒后(1,\"窗帘打开\"))"),
+                                             ElementRow(2, "关闭", R"(延时1秒后(1,\"当窗帘关闭时@L1=1\"))"),
+                                             ElementRow(3, "甲", "窗帘打开"),
+                                             ElementRow(4, "窗帘", "L2=1"),
+                                         })));
+    Register();
+    const struct {
+        const char* word;
+        const char* rewritten;
+        const char* loop;
+    } cases[] = {
+        {"打开", "打开", "打开->窗帘打开->打开"},
+        {"关闭", "关闭", "关闭->当窗帘关闭时->关闭"},
+        {"甲", "窗帘打开", nullptr},
+        {"窗帘", "L2=1", nullptr},
+    };
+    std::string complaints;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rewrite(c.word, Where::Action), c.rewritten) << c.word;
+        if (c.loop != nullptr)
+            complaints += std::string("2005 表<userElementConfig>数据错误：用户元素<") + c.word +
+                          ">的描述又用到了它自己：" + c.loop + "\n";
+    }
+    EXPECT_EQ(Complaints(), complaints);
 }
 
 }  // namespace

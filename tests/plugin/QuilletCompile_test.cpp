@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -508,6 +509,77 @@ TEST(QuilletCompile, ANameWithABlankAtAnEndIsRefused)
     CompiledProject compiled(Replaced(LightsProject().Statement(1, "人体感应==1@卧室灯亮").Text(), R"("name":"卧室灯")",
                                       R"("name":"客厅灯1 ")"));
     EXPECT_EQ(compiled.Errors(), "2005 表<appVariable>数据错误：变量<客厅灯1 >的名称首尾有空白\n");
+}
+
+// A user element named after a value name comes back through the device
+// action that its description delays (窗帘打开 becomes 窗帘=打开): the same
+// loop, named with the action, in either language.
+TEST(QuilletCompile, AUserElementThatComesBackThroughADeviceActionIsRefusedAtOnce)
+{
+    for (const std::string languageType : {"0", "1"}) {
+        SCOPED_TRACE(languageType);
+        CompiledProject compiled(LightsProject(languageType)
+                                     .Parameter("appParameterDataLc", "userElementConfig",
+                                                Json::List({Element(1, "打开", R"(延时1秒后(1,\"窗帘打开\"))")}))
+                                     .Statement(1, "门磁==1@窗帘打开"));
+        EXPECT_EQ(compiled.Errors(),
+                  "2005 表<userElementConfig>数据错误：用户元素<打开>的描述又用到了它自己：打开->窗帘打开->打开\n");
+    }
+}
+
+// User elements E0 ... En whose descriptions name the next one twice (or
+// twelve times) are no loop, but the statement doubles at each level: it is
+// refused once its rewrites pass the bound, naming the statement and the
+// word it wrote, also where each level is delayed. A few levels compile to
+// the statement written out.
+TEST(QuilletCompile, UserElementsThatMultiplyAreRefusedOnceTheyPassTheBound)
+{
+    const auto elements = [](int levels, const std::string& opening, const std::string& closing, int copies) {
+        std::vector<Json> rows;
+        for (int level = 0; level < levels; ++level) {
+            std::string description;
+            for (int copy = 0; copy < copies; ++copy)
+                description += (copy == 0 ? "" : ";") + std::string("E") + std::to_string(level + 1);
+            rows.push_back(Element(level + 1, "E" + std::to_string(level),
+                                   level + 1 == levels ? "门厅灯=1" : opening + description + closing));
+        }
+        return Json::List(std::move(rows));
+    };
+    const struct {
+        const char* what;
+        Json elements;
+        const char* word;
+    } cases[] = {
+        {"doubling", elements(22, "", "", 2), "E0"},
+        {"twelve each", elements(6, "", "", 12), "E0"},
+        {"delayed", elements(22, R"(延时1秒后(1,\")", R"(\"))", 2), "E8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompiledProject compiled(LightsProject()
+                                     .Parameter("appParameterDataLc", "userElementConfig", c.elements)
+                                     .Statement(1, "人体感应==1@E0"));
+        EXPECT_EQ(compiled.Errors(),
+                  "10001 语句{1}的改写共写出超过16384个字符：{" + std::string(c.word) + "}一再展开，无法结束！\n");
+    }
+
+    CompiledProject few(LightsProject()
+                            .Parameter("appParameterDataLc", "userElementConfig", elements(5, "", "", 2))
+                            .Statement(1, "人体感应==1@E0"));
+    std::string written = "人体感应==1@门厅灯=1";
+    for (int copy = 1; copy < 16; ++copy)
+        written += ";门厅灯=1";
+    CompiledProject statement(LightsProject().Statement(1, written));
+    EXPECT_EQ(few.Errors(), "");
+    // The rewritten words group their actions in pairs; the actions, in
+    // order, are those written.
+    const auto actions = [](std::vector<std::string> texts) {
+        for (std::string& text : texts)
+            text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '[' || c == ']'; }),
+                       text.end());
+        return texts;
+    };
+    EXPECT_EQ(actions(few.texts), actions(statement.texts));
 }
 
 // Faults of the plug-in's tables that would make lights quietly none: a

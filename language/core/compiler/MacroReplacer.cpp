@@ -164,11 +164,14 @@ void MacroReplacer::AddGeneratedLogic(std::unique_ptr<ILogic> logic)
     }
 }
 
-std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, int32_t pos, int32_t rowNo,
+std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, const IToken& call, int32_t pos,
                                                       int32_t logicNo)
 {
+    if (!store->GetRewriteBudget().Charge(log, call, call.GetLexedText(), text)) {
+        return std::nullopt;
+    }
     OwnedTokenList tokens;
-    lexer.LexText(text, rowNo, logicNo, pos, tokens.Get(), nullptr);
+    lexer.LexText(text, call.GetRowNo(), logicNo, pos, tokens.Get(), nullptr);
     if (HasError()) {
         return std::nullopt;
     }
@@ -208,8 +211,8 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
         const Placeholders placeholders = MakePlaceholders(arguments);
 
         if (values.size() == 1) {
-            std::optional<OwnedTokenList> replacement = LexValue(ValueText(values.front(), placeholders), call.GetPos(),
-                                                                 call.GetRowNo(), call.GetLogicNo());
+            std::optional<OwnedTokenList> replacement = LexValue(ValueText(values.front(), placeholders), call,
+                                                                 call.GetPos(), call.GetLogicNo());
             if (!replacement) {
                 continue;
             }
@@ -229,7 +232,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             // The number of the sub-table's first statement.
             call.SetText(GlobalCommonMethod->Format("%s(%s,-1,%lld)", BuiltinFunctions::GoChinese, tableName.c_str(),
                                                     static_cast<long long>(lastLogicNo) + 1));
-            ExpandToSubTable(tableName, tableNo, call.GetRowNo(), values, arguments, extraLists);
+            ExpandToSubTable(tableName, tableNo, call, values, arguments, extraLists);
         } else if (tokens.size() == 1) {
             ExpandInPlace(call, values, placeholders, i, pending, extraLists);
         } else {
@@ -302,10 +305,11 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
     return found;
 }
 
-void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
+void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t tableNo, const IToken& call,
                                      const std::vector<std::string>& values, const std::vector<std::string>& arguments,
                                      TokenLists& extraLists)
 {
+    const int32_t rowNo = call.GetRowNo();
     if (!store->AddStateMachineTable(tableName, tableNo)) {
         log.ReportAt(MessageRow::DuplicateStateMachineTable, rowNo, NoPlace,
                      GlobalCommonMethod->Format("宏替换语义分析器：状态机表{%s}已存在！", tableName.c_str()));
@@ -319,7 +323,7 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
         }
         const std::string text = ValueText(values[i], placeholders);
         // A value that does not lex gets no record.
-        std::optional<OwnedTokenList> tokens = LexValue(text, 0, rowNo, no);
+        std::optional<OwnedTokenList> tokens = LexValue(text, call, 0, no);
         if (!tokens) {
             return;
         }
@@ -346,8 +350,8 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
                                   const Placeholders& placeholders, std::size_t callIndex, PendingReplacements& pending,
                                   TokenLists& extraLists)
 {
-    std::optional<OwnedTokenList> inPlace = LexValue(ValueText(values.front(), placeholders), call.GetPos(),
-                                                     call.GetRowNo(), call.GetLogicNo());
+    std::optional<OwnedTokenList> inPlace = LexValue(ValueText(values.front(), placeholders), call, call.GetPos(),
+                                                     call.GetLogicNo());
     if (!inPlace) {
         return;
     }
@@ -360,7 +364,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
         if (!NextNumber(lastLogicNo, no, call.GetRowNo(), true)) {
             return;
         }
-        std::optional<OwnedTokenList> tokens = LexValue(text, 0, call.GetRowNo(), no);
+        std::optional<OwnedTokenList> tokens = LexValue(text, call, 0, no);
         if (!tokens) {
             return;
         }

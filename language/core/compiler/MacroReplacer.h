@@ -46,7 +46,7 @@ public:
                            std::vector<std::string>& matchedNames);
     // One statement of the sub-table per value, numbered after the largest
     // statement number.
-    void ExpandToSubTable(const std::string& tableName, int32_t tableNo, int32_t rowNo,
+    void ExpandToSubTable(const std::string& tableName, int32_t tableNo, const IToken& call,
                           const std::vector<std::string>& values, const std::vector<std::string>& arguments,
                           TokenLists& extraLists);
     // The first value takes the call's place; every further value becomes an
@@ -55,9 +55,10 @@ public:
                        std::size_t callIndex, PendingReplacements& pending, TokenLists& extraLists);
 
 private:
-    // Lexes `text` as one token with the given numbers; none when an error
-    // is in the log afterwards.
-    std::optional<OwnedTokenList> LexValue(const std::string& text, int32_t pos, int32_t rowNo, int32_t logicNo);
+    // Lexes `text`, a value of the call, as one token at the call's row with
+    // the given numbers, charged to the statement's rewrite budget; none when
+    // the budget refuses it or an error is in the log afterwards.
+    std::optional<OwnedTokenList> LexValue(const std::string& text, const IToken& call, int32_t pos, int32_t logicNo);
     bool HasError() const;
     // Raises the counter of logic or table numbers into `number`; false,
     // reported, when it is exhausted.

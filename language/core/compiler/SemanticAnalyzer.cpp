@@ -280,6 +280,10 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
                      {{"tokenValue", token->GetText()}});
         return;
     }
+    if (reparseDepth == 0)
+        rewrittenWord = token->GetLexedText();
+    if (!store->GetRewriteBudget().Charge(log, *token, rewrittenWord, token->GetText()))
+        return;
     // The new subtree stays owned here until it is spliced in: the plug-in's
     // PreAnalyze may throw while it is detached.
     std::unique_ptr<ISyntaxTreeNode> root = ParseText(token, *token);
@@ -358,6 +362,8 @@ void SemanticAnalyzer::ExtractDelayStatements(std::size_t index, Statements& sta
             StageLog(store).ReportAt(MessageRow::EmptyDelayActions, token, error);
             return;
         }
+        if (!store->GetRewriteBudget().Charge(StageLog(store), token, expression, expression))
+            return;
         // The texts are a statement: its marks fold as a statement's do.
         Token text(HalfWidthOutsideTexts(expression, *GlobalCommonMethod), token.GetPos(), token.GetRowNo(),
                    token.GetLogicNo(), TokenUnknown);

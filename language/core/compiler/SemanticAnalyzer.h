@@ -50,7 +50,7 @@ public:
 
     // Rewrites nested deeper than this (a rewritten word whose new text is
     // rewritten again, and so on) are refused (message 10001 naming the
-    // word and the limit).
+    // word and the limit). What they write is bounded too (RewriteBudget).
     static constexpr int32_t MaxReparseDepth = 32;
 
 private:
@@ -105,6 +105,9 @@ private:
     std::vector<ISemanticGenerator*> generators;
     std::vector<std::string> names;
     int32_t reparseDepth = 0;
+    // The word of the statement whose rewriting the re-parses at work now
+    // began with: the word a refused rewrite is reported for.
+    std::string rewrittenWord;
     // The delay generators are configured.
     bool delays = false;
     // The scope of the Delay calls of each delayed statement appended, by

@@ -13,6 +13,7 @@
 #include "model/ObjectData.h"
 #include "store/IData.h"
 #include "store/PlanarTableMap.h"
+#include "store/RewriteBudget.h"
 
 class CFunction;
 class ParameterData;
@@ -83,6 +84,9 @@ public:
     // Front end: files a state-machine table that the macro replacement
     // generates; false, and nothing changed, when the name is taken.
     bool AddStateMachineTable(const std::string& name, int32_t tableNo);
+    // What the rewrites of each statement have written so far, for the
+    // macro replacement and the semantic analysis alike.
+    RewriteBudget& GetRewriteBudget() { return m_rewriteBudget; }
 
     // Takes the "compileConfigure" table of "systemParameterDataLc" into the
     // configuration, sets the log's verbose switch and the file type, writes
@@ -229,6 +233,7 @@ private:
     LogicRelatedObjectMap m_logicRelatedObjects;
     StateMachineTableMap m_stateMachineTables;
     PlanarTableMap m_planarTables;
+    RewriteBudget m_rewriteBudget;
     std::unique_ptr<ISyntaxTreeVistor> m_visitor;
     std::unique_ptr<LanguageDebug> m_log;
     int32_t m_vmFileType = 0;

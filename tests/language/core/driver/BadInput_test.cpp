@@ -449,3 +449,101 @@ TEST(BadInput, ProjectsOverTheMakersLimitsGetTheirMessageAndNoFile)
 }
 
 }  // namespace
+
+namespace {
+
+// An event project (or, with "0", a state machine of one table) with the
+// events 人体感应 and 门厅灯, the string constants C and D, the functions of
+// delays and the delay analysis.
+project::ProjectBuilder DelayProject(const std::string& fileType, const std::string& c, const std::string& d = "0")
+{
+    using namespace project;
+    const auto event = [](const std::string& name, const std::string& key) {
+        return VariableRow(-1, name, key, "bool").Set("eventType", 1);
+    };
+    ProjectBuilder builder;
+    builder
+        .Variables({event(u8"人体感应", "1"), event(u8"门厅灯", "2"), VariableRow(-3, "C", "", "string", c),
+                    VariableRow(-3, "D", "", "string", d)})
+        .Functions({FunctionRow(
+            -2, "-2", "Delay", "108", "void",
+            {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"), ParamRow("string"), ParamRow("string")})})
+        .Configure(BasicConfiguration(fileType))
+        .Configure("SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
+                                       "DelaySemanticAnalyzer");
+    if (fileType == "0")
+        builder.StateTable("T0", {StateRow(1, 0, 1, 1, 1).Set("trueSequence", "").Set("falseSequence", "")});
+    return builder;
+}
+
+}  // namespace
+
+// A statement whose rewriting would not end (a constant that a delay reads
+// as code and that delays itself again, two that delay each other, a macro
+// that brings such a constant) or whose rewrites together write too much
+// (macros of long values) is refused once its rewrites pass the bound,
+// naming the statement and the word that grows, in every kind of file. No
+// file is made.
+TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
+{
+    const std::string loop = u8"门厅灯=1;Delay(1,1,\\\"\\\",C,\\\"\\\")";
+    const std::string longValue = [] {
+        std::string value = u8"门厅灯=1";
+        while (value.size() < 3600)
+            value += u8";门厅灯=1";
+        return value;
+    }();
+    const struct {
+        const char* what;
+        project::ProjectBuilder project;
+        std::string word;
+    } cases[] = {
+        {"a constant that delays itself",
+         DelayProject("2", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
+         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+        {"in the JSON flavour", DelayProject("3", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
+         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+        {"in a state machine", DelayProject("0", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
+         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+        {"two constants",
+         DelayProject("2", u8"Delay(1,1,\\\"\\\",D,\\\"\\\")", loop)
+             .Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",D,\\\"\\\")"),
+         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+        {"a macro",
+         DelayProject("2", loop)
+             .Macros({project::MacroRow("M", 0, {"Delay(1,1,\\\"\\\",C,\\\"\\\")"})})
+             .Statement(1, u8"人体感应==1@M()"),
+         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+        {"long macro values",
+         DelayProject("2", "0")
+             .Macros({project::MacroRow("M", 0, {longValue})})
+             .Statement(1, u8"人体感应==1@M();M();M();M();M();M();M();M();M();M()"),
+         "M()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool madeFile = true;
+        const std::vector<Refusal> errors = ErrorsOf(c.project.Text(), madeFile);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].code, 10001);
+        EXPECT_EQ(errors[0].text, u8"语句{1}的改写共写出超过16384个字符：{" + c.word + u8"}一再展开，无法结束！");
+        EXPECT_FALSE(madeFile);
+    }
+}
+
+// Within the bound a constant that a delay reads as code compiles to the
+// file of its text written in its place.
+TEST(BadInput, AConstantThatADelayReadsAsCodeMakesTheFileOfItsText)
+{
+    for (const std::string fileType : {"2", "3"}) {
+        const std::string constant =
+            DelayProject(fileType, u8"门厅灯=1").Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")").Text();
+        const std::string literal = DelayProject(fileType, u8"门厅灯=1")
+                                        .Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",\\\"门厅灯=1\\\",\\\"\\\")")
+                                        .Text();
+        bool madeFile = false;
+        EXPECT_TRUE(ErrorsOf(constant, madeFile).empty()) << fileType;
+        EXPECT_TRUE(madeFile) << fileType;
+        EXPECT_EQ(CompileText(constant), CompileText(literal)) << fileType;
+    }
+}
