@@ -28,7 +28,15 @@
 //                                              over PAIRS pairs of objects (UTF-8)
 //   compile_bench --write-delayed N PAIRS FILE the same with a delay in each
 //                                              statement
+//                                              and then a table of
+//                                              state-machine projects of 1,000,
+//                                              3,000 and 8,000 tables, with and
+//                                              without a timed row in each, and
+//                                              the ratio of the two
 //   compile_bench --write-lua N PAIRS FILE     writes the matching Lua chunk
+//   compile_bench --write-machine N timed|untimed FILE
+//                                              writes the state-machine project
+//                                              of N tables, with or without timers
 //   compile_bench --once compile|none FILE     reads FILE, then compiles it or does
 //                                              nothing more, for measuring peak
 //                                              memory with /usr/bin/time -v
@@ -222,6 +230,51 @@ std::string MedianText(const std::vector<double>& values, const char* format, do
     return text;
 }
 
+// The medians of `runs` compiles of the project, each in a child process of
+// its own, and whether every one made a file.
+struct Compiles {
+    double seconds = 0;
+    double peakMegabytes = 0;
+    bool madeFile = true;
+};
+
+Compiles CompileRuns(const std::string& text, const std::string& path, int runs)
+{
+    WriteText(text, path.c_str());
+    std::vector<double> seconds, memory;
+    Compiles compiles;
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun once = RunChild({"/proc/self/exe", "--once", "compile", path});
+        compiles.madeFile = compiles.madeFile && once.succeeded;
+        seconds.push_back(once.seconds);
+        memory.push_back(once.peakMegabytes);
+    }
+    std::remove(path.c_str());
+    compiles.seconds = Median(seconds);
+    compiles.peakMegabytes = Median(memory);
+    return compiles;
+}
+
+// Prints the table of state-machine projects in Markdown: each project
+// without and with a timer in every table, each compiled `runs` times.
+void PrintMachineTable(const std::string& directory, int runs)
+{
+    std::printf("\n| tables | timers | compile | x untimed | peak memory | file |\n|---|---|---|---|---|---|\n");
+    for (int tables : {1000, 3000, 8000}) {
+        const std::string stem = directory + "/machine-" + std::to_string(tables);
+        double untimed = 0;
+        for (bool timers : {false, true}) {
+            const Compiles compiles = CompileRuns(GenerateMachineProject(tables, timers),
+                                                  stem + (timers ? "-timed" : "") + ".json", runs);
+            if (!timers)
+                untimed = compiles.seconds;
+            std::printf("| %d | %s | %.3f s | %.1f | %.1f MB | %s |\n", tables, timers ? "yes" : "no", compiles.seconds,
+                        compiles.seconds / untimed, compiles.peakMegabytes, compiles.madeFile ? "made" : "none");
+            std::fflush(stdout);
+        }
+    }
+}
+
 // Prints the side-by-side table in Markdown. Each compile runs as
 // `compile_bench --once compile FILE` so that its peak memory is its own.
 int PrintTable(int runs)
@@ -265,6 +318,7 @@ int PrintTable(int runs)
             std::fflush(stdout);
         }
     }
+    PrintMachineTable(directory, runs);
     ::rmdir(directory.c_str());
     return 0;
 }
@@ -280,6 +334,9 @@ int main(int argc, char** argv)
         return WriteText(GenerateProject(std::atoi(argv[2]), std::atoi(argv[3]), true), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-lua") == 0)
         return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-machine") == 0 &&
+        (std::strcmp(argv[3], "timed") == 0 || std::strcmp(argv[3], "untimed") == 0))
+        return WriteText(GenerateMachineProject(std::atoi(argv[2]), std::strcmp(argv[3], "timed") == 0), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return RunOnce(argv[2], argv[3]);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "--table") == 0)

@@ -21,6 +21,6 @@ void AddRowSuccessors(StateSuccessors& successors, const ILogic& row);
 // initial state.
 std::vector<int32_t> InitialStates(const StateSuccessors& successors);
 
-// The initial state of the table of that name, from its rows of states 0 and
-// up; none when it has not exactly one.
-std::optional<int32_t> InitialStateOf(const IData::LogicMap& logics, const std::string& tableName);
+// The initial state of every table by name, from its rows of states 0 and up;
+// none for a table that has not exactly one.
+std::map<std::string, std::optional<int32_t>> InitialStatesByTable(const IData::LogicMap& logics);
