@@ -12,7 +12,12 @@
 //
 //   compile_bench [Google Benchmark options]   times all (use
 //                                              --benchmark_repetitions=N for medians)
-//   compile_bench --table [RUNS]               the side-by-side table: each
+//   compile_bench --table [RUNS]               first a table of state-machine
+//                                              projects of 1,000, 3,000 and
+//                                              8,000 tables, with and without
+//                                              a timed row in each, and the
+//                                              ratio of the two; then
+//                                              the side-by-side table: each
 //                                              project of 1,000, 10,000, 60,000
 //                                              and 100,000 statements, without
 //                                              and with a delay in each
@@ -28,11 +33,6 @@
 //                                              over PAIRS pairs of objects (UTF-8)
 //   compile_bench --write-delayed N PAIRS FILE the same with a delay in each
 //                                              statement
-//                                              and then a table of
-//                                              state-machine projects of 1,000,
-//                                              3,000 and 8,000 tables, with and
-//                                              without a timed row in each, and
-//                                              the ratio of the two
 //   compile_bench --write-lua N PAIRS FILE     writes the matching Lua chunk
 //   compile_bench --write-machine N timed|untimed FILE
 //                                              writes the state-machine project
@@ -259,7 +259,7 @@ Compiles CompileRuns(const std::string& text, const std::string& path, int runs)
 // without and with a timer in every table, each compiled `runs` times.
 void PrintMachineTable(const std::string& directory, int runs)
 {
-    std::printf("\n| tables | timers | compile | x untimed | peak memory | file |\n|---|---|---|---|---|---|\n");
+    std::printf("| tables | timers | compile | x untimed | peak memory | file |\n|---|---|---|---|---|---|\n");
     for (int tables : {1000, 3000, 8000}) {
         const std::string stem = directory + "/machine-" + std::to_string(tables);
         double untimed = 0;
@@ -273,6 +273,7 @@ void PrintMachineTable(const std::string& directory, int runs)
             std::fflush(stdout);
         }
     }
+    std::printf("\n");
 }
 
 // Prints the side-by-side table in Markdown. Each compile runs as
@@ -283,6 +284,9 @@ int PrintTable(int runs)
     const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
     if (::mkdir(directory.c_str(), 0700) != 0)
         return 1;
+    // First, while this process is small: a child starts with its parent's
+    // resident memory, which counts towards the child's peak.
+    PrintMachineTable(directory, runs);
     const bool haveLuac = RunLuac(luaFiles.Of(1000));
     if (!haveLuac)
         std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
@@ -318,7 +322,6 @@ int PrintTable(int runs)
             std::fflush(stdout);
         }
     }
-    PrintMachineTable(directory, runs);
     ::rmdir(directory.c_str());
     return 0;
 }
