@@ -164,8 +164,9 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
     if (HasError()) {
         return false;
     }
-    if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) != generatorNames.end())
+    if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) != generatorNames.end()) {
         RewriteTimeout(shaped);
+    }
     return !HasError();
 }
 
@@ -348,37 +349,42 @@ std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::StartTimerCall(const I
 
 bool ContextSemanticAnalyzer::StartTimers(Statements& statements)
 {
-    if (timers.empty())
+    if (timers.empty()) {
         return true;
+    }
     const IData::LogicMap& logics = store->GetLogics();
-    const std::map<std::string, std::optional<int32_t>> initialStates = InitialStatesByTable(logics);
+    const TableInitialStates initialStates = InitialStatesByTable(logics);
     const std::set<std::size_t> delayed = DelayedStatementIndexes(*store);
     // The timers by table name, each table's in the order they were made.
     std::map<std::string, std::vector<std::size_t>> timersOfTable;
-    for (std::size_t index = 0; index < timers.size(); ++index)
+    for (std::size_t index = 0; index < timers.size(); ++index) {
         timersOfTable[timers[index].tableName].push_back(index);
-
+    }
     for (std::size_t index = 0; index < statements.size(); ++index) {
         ISyntaxTreeNode* statement = statements[index];
-        if (statement == nullptr)
+        if (statement == nullptr) {
             continue;
+        }
         const auto row = logics.find(statement->GetToken()->GetLogicNo());
         if (row == logics.end()) {
             StageLog(store).Internal();
             return false;
         }
-        // The timers that the statement may start: those of its row's table
-        // (unless it is a delayed statement) and those of the tables it
-        // jumps to, in the order they were made.
+        // The timers that the statement may start, in the order they were
+        // made: those of its row's table, unless it is a delayed statement,
+        // which is none of its row's actions, and those of the tables it
+        // jumps to.
         std::set<std::size_t> candidates;
         const auto addTimersOf = [&timersOfTable, &candidates](const std::string& tableName) {
             const auto found = timersOfTable.find(tableName);
-            if (found != timersOfTable.end())
+            if (found != timersOfTable.end()) {
                 candidates.insert(found->second.begin(), found->second.end());
+            }
         };
         const bool rowActions = delayed.count(index) == 0;
-        if (rowActions)
+        if (rowActions) {
             addTimersOf(row->second->GetTableName());
+        }
         std::vector<ISyntaxTreeNode*> jumps;
         for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
             if (IsJumpFunctionCall(node)) {
@@ -388,29 +394,11 @@ bool ContextSemanticAnalyzer::StartTimers(Statements& statements)
         }
         for (const std::size_t candidate : candidates) {
             Timer& timer = timers[candidate];
-            if (rowActions && row->second->GetTableName() == timer.tableName && row->first != timer.logicNo)
+            if (rowActions && row->second->GetTableName() == timer.tableName && row->first != timer.logicNo) {
                 StartAfterLeadingActions(statement, *row->second, timer);
-            for (ISyntaxTreeNode* jump : jumps) {
-                const std::string& tableName = jump->GetChildren()[0]->GetToken()->GetLexedText();
-                if (tableName != timer.tableName)
-                    continue;
-                // A state that is no integer is refused when the jump is
-                // checked.
-                bool isNumber = false;
-                const int32_t target = ConvertTextToBasicData(
-                                           jump->GetChildren()[JumpStateArgument]->GetToken()->GetText(), DataTypeInt32,
-                                           &isNumber)
-                                           .GetInt32();
-                const auto initial = initialStates.find(tableName);
-                const int32_t entered = target != NoStatus               ? target
-                                        : initial != initialStates.end() ? initial->second.value_or(NoStatus)
-                                                                         : NoStatus;
-                if (!isNumber || entered != timer.status)
-                    continue;
-                InsertStartTimerBeforeJump(jump, timer);
-                if (HasError())
-                    return false;
-                timer.started = true;
+            }
+            if (!StartBeforeJumps(jumps, initialStates, timer)) {
+                return false;
             }
         }
     }
@@ -424,10 +412,41 @@ bool ContextSemanticAnalyzer::StartTimers(Statements& statements)
     return true;
 }
 
+bool ContextSemanticAnalyzer::StartBeforeJumps(const std::vector<ISyntaxTreeNode*>& jumps,
+                                               const TableInitialStates& initialStates, Timer& timer)
+{
+    for (ISyntaxTreeNode* jump : jumps) {
+        const std::string& tableName = jump->GetChildren()[0]->GetToken()->GetLexedText();
+        if (tableName != timer.tableName) {
+            continue;
+        }
+        // A state that is no integer is refused when the jump is checked.
+        bool isNumber = false;
+        const int32_t target = ConvertTextToBasicData(jump->GetChildren()[JumpStateArgument]->GetToken()->GetText(),
+                                                      DataTypeInt32, &isNumber)
+                                   .GetInt32();
+        std::optional<int32_t> entered = target;
+        if (target == NoStatus) {
+            const auto initial = initialStates.find(tableName);
+            entered = initial != initialStates.end() ? initial->second : std::nullopt;
+        }
+        if (!isNumber || entered != timer.status) {
+            continue;
+        }
+        InsertStartTimerBeforeJump(jump, timer);
+        if (HasError()) {
+            return false;
+        }
+        timer.started = true;
+    }
+    return true;
+}
+
 void ContextSemanticAnalyzer::StartAfterLeadingActions(ISyntaxTreeNode* statement, const ILogic& row, Timer& timer)
 {
-    if (!IsLexed(statement, Condition) || statement->GetChildren().size() < 2)
+    if (!IsLexed(statement, Condition) || statement->GetChildren().size() < 2) {
         return;
+    }
     ISyntaxTreeNode* actions = statement->GetChildren()[1];
     if (IsLexed(actions, Otherwise) && actions->GetChildren().size() == 2) {
         ISyntaxTreeNode* whenTrue = actions->GetChildren()[0];

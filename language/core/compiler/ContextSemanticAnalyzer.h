@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/SemanticGenerator.h"
+#include "compiler/StateSuccessors.h"
 
 class Data;
 class IData;
@@ -76,6 +77,10 @@ private:
     // Start calls after the actions of the statement's row that lead into
     // the timer's state.
     void StartAfterLeadingActions(ISyntaxTreeNode* statement, const ILogic& row, Timer& timer);
+    // Start calls before the jumps into the timer's state (a jump to -1
+    // enters its table's initial state); false when an error was reported.
+    bool StartBeforeJumps(const std::vector<ISyntaxTreeNode*>& jumps, const TableInitialStates& initialStates,
+                          Timer& timer);
     // A start call after the last action of the part.
     void AppendStartTimer(ISyntaxTreeNode* part, const Timer& timer);
     void InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, const Timer& timer);

@@ -34,14 +34,14 @@ std::vector<int32_t> InitialStates(const StateSuccessors& successors)
     return states;
 }
 
-std::map<std::string, std::optional<int32_t>> InitialStatesByTable(const IData::LogicMap& logics)
+TableInitialStates InitialStatesByTable(const IData::LogicMap& logics)
 {
     std::map<std::string, StateSuccessors> tables;
     for (const auto& [logicNo, row] : logics) {
         if (row->GetStatus() != NoStatus)
             AddRowSuccessors(tables[row->GetTableName()], *row);
     }
-    std::map<std::string, std::optional<int32_t>> initialStates;
+    TableInitialStates initialStates;
     for (const auto& [tableName, successors] : tables) {
         const std::vector<int32_t> states = InitialStates(successors);
         initialStates.emplace(tableName, states.size() == 1 ? std::optional<int32_t>(states.front()) : std::nullopt);
