@@ -12,7 +12,12 @@
 //
 //   compile_bench [Google Benchmark options]   times all (use
 //                                              --benchmark_repetitions=N for medians)
-//   compile_bench --table [RUNS]               the side-by-side table: each
+//   compile_bench --table [RUNS]               first a table of state-machine
+//                                              projects of 1,000, 3,000 and
+//                                              8,000 tables, with and without
+//                                              a timed row in each, and the
+//                                              ratio of the two; then
+//                                              the side-by-side table: each
 //                                              project of 1,000, 10,000, 60,000
 //                                              and 100,000 statements, without
 //                                              and with a delay in each
@@ -35,6 +40,9 @@
 //   compile_bench --write-value-names V FILE   writes the value-name project of
 //                                              V variables (see
 //                                              GenerateValueNameProject)
+//   compile_bench --write-machine N timed|untimed FILE
+//                                              writes the state-machine project
+//                                              of N tables, with or without timers
 //   compile_bench --once compile|none FILE     reads FILE, then compiles it or does
 //                                              nothing more, for measuring peak
 //                                              memory with /usr/bin/time -v
@@ -257,15 +265,40 @@ TableRow CompileInTurns(const std::string& text, const std::string& path, int ru
     return row;
 }
 
-// Prints the table of the value-name projects, then the side-by-side table,
-// in Markdown. The value-name projects go first: a child's peak memory counts
-// from what its parent held when it started it, and the parent keeps every
-// project text of the side-by-side table.
+// Prints the table of state-machine projects in Markdown: each project
+// without and with a timer in every table, each compiled `runs` times.
+void PrintMachineTable(const std::string& directory, int runs)
+{
+    std::printf("| tables | timers | compile | x untimed | peak memory | file |\n|---|---|---|---|---|---|\n");
+    for (int tables : {1000, 3000, 8000}) {
+        const std::string stem = directory + "/machine-" + std::to_string(tables);
+        double untimed = 0;
+        for (bool timers : {false, true}) {
+            const TableRow row = CompileInTurns(GenerateMachineProject(tables, timers),
+                                                stem + (timers ? "-timed" : "") + ".json", runs, nullptr);
+            if (!timers)
+                untimed = Median(row.compile);
+            std::printf("| %d | %s | %.3f s | %.1f | %.1f MB | %s |\n", tables, timers ? "yes" : "no",
+                        Median(row.compile), Median(row.compile) / untimed, Median(row.memory),
+                        row.madeFile ? "made" : "none");
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\n");
+}
+
+// Prints the tables of the state-machine projects and of the value-name
+// projects, then the side-by-side table, in Markdown. The first two go first:
+// a child's peak memory counts from what its parent held when it started it,
+// and the parent keeps every project text of the side-by-side table.
 int PrintTable(int runs)
 {
     const std::string directory = "/tmp/compile_bench_" + std::to_string(::getpid());
     if (::mkdir(directory.c_str(), 0700) != 0)
         return 1;
+    // First, while this process is small: a child starts with its parent's
+    // resident memory, which counts towards the child's peak.
+    PrintMachineTable(directory, runs);
     const bool haveLuac = RunLuac(luaFiles.Of(1000));
     if (!haveLuac)
         std::fprintf(stderr, "compile_bench: %s; the table has no luac times\n", LuacMissing);
@@ -315,6 +348,9 @@ int main(int argc, char** argv)
         return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--write-value-names") == 0)
         return WriteText(GenerateValueNameProject(std::atoi(argv[2])), argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-machine") == 0 &&
+        (std::strcmp(argv[3], "timed") == 0 || std::strcmp(argv[3], "untimed") == 0))
+        return WriteText(GenerateMachineProject(std::atoi(argv[2]), std::strcmp(argv[3], "timed") == 0), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
         return RunOnce(argv[2], argv[3]);
     if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "--table") == 0)

@@ -192,6 +192,48 @@ std::string GenerateValueNameProject(int variables)
     return out;
 }
 
+std::string GenerateMachineProject(int tables, bool timers)
+{
+    std::string out =
+        R"({"classList":[{"classId":1,"className":"Sensor","parentClassName":"","fieldList":[{"name":"motion","className":"bool"}]}],)"
+        R"("objectList":[{"objectId":1,"objectName":"sensor","className":"Sensor"}],)"
+        R"("variableList":[{"objectId":1,"variableName":"sensor.motion","variableKey":"1","eventType":1,)"
+        R"("dataType":"bool","valueDescription":"","defaultValue":"0"}],)"
+        R"("functionList":[{"objectId":-1,"fullName":"Beep","functionName":"Beep","functionKey":"7","className":"-2",)"
+        R"("returnDataType":"void","paramList":[{"dataType":"uint16","valueDescription":"[1,10]"}],"isSynchronize":0},)"
+        R"({"objectId":-2,"fullName":"StartTimer","functionName":"StartTimer","functionKey":"106","className":"-2",)"
+        R"("returnDataType":"void","paramList":[{"dataType":"int32"},{"dataType":"int32"},{"dataType":"float"}],)"
+        R"("isSynchronize":0},)"
+        R"({"objectId":-2,"fullName":"StopTimer","functionName":"StopTimer","functionKey":"107","className":"-2",)"
+        R"("returnDataType":"void","paramList":[{"dataType":"int32"}],"isSynchronize":0}],)";
+    out += R"("statusMachineObject":{)";
+    const auto row = [](int no, int table, int status, int next) {
+        return R"({"no":)" + std::to_string(no) + R"(,"tableNo":)" + std::to_string(table) + R"(,"status":)" +
+               std::to_string(status) + R"(,"trueNextStatus":)" + std::to_string(next) +
+               R"(,"falseNextStatus":-1,"trueSequence":"","falseSequence":""})";
+    };
+    for (int n = 0; n < tables; ++n) {
+        out += (n == 0 ? "" : ",");
+        out += R"("T)" + std::to_string(n) + R"(":[)" + row(2 * n + 1, n, 1, 2) + "," + row(2 * n + 2, n, 2, 0) + "]";
+    }
+    out += R"(},"logicList":[)";
+    const char* const waiting = timers ? u8"超时>=5@Beep(2)" : "sensor.motion==0@Beep(2)";
+    for (int n = 0; n < tables; ++n) {
+        out += (n == 0 ? "" : ",");
+        out += R"({"no":)" + std::to_string(2 * n + 1) + R"x(,"logic":"sensor.motion==1@Beep(1)"},{"no":)x" +
+               std::to_string(2 * n + 2) + R"(,"logic":")" + waiting + R"("})";
+    }
+    out +=
+        R"(],"parameterData":{"systemParameterDataLc":{"compileConfigure":[)"
+        R"({"name":"VMFileType","description":"0"},{"name":"VMAppFileType","description":"0"},)"
+        R"({"name":"CompilerSysFileVersion","description":"1.0"},{"name":"CompilerAppFileVersion","description":"1.0"},)"
+        R"({"name":"VMSysFileVersion","description":"1.0"},{"name":"VMAppFileVersion","description":"1.0"},)"
+        R"({"name":"VMFileVariableRule","description":"3"},)"
+        R"({"name":"SemanticAnalyzer","description":"ConstSemanticAnalyzer,FunctionSemanticAnalyzer,)"
+        R"(VariableSemanticAnalyzer,TimeoutSemanticAnalyzer"}]}}})";
+    return out;
+}
+
 std::string GenerateLua(int statements, int pairs)
 {
     pairs = std::max(1, pairs);

@@ -22,6 +22,14 @@ std::string GenerateProject(int statements, int pairs, bool delays = false);
 std::string GenerateValueNameProject(int variables);
 inline constexpr int ValueNamesPerVariable = 29;
 
+// A synthetic state-machine project (UTF-8 JSON) of `tables` tables of two
+// rows each: a row of state 1 that tests a motion sensor and leads into state
+// 2, and a row of state 2 that beeps and ends the table. With `timers` that
+// row waits in its state (`超时>=5`), so that the row of state 1 starts its
+// table's timer; without, it tests the sensor instead. It makes a binary
+// state-machine file and compiles without messages.
+std::string GenerateMachineProject(int tables, bool timers);
+
 // A Lua chunk of `statements` statements that match those of the project one
 // for one (each a condition of two or three comparisons and one or two
 // assignments or calls, over tables named like the project's objects), in

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -19,6 +20,7 @@
 #include "language/core/output/MediaFileReader.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/ICFunction.h"
 #include "output/MakeFileEventExce.h"
 #include "store/Data.h"
 #include "store/IMidVariable.h"
@@ -327,6 +329,73 @@ TEST(QuilletCompile, AStateMachineRowPacksAsWithoutThePlugin)
             const std::string packed = PackedFile(project(c.withPlugin, "Quillet.dll", "任一灯亮时"));
             EXPECT_FALSE(packed.empty());
             EXPECT_EQ(packed, PackedFile(project(c.withoutPlugin, "", anyLightOn)));
+        }
+    }
+}
+
+// A state machine of the lights: 报警 (table 0) waits in state 2 with a
+// timer, which its row 5 starts; row `jumpingRow` of 门厅 (table 1) runs the
+// actions given when the door opens. The user element 报警跳转 stands for a
+// jump into the timed state; K2 is the constant 2.
+ProjectBuilder TimedLights(int jumpingRow, const std::string& actions, const std::string& library,
+                           const std::string& vmFileType)
+{
+    const std::vector<Json> three = {ParamRow("int32"), ParamRow("int32"), ParamRow("int32")};
+    const auto row = [](int no, int tableNo, int status, int trueNext) {
+        return StateRow(no, tableNo, status, trueNext, -1).Set("trueSequence", "").Set("falseSequence", "");
+    };
+    ProjectBuilder builder = LightsProject("0", {VariableRow(-3, "K2", "", "int32", "2")});
+    builder.Function(FunctionRow(-2, "-2", "Go", "110", "void", three))
+        .Function(FunctionRow(-2, "-2", "StartTimer", "106", "void",
+                              {ParamRow("int32"), ParamRow("int32"), ParamRow("float")}))
+        .Function(FunctionRow(-2, "-2", "StopTimer", "107", "void", {ParamRow("int32")}))
+        .Configure({{"VMFileType", vmFileType},
+                    {"LibSemanticAnalyzer", library},
+                    {"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
+                                         "TimeoutSemanticAnalyzer"}})
+        .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "报警跳转", "Go(报警,2,-1)")}))
+        .StateTable("报警", {row(5, 0, 1, 2), row(6, 0, 2, 0)})
+        .StateTable("门厅", {row(jumpingRow, 1, 1, 0)})
+        .Statement(5, "人体感应==1@门厅灯=1")
+        .Statement(6, "超时>=5@门厅灯=0")
+        .Statement(jumpingRow, "门磁==1@" + actions);
+    return builder;
+}
+
+// A jump into a timed state starts its timer however it is written: through
+// a user element, with a named constant, or plainly with or without the
+// plug-in, whether its row is analysed before the timed row or after it, and
+// in both flavours the file is the same.
+TEST(QuilletCompile, AJumpIntoATimedStateStartsItsTimerHoweverWritten)
+{
+    const struct {
+        std::string actions;
+        std::string library;
+    } ways[] = {
+        {"报警跳转", "Quillet.dll"},
+        {"Go(报警,K2,-1)", "Quillet.dll"},
+        {"Go(报警,K2,-1)", ""},
+        {"Go(报警,2,-1)", "Quillet.dll"},
+    };
+    for (const std::string vmFileType : {"0", "1"}) {
+        for (const int jumpingRow : {4, 9}) {
+            const std::string plain = PackedFile(TimedLights(jumpingRow, "Go(报警,2,-1)", "", vmFileType).Text());
+            ASSERT_FALSE(plain.empty());
+            // The plain jump's row starts the timer (table 0, its variable,
+            // 5) right before the jump (table 0, state 2, any row).
+            CompiledProject compiled(TimedLights(jumpingRow, "Go(报警,2,-1)", "", vmFileType));
+            const auto id = [&compiled](const std::string& function) {
+                return std::to_string(compiled.data.GetFunctions().at(function).front()->GetId());
+            };
+            const std::string timer = std::to_string(compiled.data.GetVariableByName("超时_报警")->GetId());
+            EXPECT_THAT(compiled.texts,
+                        testing::Contains(testing::EndsWith("@[" + id("StartTimer") + "(0," + timer + ",5);" +
+                                                            id("Go") + "(0,2,-1)]] #" + std::to_string(jumpingRow))));
+            for (const auto& way : ways) {
+                SCOPED_TRACE(way.actions + " with \"" + way.library + "\", row " + std::to_string(jumpingRow) +
+                             ", VMFileType " + vmFileType);
+                EXPECT_EQ(PackedFile(TimedLights(jumpingRow, way.actions, way.library, vmFileType).Text()), plain);
+            }
         }
     }
 }

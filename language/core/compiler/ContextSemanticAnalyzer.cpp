@@ -1,9 +1,11 @@
 #include "compiler/ContextSemanticAnalyzer.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "compiler/DelayCall.h"
@@ -163,35 +165,9 @@ bool ContextSemanticAnalyzer::Generate(ISyntaxTreeNode* root, Statements* statem
         return false;
     }
     if (std::find(generatorNames.begin(), generatorNames.end(), GeneratorNames::Timeout) != generatorNames.end()) {
-        RewriteTimeout(shaped, statements);
-        if (HasError()) {
-            return false;
-        }
+        RewriteTimeout(shaped);
     }
-    // A statement listed after a timer was made (one delayed since) starts
-    // it before its jumps into the timed state.
-    if (timers.empty() || statements == nullptr) {
-        return true;
-    }
-    // Only the statements listed since the first timer was made need a look:
-    // searching those alone keeps a long list from costing its length for
-    // every statement.
-    const std::size_t first = std::min(timers.front().listedUpTo, statements->size());
-    const auto listedSince = statements->begin() + static_cast<std::ptrdiff_t>(first);
-    const auto found = std::find(listedSince, statements->end(), shaped);
-    if (found == statements->end()) {
-        return true;
-    }
-    const std::size_t index = static_cast<std::size_t>(found - statements->begin());
-    for (const Timer& timer : timers) {
-        if (index >= timer.listedUpTo) {
-            StartBeforeJumps(shaped, timer);
-            if (HasError()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return !HasError();
 }
 
 std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::ShapeStatement(ISyntaxTreeNode* root)
@@ -287,7 +263,7 @@ int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
     return variable->GetId();
 }
 
-void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* statements)
+void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root)
 {
     const std::vector<ISyntaxTreeNode*> leaves = visitor->LeavesBreadthFirst(root);
     for (ISyntaxTreeNode* leaf : leaves) {
@@ -345,9 +321,11 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root, Statements* 
                 InsertStopTimer(FirstAction(actions), tableNo);
             }
         }
-        InsertStartTimers(root, duration, statements, tableNo, variableId);
-        if (HasError()) {
-            return;
+        // A row of no state leads nowhere: nothing starts its timer.
+        if (logic->second->GetStatus() != NoStatus) {
+            timers.push_back(Timer{logic->second->GetTableName(), tableNo, logic->second->GetStatus(),
+                                   root->GetToken()->GetLogicNo(), root->GetToken()->GetPos(), variableId,
+                                   std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()), false});
         }
     }
 }
@@ -360,165 +338,152 @@ void ContextSemanticAnalyzer::InsertStopTimer(ISyntaxTreeNode* action, int32_t t
 }
 
 std::unique_ptr<ISyntaxTreeNode> ContextSemanticAnalyzer::StartTimerCall(const ISyntaxTreeNode* beside,
-                                                                         ISyntaxTreeNode* duration, int32_t tableNo,
-                                                                         int32_t variableId) const
+                                                                         const Timer& timer) const
 {
     std::unique_ptr<ISyntaxTreeNode> start = MakeNodeBeside(BuiltinFunctions::StartTimer, TokenFunction, beside);
-    AttachChild(start.get(), MakeNodeBeside(IntToText(tableNo), TokenConstant, beside));
-    AttachChild(start.get(), MakeNodeBeside(IntToText(variableId), TokenConstant, beside));
-    AttachChild(start.get(), std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()));
+    AttachChild(start.get(), MakeNodeBeside(IntToText(timer.tableNo), TokenConstant, beside));
+    AttachChild(start.get(), MakeNodeBeside(IntToText(timer.variableId), TokenConstant, beside));
+    AttachChild(start.get(), std::unique_ptr<ISyntaxTreeNode>(timer.duration->DeepCopy()));
     return start;
 }
 
-void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTreeNode* duration, int32_t tableNo,
-                                               int32_t variableId, Statements* statements)
+bool ContextSemanticAnalyzer::StartTimers(Statements& statements)
+{
+    if (timers.empty()) {
+        return true;
+    }
+    const IData::LogicMap& logics = store->GetLogics();
+    const TableInitialStates initialStates = InitialStatesByTable(logics);
+    const std::set<std::size_t> delayed = DelayedStatementIndexes(*store);
+    // The timers by table name, each table's in the order they were made.
+    std::map<std::string, std::vector<std::size_t>> timersOfTable;
+    for (std::size_t index = 0; index < timers.size(); ++index) {
+        timersOfTable[timers[index].tableName].push_back(index);
+    }
+    for (std::size_t index = 0; index < statements.size(); ++index) {
+        ISyntaxTreeNode* statement = statements[index];
+        if (statement == nullptr) {
+            continue;
+        }
+        const auto row = logics.find(statement->GetToken()->GetLogicNo());
+        if (row == logics.end()) {
+            StageLog(store).Internal();
+            return false;
+        }
+        // The timers that the statement may start, in the order they were
+        // made: those of its row's table, unless it is a delayed statement,
+        // which is none of its row's actions, and those of the tables it
+        // jumps to.
+        std::set<std::size_t> candidates;
+        const auto addTimersOf = [&timersOfTable, &candidates](const std::string& tableName) {
+            const auto found = timersOfTable.find(tableName);
+            if (found != timersOfTable.end()) {
+                candidates.insert(found->second.begin(), found->second.end());
+            }
+        };
+        const bool rowActions = delayed.count(index) == 0;
+        if (rowActions) {
+            addTimersOf(row->second->GetTableName());
+        }
+        std::vector<ISyntaxTreeNode*> jumps;
+        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
+            if (IsJumpFunctionCall(node)) {
+                jumps.push_back(node);
+                addTimersOf(node->GetChildren()[0]->GetToken()->GetLexedText());
+            }
+        }
+        for (const std::size_t candidate : candidates) {
+            Timer& timer = timers[candidate];
+            if (rowActions && row->second->GetTableName() == timer.tableName && row->first != timer.logicNo) {
+                StartAfterLeadingActions(statement, *row->second, timer);
+            }
+            if (!StartBeforeJumps(jumps, initialStates, timer)) {
+                return false;
+            }
+        }
+    }
+    for (const Timer& timer : timers) {
+        if (!timer.started) {
+            StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, timer.logicNo, timer.pos,
+                                     "超时没有前置语句！");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ContextSemanticAnalyzer::StartBeforeJumps(const std::vector<ISyntaxTreeNode*>& jumps,
+                                               const TableInitialStates& initialStates, Timer& timer)
+{
+    for (ISyntaxTreeNode* jump : jumps) {
+        const std::string& tableName = jump->GetChildren()[0]->GetToken()->GetLexedText();
+        if (tableName != timer.tableName) {
+            continue;
+        }
+        // A state that is no integer is refused when the jump is checked.
+        bool isNumber = false;
+        const int32_t target = ConvertTextToBasicData(jump->GetChildren()[JumpStateArgument]->GetToken()->GetText(),
+                                                      DataTypeInt32, &isNumber)
+                                   .GetInt32();
+        std::optional<int32_t> entered = target;
+        if (target == NoStatus) {
+            const auto initial = initialStates.find(tableName);
+            entered = initial != initialStates.end() ? initial->second : std::nullopt;
+        }
+        if (!isNumber || entered != timer.status) {
+            continue;
+        }
+        InsertStartTimerBeforeJump(jump, timer);
+        if (HasError()) {
+            return false;
+        }
+        timer.started = true;
+    }
+    return true;
+}
+
+void ContextSemanticAnalyzer::StartAfterLeadingActions(ISyntaxTreeNode* statement, const ILogic& row, Timer& timer)
+{
+    if (!IsLexed(statement, Condition) || statement->GetChildren().size() < 2) {
+        return;
+    }
+    ISyntaxTreeNode* actions = statement->GetChildren()[1];
+    if (IsLexed(actions, Otherwise) && actions->GetChildren().size() == 2) {
+        ISyntaxTreeNode* whenTrue = actions->GetChildren()[0];
+        ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
+        if (row.GetTrueNextStatus() == timer.status) {
+            AppendStartTimer(whenTrue, timer);
+            timer.started = true;
+        }
+        if (row.GetFalseNextStatus() == timer.status) {
+            AppendStartTimer(whenFalse, timer);
+            timer.started = true;
+        }
+    } else if (row.GetTrueNextStatus() == timer.status) {
+        AppendStartTimer(actions, timer);
+        timer.started = true;
+    }
+}
+
+void ContextSemanticAnalyzer::AppendStartTimer(ISyntaxTreeNode* part, const Timer& timer)
 {
     ISyntaxTreeNode* target = part;
     if (part->GetChildren().size() >= 2 && IsLexed(part, Simultaneous) &&
         IsLexed(part->GetChildren()[1], Simultaneous)) {
         target = DescendSameOperator(part->GetChildren()[1], Simultaneous, false);
     }
-    std::unique_ptr<ISyntaxTreeNode> sequence = MakeNodeBeside(Simultaneous, TokenOperator, target);
-    std::unique_ptr<ISyntaxTreeNode> start = StartTimerCall(target, duration, tableNo, variableId);
-    if (target->GetParent() != nullptr) {
-        JoinInPlace(target, std::move(sequence), std::move(start), true);
-        return;
-    }
-    // A whole statement without "@": the sequence becomes its root.
-    const int32_t index = statements != nullptr ? translater->IndexOf(*statements, target) : -1;
-    if (index < 0) {
-        StageLog(store).Internal();
-        return;
-    }
-    std::unique_ptr<ISyntaxTreeNode> statement(target);
-    (*statements)[index] = sequence.get();
-    Join(sequence.release(), std::move(statement), std::move(start));
+    JoinInPlace(target, MakeNodeBeside(Simultaneous, TokenOperator, target), StartTimerCall(target, timer), true);
 }
 
-void ContextSemanticAnalyzer::InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration,
-                                                Statements* statements, int32_t tableNo, int32_t variableId)
-{
-    const IData::LogicMap& logics = store->GetLogics();
-    const auto row = logics.find(root->GetToken()->GetLogicNo());
-    if (row == logics.end()) {
-        StageLog(store).Internal();
-        return;
-    }
-    if (row->second->GetStatus() == NoStatus) {
-        return;
-    }
-    const int32_t status = row->second->GetStatus();
-    const Statements none;
-    const Statements& all = statements != nullptr ? *statements : none;
-    // A delayed statement carries its row's number but is none of its
-    // actions: the row's own actions start the timer.
-    const std::set<std::size_t> delayed = DelayedStatementIndexes(*store);
-
-    bool started = false;
-    const Statements predecessors = all;
-    for (std::size_t index = 0; index < predecessors.size(); ++index) {
-        ISyntaxTreeNode* statement = predecessors[index];
-        if (statement == nullptr || delayed.count(index) != 0) {
-            continue;
-        }
-        const auto logic = logics.find(statement->GetToken()->GetLogicNo());
-        if (logic == logics.end()) {
-            StageLog(store).Internal();
-            return;
-        }
-        const ILogic* other = logic->second;
-        if (other->GetTableNo() != tableNo || other->GetNo() == row->second->GetNo()) {
-            continue;
-        }
-        if (!IsLexed(statement, Condition)) {
-            // Not yet shaped: the whole statement is its action part.
-            if (other->GetTrueNextStatus() == status) {
-                AppendStartTimer(statement, duration, tableNo, variableId, statements);
-                started = true;
-            }
-            continue;
-        }
-        if (statement->GetChildren().size() < 2) {
-            continue;
-        }
-        ISyntaxTreeNode* actions = statement->GetChildren()[1];
-        if (IsLexed(actions, Otherwise) && actions->GetChildren().size() == 2) {
-            ISyntaxTreeNode* whenTrue = actions->GetChildren()[0];
-            ISyntaxTreeNode* whenFalse = actions->GetChildren()[1];
-            if (other->GetTrueNextStatus() == status) {
-                AppendStartTimer(whenTrue, duration, tableNo, variableId, statements);
-                started = true;
-            }
-            if (other->GetFalseNextStatus() == status) {
-                AppendStartTimer(whenFalse, duration, tableNo, variableId, statements);
-                started = true;
-            }
-        } else if (other->GetTrueNextStatus() == status) {
-            AppendStartTimer(actions, duration, tableNo, variableId, statements);
-            started = true;
-        }
-    }
-
-    // Every jump into the state starts the timer too, whether or not rows
-    // lead there; so do those of the statements delayed later.
-    Timer timer{row->second->GetTableName(),
-                status,
-                InitialStateOf(logics, row->second->GetTableName()),
-                tableNo,
-                variableId,
-                std::unique_ptr<ISyntaxTreeNode>(duration->DeepCopy()),
-                all.size()};
-    for (ISyntaxTreeNode* statement : all) {
-        if (statement == nullptr) {
-            continue;
-        }
-        started = StartBeforeJumps(statement, timer) || started;
-        if (HasError()) {
-            return;
-        }
-    }
-    timers.push_back(std::move(timer));
-    if (!started) {
-        StageLog(store).ReportAt(MessageRow::TimeoutWithoutPredecessor, *root->GetToken(), "超时没有前置语句！");
-    }
-}
-
-bool ContextSemanticAnalyzer::StartBeforeJumps(ISyntaxTreeNode* statement, const Timer& timer)
-{
-    bool started = false;
-    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
-        if (!IsJumpFunctionCall(node) || node->GetChildren()[0]->GetToken()->GetLexedText() != timer.tableName) {
-            continue;
-        }
-        // A state that is no integer is refused when the jump is checked.
-        bool isNumber = false;
-        const int32_t target = ConvertTextToBasicData(node->GetChildren()[JumpStateArgument]->GetToken()->GetText(),
-                                                      DataTypeInt32, &isNumber)
-                                   .GetInt32();
-        const int32_t entered = target == NoStatus ? timer.initialState.value_or(NoStatus) : target;
-        if (!isNumber || entered != timer.status) {
-            continue;
-        }
-        InsertStartTimerBeforeJump(node, timer.duration.get(), timer.tableNo, timer.variableId);
-        if (HasError()) {
-            return started;
-        }
-        started = true;
-    }
-    return started;
-}
-
-void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, ISyntaxTreeNode* duration,
-                                                         int32_t tableNo, int32_t variableId)
+void ContextSemanticAnalyzer::InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, const Timer& timer)
 {
     ISyntaxTreeNode* parent = jump->GetParent();
     if (IsLexed(parent, Condition) || IsLexed(parent, Otherwise) ||
         (IsLexed(parent, Simultaneous) && parent->GetChildren()[0] == jump)) {
-        JoinInPlace(jump, MakeNodeBeside(Simultaneous, TokenOperator, jump),
-                    StartTimerCall(jump, duration, tableNo, variableId), false);
+        JoinInPlace(jump, MakeNodeBeside(Simultaneous, TokenOperator, jump), StartTimerCall(jump, timer), false);
     } else if (IsLexed(parent, Simultaneous) && parent->GetChildren().size() >= 2 && parent->GetChildren()[1] == jump) {
         JoinInPlace(parent->GetChildren()[0], MakeNodeBeside(Simultaneous, TokenOperator, jump),
-                    StartTimerCall(jump, duration, tableNo, variableId), true);
+                    StartTimerCall(jump, timer), true);
     } else {
         // Among parallel actions the jump has no place before it.
         const IToken& token = *jump->GetToken();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "compiler/SemanticGenerator.h"
+#include "compiler/StateSuccessors.h"
 
 class Data;
 class IData;
+class ILogic;
 class SyntaxTreeTranslater;
 class SyntaxTreeVistor;
 
@@ -33,6 +34,16 @@ public:
     // statements may. False when an error was reported.
     bool Generate(ISyntaxTreeNode* root, Statements* statements) override;
 
+    // Starts the timers of the timed rows met by Generate, once every
+    // statement is analysed and so every jump is known however it was written
+    // (a named constant, a user element, a statement the plug-in split off):
+    // after the actions of every other row that leads into a timed state and
+    // before every jump into it (a jump to -1 enters its table's initial
+    // state). A delayed statement is none of its row's actions, but its jumps
+    // count. Reports a timed state that nothing leads into. False when an
+    // error was reported.
+    bool StartTimers(Statements& statements);
+
     // The names of the configured generators, trimmed.
     void SetGeneratorNames(const std::vector<std::string>& names);
 
@@ -42,38 +53,37 @@ public:
     // caller to put in root's place; null when root stays the root.
     std::unique_ptr<ISyntaxTreeNode> ShapeStatement(ISyntaxTreeNode* root);
     void RewriteParallel(ISyntaxTreeNode* root);
-    void RewriteTimeout(ISyntaxTreeNode* root, Statements* statements);
-    // Start calls after the actions of every row that leads into the timed
-    // row's state (the timed row itself and delayed statements excepted) and
-    // before every jump into that state.
-    void InsertStartTimers(ISyntaxTreeNode* root, ISyntaxTreeNode* duration, Statements* statements, int32_t tableNo,
-                           int32_t variableId);
+    // Turns the timeout word into the table's timer variable, stops the
+    // timer in the row's actions and notes the timer for StartTimers.
+    void RewriteTimeout(ISyntaxTreeNode* root);
     void InsertStopTimer(ISyntaxTreeNode* action, int32_t tableNo);
-    // Appends to the part; a part that is a whole statement is replaced in
-    // the statements too.
-    void AppendStartTimer(ISyntaxTreeNode* part, ISyntaxTreeNode* duration, int32_t tableNo, int32_t variableId,
-                          Statements* statements);
-    void InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, ISyntaxTreeNode* duration, int32_t tableNo,
-                                    int32_t variableId);
 
 private:
-    // A timer made for a timed state: the table's name, the state, the
-    // table's initial state (none when it has not one), the table's number,
-    // the timer variable, a copy of the duration, and the size of the
-    // statement list when it was made.
+    // A timer of a timed row of a state: the table's name and number, the
+    // state, the row's number and the place of its "@" (where a timer that
+    // nothing starts is reported), the timer variable, a copy of the
+    // duration, and whether anything starts it.
     struct Timer {
         std::string tableName;
-        int32_t status;
-        std::optional<int32_t> initialState;
         int32_t tableNo;
+        int32_t status;
+        int32_t logicNo;
+        int32_t pos;
         int32_t variableId;
         std::unique_ptr<ISyntaxTreeNode> duration;
-        std::size_t listedUpTo;
+        bool started;
     };
 
-    // Start calls before the statement's jumps into the timer's state (a
-    // jump to -1 enters the table's initial state); true when it has one.
-    bool StartBeforeJumps(ISyntaxTreeNode* statement, const Timer& timer);
+    // Start calls after the actions of the statement's row that lead into
+    // the timer's state.
+    void StartAfterLeadingActions(ISyntaxTreeNode* statement, const ILogic& row, Timer& timer);
+    // Start calls before the jumps into the timer's state (a jump to -1
+    // enters its table's initial state); false when an error was reported.
+    bool StartBeforeJumps(const std::vector<ISyntaxTreeNode*>& jumps, const TableInitialStates& initialStates,
+                          Timer& timer);
+    // A start call after the last action of the part.
+    void AppendStartTimer(ISyntaxTreeNode* part, const Timer& timer);
+    void InsertStartTimerBeforeJump(ISyntaxTreeNode* jump, const Timer& timer);
     bool HasError() const;
     // A state-machine file; so is a store that is not a Data.
     bool IsStateMachine() const;
@@ -81,8 +91,7 @@ private:
     // reported fault.
     int32_t TimerVariableId(const std::string& timerName);
     // A new StartTimer call with a copy of the duration.
-    std::unique_ptr<ISyntaxTreeNode> StartTimerCall(const ISyntaxTreeNode* beside, ISyntaxTreeNode* duration,
-                                                    int32_t tableNo, int32_t variableId) const;
+    std::unique_ptr<ISyntaxTreeNode> StartTimerCall(const ISyntaxTreeNode* beside, const Timer& timer) const;
 
     IData* store;
     Data* data;

@@ -216,6 +216,8 @@ void SemanticAnalyzer::AnalyzeStatements(Statements& statements)
         if (!AnalyzeFrom(split, statements, context))
             return;
     }
+    if (!context.StartTimers(statements))
+        return;
     DropParameterGroups();
     PrintStatements(statements);
 }

@@ -34,15 +34,17 @@ std::vector<int32_t> InitialStates(const StateSuccessors& successors)
     return states;
 }
 
-std::optional<int32_t> InitialStateOf(const IData::LogicMap& logics, const std::string& tableName)
+TableInitialStates InitialStatesByTable(const IData::LogicMap& logics)
 {
-    StateSuccessors successors;
+    std::map<std::string, StateSuccessors> tables;
     for (const auto& [logicNo, row] : logics) {
-        if (row->GetTableName() == tableName && row->GetStatus() != NoStatus)
-            AddRowSuccessors(successors, *row);
+        if (row->GetStatus() != NoStatus)
+            AddRowSuccessors(tables[row->GetTableName()], *row);
     }
-    const std::vector<int32_t> states = InitialStates(successors);
-    if (states.size() != 1)
-        return std::nullopt;
-    return states.front();
+    TableInitialStates initialStates;
+    for (const auto& [tableName, successors] : tables) {
+        const std::vector<int32_t> states = InitialStates(successors);
+        initialStates.emplace(tableName, states.size() == 1 ? std::optional<int32_t>(states.front()) : std::nullopt);
+    }
+    return initialStates;
 }

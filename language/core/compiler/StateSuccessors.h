@@ -21,6 +21,9 @@ void AddRowSuccessors(StateSuccessors& successors, const ILogic& row);
 // initial state.
 std::vector<int32_t> InitialStates(const StateSuccessors& successors);
 
-// The initial state of the table of that name, from its rows of states 0 and
-// up; none when it has not exactly one.
-std::optional<int32_t> InitialStateOf(const IData::LogicMap& logics, const std::string& tableName);
+// The initial state of each table by name; none for a table that has not
+// exactly one.
+using TableInitialStates = std::map<std::string, std::optional<int32_t>>;
+
+// The initial state of every table, from its rows of states 0 and up.
+TableInitialStates InitialStatesByTable(const IData::LogicMap& logics);

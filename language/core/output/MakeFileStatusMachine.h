@@ -96,9 +96,11 @@ protected:
     // an action without jumps, and "" after messages 5620 to 5622.
     std::string ParseSequenceDesc(int32_t rowNo, const std::string& text,
                                   const std::vector<std::string>& jumpTableNames, const ExitValueIds& exitValueIds);
-    // The condition of each execution sequence of the table, an exit value,
-    // becomes its exit id (messages 5460, 5623).
-    void AnalyzeExitValue(int32_t tableNo, const std::vector<std::string>& jumpTableNames, ExitValueIds& exitValueIds);
+    // The condition of each execution sequence among the table's rows (in
+    // ascending logic number), an exit value, becomes its exit id (messages
+    // 5460, 5623).
+    void AnalyzeExitValue(const std::vector<ILogic*>& rows, const std::vector<std::string>& jumpTableNames,
+                          ExitValueIds& exitValueIds);
 
     // The transfer table of every table, from its rows of states 0 and more
     // in ascending logic number, with its initial and final state. A table

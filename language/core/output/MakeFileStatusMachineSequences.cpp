@@ -194,7 +194,7 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
                 row->SetFalseSequence(sequence);
             }
         }
-        AnalyzeExitValue(tableNo, tableJumpNames, exitValueIds);
+        AnalyzeExitValue(rows, tableJumpNames, exitValueIds);
         if (Log()->HasError())
             return;
     }
@@ -279,14 +279,15 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
     return written;
 }
 
-void MakeFileStatusMachine::AnalyzeExitValue(int32_t tableNo, const std::vector<std::string>& jumpTableNames,
-                                             ExitValueIds& exitValueIds)
+void MakeFileStatusMachine::AnalyzeExitValue(const std::vector<ILogic*>& rows,
+                                             const std::vector<std::string>& jumpTableNames, ExitValueIds& exitValueIds)
 {
     // The execution sequence of each exit id: the table runs one.
     std::map<int32_t, int32_t> sequenceOfExitId;
-    for (const auto& [logicNo, row] : store->GetLogics()) {
-        if (row->GetTableNo() != tableNo || row->GetStatus() != NoStatus)
+    for (ILogic* row : rows) {
+        if (row->GetStatus() != NoStatus)
             continue;
+        const int32_t logicNo = row->GetNo();
         for (ISyntaxTreeNode* root : StatementsOf(logicNo)) {
             ISyntaxTreeNode* condition = PartsOf(root)->conditions;
             IToken* token = condition->GetToken();

@@ -82,14 +82,15 @@ public:
             delete statement;
     }
 
-    // Analyses every statement in order; false at the first that fails.
+    // Analyses every statement in order, then starts the timers; false at
+    // the first step that fails.
     bool Run()
     {
         for (std::size_t i = 0; i < statements.size(); ++i) {
             if (!analyzer.Generate(statements[i], &statements))
                 return false;
         }
-        return true;
+        return analyzer.StartTimers(statements);
     }
 
     std::string Text(std::size_t index) { return TreeText(statements[index]); }

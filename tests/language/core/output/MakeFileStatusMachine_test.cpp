@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "MakerProject.h"
 #include "MediaFileReader.h"
 #include "Messages.h"
+#include "driver/LC.h"
+#include "model/GlobalServices.h"
 #include "model/ILogic.h"
 #include "model/SharedConstants.h"
 #include "output/MakeFileStatusMachine.h"
@@ -899,24 +903,100 @@ TEST(MakeFileStatusMachine, DelayedStatementsStartNoTimer)
             "@ lamp2.on = 1", "@ Exit( 1)"}));
 }
 
+// The number of a row of T0 analysed before rows 5 and 6 or after them.
+int JumpingRow(bool first) { return first ? 4 : 9; }
+
 // A delayed jump into the timed state starts the timer when it fires,
 // whether its row is analysed before the timed row or after it.
 TEST(MakeFileStatusMachine, ADelayedJumpIntoTheTimedStateStartsTheTimer)
 {
-    const Row jumping = {9, 0, 1, 0, -1, "sensor.motion==0@" + maker::DelayPhrase(5, "Go(T1,2,-1)")};
     const std::vector<Row> timed = {{5, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
                                     {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}};
     for (const bool jumpingFirst : {true, false}) {
         SCOPED_TRACE(jumpingFirst ? "the jumping row first" : "the timed rows first");
         std::vector<Row> rows = timed;
-        rows.insert(jumpingFirst ? rows.begin() : rows.end(), jumping);
+        // The statements are analysed in the order of their numbers.
+        rows.push_back(
+            Row{JumpingRow(jumpingFirst), 0, 1, 0, -1, "sensor.motion==0@" + maker::DelayPhrase(5, "Go(T1,2,-1)")});
         maker::Compiled compiled(TimedMachine(rows));
         Probe probe(compiled);
         probe.PrepareTables();
         ASSERT_EQ(ErrorSummary(compiled.Log()), "");
-        EXPECT_EQ(ListedActions(compiled, "T0", 9),
+        EXPECT_EQ(ListedActions(compiled, "T0", JumpingRow(jumpingFirst)),
                   (std::vector<std::string>{"@ Delay( 1, 5, \"\", \"Go(T1,2,-1)\", \"\")", "@ START ; Go( 1, 2, -1)"}));
         EXPECT_EQ(ListedActions(compiled, "T1", 5), std::vector<std::string>{"@ lamp1.on = 1 ; START"});
+    }
+}
+
+// The file, decoded, that a host gets for the project, its log made quiet;
+// empty, after a failure naming the result, when the compile logged a
+// message.
+media_file::Bytes FileOf(project::ProjectBuilder builder)
+{
+    const std::string utf8 = GlobalCodeConvertObject()->AnsiToUtf8(builder.Configure("DebugMessage", "false").Text());
+    std::string result;
+    testing::internal::CaptureStdout();
+    const bool compiled = LC().Compile(utf8, result);
+    testing::internal::GetCapturedStdout();
+    rapidjson::Document document;
+    if (!compiled || document.Parse(result.c_str()).HasParseError() || !document["log"].IsArray() ||
+        document["log"].Size() != 0) {
+        ADD_FAILURE() << result;
+        return {};
+    }
+    return GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+}
+
+// Whether the timed state's timer starts is decided once every statement is
+// analysed: a jump into it starts the timer however its state is written (a
+// named constant, a hexadecimal number, with the Chinese jump, in a delay)
+// and whether its row is analysed before the timed row or after it. The file
+// is the one of the jump written with the plain number, in both flavours.
+TEST(MakeFileStatusMachine, AJumpIntoTheTimedStateStartsTheTimerHoweverWritten)
+{
+    const struct {
+        std::string jump;
+        std::vector<std::string> listed;  // the jumping row's statements as analysed, START the start call
+        std::string plain;  // the same jump with the number; empty: no pair to compare
+    } cases[] = {
+        {"Go(T1,K2,-1)", {"@ START ; Go( 1, 2, -1)"}, "Go(T1,2,-1)"},
+        {"Go(T1,0x2,-1)", {"@ START ; Go( 1, 2, -1)"}, "Go(T1,2,-1)"},
+        {"跳转(T1,K2,-1)", {"@ START ; 跳转( 1, 2, -1)"}, "跳转(T1,2,-1)"},
+        {"lamp2.on=1;Go(T1,K2,6)", {"@ lamp2.on = 1 ; START ; Go( 1, 2, 6)"}, "lamp2.on=1;Go(T1,2,6)"},
+        {maker::DelayPhrase(5, "Go(T1,K2,-1)"),
+         {"@ Delay( 1, 5, \"\", \"Go(T1,K2,-1)\", \"\")", "@ START ; Go( 1, 2, -1)"},
+         ""},
+    };
+    const std::vector<Row> timed = {{5, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                    {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}};
+    const auto project = [&timed](const std::string& jump, bool jumpingFirst, const std::string& vmFileType) {
+        std::vector<Row> rows = timed;
+        // The statements are analysed in the order of their numbers.
+        rows.push_back(Row{JumpingRow(jumpingFirst), 0, 1, 0, -1, "sensor.motion==0@" + jump});
+        project::ProjectBuilder builder = TimedMachine(rows);
+        builder.Variable(project::VariableRow(-3, "K2", "", "int32", "2"))
+            .Function(project::FunctionRow(
+                -2, "-2", "跳转", "114", "void",
+                {project::ParamRow("int32"), project::ParamRow("int32"), project::ParamRow("int32")}))
+            .Configure("VMFileType", vmFileType);
+        return builder;
+    };
+    for (const auto& c : cases) {
+        for (const bool jumpingFirst : {true, false}) {
+            SCOPED_TRACE(c.jump + (jumpingFirst ? ", the jumping row first" : ", the timed rows first"));
+            maker::Compiled compiled(project(c.jump, jumpingFirst, "0"));
+            ASSERT_EQ(ErrorSummary(compiled.Log()), "");
+            EXPECT_EQ(ListedActions(compiled, "T0", JumpingRow(jumpingFirst)), c.listed);
+            EXPECT_EQ(ListedActions(compiled, "T1", 5), std::vector<std::string>{"@ lamp1.on = 1 ; START"});
+            if (c.plain.empty())
+                continue;
+            for (const std::string vmFileType : {"0", "1"}) {
+                SCOPED_TRACE("VMFileType " + vmFileType);
+                const media_file::Bytes file = FileOf(project(c.jump, jumpingFirst, vmFileType));
+                EXPECT_FALSE(file.empty());
+                EXPECT_EQ(file, FileOf(project(c.plain, jumpingFirst, vmFileType)));
+            }
+        }
     }
 }
 
