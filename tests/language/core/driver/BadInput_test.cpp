@@ -478,12 +478,13 @@ project::ProjectBuilder DelayProject(const std::string& fileType, const std::str
 
 }  // namespace
 
-// A statement whose rewriting would not end (a constant that a delay reads
-// as code and that delays itself again, two that delay each other, a macro
-// that brings such a constant) or whose rewrites together write too much
-// (macros of long values) is refused once its rewrites pass the bound,
-// naming the statement and the word that grows, in every kind of file. No
-// file is made.
+// A statement whose rewriting would not end or whose rewrites together write
+// too much (macros of long values) is refused once its rewrites pass the
+// bound, naming the statement and the word that grows. A constant that would
+// delay itself again never gets that far: a Delay call takes quoted texts
+// only, so the constant in its place is refused at once, in every kind of
+// file, also where two constants name each other or a macro brings the call.
+// No file is made.
 TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
 {
     const std::string loop = u8"门厅灯=1;Delay(1,1,\\\"\\\",C,\\\"\\\")";
@@ -493,57 +494,41 @@ TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
             value += u8";门厅灯=1";
         return value;
     }();
+    const std::string notQuoted = u8"延时函数{Delay}的第4个参数{C}不是带引号的文本！";
     const struct {
         const char* what;
         project::ProjectBuilder project;
-        std::string word;
+        int code;
+        std::string text;
     } cases[] = {
         {"a constant that delays itself",
-         DelayProject("2", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
-         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+         DelayProject("2", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"), 5820, notQuoted},
         {"in the JSON flavour", DelayProject("3", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
-         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+         5820, notQuoted},
         {"in a state machine", DelayProject("0", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
-         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+         5820, notQuoted},
         {"two constants",
          DelayProject("2", u8"Delay(1,1,\\\"\\\",D,\\\"\\\")", loop)
              .Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",D,\\\"\\\")"),
-         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+         5820, u8"延时函数{Delay}的第4个参数{D}不是带引号的文本！"},
         {"a macro",
          DelayProject("2", loop)
              .Macros({project::MacroRow("M", 0, {"Delay(1,1,\\\"\\\",C,\\\"\\\")"})})
              .Statement(1, u8"人体感应==1@M()"),
-         u8"1@门厅灯=1;Delay(1,1,\"\",C,\"\")"},
+         5820, notQuoted},
         {"long macro values",
          DelayProject("2", "0")
              .Macros({project::MacroRow("M", 0, {longValue})})
              .Statement(1, u8"人体感应==1@M();M();M();M();M();M();M();M();M();M()"),
-         "M()"},
+         10001, u8"语句{1}的改写共写出超过16384个字符：{M()}一再展开，无法结束！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bool madeFile = true;
         const std::vector<Refusal> errors = ErrorsOf(c.project.Text(), madeFile);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].code, 10001);
-        EXPECT_EQ(errors[0].text, u8"语句{1}的改写共写出超过16384个字符：{" + c.word + u8"}一再展开，无法结束！");
+        EXPECT_EQ(errors[0].code, c.code);
+        EXPECT_EQ(errors[0].text, c.text);
         EXPECT_FALSE(madeFile);
-    }
-}
-
-// Within the bound a constant that a delay reads as code compiles to the
-// file of its text written in its place.
-TEST(BadInput, AConstantThatADelayReadsAsCodeMakesTheFileOfItsText)
-{
-    for (const std::string fileType : {"2", "3"}) {
-        const std::string constant =
-            DelayProject(fileType, u8"门厅灯=1").Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")").Text();
-        const std::string literal = DelayProject(fileType, u8"门厅灯=1")
-                                        .Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",\\\"门厅灯=1\\\",\\\"\\\")")
-                                        .Text();
-        bool madeFile = false;
-        EXPECT_TRUE(ErrorsOf(constant, madeFile).empty()) << fileType;
-        EXPECT_TRUE(madeFile) << fileType;
-        EXPECT_EQ(CompileText(constant), CompileText(literal)) << fileType;
     }
 }
