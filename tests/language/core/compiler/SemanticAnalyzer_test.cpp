@@ -60,6 +60,33 @@ public:
     std::vector<ISyntaxTreeNode*> statements;
 };
 
+// A statement analysed alone as row 1: what it renders to, or the one error
+// it gives.
+struct CheckCase {
+    const char* statement;
+    const char* result;  // rendered afterwards, when no error
+    int code;  // 0: none
+    const char* message;
+    int32_t pos;
+};
+
+void ExpectOutcome(Analysis& analysis, const CheckCase& c)
+{
+    analysis.Add(c.statement, 1);
+    analysis.Run();
+    const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
+    if (c.code == 0) {
+        EXPECT_TRUE(errors.empty()) << c.statement;
+        EXPECT_EQ(analysis.Rendered()[0], c.result);
+        return;
+    }
+    ASSERT_EQ(errors.size(), 1u) << c.statement;
+    EXPECT_EQ(errors[0].msgCode, c.code) << c.statement;
+    EXPECT_EQ(errors[0].text, c.message) << c.statement;
+    EXPECT_EQ(errors[0].rowNo, 1) << c.statement;
+    EXPECT_EQ(errors[0].pos, c.pos) << c.statement;
+}
+
 // Statement 1 runs through the core generators and the plug-in's; the
 // execution sequence 5 has its exit value taken by the sequence generator.
 TEST(SemanticAnalyzer, CallsThePluginAtItsFourPointsAndItsGeneratorsInOrder)
@@ -333,13 +360,7 @@ TEST(SemanticAnalyzer, DropsTheParameterGroupsAfterASuccessfulAnalysis)
 // The checks of built-in calls and of "=": each statement alone, as row 1.
 TEST(SemanticAnalyzer, ChecksBuiltInCalls)
 {
-    const struct {
-        const char* statement;
-        const char* result;  // rendered afterwards, when no error
-        int code;  // 0: none
-        const char* message;
-        int32_t pos;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"counter=1@counter=1", "( counter == 1 ) ,( 1 ) @ counter = 1", 0, "", 0},
         {"sensor.motion==1@ResetVar(counter,5)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, 5)", 0, "", 0},
         {"sensor.motion==1@ResetVar(\"counter\",\"7\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 5, \"7\")", 0, "",
@@ -362,21 +383,9 @@ TEST(SemanticAnalyzer, ChecksBuiltInCalls)
         {"sensor.motion==1@Go(T2,-1,-1)", "( sensor.motion == 1 ) ,( 1 ) @ Go( 1, -1, -1)", 0, "", 0},
         {"sensor.motion==1@Go(T9,-1,-1)", "", 5800, "跳转至未知的表名{T9}", 17},
     };
-    for (const auto& c : cases) {
+    for (const CheckCase& c : cases) {
         Analysis analysis({});
-        analysis.Add(c.statement, 1);
-        analysis.Run();
-        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
-        if (c.code == 0) {
-            EXPECT_TRUE(errors.empty()) << c.statement;
-            EXPECT_EQ(analysis.Rendered()[0], c.result);
-            continue;
-        }
-        ASSERT_EQ(errors.size(), 1u) << c.statement;
-        EXPECT_EQ(errors[0].msgCode, c.code) << c.statement;
-        EXPECT_EQ(errors[0].text, c.message) << c.statement;
-        EXPECT_EQ(errors[0].rowNo, 1) << c.statement;
-        EXPECT_EQ(errors[0].pos, c.pos) << c.statement;
+        ExpectOutcome(analysis, c);
     }
 }
 
@@ -389,13 +398,7 @@ TEST(SemanticAnalyzer, ChecksTheValueOfResetVarAsAnAssignment)
         semantic::Builder()
             .Variable(VariableRow(-1, "dial", "17", "uint8").Set("valueDescription", "[0,9]"))
             .Variable(VariableRow(-1, "phase", "18", "int32").Set("valueDescription", "[low=0,high=2]"));
-    const struct {
-        const char* statement;
-        const char* result;  // rendered afterwards, when no error
-        int code;  // 0: none
-        const char* message;
-        int32_t pos;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"sensor.motion==1@ResetVar(dial,\"9\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 6, \"9\")", 0, "", 0},
         {"sensor.motion==1@ResetVar(phase,\"high\")", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 7, \"2\")", 0, "", 0},
         {"sensor.motion==1@ResetVar(phase,2)", "( sensor.motion == 1 ) ,( 1 ) @ ResetVar( 7, 2)", 0, "", 0},
@@ -410,20 +413,9 @@ TEST(SemanticAnalyzer, ChecksTheValueOfResetVarAsAnAssignment)
         {"sensor.motion==1@ResetVar(MAX,\"1\")", "", 5840,
          "语义分析器：函数{ResetVar}第1个参数{MAX}不是变量表中的变量！", 26},
     };
-    for (const auto& c : cases) {
+    for (const CheckCase& c : cases) {
         Analysis analysis({{"SemanticAnalyzer", "ConstSemanticAnalyzer,VariableSemanticAnalyzer"}}, builder);
-        analysis.Add(c.statement, 1);
-        analysis.Run();
-        const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
-        if (c.code == 0) {
-            EXPECT_TRUE(errors.empty()) << c.statement;
-            EXPECT_EQ(analysis.Rendered()[0], c.result);
-            continue;
-        }
-        ASSERT_EQ(errors.size(), 1u) << c.statement;
-        EXPECT_EQ(errors[0].msgCode, c.code) << c.statement;
-        EXPECT_EQ(errors[0].text, c.message) << c.statement;
-        EXPECT_EQ(errors[0].pos, c.pos) << c.statement;
+        ExpectOutcome(analysis, c);
     }
 }
 
