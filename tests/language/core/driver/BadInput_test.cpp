@@ -532,3 +532,38 @@ TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
         EXPECT_FALSE(madeFile);
     }
 }
+
+// The limits of the project text, at their bound and one past it: a statement
+// of 2,048 characters, counted as characters (Chinese ones here, two bytes each
+// in GBK), and arrays nested 256 deep, the document itself being the first
+// level and a member that is not read counting too.
+TEST(BadInput, TheTextsLimitsHoldAtTheirBoundAndRefuseOnePast)
+{
+    const auto statement = [](std::size_t characters) {
+        const std::string head = "hallSensor.motion==1@Notify(\\\"";
+        const std::string tail = "\\\")";
+        const std::size_t written = std::string("hallSensor.motion==1@Notify(\"\")").size();
+        std::string text = head;
+        for (std::size_t at = written; at < characters; ++at)
+            text += u8"水";
+        return Restated(ExampleProject(), text + tail, "hallSensor.motion==1,homeMode==home");
+    };
+    const auto nested = [](std::size_t levels) {
+        const std::string project = ExampleProject();
+        const std::size_t arrays = levels - 1;
+        return project.substr(0, project.rfind('}')) + ",\"notes\":" + std::string(arrays, '[') +
+               std::string(arrays, ']') + "}";
+    };
+    const CompileOutcome atLength = CompileOutcomeOf(statement(2048));
+    EXPECT_TRUE(atLength.codes.empty());
+    EXPECT_FALSE(atLength.file.empty());
+    const CompileOutcome pastLength = CompileOutcomeOf(statement(2049));
+    EXPECT_EQ(pastLength.codes, std::vector<int>{5300});
+    EXPECT_EQ(pastLength.file, "");
+    const CompileOutcome atDepth = CompileOutcomeOf(nested(256));
+    EXPECT_TRUE(atDepth.codes.empty());
+    EXPECT_FALSE(atDepth.file.empty());
+    const CompileOutcome pastDepth = CompileOutcomeOf(nested(257));
+    EXPECT_EQ(pastDepth.codes, std::vector<int>{5000});
+    EXPECT_EQ(pastDepth.file, "");
+}
