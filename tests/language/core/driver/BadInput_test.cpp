@@ -567,3 +567,36 @@ TEST(BadInput, TheTextsLimitsHoldAtTheirBoundAndRefuseOnePast)
     EXPECT_EQ(pastDepth.codes, std::vector<int>{5000});
     EXPECT_EQ(pastDepth.file, "");
 }
+
+// A call holds at most 127 arguments: one of 127 compiles, one of 128 is
+// refused naming the function and the count, and no file is made.
+TEST(BadInput, ACallOfMoreThan127ArgumentsIsRefused)
+{
+    const auto calling = [](int arguments) {
+        rapidjson::Document project;
+        project.Parse(ExampleProject().c_str());
+        auto& allocator = project.GetAllocator();
+        rapidjson::Value parameters(rapidjson::kArrayType);
+        std::string call = "hallSensor.motion==1@Many(";
+        for (int at = 0; at < arguments; ++at) {
+            rapidjson::Value parameter(rapidjson::kObjectType);
+            parameter.AddMember("dataType", "uint8", allocator);
+            parameters.PushBack(parameter, allocator);
+            call += at == 0 ? "1" : ",1";
+        }
+        rapidjson::Value row(rapidjson::kObjectType);
+        row.AddMember("objectId", -1, allocator).AddMember("fullName", "Many", allocator);
+        row.AddMember("functionName", "Many", allocator).AddMember("functionKey", "many", allocator);
+        row.AddMember("className", "-1", allocator).AddMember("returnDataType", "void", allocator);
+        row.AddMember("paramList", parameters, allocator).AddMember("isSynchronize", 0, allocator);
+        project["functionList"].PushBack(row, allocator);
+        project["logicList"][0]["logic"].SetString((call + ")").c_str(), allocator);
+        return Write(project);
+    };
+    const CompileOutcome atBound = CompileOutcomeOf(calling(127));
+    EXPECT_TRUE(atBound.codes.empty());
+    EXPECT_FALSE(atBound.file.empty());
+    const CompileOutcome pastBound = CompileOutcomeOf(calling(128));
+    EXPECT_EQ(pastBound.codes, std::vector<int>{5685});
+    EXPECT_EQ(pastBound.file, "");
+}
