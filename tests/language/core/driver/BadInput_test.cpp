@@ -532,3 +532,71 @@ TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
         EXPECT_FALSE(madeFile);
     }
 }
+
+// The limits of the project text, at their bound and one past it: a statement
+// of 2,048 characters, counted as characters (Chinese ones here, two bytes each
+// in GBK), and arrays nested 256 deep, the document itself being the first
+// level and a member that is not read counting too.
+TEST(BadInput, TheTextsLimitsHoldAtTheirBoundAndRefuseOnePast)
+{
+    const auto statement = [](std::size_t characters) {
+        const std::string head = "hallSensor.motion==1@Notify(\\\"";
+        const std::string tail = "\\\")";
+        const std::size_t written = std::string("hallSensor.motion==1@Notify(\"\")").size();
+        std::string text = head;
+        for (std::size_t at = written; at < characters; ++at)
+            text += u8"水";
+        return Restated(ExampleProject(), text + tail, "hallSensor.motion==1,homeMode==home");
+    };
+    const auto nested = [](std::size_t levels) {
+        const std::string project = ExampleProject();
+        const std::size_t arrays = levels - 1;
+        return project.substr(0, project.rfind('}')) + ",\"notes\":" + std::string(arrays, '[') +
+               std::string(arrays, ']') + "}";
+    };
+    const CompileOutcome atLength = CompileOutcomeOf(statement(2048));
+    EXPECT_TRUE(atLength.codes.empty());
+    EXPECT_FALSE(atLength.file.empty());
+    const CompileOutcome pastLength = CompileOutcomeOf(statement(2049));
+    EXPECT_EQ(pastLength.codes, std::vector<int>{5300});
+    EXPECT_EQ(pastLength.file, "");
+    const CompileOutcome atDepth = CompileOutcomeOf(nested(256));
+    EXPECT_TRUE(atDepth.codes.empty());
+    EXPECT_FALSE(atDepth.file.empty());
+    const CompileOutcome pastDepth = CompileOutcomeOf(nested(257));
+    EXPECT_EQ(pastDepth.codes, std::vector<int>{5000});
+    EXPECT_EQ(pastDepth.file, "");
+}
+
+// A call holds at most 127 arguments: one of 127 compiles, one of 128 is
+// refused naming the function and the count, and no file is made.
+TEST(BadInput, ACallOfMoreThan127ArgumentsIsRefused)
+{
+    const auto calling = [](int arguments) {
+        rapidjson::Document project;
+        project.Parse(ExampleProject().c_str());
+        auto& allocator = project.GetAllocator();
+        rapidjson::Value parameters(rapidjson::kArrayType);
+        std::string call = "hallSensor.motion==1@Many(";
+        for (int at = 0; at < arguments; ++at) {
+            rapidjson::Value parameter(rapidjson::kObjectType);
+            parameter.AddMember("dataType", "uint8", allocator);
+            parameters.PushBack(parameter, allocator);
+            call += at == 0 ? "1" : ",1";
+        }
+        rapidjson::Value row(rapidjson::kObjectType);
+        row.AddMember("objectId", -1, allocator).AddMember("fullName", "Many", allocator);
+        row.AddMember("functionName", "Many", allocator).AddMember("functionKey", "many", allocator);
+        row.AddMember("className", "-1", allocator).AddMember("returnDataType", "void", allocator);
+        row.AddMember("paramList", parameters, allocator).AddMember("isSynchronize", 0, allocator);
+        project["functionList"].PushBack(row, allocator);
+        project["logicList"][0]["logic"].SetString((call + ")").c_str(), allocator);
+        return Write(project);
+    };
+    const CompileOutcome atBound = CompileOutcomeOf(calling(127));
+    EXPECT_TRUE(atBound.codes.empty());
+    EXPECT_FALSE(atBound.file.empty());
+    const CompileOutcome pastBound = CompileOutcomeOf(calling(128));
+    EXPECT_EQ(pastBound.codes, std::vector<int>{5685});
+    EXPECT_EQ(pastBound.file, "");
+}
