@@ -25,6 +25,25 @@ protected:
         Settings(settings);
         Register();
     }
+
+    // Each word as an action: what it is rewritten to, and the loop that
+    // refuses it (none when it is rewritten); the complaints are those loops.
+    struct LoopCase {
+        const char* word;
+        const char* rewritten;
+        const char* loop;
+    };
+    void ExpectLoops(const std::vector<LoopCase>& cases)
+    {
+        std::string complaints;
+        for (const LoopCase& c : cases) {
+            EXPECT_EQ(Rewrite(c.word, Where::Action), c.rewritten) << c.word;
+            if (c.loop != nullptr)
+                complaints += std::string("2005 表<userElementConfig>数据错误：用户元素<") + c.word +
+                              ">的描述又用到了它自己：" + c.loop + "\n";
+        }
+        EXPECT_EQ(Complaints(), complaints);
+    }
 };
 
 TEST_F(ElementsTest, HolidaysAndUserElementsAreWholeWords)
@@ -99,11 +118,7 @@ TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfIsRefused)
                                        ElementRow(10, "入环", "L1=0;甲"),
                                    })));
     Register();
-    const struct {
-        const char* word;
-        const char* rewritten;
-        const char* loop;
-    } cases[] = {
+    const std::vector<LoopCase> cases = {
         {"自循环", "自循环", "自循环->自循环"},
         {"甲", "甲", "甲->乙->甲"},
         {"乙", "乙", "乙->甲->乙"},
@@ -114,14 +129,7 @@ TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfIsRefused)
         {"两次", R"(回家;延时1秒后(1,"回家"))", nullptr},
         {"入环", "L1=0;甲", nullptr},
     };
-    std::string complaints;
-    for (const auto& c : cases) {
-        EXPECT_EQ(Rewrite(c.word, Where::Action), c.rewritten) << c.word;
-        if (c.loop != nullptr)
-            complaints += std::string("2005 表<userElementConfig>数据错误：用户元素<") + c.word +
-                          ">的描述又用到了它自己：" + c.loop + "\n";
-    }
-    EXPECT_EQ(Complaints(), complaints);
+    ExpectLoops(cases);
     ASSERT_FALSE(Errors().empty());
     ExpectMessage(Errors()[0], {2005,
                                 "表<userElementConfig>数据错误：用户元素<自循环>的描述又用到了它自己：自循环->自循环",
@@ -146,24 +154,13 @@ TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfThroughADeviceActionIsRefu
                                              ElementRow(4, "窗帘", "L2=1"),
                                          })));
     Register();
-    const struct {
-        const char* word;
-        const char* rewritten;
-        const char* loop;
-    } cases[] = {
+    const std::vector<LoopCase> cases = {
         {"打开", "打开", "打开->窗帘打开->打开"},
         {"关闭", "关闭", "关闭->当窗帘关闭时->关闭"},
         {"甲", "窗帘打开", nullptr},
         {"窗帘", "L2=1", nullptr},
     };
-    std::string complaints;
-    for (const auto& c : cases) {
-        EXPECT_EQ(Rewrite(c.word, Where::Action), c.rewritten) << c.word;
-        if (c.loop != nullptr)
-            complaints += std::string("2005 表<userElementConfig>数据错误：用户元素<") + c.word +
-                          ">的描述又用到了它自己：" + c.loop + "\n";
-    }
-    EXPECT_EQ(Complaints(), complaints);
+    ExpectLoops(cases);
 }
 
 }  // namespace
