@@ -651,6 +651,40 @@ TEST(QuilletCompile, UserElementsThatMultiplyAreRefusedOnceTheyPassTheBound)
     EXPECT_EQ(actions(few.texts), actions(statement.texts));
 }
 
+// A word rewritten within its own rewriting goes 32 levels deep: a chain of
+// 32 user elements, each described as the next, compiles, and one more is
+// refused; the plug-in phrase that the last element holds is a level too.
+TEST(QuilletCompile, RewritesWithinRewritesGo32LevelsDeep)
+{
+    const auto chain = [](int levels, const std::string& last) {
+        std::vector<Json> rows;
+        for (int level = 1; level <= levels; ++level)
+            rows.push_back(Element(level, "U" + std::to_string(level),
+                                   level == levels ? last : "U" + std::to_string(level + 1)));
+        return LightsProject()
+            .Parameter("appParameterDataLc", "userElementConfig", Json::List(std::move(rows)))
+            .Statement(1, "门磁==1@U1");
+    };
+    const struct {
+        const char* what;
+        int levels;
+        std::string last;
+        std::string tooDeep;
+    } cases[] = {
+        {"elements", 32, "门厅灯=1", "门厅灯=1"},
+        {"a light phrase last", 31, "门厅灯亮", "门厅灯=1"},
+        {"a device action last", 31, "窗帘打开", "窗帘=打开"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CompiledProject atLimit(chain(c.levels, c.last));
+        EXPECT_EQ(atLimit.Errors(), "");
+        EXPECT_EQ(atLimit.texts, CompiledProject(LightsProject().Statement(1, "门磁==1@" + c.tooDeep)).texts);
+        CompiledProject past(chain(c.levels + 1, c.last));
+        EXPECT_EQ(past.Errors(), "10001 语义分析：逻辑语句更改{" + c.tooDeep + "}的子节点嵌套超出上限{32}层！\n");
+    }
+}
+
 // Faults of the plug-in's tables that would make lights quietly none: a
 // table given twice, of which one copy would be read, and a device type given
 // as a text.

@@ -181,4 +181,59 @@ TEST(VariableCalculator, RefusesExpansionsBeyondItsLimits)
     ExpectOnlyError(doubled.log(), {5003, "类{W0}展开后的属性超过100000个！", {}});
 }
 
+// At the limits themselves the classes expand: a chain of 1,000 classes,
+// nesting and inheritance counting together, and 100,000 leaves; one class
+// or one leaf more is refused.
+TEST(VariableCalculator, ExpandsClassesAtItsLimits)
+{
+    // `nested` classes, each an attribute of the one before; the last derives
+    // from a chain of `parents` classes, of which the farthest holds the leaf.
+    const auto chain = [](int nested, int parents) {
+        std::vector<Json> rows;
+        for (int i = 0; i < nested; ++i) {
+            const std::string next = i + 1 < nested ? "C" + std::to_string(i + 1) : "int32";
+            const std::string parent = i + 1 == nested && parents > 0 ? "P0" : "";
+            rows.push_back(ClassRow(i, "C" + std::to_string(i), parent, {FieldRow("n", next)}));
+        }
+        for (int i = 0; i < parents; ++i) {
+            const std::string parent = i + 1 < parents ? "P" + std::to_string(i + 1) : "";
+            rows.push_back(ClassRow(nested + i, "P" + std::to_string(i), parent,
+                                    {FieldRow("p" + std::to_string(i), "int32")}));
+        }
+        return Project(rows, {ObjectRow(0, "o", "C0")});
+    };
+    const struct {
+        const char* what;
+        int nested;
+        int parents;
+        int addedNested;
+    } chains[] = {{"nesting", 1000, 0, 1}, {"inheritance", 1, 999, 0}, {"both", 500, 500, 1}};
+    for (const auto& c : chains) {
+        SCOPED_TRACE(c.what);
+        Derivation atLimit(chain(c.nested, c.parents));
+        EXPECT_EQ(ErrorSummary(atLimit.log()), "");
+        Derivation past(chain(c.nested + c.addedNested, c.parents + 1 - c.addedNested));
+        ExpectOnlyError(past.log(), {5003, "类{C0}的嵌套与继承层次超过1000层！", {}});
+    }
+
+    // A class of 1,000 attributes of a class of 100 leaves, and one leaf more.
+    std::vector<Json> hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred.push_back(FieldRow("a" + std::to_string(i), "int32"));
+    std::vector<Json> thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand.push_back(FieldRow("w" + std::to_string(i), "W"));
+    const auto wide = [&](bool oneMore) {
+        std::vector<Json> fields = thousand;
+        if (oneMore)
+            fields.push_back(FieldRow("extra", "int32"));
+        return Project({ClassRow(0, "W", "", hundred), ClassRow(1, "X", "", fields)}, {ObjectRow(0, "o", "X")});
+    };
+    Derivation full(wide(false));
+    EXPECT_EQ(ErrorSummary(full.log()), "");
+    EXPECT_EQ(full.VariableNames().size(), 100000u);
+    Derivation over(wide(true));
+    ExpectOnlyError(over.log(), {5003, "类{X}展开后的属性超过100000个！", {}});
+}
+
 }  // namespace
