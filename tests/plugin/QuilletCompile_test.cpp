@@ -659,8 +659,8 @@ TEST(QuilletCompile, RewritesWithinRewritesGo32LevelsDeep)
     const auto chain = [](int levels, const std::string& last) {
         std::vector<Json> rows;
         for (int level = 1; level <= levels; ++level)
-            rows.push_back(Element(level, "U" + std::to_string(level),
-                                   level == levels ? last : "U" + std::to_string(level + 1)));
+            rows.push_back(
+                Element(level, "U" + std::to_string(level), level == levels ? last : "U" + std::to_string(level + 1)));
         return LightsProject()
             .Parameter("appParameterDataLc", "userElementConfig", Json::List(std::move(rows)))
             .Statement(1, "门磁==1@U1");

@@ -197,8 +197,8 @@ TEST(VariableCalculator, ExpandsClassesAtItsLimits)
         }
         for (int i = 0; i < parents; ++i) {
             const std::string parent = i + 1 < parents ? "P" + std::to_string(i + 1) : "";
-            rows.push_back(ClassRow(nested + i, "P" + std::to_string(i), parent,
-                                    {FieldRow("p" + std::to_string(i), "int32")}));
+            rows.push_back(
+                ClassRow(nested + i, "P" + std::to_string(i), parent, {FieldRow("p" + std::to_string(i), "int32")}));
         }
         return Project(rows, {ObjectRow(0, "o", "C0")});
     };
