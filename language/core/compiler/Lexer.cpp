@@ -5,6 +5,7 @@
 
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
+#include "compiler/QuotedTextLength.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
@@ -70,25 +71,6 @@ std::vector<std::size_t> NarrowOffsets(const std::string& text, const std::wstri
     }
     offsets.push_back(at);
     return offsets;
-}
-
-// Length of the quoted text that opens at `at`, both quotes included; 0 when
-// no text opens there or its quote has no partner. A quote right after a
-// backslash is part of the text and neither opens nor closes one.
-std::size_t QuotedTextLength(const std::wstring& text, std::size_t at)
-{
-    const auto isQuote = [&text](std::size_t i) {
-        return text[i] == static_cast<wchar_t>(OperatorSymbols::Quote[0]) && (i == 0 || text[i - 1] != L'\\');
-    };
-    if (!isQuote(at)) {
-        return 0;
-    }
-    for (std::size_t partner = at + 1; partner < text.size(); ++partner) {
-        if (isQuote(partner)) {
-            return partner - at + 1;
-        }
-    }
-    return 0;
 }
 
 int32_t KindOfNamed(const BasicObject* named)

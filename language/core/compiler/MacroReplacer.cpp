@@ -101,13 +101,33 @@ bool HasLexedText(const TokenList& tokens, const std::string& text)
 
 }  // namespace
 
-std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placeholders& placeholders)
+std::string ReplacePlaceholders(const std::string& text, const MacroReplacer::Placeholders& placeholders)
 {
-    // Descending byte order puts "#10" before "#1".
-    for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it) {
-        text = GlobalCommonMethod->ReplaceAll(text, it->first, it->second);
+    // One pass over the value: an argument put in place is never searched.
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (ORLIX::RapidJsonHelper::GbkEncoding::IsLeadByte(static_cast<unsigned char>(text[at])) &&
+            at + 1 < text.size()) {
+            replaced.append(text, at, 2);
+            at += 2;
+            continue;
+        }
+        if (text[at] == '#') {
+            std::size_t end = at + 1;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+                ++end;
+            }
+            const auto placeholder = placeholders.find(text.substr(at, end - at));
+            if (placeholder != placeholders.end()) {
+                replaced += placeholder->second;
+                at = end;
+                continue;
+            }
+        }
+        replaced += text[at++];
     }
-    return text;
+    return replaced;
 }
 
 MacroReplacer::MacroReplacer(IData* store, Lexer& lexer) : lexer(lexer), store(dynamic_cast<Data*>(store)), log(store)

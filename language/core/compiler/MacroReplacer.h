@@ -75,6 +75,8 @@ private:
     StageLog log;
 };
 
-// The value text with every placeholder replaced by its argument, longer
-// names before the shorter names that begin them ("#10" before "#1").
-std::string ReplacePlaceholders(std::string text, const MacroReplacer::Placeholders& placeholders);
+// The value text with each placeholder replaced by its argument, in one pass
+// over the value, so that the arguments are put in as written and never
+// searched. A placeholder is "#" with every digit after it ("#10" is one);
+// one that names no argument stays as written.
+std::string ReplacePlaceholders(const std::string& text, const MacroReplacer::Placeholders& placeholders);

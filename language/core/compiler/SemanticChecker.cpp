@@ -284,6 +284,45 @@ void SemanticChecker::CheckOperators(const std::vector<ISyntaxTreeNode*>& statem
             if (HasError())
                 return;
         }
+        CheckActions(statement);
+        if (HasError())
+            return;
+    }
+}
+
+void SemanticChecker::CheckActions(ISyntaxTreeNode* statement)
+{
+    const std::vector<ISyntaxTreeNode*>& parts = statement->GetChildren();
+    if (parts.size() < 2)
+        return;
+    const auto joinsActions = [](const ISyntaxTreeNode* node) {
+        return IsOperatorNode(node) &&
+               (IsLexed(node, OperatorSymbols::Simultaneous) || IsLexed(node, OperatorSymbols::And) ||
+                IsLexed(node, OperatorSymbols::Otherwise));
+    };
+    const auto noTrueActions = [](ISyntaxTreeNode* node) {
+        return KindOf(node) == TokenConstant && node->GetChildren().empty() && LexedTextOf(node) == "1";
+    };
+    // Depth first, in written order.
+    std::vector<ISyntaxTreeNode*> pending{parts[1]};
+    while (!pending.empty()) {
+        ISyntaxTreeNode* action = pending.back();
+        pending.pop_back();
+        if (joinsActions(action)) {
+            const std::vector<ISyntaxTreeNode*>& joined = action->GetChildren();
+            for (std::size_t i = joined.size(); i-- > 0;) {
+                if (!(i == 0 && IsLexed(action, OperatorSymbols::Otherwise) && noTrueActions(joined[0])))
+                    pending.push_back(joined[i]);
+            }
+            continue;
+        }
+        if (IsOperatorNode(action) || KindOf(action) == TokenFunction)
+            continue;
+        const std::string& word = LexedTextOf(action);
+        StageLog(store).ReportAt(MessageRow::SyntaxError, *action->GetToken(),
+                                 "语义检查器：结果中的{" + word + "}既不是赋值也不是函数调用，不执行任何动作",
+                                 {{"tokenValue", word}});
+        return;
     }
 }
 

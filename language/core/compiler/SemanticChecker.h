@@ -17,8 +17,9 @@ class SyntaxTreeVistor;
 // that constants are compared with or assigned to. The second checks the
 // shape and the operators: a "@" root, no text or void operand of "," and
 // "+", comparable operands, and only assignments, ",", ";" and ":" in the
-// result. Writes data types, and the texts and kinds of substituted words,
-// into the trees; never changes their shape.
+// result, whose every action is an assignment or a call. Writes data types,
+// and the texts and kinds of substituted words, into the trees; never changes
+// their shape.
 class SemanticChecker : public ISemanticCheck {
 public:
     explicit SemanticChecker(IData* store);
@@ -41,6 +42,10 @@ public:
     // Second pass.
     void CheckOperators(const std::vector<ISyntaxTreeNode*>& statements);
     void CheckOperator(ISyntaxTreeNode* node);
+    // Each action of the statement is an assignment or a call: a value, a
+    // variable or a constant alone sets nothing, and is reported naming it.
+    // The constant 1 before ":" stands for no true actions.
+    void CheckActions(ISyntaxTreeNode* statement);
     void CheckConditionOperator(ISyntaxTreeNode* node);
     void CheckLogicalOperands(ISyntaxTreeNode* node);
     void CheckRelationalOperands(ISyntaxTreeNode* node);

@@ -344,6 +344,28 @@ TEST(MacroPlaceholders, LongerNamesGoFirstAndUnusedStay)
     EXPECT_EQ(ReplacePlaceholders("#10#1#0#2", placeholders), "zyx#2");
 }
 
+// Each placeholder of the value is replaced once: an argument that holds a
+// placeholder keeps it; a placeholder is "#" with all its digits.
+TEST(MacroPlaceholders, ArgumentsAreNeverSearched)
+{
+    const MacroReplacer::Placeholders placeholders = {{"#0", "#1"}, {"#1", "\"#0\""}, {"#2", "3"}};
+    const struct {
+        std::string value;
+        std::string replaced;
+    } cases[] = {
+        {"#0=1;Notify(#1)", "#1=1;Notify(\"#0\")"},
+        {"Notify(\"#2号\")", "Notify(\"3号\")"},
+        {"#20#02#", "#20#02#"},
+        {"#2#2", "33"},
+        {"", ""},
+        // A character of two bytes right before a placeholder.
+        {"\x81\x40#2", std::string("\x81\x40") + "3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReplacePlaceholders(c.value, placeholders), c.replaced) << c.value;
+    }
+}
+
 }  // namespace
 
 // Statements related to objects of the classes Lamp and Fan.
