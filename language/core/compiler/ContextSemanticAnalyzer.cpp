@@ -245,22 +245,32 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
     }
 }
 
-int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName)
+int32_t ContextSemanticAnalyzer::TimerVariableId(const std::string& timerName, const IToken& timeout)
 {
-    IMidVariable* variable = store->GetVariableByName(timerName);
-    if (variable == nullptr) {
-        // The store gives it the largest id in use plus one, so that it
-        // never takes the id of a variable of the project.
-        if (!store->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "",
-                                "0")) {
-            if (!HasError()) {
-                StageLog(store).Internal();
-            }
-            return -1;
-        }
-        variable = store->GetVariableByName(timerName);
+    const auto made = timerIds.find(timerName);
+    if (made != timerIds.end()) {
+        return made->second;
     }
-    return variable->GetId();
+    // A name of the project's is no timer: taking it would make the user's
+    // variable the timer.
+    if (store->GetNamedObjects().count(timerName) != 0) {
+        StageLog(store).ReportAt(MessageRow::DuplicateVariable, timeout,
+                                 "超时{" + timeout.GetLexedText() + "}的定时器变量{" + timerName +
+                                     "}与变量表中的名称重复！",
+                                 {{"variableName", timerName}});
+        return -1;
+    }
+    // The store gives it the largest id in use plus one, so that it never
+    // takes the id of a variable of the project.
+    if (!store->AddVariable(ObjectIds::VirtualMachine, timerName, timerName, TimerEventType, DataTypeFloat, "", "0")) {
+        if (!HasError()) {
+            StageLog(store).Internal();
+        }
+        return -1;
+    }
+    const int32_t id = store->GetVariableByName(timerName)->GetId();
+    timerIds.emplace(timerName, id);
+    return id;
 }
 
 void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root)
@@ -302,7 +312,7 @@ void ContextSemanticAnalyzer::RewriteTimeout(ISyntaxTreeNode* root)
         }
         const int32_t tableNo = logic->second->GetTableNo();
         const std::string timerName = GlobalCommonMethod->Format("超时_%s", logic->second->GetTableName().c_str());
-        const int32_t variableId = TimerVariableId(timerName);
+        const int32_t variableId = TimerVariableId(timerName, *token);
         if (variableId < 0) {
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 class Data;
 class IData;
 class ILogic;
+class IToken;
 class SyntaxTreeTranslater;
 class SyntaxTreeVistor;
 
@@ -88,8 +90,9 @@ private:
     // A state-machine file; so is a store that is not a Data.
     bool IsStateMachine() const;
     // The id of the table's timer variable, made on first use; -1 after a
-    // reported fault.
-    int32_t TimerVariableId(const std::string& timerName);
+    // reported fault, such as a name that the project already uses
+    // (message 3060 at the timeout word).
+    int32_t TimerVariableId(const std::string& timerName, const IToken& timeout);
     // A new StartTimer call with a copy of the duration.
     std::unique_ptr<ISyntaxTreeNode> StartTimerCall(const ISyntaxTreeNode* beside, const Timer& timer) const;
 
@@ -99,6 +102,8 @@ private:
     std::unique_ptr<SyntaxTreeTranslater> translater;
     std::vector<std::string> generatorNames;
     std::vector<Timer> timers;
+    // The timer variables made, by name.
+    std::map<std::string, int32_t> timerIds;
 };
 
 }  // namespace LanguageV3

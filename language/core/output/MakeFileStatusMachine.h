@@ -31,6 +31,8 @@ public:
 protected:
     // Exit key ("table.value") to exit id.
     using ExitValueIds = std::map<std::string, int32_t>;
+    // Exit id to the logic number of the table's execution sequence for it.
+    using SequenceRows = std::map<int32_t, int32_t>;
     // A row's key among the numbers of its table: logic number + 1, its
     // negative for the false action. 64 bits hold it for every logic
     // number.
@@ -82,7 +84,8 @@ protected:
     // that of the row's statement in which the Delay call stands.
     void ExitFunctionAnalyze(ExitValueIds& exitValueIds);
     // Per table, in the order of the logic numbers: the sequence texts of
-    // its rows become exit ids, then its execution sequences are numbered.
+    // its rows become exit ids, then its execution sequences are numbered
+    // and must answer every exit id its sequence texts wait for.
     // A table whose sequences were reported ends the step after it.
     void AnalyzeActionSequence(ExitValueIds& exitValueIds);
     // Notes the tables other than its own (`fromTable`) and the rows that the
@@ -98,9 +101,14 @@ protected:
                                   const std::vector<std::string>& jumpTableNames, const ExitValueIds& exitValueIds);
     // The condition of each execution sequence among the table's rows (in
     // ascending logic number), an exit value, becomes its exit id (messages
-    // 5460, 5623).
-    void AnalyzeExitValue(const std::vector<ILogic*>& rows, const std::vector<std::string>& jumpTableNames,
-                          ExitValueIds& exitValueIds);
+    // 5460, 5623). The table's execution sequences by exit id.
+    SequenceRows AnalyzeExitValue(const std::vector<ILogic*>& rows, const std::vector<std::string>& jumpTableNames,
+                                  ExitValueIds& exitValueIds);
+    // Every exit id that a sequence text of the table's rows waits for has
+    // an execution sequence of the table (message 5620 for the first that
+    // has none): the file would wait for an exit value it has no code for.
+    void CheckSequencesAnswered(const std::vector<ILogic*>& rows, const SequenceRows& answered,
+                                const ExitValueIds& exitValueIds);
 
     // The transfer table of every table, from its rows of states 0 and more
     // in ascending logic number, with its initial and final state. A table

@@ -1,5 +1,6 @@
 // Exit values and execution sequences of the state-machine file.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -194,9 +195,37 @@ void MakeFileStatusMachine::AnalyzeActionSequence(ExitValueIds& exitValueIds)
                 row->SetFalseSequence(sequence);
             }
         }
-        AnalyzeExitValue(rows, tableJumpNames, exitValueIds);
+        const SequenceRows answered = AnalyzeExitValue(rows, tableJumpNames, exitValueIds);
         if (Log()->HasError())
             return;
+        CheckSequencesAnswered(rows, answered, exitValueIds);
+        if (Log()->HasError())
+            return;
+    }
+}
+
+void MakeFileStatusMachine::CheckSequencesAnswered(const std::vector<ILogic*>& rows, const SequenceRows& answered,
+                                                   const ExitValueIds& exitValueIds)
+{
+    for (ILogic* row : rows) {
+        for (const std::string* sequence : {&row->GetTrueSequence(), &row->GetFalseSequence()}) {
+            for (const std::string& part : GlobalCommonMethod->Split(*sequence, ",", -1)) {
+                const int32_t exitId = GlobalTypeConvert->StringToInt32(part, nullptr);
+                if (answered.count(exitId) != 0)
+                    continue;
+                // The key is only needed to name the value: this runs once.
+                const auto named = std::find_if(exitValueIds.begin(), exitValueIds.end(),
+                                                [exitId](const auto& entry) { return entry.second == exitId; });
+                const std::string key = named == exitValueIds.end() ? part : named->first;
+                StageLog(store).ReportAt(MessageRow::BadSequence, row->GetNo(), NoPlace,
+                                         "表{" + row->GetTableName() + "}中没有退出值{" + key + "}的执行序列（语句{" +
+                                             std::to_string(row->GetNo()) + "}的执行序列描述等待该退出值）",
+                                         {{"statusMachineTable", row->GetTableName()},
+                                          {"logicNo", std::to_string(row->GetNo())},
+                                          {"tokenValue", key}});
+                return;
+            }
+        }
     }
 }
 
@@ -279,11 +308,11 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
     return written;
 }
 
-void MakeFileStatusMachine::AnalyzeExitValue(const std::vector<ILogic*>& rows,
-                                             const std::vector<std::string>& jumpTableNames, ExitValueIds& exitValueIds)
+MakeFileStatusMachine::SequenceRows MakeFileStatusMachine::AnalyzeExitValue(
+    const std::vector<ILogic*>& rows, const std::vector<std::string>& jumpTableNames, ExitValueIds& exitValueIds)
 {
-    // The execution sequence of each exit id: the table runs one.
-    std::map<int32_t, int32_t> sequenceOfExitId;
+    // The table runs one execution sequence on each exit id.
+    SequenceRows sequenceOfExitId;
     for (ILogic* row : rows) {
         if (row->GetStatus() != NoStatus)
             continue;
@@ -294,7 +323,7 @@ void MakeFileStatusMachine::AnalyzeExitValue(const std::vector<ILogic*>& rows,
             int32_t number = 0;
             if (!condition->IsLeaf() || token->GetKind() != TokenConstant || !ReadExitValue(token->GetText(), number)) {
                 StageLog(store).Report(MessageRow::UnprocessableSequenceCondition, "执行序列语句的条件不符合规则！");
-                return;
+                return {};
             }
             const std::string& written = token->GetLexedText();
             const std::size_t dot = written.rfind('.');
@@ -309,7 +338,7 @@ void MakeFileStatusMachine::AnalyzeExitValue(const std::vector<ILogic*>& rows,
                 if (ambiguous) {
                     StageLog(store).ReportAt(MessageRow::AmbiguousConditionExit, root->GetToken()->GetRowNo(), NoPlace,
                                              "执行序列中的条件存在不明确的退出值{" + written + "}");
-                    return;
+                    return {};
                 }
                 if (!found.empty())
                     key = found;
@@ -322,11 +351,12 @@ void MakeFileStatusMachine::AnalyzeExitValue(const std::vector<ILogic*>& rows,
                     MessageRow::UnprocessableSequenceCondition, logicNo, NoPlace,
                     "表{" + row->GetTableName() + "}的执行序列" + rows + "的条件是同一退出值{" + key + "}",
                     {{"statusMachineTable", row->GetTableName()}, {"logicNo", std::to_string(logicNo)}});
-                return;
+                return {};
             }
             token->SetText(std::to_string(exitId));
         }
     }
+    return sequenceOfExitId;
 }
 
 }  // namespace LanguageV3

@@ -87,6 +87,37 @@ TEST(MakeFileMiniCore, ItemsHoldTheFourTokenListsOfTheirStatement)
     }
 }
 
+// A micro-kernel file carries no event table: the event types of the
+// variables are not in it, so a condition that reads no event variable is
+// packed as any other, and the file is the same whatever the event types.
+// The event-execution file refuses such a condition.
+TEST(MakeFileMiniCore, EventTypesPlayNoPart)
+{
+    const std::vector<std::string> statements = {"lamp1.level==1@lamp2.on=0", "lamp2.level>MAX+lamp1.level==2@Beep()"};
+    const auto builder = [&statements](const std::string& vmFileType, int eventType) {
+        std::vector<project::Json> variables = maker::Variables(false);
+        for (project::Json& variable : variables) {
+            if (variable.Get("objectId")->Text() != "-3")
+                variable.Set("eventType", eventType);
+        }
+        project::ProjectBuilder project = vmFileType == "4" ? maker::MiniCoreBuilder() : maker::Builder(vmFileType);
+        project.Variables(variables);
+        return maker::WithStatements(statements, project);
+    };
+    maker::Compiled quiet(builder("4", 0));
+    maker::Compiled eventful(builder("4", 1));
+    const std::vector<unsigned char> bytes = MakeFile(quiet, quiet.trees);
+    EXPECT_EQ(media_file::ReadMiniCore(bytes).count, 2u);
+    EXPECT_EQ(bytes, MakeFile(eventful, eventful.trees));
+
+    maker::Compiled events(builder("2", 0));
+    MakeFileEventExce maker(events.store.get());
+    std::vector<unsigned char> refused;
+    maker.MakeFile(&events.trees, refused);
+    EXPECT_EQ(ErrorSummary(events.Log()).substr(0, 5), "5640 ");
+    EXPECT_TRUE(refused.empty());
+}
+
 // The count is one byte: a file holds 255 statements, and more are
 // reported without a file.
 TEST(MakeFileMiniCore, AFileHoldsAtMost255Statements)

@@ -508,7 +508,7 @@ TEST(MakeFileStatusMachine, AnExitValueEndsItsBranchAndLeadsToS0)
 // holds, and T0's sequence text and execution sequence may name it.
 TEST(MakeFileStatusMachine, DelayedExitValuesGetExitIdsThatSequencesName)
 {
-    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "2,1"},
+    maker::Compiled compiled(Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "2"},
                                       {2, 0, -1, -1, -1, "2@lamp1.on=0"},
                                       {3, 1, 1, 0, -1, "sensor.motion==0@Exit(1)"},
                                       {4, 1, 1, 0, -1, "sensor.motion==1@" + maker::DelayPhrase(5, "Exit(2)")}})
@@ -522,7 +522,7 @@ TEST(MakeFileStatusMachine, DelayedExitValuesGetExitIdsThatSequencesName)
     ISyntaxTreeNode* call = DelayCallIn(compiled.trees[3]);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(PackedPart(call, 3), "2:64:1 2:0:1 4:64:" + std::to_string(compiled.FunctionId("Exit", 1)));
-    EXPECT_EQ(Transfers(probe.vmData)[0], "0,0,1: 0->0, -1->-1 |1,0|");
+    EXPECT_EQ(Transfers(probe.vmData)[0], "0,0,1: 0->0, -1->-1 |1|");
     // The execution sequence runs on exit id 1.
     EXPECT_EQ(LogicKeys(probe.vmData).at(3), "4:0,1");
 }
@@ -606,6 +606,61 @@ TEST(MakeFileStatusMachine, SequencesAndExecutionSequencesNameExitIds)
               (std::vector<std::string>{"0: begin 1, main 1", "1: begin 1, main 0", "2: begin 1, main 1"}));
     EXPECT_EQ(probe.jumpedTables, std::vector<int32_t>{1});
     EXPECT_EQ(probe.jumpedLogics, std::vector<int32_t>{-1});
+}
+
+// The file waits for every exit value that a sequence text lists, so the
+// jumping table needs an execution sequence for each, however the value is
+// written and on whichever side it is listed; one of another table answers
+// nothing.
+TEST(MakeFileStatusMachine, EveryListedExitValueHasAnExecutionSequence)
+{
+    const Row answerOne = {2, 0, -1, -1, -1, "1@lamp1.on=0"};
+    const std::vector<Row> exits = {{4, 1, 1, 2, 0, "sensor.motion==1@lamp1.on=1:Exit(2)"},
+                                    {5, 1, 2, 0, -1, "sensor.motion==0@Exit(1)"}};
+    const struct {
+        const char* what;
+        std::vector<Row> rows;
+        std::string missing;  // the exit key without its execution sequence; empty: none
+    } cases[] = {
+        {"both answered", {Sequences[0], Sequences[1], Sequences[2]}, ""},
+        {"2 unanswered", {Sequences[0], answerOne}, "T1.2"},
+        {"answered by its number", {Sequences[0], answerOne, {3, 0, -1, -1, -1, "T1.002@lamp2.on=0"}}, ""},
+        {"listed with its table", {{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)", "T1.2"}, answerOne}, "T1.2"},
+        {"listed on the false side",
+         {{1, 0, 1, 0, 0, "sensor.motion==1@lamp2.on=1:Go(T1,-1,-1)", "", "1,2"}, answerOne},
+         "T1.2"},
+        {"a delayed jump",
+         {{1, 0, 1, 0, -1, "sensor.motion==1@" + maker::DelayPhrase(5, "Go(T1,-1,-1)"), "2"}},
+         "T1.2"},
+        {"answered in another table",
+         {Sequences[0],
+          answerOne,
+          {3, 2, -1, -1, -1, "T1.2@lamp2.on=0"},
+          {6, 2, 1, 0, -1, "sensor.motion==0@lamp2.on=1"}},
+         "T1.2"},
+        {"two tables jumped to",
+         {{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1);Go(T2,-1,-1)", "T1.1,T2.1"},
+          {2, 0, -1, -1, -1, "T1.1@lamp1.on=0"},
+          {6, 2, 1, 0, -1, "sensor.motion==0@Exit(1)"}},
+         "T2.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Row> rows = c.rows;
+        rows.insert(rows.end(), exits.begin(), exits.end());
+        maker::Compiled compiled(Machine(rows));
+        Probe probe(compiled);
+        probe.PrepareTables();
+        if (c.missing.empty()) {
+            EXPECT_EQ(ErrorSummary(compiled.Log()), "");
+            continue;
+        }
+        ExpectOnlyError(compiled.Log(),
+                        {5620,
+                         "表{T0}中没有退出值{" + c.missing + "}的执行序列（语句{1}的执行序列描述等待该退出值）",
+                         {{"statusMachineTable", "T0"}, {"logicNo", "1"}, {"tokenValue", c.missing}},
+                         1});
+    }
 }
 
 TEST(MakeFileStatusMachine, ParsesSequenceTexts)
@@ -945,6 +1000,66 @@ media_file::Bytes FileOf(project::ProjectBuilder builder)
         return {};
     }
     return GlobalCommonMethod->Base64Decode(document["binBase64File"].GetString());
+}
+
+// The codes and UTF-8 texts of the errors that a host gets for the project,
+// one "code text" per line; `madeFile` tells whether the result holds a file.
+std::string HostErrorsOf(const project::ProjectBuilder& builder, bool& madeFile)
+{
+    const std::string utf8 = GlobalCodeConvertObject()->AnsiToUtf8(builder.Text());
+    std::string result;
+    testing::internal::CaptureStdout();
+    LC().Compile(utf8, result);
+    testing::internal::GetCapturedStdout();
+    rapidjson::Document document;
+    madeFile = false;
+    if (document.Parse(result.c_str()).HasParseError() || !document["log"].IsArray()) {
+        ADD_FAILURE() << result;
+        return "";
+    }
+    madeFile = document["binBase64File"].GetStringLength() != 0;
+    std::string errors;
+    for (const auto& entry : document["log"].GetArray()) {
+        if (std::string(entry["type"].GetString()) == "error") {
+            for (const auto& message : entry["message"].GetArray())
+                errors += std::to_string(message["msgCode"].GetInt()) + " " + message["text"].GetString() + "\n";
+        }
+    }
+    return errors;
+}
+
+// The timer of T1 is the variable 超时_T1 that the compiler adds. A name the
+// project already uses is refused at the timeout word, whatever its event
+// type and in both flavours, rather than becoming the timer; the name of a
+// table without a timed row is free.
+TEST(MakeFileStatusMachine, ANameOfTheProjectIsNoTimer)
+{
+    const auto project = [](project::Json variable, const std::string& vmFileType) {
+        project::ProjectBuilder builder = TimedMachine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"},
+                                                        {5, 1, 1, 2, -1, "sensor.motion==1@lamp1.on=1"},
+                                                        {6, 1, 2, 0, -1, "超时>=30@Exit(2)"}});
+        builder.Variable(std::move(variable)).Configure("VMFileType", vmFileType).Configure("DebugMessage", "false");
+        return builder;
+    };
+    const std::string refused = u8"3060 超时{超时}的定时器变量{超时_T1}与变量表中的名称重复！\n";
+    const struct {
+        project::Json variable;
+        std::string errors;
+    } cases[] = {
+        {project::VariableRow(-1, "超时_T1", "40").Set("eventType", 0), refused},
+        {project::VariableRow(-1, "超时_T1", "40").Set("eventType", 1), refused},
+        {project::VariableRow(-1, "超时_T1", "40", "float").Set("eventType", 2), refused},
+        {project::VariableRow(-3, "超时_T1", "", "int32", "30"), refused},
+        {project::VariableRow(-1, "超时_T0", "40").Set("eventType", 1), ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::string vmFileType : {"0", "1"}) {
+            SCOPED_TRACE(c.variable.Text() + ", VMFileType " + vmFileType);
+            bool madeFile = false;
+            EXPECT_EQ(HostErrorsOf(project(c.variable, vmFileType), madeFile), c.errors);
+            EXPECT_EQ(madeFile, c.errors.empty());
+        }
+    }
 }
 
 // Whether the timed state's timer starts is decided once every statement is
