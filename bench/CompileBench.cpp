@@ -309,7 +309,9 @@ void PrintLookupTable(const std::string& directory, int runs)
     };
     const Lookup lookups[] = {
         {"calls by short name", "objects", [](int n) { return GenerateShortNameProject(n, true); }, {1000, 2000, 4000}},
-        {"variables by short name", "objects", [](int n) { return GenerateShortNameProject(n, false); },
+        {"variables by short name",
+         "objects",
+         [](int n) { return GenerateShortNameProject(n, false); },
          {8000, 16000, 32000}},
         {"region phrases", "statements", GenerateRegionProject, {8000, 16000, 32000}},
     };
@@ -317,15 +319,14 @@ void PrintLookupTable(const std::string& directory, int runs)
     for (const Lookup& lookup : lookups) {
         double half = 0;
         for (int size : lookup.sizes) {
-            const TableRow row =
-                CompileInTurns(lookup.generate(size), directory + "/lookup-" + std::to_string(size) + ".json", runs,
-                               nullptr);
+            const TableRow row = CompileInTurns(lookup.generate(size),
+                                                directory + "/lookup-" + std::to_string(size) + ".json", runs, nullptr);
             const double compile = Median(row.compile);
             char ratio[32] = "-";
             if (half > 0)
                 std::snprintf(ratio, sizeof ratio, "%.1f", compile / half);
-            std::printf("| %s | %d %s | %.3f s | %s | %.1f MB | %s |\n", lookup.name, size, lookup.unit, compile,
-                        ratio, Median(row.memory), row.madeFile ? "made" : "none");
+            std::printf("| %s | %d %s | %.3f s | %s | %.1f MB | %s |\n", lookup.name, size, lookup.unit, compile, ratio,
+                        Median(row.memory), row.madeFile ? "made" : "none");
             std::fflush(stdout);
             half = compile;
         }

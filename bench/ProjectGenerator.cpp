@@ -195,9 +195,8 @@ std::string GenerateValueNameProject(int variables)
 std::string GenerateShortNameProject(int objects, bool calls)
 {
     objects = std::max(1, objects);
-    std::string out =
-        R"({"classList":[{"classId":0,"className":"Light","parentClassName":"","fieldList":[)"
-        R"({"name":"on","className":"bool"},{"name":"level","className":"uint8"}]}],"objectList":[)";
+    std::string out = R"({"classList":[{"classId":0,"className":"Light","parentClassName":"","fieldList":[)"
+                      R"({"name":"on","className":"bool"},{"name":"level","className":"uint8"}]}],"objectList":[)";
     for (int i = 0; i < objects; ++i)
         out += (i == 0 ? "" : ",") + std::string(R"({"objectId":)") + std::to_string(i) + R"(,"objectName":"lamp)" +
                std::to_string(i) + R"(","className":"Light"})";
@@ -223,8 +222,8 @@ std::string GenerateShortNameProject(int objects, bool calls)
     out += ConfigurationEnd;
     out += R"(,"logicObjectRelated":[)";
     for (int i = 0; i < objects; ++i)
-        out += (i == 0 ? "" : ",") + std::string(R"({"logicNo":)") + std::to_string(i + 1) +
-               R"(,"objectList":["lamp)" + std::to_string(i) + R"("]})";
+        out += (i == 0 ? "" : ",") + std::string(R"({"logicNo":)") + std::to_string(i + 1) + R"(,"objectList":["lamp)" +
+               std::to_string(i) + R"("]})";
     out += "]}}}";
     return out;
 }
