@@ -31,7 +31,9 @@
 //                                              the project text; then the
 //                                              value-name project of 800 and
 //                                              1,600 variables, compiled
-//                                              the same way
+//                                              the same way; then the
+//                                              look-up projects, each at
+//                                              three sizes that double
 //   compile_bench --write N PAIRS FILE         writes the project of N statements
 //                                              over PAIRS pairs of objects (UTF-8)
 //   compile_bench --write-delayed N PAIRS FILE the same with a delay in each
@@ -40,6 +42,13 @@
 //   compile_bench --write-value-names V FILE   writes the value-name project of
 //                                              V variables (see
 //                                              GenerateValueNameProject)
+//   compile_bench --write-short-names N calls|variables FILE
+//                                              writes the project of N objects
+//                                              whose statements name a member
+//                                              by its short name alone (see
+//                                              GenerateShortNameProject)
+//   compile_bench --write-regions N FILE       writes the project of N region
+//                                              phrases (see GenerateRegionProject)
 //   compile_bench --write-machine N timed|untimed FILE
 //                                              writes the state-machine project
 //                                              of N tables, with or without timers
@@ -287,8 +296,47 @@ void PrintMachineTable(const std::string& directory, int runs)
     std::printf("\n");
 }
 
-// Prints the tables of the state-machine projects and of the value-name
-// projects, then the side-by-side table, in Markdown. The first two go first:
+// Prints the table of the projects whose statements look names up among
+// many candidates, each at three sizes that double, with the ratio of each
+// compile to the one of half the size.
+void PrintLookupTable(const std::string& directory, int runs)
+{
+    struct Lookup {
+        const char* name;
+        const char* unit;
+        std::string (*generate)(int);
+        int sizes[3];
+    };
+    const Lookup lookups[] = {
+        {"calls by short name", "objects", [](int n) { return GenerateShortNameProject(n, true); }, {1000, 2000, 4000}},
+        {"variables by short name",
+         "objects",
+         [](int n) { return GenerateShortNameProject(n, false); },
+         {8000, 16000, 32000}},
+        {"region phrases", "statements", GenerateRegionProject, {8000, 16000, 32000}},
+    };
+    std::printf("| look-up | size | compile | x half the size | peak memory | file |\n|---|---|---|---|---|---|\n");
+    for (const Lookup& lookup : lookups) {
+        double half = 0;
+        for (int size : lookup.sizes) {
+            const TableRow row = CompileInTurns(lookup.generate(size),
+                                                directory + "/lookup-" + std::to_string(size) + ".json", runs, nullptr);
+            const double compile = Median(row.compile);
+            char ratio[32] = "-";
+            if (half > 0)
+                std::snprintf(ratio, sizeof ratio, "%.1f", compile / half);
+            std::printf("| %s | %d %s | %.3f s | %s | %.1f MB | %s |\n", lookup.name, size, lookup.unit, compile, ratio,
+                        Median(row.memory), row.madeFile ? "made" : "none");
+            std::fflush(stdout);
+            half = compile;
+        }
+    }
+    std::printf("\n");
+}
+
+// Prints the tables of the state-machine projects, of the value-name
+// projects and of the look-up projects, then the side-by-side table, in
+// Markdown. The first three go first:
 // a child's peak memory counts from what its parent held when it started it,
 // and the parent keeps every project text of the side-by-side table.
 int PrintTable(int runs)
@@ -312,6 +360,7 @@ int PrintTable(int runs)
         std::fflush(stdout);
     }
     std::printf("\n");
+    PrintLookupTable(directory, runs);
     std::printf("| statements | pairs | delays | compile | luac | ratio | peak memory | x text | file |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
@@ -348,6 +397,11 @@ int main(int argc, char** argv)
         return WriteText(GenerateLua(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--write-value-names") == 0)
         return WriteText(GenerateValueNameProject(std::atoi(argv[2])), argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-short-names") == 0 &&
+        (std::strcmp(argv[3], "calls") == 0 || std::strcmp(argv[3], "variables") == 0))
+        return WriteText(GenerateShortNameProject(std::atoi(argv[2]), std::strcmp(argv[3], "calls") == 0), argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--write-regions") == 0)
+        return WriteText(GenerateRegionProject(std::atoi(argv[2])), argv[3]);
     if (argc == 5 && std::strcmp(argv[1], "--write-machine") == 0 &&
         (std::strcmp(argv[3], "timed") == 0 || std::strcmp(argv[3], "untimed") == 0))
         return WriteText(GenerateMachineProject(std::atoi(argv[2]), std::strcmp(argv[3], "timed") == 0), argv[4]);

@@ -192,6 +192,79 @@ std::string GenerateValueNameProject(int variables)
     return out;
 }
 
+std::string GenerateShortNameProject(int objects, bool calls)
+{
+    objects = std::max(1, objects);
+    std::string out = R"({"classList":[{"classId":0,"className":"Light","parentClassName":"","fieldList":[)"
+                      R"({"name":"on","className":"bool"},{"name":"level","className":"uint8"}]}],"objectList":[)";
+    for (int i = 0; i < objects; ++i)
+        out += (i == 0 ? "" : ",") + std::string(R"({"objectId":)") + std::to_string(i) + R"(,"objectName":"lamp)" +
+               std::to_string(i) + R"(","className":"Light"})";
+    out += R"(],"variableList":[)";
+    int key = 0;
+    for (int i = 0; i < objects; ++i) {
+        const std::string lamp = "lamp" + std::to_string(i);
+        AddVariable(out, i, lamp + ".on", "bool", "", "0", key);
+        AddVariable(out, i, lamp + ".level", "uint8", "[0,100]", "0", key);
+    }
+    out += R"(],"functionList":[)";
+    key = 0;
+    for (int i = 0; calls && i < objects; ++i)
+        AddFunction(out, i, "lamp" + std::to_string(i), R"([{"dataType":"uint8","valueDescription":"[0,100]"}])", key);
+    out += R"(],"logicList":[)";
+    for (int i = 0; i < objects; ++i) {
+        const std::string lamp = "lamp" + std::to_string(i);
+        out += (i == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(i + 1) + R"(,"logic":")" +
+               (calls ? lamp + ".on==1@dim(80)" : std::string("on==1@level=50")) + R"("})";
+    }
+    out += R"(],"parameterData":{"systemParameterDataLc":{)";
+    out += Configuration;
+    out += ConfigurationEnd;
+    out += R"(,"logicObjectRelated":[)";
+    for (int i = 0; i < objects; ++i)
+        out += (i == 0 ? "" : ",") + std::string(R"({"logicNo":)") + std::to_string(i + 1) + R"(,"objectList":["lamp)" +
+               std::to_string(i) + R"("]})";
+    out += "]}}}";
+    return out;
+}
+
+std::string GenerateRegionProject(int statements)
+{
+    const int regions = std::max(1, statements / 4);
+    const auto numbered = [](const char* prefix, int number) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%05d", number);
+        return prefix + std::string(digits);
+    };
+    std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
+    int key = 0;
+    AddVariable(out, -1, u8"门磁", "bool", "", "0", key);
+    for (int r = 1; r <= regions; ++r) {
+        for (const char* side : {"A", "B"})
+            AddVariable(out, -1, numbered(u8"灯", r) + side, "bool", "", "0", key);
+    }
+    out += R"(],"functionList":[],"logicList":[)";
+    for (int n = 0; n < statements; ++n)
+        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" + u8"门磁==1@" +
+               numbered(u8"区", n % regions + 1) + u8"灯亮" + R"("})";
+    out += R"(],"parameterData":{"appParameterDataLc":{"appVariable":[)";
+    for (int r = 1; r <= regions; ++r) {
+        for (const char* side : {"A", "B"})
+            out += std::string(r == 1 && *side == 'A' ? "" : ",") +
+                   R"({"deviceConfigure":7,"loadDeviceType":32513,"name":")" + numbered(u8"灯", r) + side +
+                   R"(","regionNo":)" + std::to_string(r) + R"(,"deviceFunctionCode":1})";
+    }
+    out += R"(],"regionConfig":[)";
+    for (int r = 1; r <= regions; ++r)
+        out += (r == 1 ? "" : ",") + std::string(R"({"Ordinal":)") + std::to_string(r) + R"(,"Name":")" +
+               numbered(u8"区", r) + R"(","ParentRegionNo":0})";
+    out += R"(]},"systemParameterDataLc":{)";
+    out += Configuration;
+    out += R"("},{"name":"LibSemanticAnalyzer","description":"Quillet.dll"},)"
+           R"({"name":"LanguageType","description":"0"}]}}})";
+    return out;
+}
+
 std::string GenerateMachineProject(int tables, bool timers)
 {
     std::string out =

@@ -22,6 +22,21 @@ std::string GenerateProject(int statements, int pairs, bool delays = false);
 std::string GenerateValueNameProject(int variables);
 inline constexpr int ValueNamesPerVariable = 29;
 
+// A project (UTF-8 JSON) of `objects` lamps (an event variable `on`, a
+// variable `level` and, with `calls`, a function `dim` of one overload each)
+// and one statement per lamp that names its lamp's member by the short name
+// alone, related to that lamp by its row of "logicObjectRelated":
+// `lampN.on==1@dim(80)` with `calls`, `on==1@level=50` without. Every short
+// name has one candidate per lamp; the relation row chooses. It makes an
+// event-execution file and compiles without messages.
+std::string GenerateShortNameProject(int objects, bool calls);
+
+// A project (UTF-8 JSON) that loads the plug-in, with `statements`
+// statements `门磁==1@区N灯亮` over statements / 4 regions (at least one) of
+// two lights each: every region phrase switches the two lights of its
+// region. It makes an event-execution file and compiles without messages.
+std::string GenerateRegionProject(int statements);
+
 // A synthetic state-machine project (UTF-8 JSON) of `tables` tables of two
 // rows each: a row of state 1 that tests a motion sensor and leads into state
 // 2, and a row of state 2 that beeps and ends the table. With `timers` that

@@ -94,24 +94,26 @@ void BusinessNode::ReportFormatError(const IToken& token, const std::string& det
            {TokenValueKeyword(word)});
 }
 
-BusinessNode::Lights BusinessNode::AllLights() const
-{
-    Lights lights;
-    for (const auto& entry : m_shData->AppVariables) {
-        if (entry.second.IsLight())
-            lights.push_back(&entry.second);
-    }
-    return lights;
-}
+BusinessNode::Lights BusinessNode::AllLights() const { return m_shData->Lights; }
 
 BusinessNode::Lights BusinessNode::RegionLights(const RegionNode& region) const
 {
+    // The positions of the lights of the region and of every region below
+    // it, put back into map order.
+    std::vector<std::size_t> positions;
+    const auto gather = [this, &positions](int32_t ordinal) {
+        const auto lights = m_shData->LightsByRegion.find(ordinal);
+        if (lights != m_shData->LightsByRegion.end())
+            positions.insert(positions.end(), lights->second.begin(), lights->second.end());
+    };
+    gather(region.ordinal);
+    for (const int32_t ordinal : region.subRegions)
+        gather(ordinal);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     Lights lights;
-    for (const CAppVariable* light : AllLights()) {
-        if (light->regionNo == region.ordinal ||
-            std::find(region.subRegions.begin(), region.subRegions.end(), light->regionNo) != region.subRegions.end())
-            lights.push_back(light);
-    }
+    for (const std::size_t position : positions)
+        lights.push_back(m_shData->Lights[position]);
     return lights;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CAppVariable.h"
@@ -26,6 +28,10 @@ public:
     int32_t LightMax = 0;
     // One row per name, the first of the table; greatest UTF-8 name first.
     AppVariableMap AppVariables;
+    // The lights among them, in the same order, and the positions in that
+    // list of the lights of each region ordinal.
+    std::vector<const QuilletData::CAppVariable*> Lights;
+    std::unordered_map<int32_t, std::vector<std::size_t>> LightsByRegion;
     RegionMap Regions;
     UserElementMap UserElements;
     OrdinalMap LanguageElements;

@@ -75,6 +75,7 @@ SHData::SHData(IData* data)
 {
     LoadConfig();
     CheckTables();
+    IndexLights();
 }
 
 SHData::~SHData() = default;

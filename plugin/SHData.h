@@ -85,6 +85,8 @@ private:
     template <typename Row>
     bool CheckOrdinalNames(const std::vector<Row>& rows, const OrdinalNameRules& rules, OrdinalMap& byName);
     void BuildRegionTree();
+    // Fills Lights and LightsByRegion from the application variables filed.
+    void IndexLights();
     // The dotted path of region `ordinal` from the root. A parent chain that
     // comes back to a region already on it ends there, and `cycle` receives
     // the ordinals of the loop.

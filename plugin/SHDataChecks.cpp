@@ -118,6 +118,16 @@ bool SHData::CheckOrdinalNames(const std::vector<Row>& rows, const OrdinalNameRu
     return true;
 }
 
+void SHData::IndexLights()
+{
+    for (const auto& entry : AppVariables) {
+        if (!entry.second.IsLight())
+            continue;
+        LightsByRegion[entry.second.regionNo].push_back(Lights.size());
+        Lights.push_back(&entry.second);
+    }
+}
+
 // Parent chains that loop would otherwise make the path endless and the
 // sub-regions recurse until the stack overflows: each loop ends the walks and
 // is reported once, under the smallest ordinal on it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -166,5 +168,65 @@ TEST_F(LightOnOffTest, BytesOfTheLightWordAcrossCharactersAreNoLightWord)
     ExpectRewrites({{"暗平亮", Where::Action, "暗平亮"}, {"暗灯亮", Where::Action, "L1=1"}});
     EXPECT_EQ(Complaints(), "");
 }
+
+// Random region trees (rows listed in any order, regions without lights)
+// and devices (lights in regions that are not listed, devices that are no
+// lights): each region's phrase switches the lights that a walk over every
+// device finds in the region or below it, in map order.
+class RandomRegionsTest : public RecogniserTest, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomRegionsTest, ARegionPhraseSwitchesTheLightsThatAWalkOverEveryDeviceFinds)
+{
+    constexpr int Regions = 40;
+    constexpr int Devices = 120;
+    std::mt19937 random(GetParam());
+    // Each region's parent comes before it (0: none), so the tree has no
+    // loops.
+    std::vector<int> parent(Regions + 1, 0);
+    std::vector<Json> regionRows;
+    for (int region = 1; region <= Regions; ++region) {
+        parent[region] = static_cast<int>(random() % region);
+        regionRows.push_back(RegionRow(region, "R" + std::to_string(region), parent[region]));
+    }
+    std::shuffle(regionRows.begin(), regionRows.end(), random);
+    struct Device {
+        std::string name;
+        int region;
+        bool light;
+    };
+    std::vector<Device> devices;
+    std::vector<Json> deviceRows;
+    for (int number = 0; number < Devices; ++number) {
+        const Device device{"D" + std::to_string(number), 1 + static_cast<int>(random() % (Regions + 3)),
+                            random() % 5 != 0};
+        deviceRows.push_back(device.light ? AppVariableRow(device.name, device.region)
+                                          : AppVariableRow(device.name, device.region, 3, 100));
+        devices.push_back(device);
+    }
+    Tables(Json::EmptyObject().Set("appVariable", Json::List(deviceRows)).Set("regionConfig", Json::List(regionRows)));
+    Register();
+
+    // The map holds the greatest name first.
+    std::sort(devices.begin(), devices.end(), [](const Device& a, const Device& b) { return a.name > b.name; });
+    const auto within = [&parent](int region, int ancestor) {
+        for (; region > 0 && region <= Regions; region = parent[region]) {
+            if (region == ancestor)
+                return true;
+        }
+        return false;
+    };
+    for (int region = 1; region <= Regions; ++region) {
+        std::string expected;
+        for (const Device& device : devices) {
+            if (device.light && within(device.region, region))
+                expected += (expected.empty() ? "" : ";") + device.name + "=1";
+        }
+        const std::string phrase = "R" + std::to_string(region) + "灯亮";
+        EXPECT_EQ(Rewrite(phrase, Where::Action), expected.empty() ? phrase : expected) << phrase;
+    }
+    EXPECT_EQ(Complaints(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRegionsTest, testing::Values(1u, 2u, 3u, 4u, 5u));
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "compiler/FunctionSemanticAnalyzer.h"
 
-#include <algorithm>
-
 #include "compiler/RelatedObjectChoice.h"
 #include "model/GlobalServices.h"
 #include "model/ICFunction.h"
@@ -26,33 +24,21 @@ bool FunctionSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
         GlobalCommonMethod->Trim(piece);
     if (pieces.size() != 2)
         return false;
-    std::vector<ICFunction*> overloads;
-    store->GetFunctionsByName(pieces[0], overloads);
     // The overloads of one full name are one candidate: the call's arguments
     // choose among them later.
-    std::vector<ICFunction*> candidates;
-    for (ICFunction* overload : overloads) {
-        const auto same = [overload](const ICFunction* candidate) {
-            return candidate->GetFullName() == overload->GetFullName();
-        };
-        if (std::find_if(candidates.begin(), candidates.end(), same) == candidates.end())
-            candidates.push_back(overload);
-    }
-    if (candidates.empty())
+    ShortNameCandidates<ICFunction>* candidates = store->GetFunctionCandidates(pieces[0]);
+    if (candidates == nullptr)
         return false;
 
     std::size_t chosen = 0;
-    if (candidates.size() > 1) {
-        std::vector<int32_t> objectIds;
-        for (const ICFunction* candidate : candidates)
-            objectIds.push_back(candidate->GetObjectId());
-        const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousFunction,
+    if (candidates->items.size() > 1) {
+        const int32_t index = ChooseRelatedCandidate(store, token, candidates->objects, MessageRow::AmbiguousFunction,
                                                      "成员函数");
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);
     }
-    token->SetText(candidates[chosen]->GetFullName() + "(" + pieces[1]);
+    token->SetText(candidates->items[chosen]->GetFullName() + "(" + pieces[1]);
     return true;
 }
 

@@ -6,47 +6,33 @@
 
 namespace Language {
 
-int32_t ChooseRelatedCandidate(Data* store, const IToken* word, const std::vector<int32_t>& objectIds, int messageRow,
+int32_t ChooseRelatedCandidate(Data* store, const IToken* word, CandidateObjects& candidates, int messageRow,
                                const std::string& kind)
 {
     const StageLog log(store);
     const std::string& written = word->GetText();
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", written}};
     const std::string ambiguous = "语句中{" + written + "}存在多个" + kind + "与之匹配";
-    const std::vector<std::string>* related = store->GetLogicRelatedObjects(word->GetRowNo());
+    const RelatedObjects* related = store->GetLogicRelations(word->GetRowNo());
     if (related == nullptr) {
         log.ReportAt(messageRow, *word, ambiguous + "！", keywords);
         return -1;
     }
-    std::vector<int32_t> chosen;
-    std::string owners;
-    for (std::size_t index = 0; index < objectIds.size(); ++index) {
-        const ObjectData* object = store->GetObjectById(objectIds[index]);
-        if (object == nullptr) {
-            log.Internal();
-            return -1;
-        }
-        int matches = 0;
-        for (const std::string& name : *related) {
-            if (name == object->objectName)
-                ++matches;
-        }
-        if (matches > 1) {
-            log.ReportAt(messageRow, *word, ambiguous + "！", keywords);
-            return -1;
-        }
-        if (matches == 1) {
-            chosen.push_back(static_cast<int32_t>(index));
-            owners += (owners.empty() ? "{" : "、{") + object->objectName + "}";
-        }
+    if (candidates.HasUnknownObject()) {
+        log.Internal();
+        return -1;
     }
+    const std::vector<std::size_t>& chosen = candidates.RelatedPositions(word->GetRowNo(), *related);
     // Two related objects that both have the name leave it as open as no
     // relation at all.
     if (chosen.size() > 1) {
+        std::string owners;
+        for (const std::size_t position : chosen)
+            owners += (owners.empty() ? "{" : "、{") + candidates.ObjectName(position) + "}";
         log.ReportAt(messageRow, *word, ambiguous + "：关联对象" + owners + "都有此" + kind + "！", keywords);
         return -1;
     }
-    return chosen.empty() ? -1 : chosen.front();
+    return chosen.empty() ? -1 : static_cast<int32_t>(chosen.front());
 }
 
 }  // namespace Language

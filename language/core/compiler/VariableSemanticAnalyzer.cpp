@@ -18,22 +18,19 @@ bool VariableSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISynt
     if (token->GetKind() != TokenUnknown || text.find_first_of("()") != std::string::npos)
         return false;
 
-    std::vector<IMidVariable*> candidates;
-    store->GetVariablesByName(text, candidates);
-    if (candidates.empty())
+    ShortNameCandidates<IMidVariable>* candidates = store->GetVariableCandidates(text);
+    if (candidates == nullptr)
         return false;
 
     std::size_t chosen = 0;
-    if (candidates.size() > 1) {
-        std::vector<int32_t> objectIds;
-        for (const IMidVariable* candidate : candidates)
-            objectIds.push_back(candidate->GetObjectId());
-        const int32_t index = ChooseRelatedCandidate(store, token, objectIds, MessageRow::AmbiguousVariable, "变量");
+    if (candidates->items.size() > 1) {
+        const int32_t index = ChooseRelatedCandidate(store, token, candidates->objects, MessageRow::AmbiguousVariable,
+                                                     "变量");
         if (index < 0)
             return false;
         chosen = static_cast<std::size_t>(index);
     }
-    const IMidVariable* variable = candidates[chosen];
+    const IMidVariable* variable = candidates->items[chosen];
     token->SetText(variable->GetFullName());
     token->SetKind(TokenNamedValue);
     node->SetDataType(variable->GetDataType());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "compiler/ISyntaxTreeVistor.h"
@@ -135,7 +136,7 @@ void Data::IndexVariables()
     m_variablesByName.clear();
     for (const auto& entry : m_variables) {
         m_variableByFullName.emplace(entry.second->GetFullName(), entry.second);
-        m_variablesByName[entry.second->GetName()].push_back(entry.second);
+        m_variablesByName[entry.second->GetName()].Add(entry.second, GetObjectById(entry.second->GetObjectId()));
     }
     m_variableIndexCurrent = true;
 }
@@ -155,10 +156,15 @@ IMidVariable* Data::GetVariableByName(const std::string& fullName)
 
 void Data::GetVariablesByName(const std::string& name, std::vector<IMidVariable*>& out)
 {
+    if (const ShortNameCandidates<IMidVariable>* candidates = GetVariableCandidates(name))
+        out.insert(out.end(), candidates->items.begin(), candidates->items.end());
+}
+
+ShortNameCandidates<IMidVariable>* Data::GetVariableCandidates(const std::string& name)
+{
     IndexVariables();
     const auto entry = m_variablesByName.find(name);
-    if (entry != m_variablesByName.end())
-        out.insert(out.end(), entry->second.begin(), entry->second.end());
+    return entry == m_variablesByName.end() ? nullptr : &entry->second;
 }
 
 bool Data::AddVariable(int objectId, const std::string& name, const std::string& key, int eventType, int dataType,
@@ -202,7 +208,7 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
     // The id is the largest, so the variable goes last in id order.
     if (m_variableIndexCurrent) {
         m_variableByFullName.emplace(variable->fullName, variable.get());
-        m_variablesByName[variable->name].push_back(variable.get());
+        m_variablesByName[variable->name].Add(variable.get(), GetObjectById(objectId));
     }
     const int32_t id = variable->id;
     m_variables.emplace(id, variable.release());
@@ -217,6 +223,29 @@ void Data::GetFunctionsByName(std::string name, std::vector<ICFunction*>& out)
                 out.push_back(function);
         }
     }
+}
+
+void Data::IndexFunctions()
+{
+    if (m_functionIndexCurrent)
+        return;
+    m_functionsByName.clear();
+    // Overloads of a full name after the first add no candidate.
+    std::set<std::pair<std::string, std::string>> filed;
+    for (const auto& entry : m_functions) {
+        for (ICFunction* function : entry.second) {
+            if (filed.emplace(function->GetName(), function->GetFullName()).second)
+                m_functionsByName[function->GetName()].Add(function, GetObjectById(function->GetObjectId()));
+        }
+    }
+    m_functionIndexCurrent = true;
+}
+
+ShortNameCandidates<ICFunction>* Data::GetFunctionCandidates(const std::string& name)
+{
+    IndexFunctions();
+    const auto entry = m_functionsByName.find(name);
+    return entry == m_functionsByName.end() ? nullptr : &entry->second;
 }
 
 IData::FunctionMap& Data::GetFunctions() { return m_functions; }
@@ -257,6 +286,12 @@ bool Data::IsJsonFlavour() const
 
 const std::vector<std::string>* Data::GetLogicRelatedObjects(int32_t logicNo) const
 {
+    const RelatedObjects* related = GetLogicRelations(logicNo);
+    return related == nullptr ? nullptr : &related->Names();
+}
+
+const RelatedObjects* Data::GetLogicRelations(int32_t logicNo) const
+{
     const auto entry = m_logicRelatedObjects.find(logicNo);
     return entry == m_logicRelatedObjects.end() ? nullptr : &entry->second;
 }
@@ -269,11 +304,18 @@ const ObjectData* Data::GetObjectById(int32_t objectId) const
 
 const ObjectData* Data::GetObjectByName(std::string objectName) const
 {
-    for (const auto& entry : m_objects) {
-        if (entry.second.objectName == objectName)
-            return &entry.second;
-    }
-    return nullptr;
+    const auto entry = m_objectByName.find(objectName);
+    return entry == m_objectByName.end() ? nullptr : entry->second;
+}
+
+void Data::SetObjects(const ObjectMap& objects)
+{
+    m_objects = objects;
+    m_objectByName.clear();
+    for (const auto& entry : m_objects)
+        m_objectByName.emplace(entry.second.objectName, &entry.second);
+    m_variableIndexCurrent = false;
+    m_functionIndexCurrent = false;
 }
 
 const Data::StateMachineTableMap& Data::GetStateMachineTableNumbers() const { return m_stateMachineTables; }

@@ -11,8 +11,10 @@
 #include "model/LanguageDebug.h"
 #include "model/LanguageTables.h"
 #include "model/ObjectData.h"
+#include "store/CandidateObjects.h"
 #include "store/IData.h"
 #include "store/PlanarTableMap.h"
+#include "store/RelatedObjects.h"
 #include "store/RewriteBudget.h"
 
 class CFunction;
@@ -27,7 +29,7 @@ struct DerivedTables;
 class Data : public IData {
 public:
     using ObjectMap = std::map<int32_t, ObjectData>;
-    using LogicRelatedObjectMap = std::map<int32_t, std::vector<std::string>>;
+    using LogicRelatedObjectMap = std::map<int32_t, RelatedObjects>;
     using StateMachineTableMap = std::map<std::string, int32_t>;
 
     // A store without a project, for checking single statements: nothing is
@@ -74,6 +76,16 @@ public:
     bool IsJsonFlavour() const;
     // Object names related to the statement; null when it has none.
     const std::vector<std::string>* GetLogicRelatedObjects(int32_t logicNo) const;
+    // The same relations, to look names up in.
+    const RelatedObjects* GetLogicRelations(int32_t logicNo) const;
+    // The variables of that short name, in id order, with their objects;
+    // null when there is none.
+    ShortNameCandidates<IMidVariable>* GetVariableCandidates(const std::string& name);
+    // The functions of that short name, one for each full name (its first
+    // overload), in full-name order, with their objects; null when there is
+    // none. Made at the first call from the functions filed so far, and
+    // again after AddFunction (not after a change through GetFunctions).
+    ShortNameCandidates<ICFunction>* GetFunctionCandidates(const std::string& name);
     const ObjectData* GetObjectById(int32_t objectId) const;
     // The first object, in id order, of that name.
     const ObjectData* GetObjectByName(std::string objectName) const;
@@ -227,9 +239,16 @@ private:
     // it again.
     void IndexVariables();
     std::unordered_map<std::string, IMidVariable*> m_variableByFullName;
-    std::unordered_map<std::string, std::vector<IMidVariable*>> m_variablesByName;
+    std::unordered_map<std::string, ShortNameCandidates<IMidVariable>> m_variablesByName;
     bool m_variableIndexCurrent = false;
+    void IndexFunctions();
+    std::unordered_map<std::string, ShortNameCandidates<ICFunction>> m_functionsByName;
+    bool m_functionIndexCurrent = false;
+    // Files the objects of the project, by id and by name (the first in id
+    // order); the candidates of the short names are made again.
+    void SetObjects(const ObjectMap& objects);
     ObjectMap m_objects;
+    std::unordered_map<std::string, const ObjectData*> m_objectByName;
     LogicRelatedObjectMap m_logicRelatedObjects;
     StateMachineTableMap m_stateMachineTables;
     PlanarTableMap m_planarTables;

@@ -150,7 +150,7 @@ void Data::LoadTables(const std::string& projectText)
     if (m_log->HasError())
         return;
 
-    m_objects = calculator.GetObjects();
+    SetObjects(calculator.GetObjects());
     LoadVariableTable(tables->variableList, derived);
     if (!m_log->HasError())
         CheckFunctionTypes(tables->functionList);
@@ -289,9 +289,7 @@ void Data::LoadLogicObjectRelations(const ParameterData& parameters)
             GlobalCommonMethod->Trim(name);
             if (name.empty())
                 continue;
-            std::vector<std::string>& names = m_logicRelatedObjects[row.logicNo];
-            if (std::find(names.begin(), names.end(), name) == names.end())
-                names.push_back(name);
+            m_logicRelatedObjects[row.logicNo].Add(name);
         }
     }
 }

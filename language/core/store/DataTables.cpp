@@ -250,6 +250,7 @@ bool Data::AddFunction(std::unique_ptr<CFunction> function)
     }
     std::vector<ICFunction*>& overloads = m_functions[function->fullName];
     overloads.push_back(function.release());
+    m_functionIndexCurrent = false;
     return true;
 }
 

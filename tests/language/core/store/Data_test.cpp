@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,58 @@ TEST_F(DataTest, FindsFunctionsByShortNameInFullNameThenOverloadOrder)
     std::vector<ICFunction*> found;
     data.GetFunctionsByName("on", found);
     EXPECT_EQ(found, (std::vector<ICFunction*>{first, overload, second}));
+}
+
+// Random tables of functions (full names of one short name, overloads, a
+// function filed under a full name not its own) against a walk over every
+// function of the short name that keeps the first overload of each full
+// name.
+TEST(DataFunctionCandidates, AreWhatAWalkOverEveryFunctionOfTheShortNameKeeps)
+{
+    std::mt19937 random(47);
+    for (int round = 0; round < 300; ++round) {
+        Data data;
+        const int count = static_cast<int>(random() % 30);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "f" + std::to_string(random() % 4);
+            auto* function = new CFunction(name, i, DataTypeVoid, {});
+            function->fullName = "o" + std::to_string(random() % 5) + "." + name;
+            data.GetFunctions()[random() % 8 == 0 ? "elsewhere" : function->fullName].push_back(function);
+        }
+        for (const char* name : {"f0", "f1", "f2", "f3"}) {
+            std::vector<ICFunction*> every;
+            data.GetFunctionsByName(name, every);
+            std::vector<ICFunction*> expected;
+            for (ICFunction* function : every) {
+                const auto sameFullName = [function](const ICFunction* kept) {
+                    return kept->GetFullName() == function->GetFullName();
+                };
+                if (std::none_of(expected.begin(), expected.end(), sameFullName))
+                    expected.push_back(function);
+            }
+            const ShortNameCandidates<ICFunction>* candidates = data.GetFunctionCandidates(name);
+            EXPECT_EQ(candidates == nullptr ? std::vector<ICFunction*>{} : candidates->items, expected) << round;
+            if (candidates != nullptr)
+                EXPECT_EQ(candidates->objects.Size(), expected.size());
+        }
+    }
+}
+
+TEST_F(DataTest, FunctionCandidatesSeeAFunctionAddedAfterALookUp)
+{
+    const auto make = [](const std::string& fullName) {
+        auto function = std::make_unique<CFunction>("on", 0, DataTypeVoid, std::vector<CField>{});
+        function->fullName = fullName;
+        return function;
+    };
+    ASSERT_TRUE(data.AddFunction(make("b.on")));
+    ASSERT_NE(data.GetFunctionCandidates("on"), nullptr);
+    EXPECT_EQ(data.GetFunctionCandidates("on")->items.size(), 1u);
+    ASSERT_TRUE(data.AddFunction(make("a.on")));
+    const ShortNameCandidates<ICFunction>* candidates = data.GetFunctionCandidates("on");
+    ASSERT_EQ(candidates->items.size(), 2u);
+    EXPECT_EQ(candidates->items[0]->GetFullName(), "a.on");
+    EXPECT_EQ(data.GetFunctionCandidates("off"), nullptr);
 }
 
 TEST_F(DataTest, CustomObjectsAreFiledByOwnerAndReplacedInPlace)
