@@ -87,6 +87,13 @@ void BusinessNode::Report(const IToken& token, int32_t code, const std::string& 
         ReportMessage(*m_data->GetLanguageDebug(), code, token.GetRowNo(), token.GetPos(), text, keywords);
 }
 
+void BusinessNode::ReportTwoMeanings(const IToken& token, const std::string& first, const std::string& second) const
+{
+    if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+        ::ReportTwoMeanings(*m_data->GetLanguageDebug(), token.GetRowNo(), token.GetPos(), token.GetText(), first,
+                            second);
+}
+
 void BusinessNode::ReportFormatError(const IToken& token, const std::string& detail) const
 {
     const std::string& word = token.GetText();

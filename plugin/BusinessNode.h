@@ -63,6 +63,9 @@ protected:
     // An error about the token's word, at its row and position.
     void Report(const IToken& token, int32_t code, const std::string& text,
                 const ILanguageDebug::KeywordMap& keywords = {}) const;
+    // Message 5410 about the token's word, which reads as `first` and as
+    // `second`.
+    void ReportTwoMeanings(const IToken& token, const std::string& first, const std::string& second) const;
     // Message 2006 about the word; the detail, when given, says what is
     // wrong with it.
     void ReportFormatError(const IToken& token, const std::string& detail = "") const;
