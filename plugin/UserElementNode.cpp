@@ -34,6 +34,8 @@ bool UserElementNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNod
     return Offer(node, "UserElementNode::Generate", [this](ISyntaxTreeNode&, IToken& token) { return Rewrite(token); });
 }
 
+bool UserElementNode::IsOwnName(const std::string& word) const { return m_shData->UserElements.count(word) != 0; }
+
 bool UserElementNode::Rewrite(IToken& token) const
 {
     const std::string word = token.GetText();
