@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "ConfigNames.h"
 #include "MadeService.h"
 #include "MessageTable.h"
 #include "RecogniserPatterns.h"
@@ -50,12 +51,32 @@ bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rew
                   [&] {
                       const std::string word = token.GetText();
                       rewritten = rewrite(*node, token);
+                      const std::string tableName = rewritten && !IsOwnName(word) ? TableNameMeaning(word) : "";
+                      if (!tableName.empty()) {
+                          const std::string text = token.GetText();
+                          token.SetText(word);
+                          ReportTwoMeanings(token, tableName, text);
+                          rewritten = false;
+                      }
                       if (rewritten && MeetsAsValueName(*node, word)) {
                           token.SetText(word);
                           rewritten = false;
                       }
                   });
     return rewritten;
+}
+
+bool BusinessNode::IsOwnName(const std::string&) const { return false; }
+
+std::string BusinessNode::TableNameMeaning(const std::string& word) const
+{
+    if (m_shData == nullptr)
+        return {};
+    const char* table = m_shData->UserElements.count(word) != 0       ? ConfigTables::UserElementConfig
+                        : m_shData->LanguageElements.count(word) != 0 ? ConfigTables::LanguageElementConfig
+                        : m_shData->ScenePages.count(word) != 0       ? ConfigTables::ScenePageConfig
+                                                                      : nullptr;
+    return table == nullptr ? std::string() : std::string("表<") + table + ">的<" + word + ">";
 }
 
 bool BusinessNode::MeetsAsValueName(const ISyntaxTreeNode& node, const std::string& word) const
@@ -85,6 +106,13 @@ void BusinessNode::Report(const IToken& token, int32_t code, const std::string& 
 {
     if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
         ReportMessage(*m_data->GetLanguageDebug(), code, token.GetRowNo(), token.GetPos(), text, keywords);
+}
+
+void BusinessNode::ReportTwoMeanings(const IToken& token, const std::string& first, const std::string& second) const
+{
+    if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+        ::ReportTwoMeanings(*m_data->GetLanguageDebug(), token.GetRowNo(), token.GetPos(), token.GetText(), first,
+                            second);
 }
 
 void BusinessNode::ReportFormatError(const IToken& token, const std::string& detail) const

@@ -54,15 +54,22 @@ protected:
     using Rewrite = std::function<bool(ISyntaxTreeNode& node, IToken& token)>;
 
     // The frame of every recogniser: declines a null node and a constant
-    // word, else runs the rewrite. A word rewritten that is also a value
-    // name of the variable it is compared with or assigned to could mean
+    // word, else runs the rewrite. A word rewritten that is also the name of
+    // a user element, holiday or scene page not read as such, or a value
+    // name of the variable it is compared with or assigned to, could mean
     // either: it is reported (5410) and declined, its text as written.
     // Whatever the rewrite throws ends as the core's internal error naming
     // `operation`, and the word is declined.
     bool Offer(ISyntaxTreeNode* node, const char* operation, const Rewrite& rewrite) const;
+    // Whether the word is a name of the table that this recogniser reads it
+    // by (a scene page, user element or holiday).
+    virtual bool IsOwnName(const std::string& word) const;
     // An error about the token's word, at its row and position.
     void Report(const IToken& token, int32_t code, const std::string& text,
                 const ILanguageDebug::KeywordMap& keywords = {}) const;
+    // Message 5410 about the token's word, which reads as `first` and as
+    // `second`.
+    void ReportTwoMeanings(const IToken& token, const std::string& first, const std::string& second) const;
     // Message 2006 about the word; the detail, when given, says what is
     // wrong with it.
     void ReportFormatError(const IToken& token, const std::string& detail = "") const;
@@ -87,6 +94,9 @@ protected:
     bool WriteLights(IToken& token, const Lights& lights, const std::string& value, const char* joiner,
                      bool limited) const;
 
+    // "表<table>的<word>" for the table of user elements, holidays or scene
+    // pages that has the word as a name; empty when none has.
+    std::string TableNameMeaning(const std::string& word) const;
     // Whether the node is an operand of a comparison or an assignment whose
     // other operand is a variable with `word` among its value names; reports
     // message 5410 when it is, naming the token's new text.

@@ -16,3 +16,8 @@ bool HolidayBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTre
         return true;
     });
 }
+
+bool HolidayBusinessNode::IsOwnName(const std::string& word) const
+{
+    return m_shData->LanguageElements.count(word) != 0;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "BusinessNode.h"
 
 // Holidays: the name of a language element (春节) becomes a call of the
@@ -9,4 +11,5 @@ public:
     HolidayBusinessNode(IData* data, ISHData* shData);
 
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
+    bool IsOwnName(const std::string& word) const override;
 };

@@ -61,6 +61,14 @@ void ReportAmbiguousValueName(ILanguageDebug& log, int row, int pos, const std::
                              ErrorLevel);
 }
 
+void ReportTwoMeanings(ILanguageDebug& log, int row, int pos, const std::string& word, const std::string& first,
+                       const std::string& second)
+{
+    log.ReportAtWithKeywords(MessageRow::AmbiguousVariable, row, pos,
+                             "{" + word + "}既可读作{" + first + "}，又可读作{" + second + "}，无法确定其含义！",
+                             {{MessageKeywords::TokenValue, word}}, ErrorLevel);
+}
+
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos)
 {
     log.ReportAt(MessageRow::InternalError, row, pos, InternalErrorMessage(operation), ErrorLevel);

@@ -79,6 +79,10 @@ void ReportMessage(ILanguageDebug& log, int32_t code, int row, int pos, const st
 void ReportAmbiguousValueName(ILanguageDebug& log, int row, int pos, const std::string& word,
                               const std::string& variable, const std::string& rewritten);
 
+// The core's message 5410 about a word that reads as `first` and as `second`.
+void ReportTwoMeanings(ILanguageDebug& log, int row, int pos, const std::string& word, const std::string& first,
+                       const std::string& second);
+
 // A failure of the plug-in's own code inside `operation`, which ends there:
 // the core's internal error (10000), so that nothing is thrown at the core.
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos);

@@ -49,9 +49,9 @@ inline std::string EnglishModePhrase()
            EnglishNoSwitching + "))";
 }
 
-// 当窗帘打开时: opener and time suffix around a device action.
-inline constexpr const char* ActionOpener = "^当";
-inline constexpr const char* TimeSuffix = "(时|时候|的时候|的时)$";
+// 当窗帘打开时: opener and time suffix around a device action, literal texts.
+inline constexpr const char* ActionOpener = "当";
+inline constexpr const char* ActionTimeSuffixes[] = {"时", "时候", "的时候", "的时"};
 
 }  // namespace RecogniserPatterns
 

@@ -8,6 +8,7 @@
 #include "MadeService.h"
 #include "MessageTable.h"
 #include "Tessel.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/IBasicObject.h"
 #include "model/ICustomObject.h"
 #include "model/SharedConstants.h"
@@ -133,9 +134,13 @@ void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<
             Row row;
             row.FromJson(element);
             ReportRefusedValues(table, row, NameOf(row));
+            const std::string label = std::string("：") + RowsOf(table)->rowLabel + "<" + NameOf(row) + ">的名称";
+            const std::string mark = FirstFoldedMark(NameOf(row), *m_commonMethod);
             if (HasBlankAtAnEnd(NameOf(row)))
-                ReportTable(table,
-                            std::string("：") + RowsOf(table)->rowLabel + "<" + NameOf(row) + ">的名称首尾有空白");
+                ReportTable(table, label + "首尾有空白");
+            else if (!mark.empty())
+                ReportTable(table, label + "含全角符号<" + mark + ">，语句中它读作<" +
+                                       m_commonMethod->FullWidthToHalfWidth(mark) + ">");
             else
                 into.items.push_back(std::move(row));
         }

@@ -17,6 +17,7 @@
 
 class ICustomObject;
 class IData;
+class IMidVariable;
 
 // The plug-in's configuration store. Made with the core's store, from which
 // it reads its five tables (group "appParameterDataLc") and its two settings
@@ -47,6 +48,9 @@ private:
     // How a table of names with ordinals words its faults.
     struct OrdinalNameRules;
 
+    // The core's variable of that full name, else every variable of that
+    // short name; none without the core's store.
+    std::vector<IMidVariable*> CoreVariablesNamed(const std::string& name) const;
     // The value names of a "valueDescription" ("[打开=1,关闭=0]"), in
     // written order; none when it names no value.
     std::vector<std::string> ValueNamesIn(std::string description) const;
@@ -59,7 +63,8 @@ private:
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
     // Appends the rows of one table's JSON array, reporting the elements
     // that are no object and the values that the rows refuse; a row whose
-    // name has a blank at an end is reported and left out. False when the
+    // name has a blank at an end, or a full-width mark that statements fold
+    // to ASCII, is reported and left out. False when the
     // loading ends.
     bool ReadTable(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows);
     template <typename Row>
@@ -84,6 +89,9 @@ private:
     // name too; fills `byName`.
     template <typename Row>
     bool CheckOrdinalNames(const std::vector<Row>& rows, const OrdinalNameRules& rules, OrdinalMap& byName);
+    // No two of the user elements, holidays, scene pages and the core's
+    // variables share a name, and none is a weekday phrase.
+    bool CheckWordMeanings();
     void BuildRegionTree();
     // Fills Lights and LightsByRegion from the application variables filed.
     void IndexLights();

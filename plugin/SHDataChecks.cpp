@@ -8,6 +8,8 @@
 #include "ConfigNames.h"
 #include "MessageTable.h"
 #include "SHData.h"
+#include "compiler/WeekdayPhrase.h"
+#include "store/IMidVariable.h"
 
 using namespace ORLIX::RapidJsonHelper;
 using namespace QuilletData;
@@ -56,8 +58,44 @@ void SHData::CheckTables()
 {
     if (CheckAppVariables() && CheckRegions() &&
         CheckOrdinalNames(m_languageElementTable.items, OrdinalNameRules::LanguageElements, LanguageElements) &&
-        CheckOrdinalNames(m_scenePageTable.items, OrdinalNameRules::ScenePages, ScenePages))
+        CheckOrdinalNames(m_scenePageTable.items, OrdinalNameRules::ScenePages, ScenePages) && CheckWordMeanings())
         BuildRegionTree();
+}
+
+// A user element, a holiday and a scene page are each a whole word of a
+// statement, and so are a variable of the core and a weekday phrase: the
+// first recogniser to take the word would decide silently what it means.
+bool SHData::CheckWordMeanings()
+{
+    std::map<std::string, const char*> tableOf;
+    const auto add = [this, &tableOf](const std::string& name, const char* table) {
+        std::string other;
+        const auto named = tableOf.emplace(name, table);
+        const std::vector<IMidVariable*> variables = CoreVariablesNamed(name);
+        if (!named.second)
+            other = std::string("表<") + named.first->second + ">的名称";
+        else if (!variables.empty())
+            other = "变量表的变量<" + variables.front()->GetFullName() + ">";
+        else if (ReadWeekdayPhrase(m_commonMethod->StringToWString(name)).kind != WeekdayPhrase::None)
+            other = "表示星期的写法";
+        if (other.empty())
+            return true;
+        ReportTable(table, "：<" + name + ">既是本表的名称，又是" + other + "，语句中无法确定它的含义");
+        return false;
+    };
+    for (const auto& element : UserElements) {
+        if (!add(element.first, ConfigTables::UserElementConfig))
+            return false;
+    }
+    for (const auto& holiday : LanguageElements) {
+        if (!add(holiday.first, ConfigTables::LanguageElementConfig))
+            return false;
+    }
+    for (const auto& page : ScenePages) {
+        if (!add(page.first, ConfigTables::ScenePageConfig))
+            return false;
+    }
+    return true;
 }
 
 // Statements find a device by its name, so a second row of a name could

@@ -97,16 +97,21 @@ std::vector<std::string> SHData::GetValueNames() const
     return names;
 }
 
-std::string SHData::VariableWithValueName(const std::string& operand, const std::string& word) const
+std::vector<IMidVariable*> SHData::CoreVariablesNamed(const std::string& name) const
 {
-    if (m_data == nullptr)
-        return {};
     std::vector<IMidVariable*> variables;
-    if (IMidVariable* variable = m_data->GetVariableByName(operand))
+    if (m_data == nullptr)
+        return variables;
+    if (IMidVariable* variable = m_data->GetVariableByName(name))
         variables.push_back(variable);
     else
-        m_data->GetVariablesByName(operand, variables);
-    for (const IMidVariable* variable : variables) {
+        m_data->GetVariablesByName(name, variables);
+    return variables;
+}
+
+std::string SHData::VariableWithValueName(const std::string& operand, const std::string& word) const
+{
+    for (const IMidVariable* variable : CoreVariablesNamed(operand)) {
         const std::vector<std::string> names = ValueNamesIn(variable->GetValueDescription());
         if (std::find(names.begin(), names.end(), word) != names.end())
             return variable->GetFullName();

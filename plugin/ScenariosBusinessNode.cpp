@@ -14,6 +14,8 @@ bool ScenariosBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
                  [this](ISyntaxTreeNode&, IToken& token) { return Rewrite(token); });
 }
 
+bool ScenariosBusinessNode::IsOwnName(const std::string& word) const { return m_shData->ScenePages.count(word) != 0; }
+
 bool ScenariosBusinessNode::Rewrite(IToken& token) const
 {
     const std::string word = token.GetText();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "BusinessNode.h"
 
 // Chinese scene words: a scene page's name, possibly followed by a mode word
@@ -10,6 +12,7 @@ public:
     ScenariosBusinessNode(IData* data, ISHData* shData);
 
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
+    bool IsOwnName(const std::string& word) const override;
 
 private:
     bool Rewrite(IToken& token) const;

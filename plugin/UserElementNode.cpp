@@ -1,7 +1,6 @@
 #include "UserElementNode.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "ConfigNames.h"
 #include "DeviceActionBusinessNode.h"
@@ -22,8 +21,8 @@ UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(da
         };
         for (const std::string& word : StatementWords(description, *m_commonMethod)) {
             note(word, word);
-            if (const std::optional<std::string> action = deviceActions.ActionText(word)) {
-                for (const std::string& actionWord : StatementWords(*action, *m_commonMethod))
+            for (const std::string& action : deviceActions.ActionTexts(word)) {
+                for (const std::string& actionWord : StatementWords(action, *m_commonMethod))
                     note(actionWord, word);
             }
         }
@@ -34,6 +33,8 @@ bool UserElementNode::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNod
 {
     return Offer(node, "UserElementNode::Generate", [this](ISyntaxTreeNode&, IToken& token) { return Rewrite(token); });
 }
+
+bool UserElementNode::IsOwnName(const std::string& word) const { return m_shData->UserElements.count(word) != 0; }
 
 bool UserElementNode::Rewrite(IToken& token) const
 {

@@ -13,6 +13,7 @@ public:
     UserElementNode(IData* data, ISHData* shData);
 
     bool Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>* statements) override;
+    bool IsOwnName(const std::string& word) const override;
 
 private:
     // An element that a description names, and the word of the description

@@ -47,6 +47,51 @@ TEST_F(DeviceActionTest, AVariableWithAValueNameBecomesAnAssignmentOrComparison)
     EXPECT_EQ(Complaints(), "");
 }
 
+// A device phrase is read with the value names of the device's own
+// variable: a name that another variable lists plays no part, however it
+// begins or ends the word.
+TEST_F(DeviceActionTest, ReadsTheValueNamesOfTheDevicesOwnVariable)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "空调", "1", 0, DataTypeUInt8, "[开=1,关=0]", "0")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "窗帘", "2", 0, DataTypeUInt8, "[打开=1,关闭=0,开一半=2]", "0"))
+        << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "开水器", "3", 0, DataTypeUInt8, "[开=1,关=0]", "0")) << ErrorSummary(log());
+    Tables(Json::EmptyObject().Set("appVariable",
+                                   Json::List({AppVariableRow("空调", 0, 3, 100), AppVariableRow("窗帘", 0, 3, 100),
+                                               AppVariableRow("开水器", 0, 3, 100)})));
+    Register();
+    ExpectRewrites({
+        {"窗帘关闭", Where::Action, "窗帘=关闭"},
+        {"当窗帘关闭时", Where::Condition, "窗帘=关闭"},
+        {"窗帘开一半", Where::Action, "窗帘=开一半"},
+        {"开水器开", Where::Action, "开水器=开"},
+        {"当开水器关的时候", Where::Condition, "开水器=关"},
+        // Names of another variable, a value name before its device.
+        {"窗帘关", Where::Action, "窗帘关"},
+        {"空调打开", Where::Action, "空调打开"},
+        {"关闭窗帘", Where::Action, "关闭窗帘"},
+    });
+    EXPECT_EQ(Complaints(), "");
+}
+
+// Two devices, one named like the other and a value name together: the word
+// completes both readings and is refused, naming both.
+TEST_F(DeviceActionTest, AWordThatReadsAsTwoDeviceActionsIsRefused)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "窗帘", "1", 0, DataTypeUInt8, "[开=1,开一半=2]", "1")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "窗帘开", "2", 0, DataTypeUInt8, "[一半=3]", "3")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "门", "3", 0, DataTypeUInt8, "[关闭=0,关闭时=1]", "0")) << ErrorSummary(log());
+    Tables(Json::EmptyObject().Set("appVariable",
+                                   Json::List({AppVariableRow("窗帘", 0, 3, 100), AppVariableRow("窗帘开", 0, 3, 100),
+                                               AppVariableRow("门", 0, 3, 100)})));
+    Register();
+    EXPECT_EQ(Rewrite("窗帘开一半", Where::Action), "窗帘开一半");
+    EXPECT_EQ(Rewrite("当门关闭时", Where::Condition), "当门关闭时");
+    EXPECT_EQ(Complaints(), "5410 {窗帘开一半}既可读作{窗帘=开一半}，又可读作{窗帘开=一半}，无法确定其含义！\n"
+                            "5410 {当门关闭时}既可读作{门=关闭时}，又可读作{门=关闭}，无法确定其含义！\n");
+    EXPECT_EQ(Rewrite("窗帘开", Where::Action), "窗帘=开");
+}
+
 TEST_F(DeviceActionTest, ServesTheEnglishVocabularyToo)
 {
     Devices({{"LanguageType", "1"}});

@@ -64,6 +64,37 @@ TEST_F(ElementsTest, ServeTheEnglishVocabularyToo)
     ExpectRewrites({{"春节", Where::Condition, "HomeHoliday(2)"}, {"回家", Where::Action, "L1=1;L2=1"}});
 }
 
+// A word that a phrase takes but that is also the name of a user element or
+// a holiday could mean either: it is refused naming both, and stays as
+// written. A scene page's own name, an element's and a holiday's are theirs.
+TEST_F(ElementsTest, APhraseNamedLikeAnElementIsRefusedNamingBoth)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("L1", 1)}))
+               .Set("regionConfig", Json::List({config::RegionRow(1, "客厅", 0)}))
+               .Set("scenePageConfig", Json::List({config::ScenePageRow(1, "会客")}))
+               .Set("languageElementConfig", Json::List({ElementRow(2, "全部灯亮")}))
+               .Set("userElementConfig",
+                    Json::List({ElementRow(1, "客厅灯亮", "L1=0"), ElementRow(2, "会客正序切换", "L1=0")})));
+    Register();
+    ExpectRewrites({
+        {"会客", Where::Action, "AdaptSceneTable(1,0)"},
+        {"客厅灯灭", Where::Action, "L1=0"},
+        {"回家", Where::Action, "回家"},
+    });
+    EXPECT_EQ(Complaints(), "");
+    // The core stops at the error, before any other recogniser is offered a
+    // word.
+    for (const char* word : {"客厅灯亮", "会客正序切换"})
+        Rewrite(word, Where::Action);
+    Rewrite("全部灯亮", Where::Condition);
+    EXPECT_EQ(Complaints(),
+              "5410 {客厅灯亮}既可读作{表<userElementConfig>的<客厅灯亮>}，又可读作{L1=1}，无法确定其含义！\n"
+              "5410 {会客正序切换}既可读作{表<userElementConfig>的<会客正序切换>}，又可读作{AdaptSceneTable(1,2)}，"
+              "无法确定其含义！\n"
+              "5410 {全部灯亮}既可读作{表<languageElementConfig>的<全部灯亮>}，又可读作{L1=1}，无法确定其含义！\n");
+}
+
 // A description is statement text: its full-width marks fold to ASCII
 // outside its texts, as those of a statement do; its texts stay as written.
 TEST_F(ElementsTest, ADescriptionFoldsItsFullWidthMarksOutsideItsTexts)
@@ -151,14 +182,12 @@ TEST_F(ElementsTest, AUserElementThatLeadsBackToItselfThroughADeviceActionIsRefu
                                              ElementRow(1, "打开", R"(延时1秒后(1,\"窗帘打开\"))"),
                                              ElementRow(2, "关闭", R"(延时1秒后(1,\"当窗帘关闭时@L1=1\"))"),
                                              ElementRow(3, "甲", "窗帘打开"),
-                                             ElementRow(4, "窗帘", "L2=1"),
                                          })));
     Register();
     const std::vector<LoopCase> cases = {
         {"打开", "打开", "打开->窗帘打开->打开"},
         {"关闭", "关闭", "关闭->当窗帘关闭时->关闭"},
         {"甲", "窗帘打开", nullptr},
-        {"窗帘", "L2=1", nullptr},
     };
     ExpectLoops(cases);
 }

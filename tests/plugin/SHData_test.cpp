@@ -6,6 +6,7 @@
 
 #include "ConfigStore.h"
 #include "model/BasicData.h"
+#include "model/DataTypeFunctions.h"
 
 namespace {
 
@@ -158,6 +159,96 @@ TEST_F(SHDataTest, EveryNameWithABlankAtAnEndIsReportedAndLeftOut)
     EXPECT_EQ(store->ScenePages, (ISHData::OrdinalMap{{"影院", 2}}));
     EXPECT_EQ(store->UserElements, (ISHData::UserElementMap{{"回家", "L1=1"}}));
 }
+
+// A statement reads these full-width marks as ASCII before it reads a name,
+// so a name holding one could never be written: each such row is reported,
+// naming the mark and what statements read, and read as no row. Full-width
+// marks that statements keep as written are part of a name like any other
+// character.
+TEST_F(SHDataTest, EveryNameWithAMarkThatStatementsFoldIsReportedAndLeftOut)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("吊灯（大）", 1), AppVariableRow("灯－1", 1),
+                                               AppVariableRow("灯、1", 1), AppVariableRow("壁灯“1”", 1)}))
+               .Set("languageElementConfig", Json::List({ElementRow(1, "节：日"), ElementRow(2, "国庆。")}))
+               .Set("regionConfig", Json::List({RegionRow(1, "客厅（东）", 0), RegionRow(2, "一楼．客厅", 0),
+                                                RegionRow(3, "卧室　东", 0)}))
+               .Set("scenePageConfig", Json::List({ScenePageRow(1, "会客，晚"), ScenePageRow(2, "影院【1】")}))
+               .Set("userElementConfig",
+                    Json::List({ElementRow(1, "回家（晚）", "L1=1"), ElementRow(2, "回家", "L1=1")})));
+    Load();
+    const std::vector<std::string> expected = {
+        "表<appVariable>数据错误：变量<吊灯（大）>的名称含全角符号<（>，语句中它读作<(>",
+        "表<appVariable>数据错误：变量<灯－1>的名称含全角符号<－>，语句中它读作<->",
+        "表<appVariable>数据错误：变量<壁灯“1”>的名称含全角符号<“>，语句中它读作<\">",
+        "表<languageElementConfig>数据错误：固定元素<节：日>的名称含全角符号<：>，语句中它读作<:>",
+        "表<regionConfig>数据错误：区域<客厅（东）>的名称含全角符号<（>，语句中它读作<(>",
+        "表<regionConfig>数据错误：区域<一楼．客厅>的名称含全角符号<．>，语句中它读作<.>",
+        "表<regionConfig>数据错误：区域<卧室　东>的名称含全角符号<　>，语句中它读作< >",
+        "表<scenePageConfig>数据错误：场景页<会客，晚>的名称含全角符号<，>，语句中它读作<,>",
+        "表<userElementConfig>数据错误：用户元素<回家（晚）>的名称含全角符号<（>，语句中它读作<(>",
+    };
+    EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
+    EXPECT_EQ(AppVariableNames(), (std::vector<std::string>{"灯、1"}));
+    EXPECT_EQ(store->LanguageElements, (ISHData::OrdinalMap{{"国庆。", 2}}));
+    EXPECT_EQ(store->Regions.size(), 0u);
+    EXPECT_EQ(store->ScenePages, (ISHData::OrdinalMap{{"影院【1】", 2}}));
+    EXPECT_EQ(store->UserElements, (ISHData::UserElementMap{{"回家", "L1=1"}}));
+}
+
+// A user element, a holiday, a scene page and a variable of the core are
+// each a whole word of a statement: two of them of one name would leave the
+// order of the recognisers to choose what the word means. The first such
+// name is reported, naming both tables, and ends the checks.
+struct WordMeaningsCase {
+    const char* element;
+    const char* holiday;
+    const char* page;
+    const char* complaint;  // none for distinct names
+};
+
+class WordMeaningsTest : public ConfigStoreTest, public testing::WithParamInterface<WordMeaningsCase> {};
+
+TEST_P(WordMeaningsTest, AWordNamedByTwoTablesIsReportedNamingBoth)
+{
+    const WordMeaningsCase& c = GetParam();
+    ASSERT_TRUE(data.AddVariable(-1, "门磁", "1", 1, DataTypeBool, "", "0")) << ErrorSummary(log());
+    Tables(Json::EmptyObject()
+               .Set("languageElementConfig", Json::List({ElementRow(1, c.holiday)}))
+               .Set("scenePageConfig", Json::List({ScenePageRow(1, c.page)}))
+               .Set("userElementConfig", Json::List({ElementRow(1, c.element, "L1=1")})));
+    Load();
+    std::vector<std::string> expected;
+    if (c.complaint != nullptr)
+        expected.push_back(std::string(c.complaint) + "，语句中无法确定它的含义");
+    EXPECT_EQ(TextsAt(log(), ErrorLevel), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WordMeaningsTest,
+    testing::Values(
+        WordMeaningsCase{"回家", "春节", "会客", nullptr},
+        WordMeaningsCase{"春节", "春节", "会客",
+                         "表<languageElementConfig>数据错误：<春节>既是本表的名称，又是表<userElementConfig>的名称"},
+        WordMeaningsCase{"会客", "春节", "会客",
+                         "表<scenePageConfig>数据错误：<会客>既是本表的名称，又是表<userElementConfig>的名称"},
+        WordMeaningsCase{"回家", "会客", "会客",
+                         "表<scenePageConfig>数据错误：<会客>既是本表的名称，又是表<languageElementConfig>的名称"},
+        WordMeaningsCase{"门磁", "春节", "会客",
+                         "表<userElementConfig>数据错误：<门磁>既是本表的名称，又是变量表的变量<门磁>"},
+        WordMeaningsCase{"回家", "门磁", "会客",
+                         "表<languageElementConfig>数据错误：<门磁>既是本表的名称，又是变量表的变量<门磁>"},
+        WordMeaningsCase{"回家", "春节", "门磁",
+                         "表<scenePageConfig>数据错误：<门磁>既是本表的名称，又是变量表的变量<门磁>"},
+        WordMeaningsCase{"星期六", "春节", "会客",
+                         "表<userElementConfig>数据错误：<星期六>既是本表的名称，又是表示星期的写法"},
+        WordMeaningsCase{"回家", "工作日", "会客",
+                         "表<languageElementConfig>数据错误：<工作日>既是本表的名称，又是表示星期的写法"},
+        WordMeaningsCase{"回家", "春节", "Sat-Sun",
+                         "表<scenePageConfig>数据错误：<Sat-Sun>既是本表的名称，又是表示星期的写法"},
+        WordMeaningsCase{"星期一到", "春节", "会客",
+                         "表<userElementConfig>数据错误：<星期一到>既是本表的名称，又是表示星期的写法"},
+        WordMeaningsCase{"周六", "Monitor", "星期六晚", nullptr}));
 
 struct SettingsCase {
     project::Entries entries;

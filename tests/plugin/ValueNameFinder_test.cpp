@@ -10,18 +10,24 @@ namespace {
 
 using Names = std::vector<std::wstring>;
 
-TEST(ValueNameFinder, FindsTheNamesFromLeftToRightFirstListedFirst)
+TEST(ValueNameFinder, FindsEveryNameTheTextEndsWithLongestFirst)
 {
-    const ValueNameFinder finder({L"打开", L"打", L"开关", L"关", L""});
+    const ValueNameFinder finder({L"开", L"开一半", L"一半", L"关闭", L"关", L"", L"开"});
     const struct {
         std::wstring text;
         Names found;
     } cases[] = {
-        {L"窗帘打开", {L"打开"}},      {L"窗帘打", {L"打"}}, {L"打开关", {L"打开", L"关"}},
-        {L"开关打", {L"开关", L"打"}}, {L"窗帘半开", {}},    {L"", {}},
+        {L"窗帘开一半", {L"开一半", L"一半"}},
+        {L"开一半", {L"开一半", L"一半"}},
+        {L"窗帘关闭", {L"关闭"}},
+        {L"开水器开", {L"开"}},
+        // A name inside the text, not at its end, is no ending.
+        {L"窗帘关闭了", {}},
+        {L"半", {}},
+        {L"", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(finder.FindAll(c.text), c.found) << c.text;
+        EXPECT_EQ(finder.NamesEnding(c.text), c.found) << c.text;
 }
 
 // A name is its literal text: no character of it has a meaning of its own.
@@ -30,53 +36,48 @@ TEST(ValueNameFinder, NamesAreLiteralTexts)
     const Names names = {L"开(", L"[1]", L"灯+", L"关*", L"停?", L"\\", L"a.b", L"x{2}", L"^$", L"a|b", L"(关"};
     const ValueNameFinder finder(names);
     for (const std::wstring& name : names)
-        EXPECT_EQ(finder.FindAll(L"把aab" + name + L"打开"), Names{name}) << name;
-    const struct {
-        std::wstring text;
-        Names found;
-    } near[] = {{L"axb", {}}, {L"xx", {}}, {L"a", {}}, {L"灯灯", {}}, {L"1", {}}};
-    for (const auto& c : near)
-        EXPECT_EQ(finder.FindAll(c.text), c.found) << c.text;
+        EXPECT_EQ(finder.NamesEnding(L"窗帘" + name), Names{name}) << name;
+    for (const std::wstring& near : {L"axb", L"xx", L"a", L"灯灯", L"1", L"b"})
+        EXPECT_EQ(finder.NamesEnding(near), Names{}) << near;
 }
 
-// However many names the project has, each is found, and a word is searched
+// However many names the project has, each is found, and a word is read
 // once, not once per name.
-TEST(ValueNameFinder, ManyNamesSharingTheirFirstCharacter)
+TEST(ValueNameFinder, ManyNamesSharingTheirLastCharacter)
 {
     Names names;
     for (int n = 0; n < 50000; ++n)
-        names.push_back(L"值" + std::to_wstring(n));
+        names.push_back(std::to_wstring(n) + L"值");
     names.push_back(L"打开");
     const ValueNameFinder finder(names);
-    EXPECT_EQ(finder.FindAll(L"窗帘打开"), Names{L"打开"});
-    EXPECT_EQ(finder.FindAll(L"值x"), Names{});
+    EXPECT_EQ(finder.NamesEnding(L"窗帘打开"), Names{L"打开"});
+    EXPECT_EQ(finder.NamesEnding(L"窗帘4999值"), (Names{L"4999值", L"999值", L"99值", L"9值"}));
+    EXPECT_EQ(finder.NamesEnding(L"x值"), Names{});
     EXPECT_TRUE(ValueNameFinder({}).Empty());
     EXPECT_TRUE(ValueNameFinder({L""}).Empty());
     EXPECT_FALSE(finder.Empty());
 }
 
-// What the finder must answer, the slow way: at each place every name in
-// list order, the first that begins there taken.
-Names FindAllOneByOne(const Names& names, const std::wstring& text)
+// What the finder must answer, the slow way: each name tried against the
+// end of the text, the longer before the shorter, each once.
+Names EndingsOneByOne(const Names& names, const std::wstring& text)
 {
     Names found;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = 1;
+    for (std::size_t length = text.size(); length > 0; --length) {
+        const std::wstring end = text.substr(text.size() - length);
         for (const std::wstring& name : names) {
-            if (!name.empty() && text.compare(at, name.size(), name) == 0) {
+            if (name == end) {
                 found.push_back(name);
-                length = name.size();
                 break;
             }
         }
-        at += length;
     }
     return found;
 }
 
-// Names over a small alphabet, many of them prefixes of one another, listed
-// longer before shorter and shorter before longer, repeated, against texts
-// of the same alphabet: the finder answers as the names tried one by one.
+// Names over a small alphabet, many of them endings of one another and
+// repeated, against texts of the same alphabet: the finder answers as the
+// names tried one by one.
 TEST(ValueNameFinder, AnswersAsTheNamesTriedOneByOne)
 {
     std::mt19937 random(20261214);
@@ -94,7 +95,7 @@ TEST(ValueNameFinder, AnswersAsTheNamesTriedOneByOne)
         const ValueNameFinder finder(names);
         for (int word = 0; word < 20; ++word) {
             const std::wstring searched = text(12);
-            ASSERT_EQ(finder.FindAll(searched), FindAllOneByOne(names, searched)) << round << " " << word;
+            ASSERT_EQ(finder.NamesEnding(searched), EndingsOneByOne(names, searched)) << round << " " << word;
         }
     }
 }

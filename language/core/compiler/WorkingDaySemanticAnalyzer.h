@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compiler/SemanticGenerator.h"
+#include "compiler/WeekdayPhrase.h"
 
 class IData;
 
@@ -23,11 +24,3 @@ private:
 };
 
 }  // namespace LanguageV3
-
-// Day bits of one day word (Monday 1 ... Sunday 64, "工作日" 31, "双休日"
-// 96); 0 for a word without a day.
-int WeekdayValue(const std::wstring& word);
-
-// The days from a to b, both day bits; a range past Sunday goes on from
-// Monday.
-int WeekdayRangeMask(int first, int last);

@@ -42,3 +42,15 @@ std::string HalfWidthOutsideTexts(const std::string& text, const ICommonMethod& 
     }
     return folded;
 }
+
+std::string FirstFoldedMark(const std::string& name, const ICommonMethod& common)
+{
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = CharacterLength(name, at);
+        const std::string written = name.substr(at, length);
+        at += length;
+        if (length > 1 && common.FullWidthToHalfWidth(written) != written)
+            return written;
+    }
+    return {};
+}

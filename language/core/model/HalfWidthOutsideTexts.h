@@ -12,3 +12,8 @@ class ICommonMethod;
 // nor ends a text, as the lexer reads it. The plug-in folds the texts it
 // puts into statements with its own `common`.
 std::string HalfWidthOutsideTexts(const std::string& text, const ICommonMethod& common);
+
+// The first full-width mark of the name that a statement folds to ASCII (a
+// name holding one could never be written in a statement); empty when there
+// is none.
+std::string FirstFoldedMark(const std::string& name, const ICommonMethod& common);

@@ -23,10 +23,30 @@ void VariableInstance::Members(Self& self, Member&& member)
 
 void VariableInstance::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *this); }
 
+namespace {
+
+// A statement reads an ideographic blank as a blank and a word without the
+// blanks around it, so a name loses both kinds at its ends.
+void TrimBlanks(std::string& name)
+{
+    std::wstring wide = GlobalCommonMethod->StringToWString(name);
+    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\x3000'; };
+    if (wide.empty() || !(blank(wide.front()) || blank(wide.back())))
+        return;
+    while (!wide.empty() && blank(wide.back()))
+        wide.pop_back();
+    std::size_t first = 0;
+    while (first < wide.size() && blank(wide[first]))
+        ++first;
+    name = GlobalCommonMethod->WStringToString(wide.substr(first));
+}
+
+}  // namespace
+
 void VariableInstance::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
-    GlobalCommonMethod->Trim(variableName);
+    TrimBlanks(variableName);
     GlobalCommonMethod->Trim(dataType);
     GlobalCommonMethod->Trim(valueDescription);
     GlobalCommonMethod->Trim(defaultValue);

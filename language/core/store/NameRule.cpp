@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
@@ -59,6 +60,12 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
     // A text too long to search is refused as if it held an operator.
     if (ContainsOperatorSymbol(name, operatorRegex)) {
         message = quoted() + "包含用户语言操作符!";
+        return NameRuleBroken;
+    }
+    const std::string mark = FirstFoldedMark(name, *GlobalCommonMethod);
+    if (!mark.empty()) {
+        message = quoted() + "包含全角符号{" + mark + "}，语句中它读作{" +
+                  GlobalCommonMethod->FullWidthToHalfWidth(mark) + "}!";
         return NameRuleBroken;
     }
     if (GlobalCommonMethod->IsPrefixedHex(name)) {

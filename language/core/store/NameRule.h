@@ -13,7 +13,7 @@ inline constexpr int NameRulePassed = 200;
 // The rule for the names of classes, attributes, objects, variables and
 // functions: not empty, no operator symbol (searched with `operatorRegex`
 // over the wide text, so a GBK trail byte is never taken for a symbol), no
-// number (hexadecimal included), no reserved word in any letter case.
+// full-width mark that statements fold to ASCII, no number (hexadecimal included), no reserved word in any letter case.
 // `label` says what the name is and `tableText` names its table; both start
 // the failure text written to `message`. Reports nothing itself, except, when
 // `warnAboutPoint` is set, a warning about a "." in the name.
