@@ -14,9 +14,37 @@
 
 namespace {
 
+const std::string Logics = "逻辑语句表";
+const std::string Machine = "状态机数据表";
+const std::string Classes = "类表";
+const std::string Objects = "对象表";
+const std::string Variables = "变量表";
+const std::string Functions = "函数表";
+
+// The row's place as the loader gives it; here the table's name.
+template <typename Row>
+std::string PlaceOf()
+{
+    if constexpr (std::is_same_v<Row, LogicSrc>)
+        return Logics;
+    else if constexpr (std::is_same_v<Row, Logic>)
+        return Machine;
+    else if constexpr (std::is_same_v<Row, ClassData>)
+        return Classes;
+    else if constexpr (std::is_same_v<Row, ObjectData>)
+        return Objects;
+    else if constexpr (std::is_same_v<Row, VariableInstance>)
+        return Variables;
+    else
+        return Functions;
+}
+
+// As the loader does: the members of the row first, then the row.
 template <typename Row>
 bool CheckRow(Row& row, LanguageDebug& log)
 {
+    if (!row.CheckMembers(&log, PlaceOf<Row>()))
+        return false;
     if constexpr (std::is_same_v<Row, ClassData> || std::is_same_v<Row, ObjectData>)
         return row.Check(&log, GetOperatorRegex());
     else
@@ -53,12 +81,6 @@ std::string WrongType(const std::string& table, const std::string& field)
     return table + "中字段{" + field + "}数据类型错误!";
 }
 
-const std::string Logics = "逻辑语句表";
-const std::string Machine = "状态机数据表";
-const std::string Classes = "类表";
-const std::string Objects = "对象表";
-const std::string Variables = "变量表";
-const std::string Functions = "函数表";
 const std::string KeywordRule = "}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
 
 const char* const GoodVariable =
@@ -247,8 +269,25 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
         SCOPED_TRACE(c.json);
         QuietLog log;
         EXPECT_FALSE(c.check(c.json, log));
-        ExpectOnlyError(log, c.expected);
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(log, ErrorLevel);
+        ASSERT_FALSE(errors.empty());
+        ExpectMessage(errors.front(), c.expected);
     }
+}
+
+// Every member of a row that is missing or of the wrong type is reported, the
+// row named by its place and, once read, by its name or "no".
+TEST(RecordChecks, ReportEveryFaultyMemberOfARowNamingTheRow)
+{
+    QuietLog log;
+    Logic row;
+    ASSERT_TRUE(row.FromJsonString(R"({"no":7,"status":"0","trueSequence":5})"));
+    EXPECT_FALSE(row.CheckMembers(&log, "statusMachineObject.T[2]"));
+    const std::string where = "statusMachineObject.T[2]逻辑编号{7}";
+    std::vector<std::string> expected = {WrongType(where, "trueSequence")};
+    for (const char* key : {"tableNo", "status", "trueNextStatus", "falseNextStatus"})
+        expected.push_back(Missing(where, key));
+    EXPECT_EQ(TextsAt(log, ErrorLevel), expected);
 }
 
 TEST(RecordChecks, PassSoundRowsAndNameCharactersWhoseTrailByteLooksLikeASymbol)
@@ -288,13 +327,13 @@ TEST(RecordChecks, NullOptionalTextsBecomeEmpty)
     QuietLog log;
     ClassData row;
     ASSERT_TRUE(row.FromJsonString(R"({"className":"A","parentClassName":null,"classId":1})"));
-    EXPECT_TRUE(row.Check(&log, GetOperatorRegex()));
+    EXPECT_TRUE(CheckRow(row, log));
     EXPECT_EQ(row.parentClassName, "");
 
     Logic logic;
     ASSERT_TRUE(logic.FromJsonString(
         R"({"no":0,"tableNo":0,"status":0,"trueNextStatus":0,"falseNextStatus":0,"trueSequence":null})"));
-    EXPECT_TRUE(logic.Check(&log));
+    EXPECT_TRUE(CheckRow(logic, log));
     EXPECT_EQ(logic.GetTrueSequence(), "");
     EXPECT_EQ(logic.GetFalseSequence(), "");
 }
