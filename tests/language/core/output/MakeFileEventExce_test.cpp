@@ -204,7 +204,8 @@ TEST(MakeFileEventExce, StatementsPerEventBeyondTheLimitAreReportedOncePerVariab
     ASSERT_EQ(errors.size(), 2u) << ErrorSummary(compiled.Log());
     const auto excess = [&compiled](const std::string& name, const char* count, int row) {
         return ExpectedMessage{5600,
-                               "事件变量{" + name + "}以同一条件触发的语句数{" + count + "}超出配置限制的触发语句上限{1}",
+                               "事件变量{" + name + "}以同一条件触发的语句数{" + count +
+                                   "}超出配置限制的触发语句上限{1}",
                                {{"variableId", Id(compiled, name)}, {"variableName", name}},
                                row};
     };

@@ -224,7 +224,7 @@ TEST(PackTableRows, LogicRowsLongerThanTheLimitAreRefused)
             EXPECT_FALSE(packed);
             EXPECT_EQ(HexText(bytes), "90");
             EXPECT_EQ(entries.size(), 1u);
-            ExpectOnlyError(log, {5601, c.refusal, {}});
+            ExpectOnlyError(log, {5601, c.refusal, {}, 5});
         }
     }
 }
