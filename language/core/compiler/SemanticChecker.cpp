@@ -258,10 +258,11 @@ void SemanticChecker::CheckValueRange(IToken* value, const IToken* variable)
     const auto* found = dynamic_cast<const MidVariable*>(store->GetVariableByName(variable->GetText()));
     if (found == nullptr)
         return;
-    // A word that names no value of the variable (a misspelt name, or a
-    // constant that no analyzer took) is an unknown word (5570), reported
-    // where the walk reaches it, not a value outside the description.
-    if (value->GetKind() == TokenUnknown && !found->NamesValue(value->GetText()))
+    // The name of a constant or variable that no analyzer took (one missing
+    // from the configuration) is an unknown word (5570), not a value outside
+    // the description.
+    if (value->GetKind() == TokenUnknown && !found->NamesValue(value->GetText()) &&
+        store->GetNamedObjects().count(value->GetText()) != 0)
         return;
     CheckValueInDescription(store, *found, value);
 }
