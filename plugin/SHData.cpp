@@ -1,5 +1,6 @@
 #include "SHData.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -32,18 +33,21 @@ bool IsValid(const IBasicData* value) { return value != nullptr && value->IsVali
 // member that the table's own check requires: whatever leaves it unset or
 // empty is reported there, once, with the table's own code (2011 and 2012
 // when the tables are checked, 2008 where a statement uses the element).
+// A device is found by its name alone, so a device row without one is
+// reported as the row's fault (the name member is given then).
 struct TableRows {
     const char* table;
     const char* rowLabel;
     const char* requiredMember;
+    const char* nameMember;
 };
 
 constexpr TableRows ConfigTableRows[] = {
-    {ConfigTables::AppVariable, "变量", nullptr},
-    {ConfigTables::LanguageElementConfig, "固定元素", "Ordinal"},
-    {ConfigTables::UserElementConfig, "用户元素", "Description"},
-    {ConfigTables::RegionConfig, "区域", nullptr},
-    {ConfigTables::ScenePageConfig, "场景页", "Ordinal"},
+    {ConfigTables::AppVariable, "变量", nullptr, "name"},
+    {ConfigTables::LanguageElementConfig, "固定元素", "Ordinal", nullptr},
+    {ConfigTables::UserElementConfig, "用户元素", "Description", nullptr},
+    {ConfigTables::RegionConfig, "区域", nullptr, nullptr},
+    {ConfigTables::ScenePageConfig, "场景页", "Ordinal", nullptr},
 };
 
 // Null for a table that is not the plug-in's.
@@ -134,9 +138,16 @@ void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<
             Row row;
             row.FromJson(element);
             ReportRefusedValues(table, row, NameOf(row));
+            const char* nameMember = RowsOf(table)->nameMember;
+            const auto refusedName = [nameMember](const CConfigRecord::RefusedValue& value) {
+                return std::strcmp(value.key, nameMember) == 0;
+            };
             const std::string label = std::string("：") + RowsOf(table)->rowLabel + "<" + NameOf(row) + ">的名称";
             const std::string mark = FirstFoldedMark(NameOf(row), *m_commonMethod);
-            if (HasBlankAtAnEnd(NameOf(row)))
+            if (nameMember != nullptr && NameOf(row).empty() &&
+                std::none_of(row.refused.begin(), row.refused.end(), refusedName))
+                ReportTable(table, "：行<" + table + "[" + std::to_string(index) + "]>的" + nameMember + "为空");
+            else if (HasBlankAtAnEnd(NameOf(row)))
                 ReportTable(table, label + "首尾有空白");
             else if (!mark.empty())
                 ReportTable(table, label + "含全角符号<" + mark + ">，语句中它读作<" +

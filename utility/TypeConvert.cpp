@@ -1,5 +1,6 @@
 #include "TypeConvert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -123,7 +124,11 @@ TypeConvert::~TypeConvert() = default;
 
 bool TypeConvert::StringToBool(const std::string& text, bool* ok) const
 {
-    const std::string word = LowerAscii(text);
+    std::string word = LowerAscii(text);
+    // A number is read by its value, as every number is: 01 is 1.
+    if (word.size() > 1 && word.find_first_not_of('0') != 0 &&
+        word.find_first_not_of("0123456789") == std::string::npos)
+        word.erase(0, std::min(word.find_first_not_of('0'), word.size() - 1));
     if (word == "true" || word == "1") {
         return Result(ok, true, true);
     }

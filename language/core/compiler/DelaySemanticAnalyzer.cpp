@@ -158,9 +158,21 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
 {
     const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", statement}};
+    std::string blank = statement;
+    GlobalCommonMethod->Trim(blank);
+    if (blank.empty()) {
+        // As a call of the delay with both actions empty says.
+        std::string none;
+        std::string expression;
+        std::string error;
+        GlobalCommonMethod->BuildDelayExpression(none, none, none, expression, error);
+        log.ReportAt(MessageRow::EmptyDelayActions, token, error, keywords);
+        return false;
+    }
     Token text(statement, token.GetPos(), token.GetRowNo(), token.GetLogicNo(), TokenUnknown);
     std::unique_ptr<ISyntaxTreeNode> root;
-    if (!ParseTokenText(*lexer, *parser, &text, root)) {
+    // A statement that does not parse has had its message.
+    if (!ParseTokenText(*lexer, *parser, &text, root) || log.HasError()) {
         return false;
     }
     if (root == nullptr) {

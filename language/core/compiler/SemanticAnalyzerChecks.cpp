@@ -1,8 +1,11 @@
 #include "compiler/SemanticAnalyzer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "compiler/IsJumpFunctionCall.h"
+#include "compiler/NodeQueries.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/ValueInDescription.h"
 #include "model/BasicObject.h"
@@ -28,6 +31,23 @@ bool ReadCellIndex(const IToken* argument, int32_t& index)
         return false;
     }
     return true;
+}
+
+// The words of an argument as written, without the blanks: a sign with its
+// number (`+2`), an operation, or a call.
+std::string WrittenArgument(ISyntaxTreeNode* node)
+{
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    const std::string& word = LexedTextOf(node);
+    if (children.empty())
+        return word;
+    if (KindOf(node) == TokenOperator)
+        return children.size() == 1 ? word + WrittenArgument(children[0])
+                                    : WrittenArgument(children[0]) + word + WrittenArgument(children[1]);
+    std::string text = word + "(";
+    for (std::size_t index = 0; index < children.size(); ++index)
+        text += (index == 0 ? "" : ",") + WrittenArgument(children[index]);
+    return text + ")";
 }
 
 // Whether `word` is the name of a constant (a variable row of objectId -3).
@@ -190,6 +210,15 @@ void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)
     if (arguments.size() != 3)
         return;
     IToken* target = arguments[0]->GetToken();
+    // The file holds the table's number, found by the name as written: a
+    // constant's value is not looked up.
+    if (IsNamedConstant(store, target->GetLexedText())) {
+        StageLog(store).ReportAt(MessageRow::UnknownJumpTable, *target,
+                                 "跳转{" + call->GetToken()->GetLexedText() + "}的表名{" + target->GetLexedText() +
+                                     "}是常量，跳转须直接写出表名",
+                                 {{"tokenValue", target->GetLexedText()}});
+        return;
+    }
     const Data::StateMachineTableMap& tables = store->GetStateMachineTableNumbers();
     const auto table = tables.find(target->GetText());
     if (table == tables.end()) {
@@ -207,11 +236,12 @@ void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)
         const BasicData value = ConvertTextToBasicData(argument->GetText(), DataTypeInt32, &ok);
         if (argument->GetKind() != TokenConstant || !ok) {
             const bool state = index == JumpStateArgument;
-            StageLog(store).ReportAt(
-                state ? MessageRow::UnknownJumpStatus : MessageRow::UnknownJumpLogicNumber, *argument,
-                "跳转{" + call->GetToken()->GetLexedText() + "}的" + (state ? "状态" : "逻辑编号") + "{" +
-                    argument->GetLexedText() + "}不是整数常量",
-                {{"tokenValue", argument->GetLexedText()}});
+            const std::string written = WrittenArgument(arguments[index]);
+            StageLog(store).ReportAt(state ? MessageRow::UnknownJumpStatus : MessageRow::UnknownJumpLogicNumber,
+                                     *argument,
+                                     "跳转{" + call->GetToken()->GetLexedText() + "}的" +
+                                         (state ? "状态" : "逻辑编号") + "{" + written + "}不是整数常量",
+                                     {{"tokenValue", written}});
             return;
         }
         argument->SetText(std::to_string(value.GetInt32()));

@@ -1,5 +1,6 @@
 #include "compiler/SyntaxChecker.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,42 @@ void SyntaxChecker::CheckSubtree(ISyntaxTreeNode* root)
     }
 }
 
+namespace {
+
+constexpr const char* Digits = "0123456789";
+
+// The word written first and last in the operand.
+ISyntaxTreeNode* FirstWord(ISyntaxTreeNode* node)
+{
+    const bool infix = KindOf(node) == TokenOperator && node->GetChildren().size() == 2;
+    return infix ? FirstWord(node->GetChildren()[0]) : node;
+}
+
+ISyntaxTreeNode* LastWord(ISyntaxTreeNode* node)
+{
+    const bool operation = KindOf(node) == TokenOperator && !node->GetChildren().empty();
+    return operation ? LastWord(node->GetChildren().back()) : node;
+}
+
+// A time in a condition is written to the second: `07:00` reads as the
+// operator ":" between two numbers. The hint for that, or nothing.
+std::string TimeWithoutSeconds(ISyntaxTreeNode* node)
+{
+    const std::vector<ISyntaxTreeNode*>& sides = node->GetChildren();
+    if (TextOf(node) != OperatorSymbols::Otherwise || sides.size() != 2)
+        return "";
+    // The minutes may begin a word of their own, as `00-08` of `07:00-08:00`.
+    const std::string& hours = LexedTextOf(LastWord(sides[0]));
+    const std::string& after = LexedTextOf(FirstWord(sides[1]));
+    const std::string minutes = after.substr(0, after.find_first_not_of(Digits));
+    if (hours.empty() || hours.find_first_not_of(Digits) != std::string::npos || minutes.empty())
+        return "";
+    const std::string written = hours + ":" + minutes;
+    return "；时间{" + written + "}要写到秒，如{" + written + ":00}";
+}
+
+}  // namespace
+
 bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node)
 {
     const IToken* token = node->GetToken();
@@ -71,7 +108,8 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node)
         const bool inCondition = node->IsInCondition();
         if (inCondition != row->GetConditionFlag()) {
             Report(MessageRow::MisplacedOperator, token,
-                   "语法检查器：运算符{" + text + "}不应出现在" + (inCondition ? "条件中" : "结果中"));
+                   "语法检查器：运算符{" + text + "}不应出现在" + (inCondition ? "条件中" : "结果中") +
+                       (inCondition ? TimeWithoutSeconds(node) : std::string()));
             return false;
         }
     }

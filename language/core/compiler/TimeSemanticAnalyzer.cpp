@@ -130,6 +130,8 @@ int DateErrorRow(int code)
         return MessageRow::LongMonthDay;
     case DateYearOutOfRange:
         return MessageRow::YearOutOfRange;
+    case TimeBadHour:
+        return MessageRow::TimeBeyondDay;
     default:
         return MessageRow::InternalError;
     }
@@ -181,8 +183,16 @@ int CheckDate(int year, int month, int day, std::string& error)
     }
     static const char* const texts[] = {
         "", "月份无效", "闰年2月不超过29天", "该年份2月不超过28天", "日期不超过30天", "日期不超过31天"};
-    error = texts[code];
+    error = code == DateBadMonth ? "月份{" + IntToText(month) + "}无效" : texts[code];
     return code;
+}
+
+int CheckHour(int hour, std::string& error)
+{
+    if (hour <= 23)
+        return DateValid;
+    error = "小时{" + IntToText(hour) + "}超过23";
+    return TimeBadHour;
 }
 
 int CalendarText(const std::wstring& text, std::string& error, std::string& output)
@@ -194,6 +204,8 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     }
     const bool isTime = text.find_first_of(L":分时") != std::wstring::npos;
     if (values.size() == 3 && isTime) {
+        if (CheckHour(values[0], error) != DateValid)
+            return TimeBadHour;
         output = "TimeValue=" + IntToText(Seconds(values[0], values[1], values[2]));
         return DateValid;
     }
@@ -211,6 +223,9 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     const int code = CheckDate(values[0], values[1], values[2], error);
     if (code != DateValid) {
         return code;
+    }
+    if (values.size() == 6 && CheckHour(values[3], error) != DateValid) {
+        return TimeBadHour;
     }
     output = "Calendar(" + IntToText(values[0] - FirstYear) + "," + Narrow(numbers[1]) + "," + Narrow(numbers[2]) + ")";
     if (values.size() == 6) {
@@ -264,7 +279,7 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
             std::string piece;
             const int code = CalendarText(point, error, piece);
             if (code != DateValid) {
-                ReportDateError(node, code, error);
+                ReportDateError(node, code, error, point);
                 return false;
             }
             output += piece + "+";
@@ -290,7 +305,7 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
     rest = GlobalCommonMethod->ReplaceAll(rest, "日", "");
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(rest, "月", -1);
     if (pieces.size() < 2) {
-        ReportDateError(node, -1, InternalErrorMessage());
+        ReportDateError(node, -1, InternalErrorMessage(), Wide(word));
         return false;
     }
     const int month = GlobalTypeConvert->StringToInt32(pieces[0], nullptr, 10);
@@ -298,7 +313,7 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
     std::string error;
     const int code = CheckDate(0, month, day, error);
     if (code != DateValid) {
-        ReportDateError(node, code, error);
+        ReportDateError(node, code, error, Wide(word));
         return false;
     }
     const std::string monthDay = pieces[0] + "," + pieces[1];
@@ -327,6 +342,12 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
         const bool hasDate = !hasDateTime && !hasTime && dateMark && Date().Contains(end);
         if ((hasDateTime && values.size() < 6) || ((hasTime || hasDate) && values.size() < 3)) {
             continue;  // the patterns admit no shorter count
+        }
+        std::string error;
+        const int hourAt = hasDateTime ? 3 : 0;
+        if ((hasDateTime || hasTime) && CheckHour(values[hourAt], error) != DateValid) {
+            ReportDateError(node, TimeBadHour, error, end);
+            return false;
         }
         if (hasDateTime || hasDate) {
             DateTimeFields fields{values[0], values[1], values[2], 0, 0, 0};
@@ -362,11 +383,12 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
         return true;
     }
     if (dates.size() == 2 && times.empty()) {
-        for (const DateTimeFields& date : dates) {
+        for (std::size_t index = 0; index < dates.size(); ++index) {
+            const DateTimeFields& date = dates[index];
             std::string error;
             const int code = CheckDate(date[0], date[1], date[2], error);
             if (code != DateValid) {
-                ReportDateError(node, code, error);
+                ReportDateError(node, code, error, index == 0 ? first : last);
                 return false;
             }
         }
@@ -385,10 +407,13 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
     return false;
 }
 
-void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error)
+void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error,
+                                           const std::wstring& written)
 {
     const IToken* token = node->GetToken();
-    StageLog(store).ReportAt(DateErrorRow(code), *token, error, {{"tokenValue", token->GetText()}});
+    // The text of a year out of range names the date already.
+    const std::string text = code == DateYearOutOfRange ? error : "时间{" + Narrow(Trimmed(written)) + "}：" + error;
+    StageLog(store).ReportAt(DateErrorRow(code), *token, text, {{"tokenValue", token->GetText()}});
 }
 
 }  // namespace LanguageV3

@@ -22,8 +22,9 @@ public:
     // The "TimeRange(...)" text of one range from its two end texts; false
     // after a reported fault.
     bool TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first, const std::wstring& last, std::string& output);
-    // Reports a date error code of CheckDate or CalendarText with its text.
-    void ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error);
+    // Reports a date error code of CheckDate or CalendarText with its text,
+    // naming the date or time as `written`.
+    void ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error, const std::wstring& written);
 
 private:
     // Converts the solar date word; false after a reported fault.
@@ -43,6 +44,7 @@ enum DateErrorCode {
     DateShortMonth = 4,
     DateLongMonth = 5,
     DateYearOutOfRange = 6,
+    TimeBadHour = 7,
 };
 
 // Decimal text of the value.
@@ -59,6 +61,10 @@ std::vector<std::wstring> DigitRuns(const std::wstring& text);
 // Checks month and day against the calendar (Gregorian leap years; year 0 is
 // a leap year). Returns 0 or a date error code and sets its text.
 int CheckDate(int year, int month, int day, std::string& error);
+
+// Checks the hour of a time against the day (0 to 23). Returns 0 or
+// TimeBadHour and sets its text.
+int CheckHour(int hour, std::string& error);
 
 // The output of one date, time or date-time text: "Calendar(y,m,d)",
 // "TimeValue=s" or both joined by ",". Returns 0 or a date error code with

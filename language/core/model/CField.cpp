@@ -227,10 +227,12 @@ bool CField::IsInRange(const std::string& text) const
 bool CField::MapEnumerationValue(std::string& text) const
 {
     bool isNumber = false;
-    GlobalTypeConvert->StringToInt32(text, &isNumber, 10);
+    const int32_t number = GlobalTypeConvert->StringToInt32(text, &isNumber, 10);
     if (isNumber) {
+        // By value, as every number is read: 02 is 2.
         for (const auto& entry : enumEntries) {
-            if (entry.second == text)
+            bool isEntryNumber = false;
+            if (GlobalTypeConvert->StringToInt32(entry.second, &isEntryNumber, 10) == number && isEntryNumber)
                 return true;
         }
         return false;

@@ -31,9 +31,10 @@ public:
     // value description is not folded from full-width punctuation.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
-    // Checks a parameter of a function row on its own and reports its first
-    // fault to the log.
-    bool Check(ILanguageDebug* log);
+    // Reports every member of the row that is missing or of the wrong JSON
+    // type, naming the row by `where`, its place in the project (a null
+    // optional text becomes empty); whether there was none.
+    bool CheckMembers(ILanguageDebug* log, const std::string& where);
 
     // Classifies the value description and fills the bounds or entries:
     // "[low, high]" (two decimal numbers) is a range, "[name=digits, ...]" an

@@ -28,8 +28,13 @@ public:
     // Class name and parent class name are trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
-    // Checks the row on its own, names against the operator expression, and
-    // reports its first fault to the log.
+    // Reports every member of the row that is missing or of the wrong JSON
+    // type, naming the row by `where`, its place in the project (a null
+    // optional text becomes empty); whether there was none.
+    bool CheckMembers(ILanguageDebug* log, const std::string& where);
+    // Checks the row on its own, once its members (and those of its
+    // attributes) passed CheckMembers, names against the operator
+    // expression, and reports its first fault to the log.
     bool Check(ILanguageDebug* log, const std::wregex& operatorRegex);
 
 private:

@@ -33,8 +33,12 @@ public:
     // Only the function name is trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
-    // Checks the row and its parameters on their own and reports the first
-    // fault to the log.
+    // Reports every member of the row that is missing or of the wrong JSON
+    // type, naming the row by `where`, its place in the project (a null
+    // optional text becomes empty); whether there was none.
+    bool CheckMembers(ILanguageDebug* log, const std::string& where);
+    // Checks the row and its parameters on their own, once their members
+    // passed CheckMembers, and reports the first fault to the log.
     bool Check(ILanguageDebug* log);
 
 private:

@@ -29,7 +29,12 @@ public:
     // (the store sets those); the sequences are trimmed.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
-    // Checks the row on its own and reports its first fault to the log.
+    // Reports every member of the row that is missing or of the wrong JSON
+    // type, naming the row by `where`, its place in the project (a null
+    // optional text becomes empty); whether there was none.
+    bool CheckMembers(ILanguageDebug* log, const std::string& where);
+    // Checks the row on its own, once its members passed CheckMembers, and
+    // reports its first fault to the log.
     bool Check(ILanguageDebug* log);
 
     int32_t GetNo() const override;

@@ -21,7 +21,12 @@ public:
     // folded to ASCII.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
-    // Checks the row on its own and reports its first fault to the log.
+    // Reports every member of the row that is missing or of the wrong JSON
+    // type, naming the row by `where`, its place in the project (a null
+    // optional text becomes empty); whether there was none.
+    bool CheckMembers(ILanguageDebug* log, const std::string& where);
+    // Checks the row on its own, once its members passed CheckMembers, and
+    // reports its first fault to the log.
     bool Check(ILanguageDebug* log);
 
 private:

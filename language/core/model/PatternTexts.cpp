@@ -18,11 +18,12 @@ struct WideTexts {
     std::wstring valueTypeNames = L"bool|uint8|int8|int16|uint16|int32|uint32|int64|uint64|float|double";
     std::wstring spaces = LR"((\s+))";
     std::wstring optionalSpaces = LR"((\s*))";
-    std::wstring numericDate = LR"((([1-9]\d{3}\-((0?[1-9])|(1[0-2]))\-(([1-2][0-9])|(3[0-1])|(0?[1-9])))|)"
-                               LR"(([1-9]\d{3}/((0?[1-9])|(1[0-2]))/(([1-2][0-9])|(3[0-1])|(0?[1-9])))))";
-    std::wstring chineseDate = LR"(([1-9]\d{3}年((0?[1-9])|(1[0-2]))月(([1-2][0-9])|(3[0-1])|(0?[1-9]))日))";
-    std::wstring numericTime = LR"((([0-9]|([01][0-9])|(2[0-3])):([0-5]?[0-9]):([0-5]?[0-9])))";
-    std::wstring chineseTime = LR"((([0-9]|([01][0-9])|(2[0-3]))时([0-5]?[0-9])分([0-5]?[0-9])秒))";
+    // A month, a day and an hour of one or two digits: the analyzer names the
+    // date or time whose month, day or hour the calendar or the day lacks.
+    std::wstring numericDate = LR"((([1-9]\d{3}\-\d{1,2}\-\d{1,2})|([1-9]\d{3}/\d{1,2}/\d{1,2})))";
+    std::wstring chineseDate = LR"(([1-9]\d{3}年\d{1,2}月\d{1,2}日))";
+    std::wstring numericTime = LR"(((\d{1,2}):([0-5]?[0-9]):([0-5]?[0-9])))";
+    std::wstring chineseTime = LR"(((\d{1,2})时([0-5]?[0-9])分([0-5]?[0-9])秒))";
     std::wstring rangeJoiners = L"-到至";
     std::wstring rangeSeparator = L"[\\" + rangeJoiners + L"]";
 

@@ -131,10 +131,14 @@ protected:
     struct EventLimitExcess {
         int32_t variableId;
         int32_t logicNo;
+        std::size_t count;  // of the statements of that condition text
     };
     // Every such variable once, in ascending id, with the first of its
     // condition texts (in text order) that passes the limit.
     std::vector<EventLimitExcess> FindEventLimitExcesses(uint32_t limit) const;
+    // Message 5600 at the statement past the limit, naming the variable and
+    // the count found beside the limit.
+    void ReportEventLimitExcess(const EventLimitExcess& excess, uint32_t limit) const;
     // Appends the item to the event row of each variable, made when new,
     // unless the row holds an item of the same table and condition. Every
     // row of the event table is made here.
@@ -144,6 +148,9 @@ protected:
 
     std::map<int32_t, StatementEvents> statementEvents;
     EventConditions eventConditions;
+    // The statement that each statement (by "no") was made from: itself, or
+    // the one that a macro or the plug-in split it off.
+    std::map<int32_t, int32_t> sourceRows;
     Data* store;
     std::unique_ptr<SyntaxTreeTranslater> translater;
     std::unique_ptr<SyntaxTreeVistor> visitor;

@@ -6,10 +6,12 @@
 #include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeNode.h"
 #include "model/GlobalServices.h"
+#include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/LanguageMakeFile.h"
 #include "store/Data.h"
 #include "store/MidVariable.h"
+#include "store/StageLog.h"
 
 namespace LanguageV3 {
 
@@ -51,6 +53,7 @@ void LanguageMakeFile::CollectStatementEvents()
         FindConditionEvents(top->GetChildren()[0], map, &orTermWithoutEvent, true);
 
         const int32_t logicNo = root->GetToken()->GetLogicNo();
+        sourceRows.emplace(logicNo, root->GetToken()->GetRowNo());
         // A logic number not met before can be in a list only as its last
         // entry, put there by this statement.
         const bool logicNoMet = statementEvents.count(logicNo) != 0;
@@ -142,12 +145,24 @@ std::vector<LanguageMakeFile::EventLimitExcess> LanguageMakeFile::FindEventLimit
     for (const auto& [variableId, conditions] : eventConditions) {
         for (const auto& [text, logicNos] : conditions) {
             if (logicNos.size() > limit) {
-                excesses.push_back({variableId, logicNos[limit]});
+                excesses.push_back({variableId, logicNos[limit], logicNos.size()});
                 break;
             }
         }
     }
     return excesses;
+}
+
+void LanguageMakeFile::ReportEventLimitExcess(const EventLimitExcess& excess, uint32_t limit) const
+{
+    const IMidVariable* variable = store->GetVariableById(excess.variableId);
+    const std::string name = variable == nullptr ? std::to_string(excess.variableId) : variable->GetFullName();
+    const auto source = sourceRows.find(excess.logicNo);
+    StageLog(store).ReportAt(MessageRow::TooManyStatementsPerEvent,
+                             source == sourceRows.end() ? excess.logicNo : source->second, NoPlace,
+                             "事件变量{" + name + "}以同一条件触发的语句数{" + std::to_string(excess.count) +
+                                 "}超出配置限制的触发语句上限{" + std::to_string(limit) + "}",
+                             {{"variableId", std::to_string(excess.variableId)}, {"variableName", name}});
 }
 
 void LanguageMakeFile::AddToEventTable(const EventItem& item, const std::vector<int32_t>& variableIds)

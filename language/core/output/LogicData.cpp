@@ -14,19 +14,18 @@ namespace {
 
 constexpr int TokenIndent = 2;
 
-// The name of a logic type, the empty text for any number that is none.
-const char* LogicTypeName(int32_t logicType)
-{
-    constexpr int32_t count = sizeof LogicTypeNames / sizeof LogicTypeNames[0];
-    return logicType >= 0 && logicType < count ? LogicTypeNames[logicType] : "";
-}
-
 }  // namespace
 
 void LogicData::ToJson(GbkWriter& writer) const
 {
     id = Id();
     WriteObject(writer, {{"id", id}, {"tokens", tokens}});
+}
+
+const char* LogicData::TypeName() const
+{
+    constexpr int32_t count = sizeof LogicTypeNames / sizeof LogicTypeNames[0];
+    return logicType >= 0 && logicType < count ? LogicTypeNames[logicType] : "";
 }
 
 std::string LogicData::Id() const
@@ -50,7 +49,7 @@ std::size_t LogicData::GetPackedSize() const
 PackedBytes* LogicData::Pack(ILanguageDebug* log) const
 {
     if (KeepsTraces(log))
-        log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", LogicTypeName(logicType), logicNo), TokenIndent);
+        log->Print(GlobalCommonMethod->Format("<<%s,id:%d>>", TypeName(), logicNo), TokenIndent);
     RowPacker packer(log, GetPackedSize(), TokenIndent);
     packer.ArraySize("token数组长度", tokens.items.size());
     // The tokens go straight into the row, traced at the same indent as

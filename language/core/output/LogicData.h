@@ -27,11 +27,16 @@ public:
     // tableNo,logicNo,logicType in the state-machine files (VM file types 0
     // and 1), else, without a table, logicNo,logicType.
     std::string Id() const;
+    // The name of its logic type, the empty text for a number that is none.
+    const char* TypeName() const;
 
     // -2147483648 in the event-execution file, which has no tables.
     int32_t tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
     int32_t logicNo = ORLIX::RapidJsonHelper::lc_int_missing;
     int32_t logicType = ORLIX::RapidJsonHelper::lc_int_missing;
+    // Not in the file: the statement ("no") that the part was compiled from
+    // (the first of those that share it), which messages name.
+    int32_t statementNo = ORLIX::RapidJsonHelper::lc_int_missing;
     mutable std::string id;
     ORLIX::RapidJsonHelper::JsonArray<TokenVM> tokens;
     int32_t vmFileType = ORLIX::RapidJsonHelper::lc_int_missing;

@@ -23,9 +23,10 @@ bool LogicDataTable::Pack(ILanguageDebug* log, uint32_t limit, std::vector<unsig
         [log, limit](const LogicData& row, uint32_t length) {
             if (limit == 0 || length <= limit)
                 return true;
-            StageLog(log).Report(MessageRow::StatementTooLong,
-                                 "逻辑数据id:" + row.Id() +
-                                     GlobalCommonMethod->Format("长度%u超出配置限制最长语句长度{%u}", length, limit));
+            StageLog(log).ReportAt(
+                MessageRow::StatementTooLong, row.statementNo, NoPlace,
+                GlobalCommonMethod->Format("逻辑编号{%d}的{%s}数据长度{%u}超出配置限制最长语句长度{%u}",
+                                           row.statementNo, row.TypeName(), length, limit));
             return false;
         });
 }

@@ -76,13 +76,13 @@ void MakeFileEventExce::AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int
         StageLog(store).InternalAt(logicNo, NoPlace, "MakeFileEventExce::MakeEventTable");
         return;
     }
-    AddLogicData(MakeTokenVMList(parts->condition), ordinal, LogicTypes::Condition);
-    AddLogicData(MakeTokenVMList(parts->stateCondition), ordinal, LogicTypes::State);
+    AddLogicData(MakeTokenVMList(parts->condition), logicNo, ordinal, LogicTypes::Condition);
+    AddLogicData(MakeTokenVMList(parts->stateCondition), logicNo, ordinal, LogicTypes::State);
     const int32_t trueAction = action;
     int32_t falseAction = NoFalseAction;
-    AddLogicData(MakeTokenVMList(parts->trueAction), action, LogicTypes::Action);
+    AddLogicData(MakeTokenVMList(parts->trueAction), logicNo, action, LogicTypes::Action);
     if (parts->falseAction != nullptr) {
-        AddLogicData(MakeTokenVMList(parts->falseAction), action + 1, LogicTypes::Action);
+        AddLogicData(MakeTokenVMList(parts->falseAction), logicNo, action + 1, LogicTypes::Action);
         falseAction = action + 1;
         action += 2;
     } else {
@@ -91,11 +91,13 @@ void MakeFileEventExce::AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int
     AddEventItem(logicNo, ordinal, ordinal, trueAction, falseAction);
 }
 
-void MakeFileEventExce::AddLogicData(std::vector<TokenVM> tokens, int32_t number, int32_t logicType)
+void MakeFileEventExce::AddLogicData(std::vector<TokenVM> tokens, int32_t statementNo, int32_t number,
+                                     int32_t logicType)
 {
     LogicData row;
     row.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
     row.logicNo = number;
+    row.statementNo = statementNo;
     row.logicType = logicType;
     row.tokens.items = std::move(tokens);
     row.vmFileType = static_cast<int32_t>(vmFileType);
@@ -131,11 +133,8 @@ bool MakeFileEventExce::EventLimitPassed()
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));
     const std::vector<EventLimitExcess> excesses = limit == 0 ? std::vector<EventLimitExcess>()
                                                               : FindEventLimitExcesses(limit);
-    for (const EventLimitExcess& excess : excesses) {
-        StageLog(store).ReportAt(MessageRow::TooManyStatementsPerEvent, excess.logicNo, NoPlace,
-                                 "事件varId{" + std::to_string(excess.variableId) + "}超出配置限制的触发语句上限{" +
-                                     std::to_string(limit) + "}");
-    }
+    for (const EventLimitExcess& excess : excesses)
+        ReportEventLimitExcess(excess, limit);
     limitCheck = excesses.empty() ? LimitCheck::Within : LimitCheck::Passed;
     return limitCheck == LimitCheck::Passed;
 }

@@ -37,7 +37,8 @@ protected:
     // The records and events of one statement; `action` is the number of the
     // statement's first action, and is moved past its actions.
     void AddStatement(ISyntaxTreeNode* root, int32_t ordinal, int32_t& action);
-    void AddLogicData(std::vector<TokenVM> tokens, int32_t number, int32_t logicType);
+    // A part of the statement `statementNo`, numbered `number` in the file.
+    void AddLogicData(std::vector<TokenVM> tokens, int32_t statementNo, int32_t number, int32_t logicType);
     // Registers the statement under each of its event variables; message
     // 5640 when its condition has none (or an or-term without one), and
     // nothing registered at all once an event variable passes

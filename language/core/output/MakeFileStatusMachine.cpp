@@ -137,9 +137,9 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
             const auto rows = rowsByTable.find(tableNo);
             if (rows == rowsByTable.end()) {
                 // A table of execution sequences alone has no state to enter.
-                StageLog(store).Report(MessageRow::UnknownJumpStatus, "子表{" +
-                                                                          arguments[0]->GetToken()->GetLexedText() +
-                                                                          "}没有状态语句，无法跳转进入");
+                StageLog(store).ReportAt(MessageRow::UnknownJumpStatus, *arguments[0]->GetToken(),
+                                         "子表{" + arguments[0]->GetToken()->GetLexedText() +
+                                             "}没有状态语句，无法跳转进入");
                 return;
             }
             if (status == NoStatus) {
@@ -156,8 +156,8 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
                 const bool known = std::any_of(stateOfLogic.begin(), stateOfLogic.end(),
                                                [status](const auto& entry) { return entry.second == status; });
                 if (!known) {
-                    StageLog(store).Report(MessageRow::UnknownJumpStatus,
-                                           "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}");
+                    StageLog(store).ReportAt(MessageRow::UnknownJumpStatus, *arguments[1]->GetToken(),
+                                             "子表{" + name + "}不存在状态号{" + std::to_string(status) + "}");
                     return;
                 }
                 continue;
@@ -201,11 +201,7 @@ void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int3
         const std::vector<EventLimitExcess> excesses = FindEventLimitExcesses(limit);
         eventsWithinLimit = excesses.empty();
         if (!excesses.empty()) {
-            const std::string variableId = std::to_string(excesses.front().variableId);
-            StageLog(store).ReportAt(MessageRow::TooManyStatementsPerEvent, excesses.front().logicNo, NoPlace,
-                                     "事件varId{" + variableId + "}超出配置限制的触发语句上限{" +
-                                         std::to_string(limit) + "}",
-                                     {{"variableId", variableId}});
+            ReportEventLimitExcess(excesses.front(), limit);
             return;
         }
     }

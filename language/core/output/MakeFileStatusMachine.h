@@ -124,8 +124,7 @@ protected:
     // Per table: its state information, its transfer rows and the code of
     // its conditions, state conditions, actions and execution sequences.
     void GetLogicPostForSTT();
-    void AddLogicData(const std::map<int32_t, StatusTransferTable::TokenList>& logics, int32_t tableNo,
-                      int32_t logicType);
+    void AddLogicData(const std::map<int32_t, StatusTransferTable::Part>& logics, int32_t tableNo, int32_t logicType);
 
     std::map<int32_t, StatusTransferTable> transferTables;
     std::map<int32_t, TableRows> rowsByTable;

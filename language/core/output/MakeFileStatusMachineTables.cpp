@@ -156,10 +156,10 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
         tableStatements[row->GetTableNo()].emplace_back(root, row);
     }
     // The code of a part is made once, for the first statement that has it.
-    const auto keep = [this](std::map<int32_t, StatusTransferTable::TokenList>& logics, int32_t key,
-                             ISyntaxTreeNode* part) {
+    const auto keep = [this](std::map<int32_t, StatusTransferTable::Part>& logics, int32_t key, ISyntaxTreeNode* part,
+                             int32_t logicNo) {
         if (logics.count(key) == 0)
-            logics.emplace(key, MakeTokenVMList(part));
+            logics.emplace(key, StatusTransferTable::Part{logicNo, MakeTokenVMList(part)});
     };
     for (auto& [tableNo, table] : transferTables) {
         const auto rows = rowsByTable.find(tableNo);
@@ -178,20 +178,20 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
                     return;
                 }
                 // The sequence runs its whole action side.
-                keep(table.sequenceLogics, exitId, parts.actions);
+                keep(table.sequenceLogics, exitId, parts.actions, logicNo);
                 continue;
             }
             const RowKey key = static_cast<RowKey>(logicNo) + 1;
             if (const auto rowIndex = table.rowIndexes.find(key); rowIndex != table.rowIndexes.end())
-                keep(table.conditionLogics, rowIndex->second, parts.condition);
+                keep(table.conditionLogics, rowIndex->second, parts.condition, logicNo);
             if (const auto state = rows->second.stateOfLogic.find(logicNo); state != rows->second.stateOfLogic.end())
-                keep(table.stateLogics, state->second, parts.stateCondition);
+                keep(table.stateLogics, state->second, parts.stateCondition, logicNo);
             if (const auto action = table.trueActionIds.find(key); action != table.trueActionIds.end())
-                keep(table.actionLogics, action->second, parts.trueAction);
+                keep(table.actionLogics, action->second, parts.trueAction, logicNo);
             if (parts.falseAction == nullptr)
                 continue;
             if (const auto action = table.falseActionIds.find(-key); action != table.falseActionIds.end())
-                keep(table.actionLogics, action->second, parts.falseAction);
+                keep(table.actionLogics, action->second, parts.falseAction, logicNo);
         }
         StatusInfo info;
         info.statusId = tableNo;
@@ -207,15 +207,16 @@ void MakeFileStatusMachine::GetLogicPostForSTT()
     }
 }
 
-void MakeFileStatusMachine::AddLogicData(const std::map<int32_t, StatusTransferTable::TokenList>& logics,
-                                         int32_t tableNo, int32_t logicType)
+void MakeFileStatusMachine::AddLogicData(const std::map<int32_t, StatusTransferTable::Part>& logics, int32_t tableNo,
+                                         int32_t logicType)
 {
-    for (const auto& [key, tokens] : logics) {
+    for (const auto& [key, part] : logics) {
         LogicData row;
         row.tableNo = tableNo;
         row.logicNo = key;
+        row.statementNo = part.logicNo;
         row.logicType = logicType;
-        row.tokens.items = tokens;
+        row.tokens.items = part.tokens;
         row.vmFileType = static_cast<int32_t>(vmFileType);
         vmData.logicDataTable.rows.items.push_back(std::move(row));
     }

@@ -102,9 +102,12 @@ bool PackMiniCoreLogicItems(const std::vector<MiniCoreLogicItem>& items, ILangua
                                               packed->size),
                    0);
         if (limit != 0 && uint64_t{runSize} + packed->size > limit) {
-            StageLog(log).Report(
-                MessageRow::StatementTooLong,
-                GlobalCommonMethod->Format("逻辑编号%d的逻辑数据超出配置限制最长语句长度{%u}", item.logicNo, limit));
+            StageLog(log).ReportAt(MessageRow::StatementTooLong, item.logicNo, NoPlace,
+                                   GlobalCommonMethod->Format(
+                                       "逻辑编号{%d}的逻辑数据长度{%llu}（运行字节{%u}加打包字节{%u}）"
+                                       "超出配置限制最长语句长度{%u}",
+                                       item.logicNo, static_cast<unsigned long long>(uint64_t{runSize} + packed->size),
+                                       runSize, packed->size, limit));
             return false;
         }
         GlobalCommonMethod->AppendArray2Vector(packed->data, packed->size, bytes);

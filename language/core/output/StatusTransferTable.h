@@ -16,6 +16,11 @@
 class StatusTransferTable : public ORLIX::RapidJsonHelper::JsonBase {
 public:
     using TokenList = std::vector<TokenVM>;
+    // The code of a part, with the statement ("no") that first has it.
+    struct Part {
+        int32_t logicNo;
+        TokenList tokens;
+    };
     // Logic number + 1, or its negative: 64 bits hold it for every logic
     // number.
     using RowKey = int64_t;
@@ -35,13 +40,13 @@ public:
     // Transfer rows in order of row index.
     std::vector<StatusElement> elements;
     // State to the code of its state condition.
-    std::map<int32_t, TokenList> stateLogics;
+    std::map<int32_t, Part> stateLogics;
     // Action id to the code of the action.
-    std::map<int32_t, TokenList> actionLogics;
+    std::map<int32_t, Part> actionLogics;
     // Row index to the code of the row's condition.
-    std::map<int32_t, TokenList> conditionLogics;
+    std::map<int32_t, Part> conditionLogics;
     // Exit id to the code of the execution sequence.
-    std::map<int32_t, TokenList> sequenceLogics;
+    std::map<int32_t, Part> sequenceLogics;
     // Logic number + 1 to the row's true action id.
     std::map<RowKey, int32_t> trueActionIds;
     // -(logic number + 1) to the row's false action id.

@@ -115,6 +115,10 @@ public:
     bool CheckFunctionTable(ORLIX::RapidJsonHelper::JsonArray<FunctionInstance>& functions,
                             const ORLIX::RapidJsonHelper::JsonArray<ClassData>& classes,
                             const ORLIX::RapidJsonHelper::JsonArray<ObjectData>& objects);
+    // Message 5006 for every member of every row of the tables that is
+    // missing or of the wrong JSON type, naming the row; whether there was
+    // none.
+    bool CheckRowMembers(LanguageTables& tables);
     // Parses a JSON text from the host, named `what` in the message; message
     // 5000 with the line and column where it is no JSON (or nests too deep),
     // and false, when it cannot be read.

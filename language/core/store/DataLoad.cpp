@@ -118,6 +118,7 @@ void Data::LoadTables(const std::string& projectText)
         ReportFieldType(StateMachineTablesName, key);
     for (const RepeatedMember& member : repeated)
         ReportRepeatedMember(member.where.empty() ? ProjectDocumentName : member.where, member.name);
+    CheckRowMembers(*tables);
     if (m_log->HasError())
         return;
     // The application group is carried into the file: its numbers stay as

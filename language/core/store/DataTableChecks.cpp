@@ -147,6 +147,23 @@ bool IsKnownClassName(const std::string& className, const JsonArray<ClassData>& 
 
 }  // namespace
 
+bool Data::CheckRowMembers(LanguageTables& tables)
+{
+    bool clean = true;
+    const auto checkRows = [this, &clean](auto& rows, const std::string& list) {
+        for (std::size_t place = 0; place < rows.items.size(); ++place)
+            clean = rows.items[place].CheckMembers(m_log.get(), list + "[" + std::to_string(place) + "]") && clean;
+    };
+    checkRows(tables.classList, "classList");
+    checkRows(tables.objectList, "objectList");
+    checkRows(tables.variableList, "variableList");
+    checkRows(tables.functionList, "functionList");
+    checkRows(tables.logicList, "logicList");
+    for (auto& [tableName, table] : tables.statusMachineObject.items)
+        checkRows(table, "statusMachineObject." + tableName);
+    return clean;
+}
+
 bool Data::CheckClassTable(JsonArray<ClassData>& classes)
 {
     const std::wregex& operatorRegex = GetOperatorRegex();

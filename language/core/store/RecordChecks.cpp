@@ -1,9 +1,10 @@
 // The checks of single rows of the project tables: required members present
-// with their JSON type, numbers in range, names by the name rule. Each
-// reports the first fault of its row and returns false.
+// with their JSON type (every fault of the row), then numbers in range and
+// names by the name rule (the first fault of the row).
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/CField.h"
@@ -29,86 +30,80 @@ using ORLIX::RapidJsonHelper::lc_str_invalid;
 using ORLIX::RapidJsonHelper::lc_str_null;
 using Keywords = ILanguageDebug::KeywordMap;
 
-void ReportMemberFault(ILanguageDebug* log, const std::string& table, const std::string& key, const char* fault)
-{
-    StageLog(log).Report(MessageRow::BadFieldType, table + "中字段{" + key + "}" + fault,
-                         {{"tableName", table}, {"fieldName", key}});
-}
+// Reports each member of one row that is missing or of the wrong JSON type,
+// naming the row by `where`, its place in the project.
+class RowMembers {
+public:
+    RowMembers(ILanguageDebug* log, std::string where) : m_log(log), m_where(std::move(where)) {}
 
-bool RequireText(ILanguageDebug* log, const std::string& table, const char* key, const std::string& value)
-{
-    if (value != lc_str_null && value != lc_str_invalid)
-        return true;
-    ReportMemberFault(log, table, key, "为空或数据类型错误!");
-    return false;
-}
+    void RequireText(const char* key, const std::string& value)
+    {
+        if (value == lc_str_null || value == lc_str_invalid)
+            Report(key, "为空或数据类型错误!");
+    }
+    void RequireInteger(const char* key, int32_t value)
+    {
+        if (value == lc_int_missing)
+            Report(key, "为空或数据类型错误!");
+    }
+    // An optional text may be null, which leaves it empty.
+    void AcceptOptionalText(const char* key, std::string& value)
+    {
+        if (value == lc_str_null)
+            value.clear();
+        if (value == lc_str_invalid)
+            Report(key, "数据类型错误!");
+    }
+    // Lists read as empty because they had the wrong JSON type.
+    void RequireJsonTypes(const std::vector<std::string>& wronglyTypedMembers)
+    {
+        for (const std::string& key : wronglyTypedMembers)
+            Report(key, "数据类型错误!");
+    }
+    bool Clean() const { return m_clean; }
 
-bool RequireInteger(ILanguageDebug* log, const std::string& table, const char* key, int32_t value)
-{
-    if (value != lc_int_missing)
-        return true;
-    ReportMemberFault(log, table, key, "为空或数据类型错误!");
-    return false;
-}
+private:
+    void Report(const std::string& key, const char* fault)
+    {
+        StageLog(m_log).Report(MessageRow::BadFieldType, m_where + "中字段{" + key + "}" + fault,
+                               {{"tableName", m_where}, {"fieldName", key}});
+        m_clean = false;
+    }
 
-// An optional text may be null, which leaves it empty.
-bool AcceptOptionalText(ILanguageDebug* log, const std::string& table, const char* key, std::string& value)
-{
-    if (value == lc_str_null)
-        value.clear();
-    if (value != lc_str_invalid)
-        return true;
-    ReportMemberFault(log, table, key, "数据类型错误!");
-    return false;
-}
-
-// Lists read as empty because they had the wrong JSON type.
-bool RequireJsonTypes(ILanguageDebug* log, const std::string& table,
-                      const std::vector<std::string>& wronglyTypedMembers)
-{
-    if (wronglyTypedMembers.empty())
-        return true;
-    ReportMemberFault(log, table, wronglyTypedMembers.front(), "数据类型错误!");
-    return false;
-}
-
-struct TextMember {
-    const char* key;
-    const std::string& value;
+    ILanguageDebug* m_log;
+    std::string m_where;
+    bool m_clean = true;
 };
 
-struct IntegerMember {
-    const char* key;
-    int32_t value;
-};
-
-bool RequireTexts(ILanguageDebug* log, const std::string& table, std::initializer_list<TextMember> members)
+// The row's place followed by what names it (`label{name}`), when that was
+// read.
+std::string Named(const std::string& where, const char* label, const std::string& name)
 {
-    for (const TextMember& member : members) {
-        if (!RequireText(log, table, member.key, member.value))
-            return false;
-    }
-    return true;
+    if (name == lc_str_null || name == lc_str_invalid)
+        return where;
+    return where + label + "{" + name + "}";
 }
 
-bool RequireIntegers(ILanguageDebug* log, const std::string& table, std::initializer_list<IntegerMember> members)
+std::string Numbered(const std::string& where, int32_t no)
 {
-    for (const IntegerMember& member : members) {
-        if (!RequireInteger(log, table, member.key, member.value))
-            return false;
-    }
-    return true;
+    return no == lc_int_missing ? where : Named(where, "逻辑编号", std::to_string(no));
 }
 
 bool IsNumericTypeName(const std::string& typeName) { return IsNumericDataType(GetDataTypeByName(typeName)); }
 
 }  // namespace
 
+bool LogicSrc::CheckMembers(ILanguageDebug* log, const std::string& where)
+{
+    RowMembers members(log, Numbered(where, no));
+    members.RequireText("logic", logic);
+    members.RequireInteger("no", no);
+    return members.Clean();
+}
+
 bool LogicSrc::Check(ILanguageDebug* log)
 {
     const std::string table = TableNames::Logic;
-    if (!RequireText(log, table, "logic", logic) || !RequireInteger(log, table, "no", no))
-        return false;
     const Keywords keywords = {{"logicNo", std::to_string(no)}};
     if (logic.empty()) {
         StageLog(log).Report(MessageRow::EmptyStatement, table + "逻辑语句为空！", keywords);
@@ -121,18 +116,23 @@ bool LogicSrc::Check(ILanguageDebug* log)
     return true;
 }
 
+bool Logic::CheckMembers(ILanguageDebug* log, const std::string& where)
+{
+    RowMembers members(log, Numbered(where, m_no));
+    members.AcceptOptionalText("trueSequence", m_trueSequence);
+    members.AcceptOptionalText("falseSequence", m_falseSequence);
+    for (const auto& [key, value] : {std::pair<const char*, int32_t>{"no", m_no},
+                                     {"tableNo", m_tableNo},
+                                     {"status", m_status},
+                                     {"trueNextStatus", m_trueNextStatus},
+                                     {"falseNextStatus", m_falseNextStatus}})
+        members.RequireInteger(key, value);
+    return members.Clean();
+}
+
 bool Logic::Check(ILanguageDebug* log)
 {
     const std::string table = TableNames::StatusMachine;
-    if (!AcceptOptionalText(log, table, "trueSequence", m_trueSequence) ||
-        !AcceptOptionalText(log, table, "falseSequence", m_falseSequence) ||
-        !RequireIntegers(log, table,
-                         {{"no", m_no},
-                          {"tableNo", m_tableNo},
-                          {"status", m_status},
-                          {"trueNextStatus", m_trueNextStatus},
-                          {"falseNextStatus", m_falseNextStatus}}))
-        return false;
     const std::string logicNo = std::to_string(m_no);
     if (m_tableNo < 0) {
         // The row knows its table only once the store has named it.
@@ -148,13 +148,29 @@ bool Logic::Check(ILanguageDebug* log)
     return true;
 }
 
+bool ClassData::CheckMembers(ILanguageDebug* log, const std::string& where)
+{
+    const std::string row = Named(where, "类", className);
+    RowMembers members(log, row);
+    members.RequireText("className", className);
+    members.AcceptOptionalText("parentClassName", parentClassName);
+    members.RequireInteger("classId", classId);
+    members.RequireJsonTypes(wronglyTypedMembers);
+    bool clean = members.Clean();
+    for (std::size_t place = 0; place < fieldList.items.size(); ++place) {
+        const ClassFieldAttr& attribute = fieldList.items[place];
+        RowMembers attributeMembers(log,
+                                    Named(row + ".fieldList[" + std::to_string(place) + "]", "属性", attribute.name));
+        attributeMembers.RequireText("name", attribute.name);
+        attributeMembers.RequireText("className", attribute.className);
+        clean = attributeMembers.Clean() && clean;
+    }
+    return clean;
+}
+
 bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
 {
     const std::string table = TableNames::Class;
-    if (!RequireText(log, table, "className", className) ||
-        !AcceptOptionalText(log, table, "parentClassName", parentClassName) ||
-        !RequireInteger(log, table, "classId", classId) || !RequireJsonTypes(log, table, wronglyTypedMembers))
-        return false;
     const Keywords classKeyword = {{"className", className}};
     if (!PassesNameRule(className, "类名称", table, {MessageRow::EmptyClassName, MessageRow::BadClassName},
                         classKeyword, *log, operatorRegex, true))
@@ -167,8 +183,6 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
     const std::string attributeLabel = "类{" + className + "}中的变量";
     std::set<std::string> seen;
     for (const ClassFieldAttr& attribute : fieldList.items) {
-        if (!RequireTexts(log, table, {{"name", attribute.name}, {"className", attribute.className}}))
-            return false;
         if (!PassesNameRule(attribute.name, attributeLabel, table,
                             {MessageRow::EmptyAttributeName, MessageRow::BadAttributeName},
                             {{"className", className}, {"classAttrName", attribute.name}}, *log, operatorRegex, true))
@@ -182,12 +196,18 @@ bool ClassData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
     return true;
 }
 
+bool ObjectData::CheckMembers(ILanguageDebug* log, const std::string& where)
+{
+    RowMembers members(log, Named(where, "对象", objectName));
+    members.RequireText("objectName", objectName);
+    members.RequireText("className", className);
+    members.RequireInteger("objectId", objectId);
+    return members.Clean();
+}
+
 bool ObjectData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
 {
     const std::string table = TableNames::Object;
-    if (!RequireTexts(log, table, {{"objectName", objectName}, {"className", className}}) ||
-        !RequireInteger(log, table, "objectId", objectId))
-        return false;
     const Keywords keywords = {{"objectName", objectName}};
     if (!PassesNameRule(objectName, "对象名称", table, {MessageRow::EmptyObjectName, MessageRow::BadObjectName},
                         keywords, *log, operatorRegex, true))
@@ -200,15 +220,22 @@ bool ObjectData::Check(ILanguageDebug* log, const std::wregex& operatorRegex)
     return true;
 }
 
+bool VariableInstance::CheckMembers(ILanguageDebug* log, const std::string& where)
+{
+    RowMembers members(log, Named(where, "变量", variableName));
+    members.RequireText("variableName", variableName);
+    members.RequireText("variableKey", variableKey);
+    members.RequireText("dataType", dataType);
+    members.AcceptOptionalText("valueDescription", valueDescription);
+    members.RequireText("defaultValue", defaultValue);
+    members.RequireInteger("objectId", objectId);
+    members.RequireInteger("eventType", eventType);
+    return members.Clean();
+}
+
 bool VariableInstance::Check(ILanguageDebug* log)
 {
     const std::string table = TableNames::Variable;
-    if (!RequireTexts(log, table,
-                      {{"variableName", variableName}, {"variableKey", variableKey}, {"dataType", dataType}}) ||
-        !AcceptOptionalText(log, table, "valueDescription", valueDescription) ||
-        !RequireText(log, table, "defaultValue", defaultValue) ||
-        !RequireIntegers(log, table, {{"objectId", objectId}, {"eventType", eventType}}))
-        return false;
     if (objectId < ObjectIds::Constant) {
         StageLog(log).Report(MessageRow::BadVariableObjectId,
                              table + "中变量{" + variableName + "}的对象ID不合法, 只允许是不小于-3的整数!");
@@ -225,25 +252,36 @@ bool VariableInstance::Check(ILanguageDebug* log)
     return true;
 }
 
-bool CField::Check(ILanguageDebug* log)
+bool CField::CheckMembers(ILanguageDebug* log, const std::string& where)
 {
-    const std::string table = TableNames::Function;
-    return RequireText(log, table, "dataType", dataType) &&
-           AcceptOptionalText(log, table, "valueDescription", valueDescription);
+    RowMembers members(log, where);
+    members.RequireText("dataType", dataType);
+    members.AcceptOptionalText("valueDescription", valueDescription);
+    return members.Clean();
+}
+
+bool FunctionInstance::CheckMembers(ILanguageDebug* log, const std::string& where)
+{
+    const std::string row = Named(where, "函数", fullName);
+    RowMembers members(log, row);
+    for (const auto& [key, value] : {std::pair<const char*, const std::string&>{"fullName", fullName},
+                                     {"functionName", functionName},
+                                     {"functionKey", functionKey},
+                                     {"className", className},
+                                     {"returnDataType", returnDataType}})
+        members.RequireText(key, value);
+    members.RequireInteger("objectId", objectId);
+    members.RequireInteger("isSynchronize", isSynchronize);
+    members.RequireJsonTypes(wronglyTypedMembers);
+    bool clean = members.Clean();
+    for (std::size_t place = 0; place < paramList.items.size(); ++place)
+        clean = paramList.items[place].CheckMembers(log, row + ".paramList[" + std::to_string(place) + "]") && clean;
+    return clean;
 }
 
 bool FunctionInstance::Check(ILanguageDebug* log)
 {
     const std::string table = TableNames::Function;
-    if (!RequireTexts(log, table,
-                      {{"fullName", fullName},
-                       {"functionName", functionName},
-                       {"functionKey", functionKey},
-                       {"className", className},
-                       {"returnDataType", returnDataType}}) ||
-        !RequireIntegers(log, table, {{"objectId", objectId}, {"isSynchronize", isSynchronize}}) ||
-        !RequireJsonTypes(log, table, wronglyTypedMembers))
-        return false;
     const Keywords keywords = {{"functionName", fullName}};
     if (objectId < ObjectIds::VirtualMachine) {
         StageLog(log).Report(MessageRow::BadFunctionObjectId,
@@ -252,8 +290,6 @@ bool FunctionInstance::Check(ILanguageDebug* log)
     }
     for (std::size_t number = 0; number < paramList.items.size(); ++number) {
         CField& parameter = paramList.items[number];
-        if (!parameter.Check(log))
-            return false;
         const std::string& description = parameter.valueDescription;
         if (!description.empty() && !IsNumericTypeName(parameter.dataType)) {
             StageLog(log).Report(MessageRow::ParameterDescriptionTypeMismatch,

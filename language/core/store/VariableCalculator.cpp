@@ -143,10 +143,37 @@ void VariableCalculator::ExpandClassFields(const std::string& className, Attribu
                                                                   std::to_string(MaxExpansionDepth) + "层！");
         return;
     }
+    if (!CheckInheritedAttributes(chain))
+        return;
     for (auto owned = chain.rbegin(); owned != chain.rend(); ++owned) {
         if (!ExpandOwnAttributes(**owned, out, visited))
             return;
     }
+}
+
+// The objects of the class would have the attribute's variable twice: the
+// fault is the class's, not the variables'.
+bool VariableCalculator::CheckInheritedAttributes(const std::vector<const ClassData*>& chain)
+{
+    for (auto derived = chain.begin(); derived != chain.end(); ++derived) {
+        for (const ClassFieldAttr& attribute : (*derived)->fieldList.items) {
+            for (auto parent = derived + 1; parent != chain.end(); ++parent) {
+                const auto& inherited = (*parent)->fieldList.items;
+                const auto sameName = [&attribute](const ClassFieldAttr& other) {
+                    return other.name == attribute.name;
+                };
+                if (std::none_of(inherited.begin(), inherited.end(), sameName))
+                    continue;
+                const std::string& className = (*derived)->className;
+                StageLog(m_log).Report(MessageRow::DuplicateAttributeName,
+                                       "类{" + className + "}中的属性{" + attribute.name + "}与父类{" +
+                                           (*parent)->className + "}中的属性重复",
+                                       {{"className", className}, {"classAttrName", attribute.name}});
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool VariableCalculator::ExpandOwnAttributes(const ClassData& owner, Attributes& out, std::vector<std::string>& visited)

@@ -74,6 +74,9 @@ private:
     // Appends the leaves of the class's own attributes, expanding the
     // class-typed ones; false after a message.
     bool ExpandOwnAttributes(const ClassData& owner, Attributes& out, std::vector<std::string>& visited);
+    // Message 3261 when a class of the chain (a class, then its parents)
+    // declares again an attribute of a class after it; false then.
+    bool CheckInheritedAttributes(const std::vector<const ClassData*>& chain);
 
     const ClassObjectTables& m_tables;
     DerivedTables& m_derived;

@@ -73,6 +73,32 @@ TEST(StatementTexts, FullWidthMarksOutsideTextsMakeTheSameFileAsTheirAsciiForms)
     }
 }
 
+// A number is read by its value wherever it stands: zeros in front of it
+// change nothing, for a named value, a bool, a range and an argument alike.
+TEST(StatementTexts, NumbersWithLeadingZerosMakeTheSameFileAsWithout)
+{
+    const struct {
+        const char* part;
+        const char* zeros;
+        const char* plain;
+    } pairs[] = {
+        {u8"前门被打开", u8"frontDoor.state==01,homeMode==02@Notify(\\\"前门被打开\\\")",
+         u8"frontDoor.state==1,homeMode==2@Notify(\\\"前门被打开\\\")"},
+        {"bedroomLight.switch=0;livingLight", "hallSensor.motion==01@livingLight.switch=00",
+         "hallSensor.motion==1@livingLight.switch=0"},
+        {"humidity", "hallSensor.reading.humidity>080@Beep(03)", "hallSensor.reading.humidity>80@Beep(3)"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.zeros);
+        const Result zeros = CompileResult(Restated(ExampleProject(), pair.zeros, pair.part));
+        const Result plain = CompileResult(Restated(ExampleProject(), pair.plain, pair.part));
+        EXPECT_TRUE(zeros.codes.empty()) << (zeros.texts.empty() ? "" : zeros.texts[0]);
+        EXPECT_TRUE(plain.codes.empty()) << (plain.texts.empty() ? "" : plain.texts[0]);
+        EXPECT_FALSE(zeros.file.empty());
+        EXPECT_EQ(zeros.file, plain.file);
+    }
+}
+
 // A curly quote inside a text ends nothing: the text reaches the file, and
 // differs from the statement its marks would make if they were read as code.
 TEST(StatementTexts, CurlyQuotesInsideATextStayCharactersOfIt)

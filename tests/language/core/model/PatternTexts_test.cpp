@@ -67,16 +67,16 @@ TEST(PatternTexts, EveryPatternCompiles)
 
 TEST(PatternTexts, ComposedPatternsHaveTheirFullLengthInCharacters)
 {
-    EXPECT_EQ(204u, NumericDateTimePattern().size());
-    EXPECT_EQ(134u, ChineseDateTimePattern().size());
-    EXPECT_EQ(405u, NumericDateOrTimePattern().size());
-    EXPECT_EQ(265u, ChineseDateOrTimePattern().size());
-    EXPECT_EQ(826u, NumericRangePattern().size());
-    EXPECT_EQ(548u, ChineseRangePattern().size());
-    EXPECT_EQ(210u, DatePattern().size());
-    EXPECT_EQ(120u, TimePattern().size());
-    EXPECT_EQ(673u, DateOrTimePattern().size());
-    EXPECT_EQ(1377u, RangePattern().size());
+    EXPECT_EQ(107u, NumericDateTimePattern().size());
+    EXPECT_EQ(76u, ChineseDateTimePattern().size());
+    EXPECT_EQ(211u, NumericDateOrTimePattern().size());
+    EXPECT_EQ(149u, ChineseDateOrTimePattern().size());
+    EXPECT_EQ(438u, NumericRangePattern().size());
+    EXPECT_EQ(316u, ChineseRangePattern().size());
+    EXPECT_EQ(93u, DatePattern().size());
+    EXPECT_EQ(82u, TimePattern().size());
+    EXPECT_EQ(363u, DateOrTimePattern().size());
+    EXPECT_EQ(757u, RangePattern().size());
 }
 
 TEST(PatternTexts, WordPatternsAreComposedInOrder)
@@ -142,16 +142,19 @@ TEST(PatternTexts, TypeConversionPrefix)
 
 TEST(PatternTexts, NumericDatesAndTimes)
 {
-    for (const char* text : {"2023-1-5", "2023/01/05", "1000-12-31", "9999/1/30"}) {
+    // A month and a day of one or two digits: the analyzer names the date
+    // whose month or day the calendar lacks.
+    for (const char* text : {"2023-1-5", "2023/01/05", "1000-12-31", "9999/1/30", "2023-13-01", "2023-1-32"}) {
         EXPECT_TRUE(MatchesWhole(NumericDatePattern(), text)) << text;
     }
-    for (const char* text : {"0999-01-01", "2023-13-01", "2023-1-32", "2023-01/05", "23-1-5"}) {
+    for (const char* text : {"0999-01-01", "2023-123-01", "2023-1-320", "2023-01/05", "23-1-5"}) {
         EXPECT_FALSE(MatchesWhole(NumericDatePattern(), text)) << text;
     }
-    for (const char* text : {"0:0:0", "23:59:59", "08:5:09"}) {
+    // An hour of one or two digits, which the analyzer checks.
+    for (const char* text : {"0:0:0", "23:59:59", "08:5:09", "24:00:00"}) {
         EXPECT_TRUE(MatchesWhole(NumericTimePattern(), text)) << text;
     }
-    for (const char* text : {"24:00:00", "12:60:00", "12:00"}) {
+    for (const char* text : {"124:00:00", "12:60:00", "12:00"}) {
         EXPECT_FALSE(MatchesWhole(NumericTimePattern(), text)) << text;
     }
     // A date-time needs white space between date and time.
@@ -166,7 +169,8 @@ TEST(PatternTexts, NumericDatesAndTimes)
 TEST(PatternTexts, ChineseDatesAndTimesRunOverWholeCharacters)
 {
     EXPECT_TRUE(MatchesWhole(ChineseDatePattern(), L"2023年1月5日"));
-    EXPECT_FALSE(MatchesWhole(ChineseDatePattern(), L"2023年1月32日"));
+    EXPECT_TRUE(MatchesWhole(ChineseDatePattern(), L"2023年1月32日"));
+    EXPECT_FALSE(MatchesWhole(ChineseDatePattern(), L"2023年1月320日"));
     EXPECT_TRUE(MatchesWhole(ChineseTimePattern(), L"8时05分9秒"));
     // White space between a Chinese date and time is optional.
     EXPECT_TRUE(MatchesWhole(ChineseDateTimePattern(), L"2023年1月5日8时0分0秒"));

@@ -202,10 +202,15 @@ TEST(MakeFileEventExce, StatementsPerEventBeyondTheLimitAreReportedOncePerVariab
     probe.PrepareTables();
     const std::vector<CompileMessageInfo>& errors = MessagesAt(compiled.Log(), ErrorLevel);
     ASSERT_EQ(errors.size(), 2u) << ErrorSummary(compiled.Log());
-    ExpectMessage(errors[0],
-                  {5600, "事件varId{" + Id(compiled, "lamp1.on") + "}超出配置限制的触发语句上限{1}", {}, 4, -1});
-    ExpectMessage(errors[1],
-                  {5600, "事件varId{" + Id(compiled, "sensor.motion") + "}超出配置限制的触发语句上限{1}", {}, 2, -1});
+    const auto excess = [&compiled](const std::string& name, const char* count, int row) {
+        return ExpectedMessage{5600,
+                               "事件变量{" + name + "}以同一条件触发的语句数{" + count +
+                                   "}超出配置限制的触发语句上限{1}",
+                               {{"variableId", Id(compiled, name)}, {"variableName", name}},
+                               row};
+    };
+    ExpectMessage(errors[0], excess("lamp1.on", "2", 4));
+    ExpectMessage(errors[1], excess("sensor.motion", "3", 2));
     EXPECT_TRUE(probe.vmData.eventTable.rows.items.empty());
 
     for (const char* limit : {"0", "3"}) {

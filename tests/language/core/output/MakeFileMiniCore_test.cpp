@@ -163,7 +163,11 @@ TEST(MakeFileMiniCore, AnItemBeyondTheLimitEndsThePacking)
     MakeFileMiniCore maker(compiled.store.get());
     std::vector<unsigned char> bytes;
     maker.MakeFile(&compiled.trees, bytes);
-    ExpectOnlyError(compiled.Log(), {5601, "逻辑编号2的逻辑数据超出配置限制最长语句长度{100}", {}});
+    ExpectOnlyError(compiled.Log(), {5601,
+                                     "逻辑编号{2}的逻辑数据长度{110}（运行字节{80}加打包字节{30}）"
+                                     "超出配置限制最长语句长度{100}",
+                                     {},
+                                     2});
     const media_file::MiniCoreFile file = media_file::ReadMiniCore(bytes);
     EXPECT_EQ(file.count, 1u);
     EXPECT_EQ(file.total, 35u);

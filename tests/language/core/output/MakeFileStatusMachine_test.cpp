@@ -194,8 +194,8 @@ TEST(MakeFileStatusMachine, TheLargestLogicNumbersKeepTheirActionsApart)
     const StatusTransferTable& table = probe.transferTables.at(0);
     EXPECT_EQ(table.falseActionIds, (std::map<int64_t, int32_t>{{-(int64_t{INT32_MAX} + 1), 2}}));
     EXPECT_EQ(table.actionLogics.size(), 3u);
-    EXPECT_EQ(table.actionLogics.at(1).size(), 3u);
-    EXPECT_EQ(table.actionLogics.at(2).front().value.GetUInt16(), compiled.VariableId("lamp1.on"));
+    EXPECT_EQ(table.actionLogics.at(1).tokens.size(), 3u);
+    EXPECT_EQ(table.actionLogics.at(2).tokens.front().value.GetUInt16(), compiled.VariableId("lamp1.on"));
 }
 
 TEST(MakeFileStatusMachine, FindsTheInitialAndTheFinalState)
@@ -338,7 +338,8 @@ TEST(MakeFileStatusMachine, AJumpToAStateTheTableLacksIsReported)
     maker::Compiled compiled(Machine(rows));
     Probe probe(compiled);
     probe.PrepareTables();
-    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}不存在状态号{5}", {}});
+    // At the jumping statement and its state.
+    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}不存在状态号{5}", {}, 1, 23});
 }
 
 // A table whose rows are all execution sequences has no state to enter.
@@ -348,7 +349,7 @@ TEST(MakeFileStatusMachine, AJumpToATableOfSequencesAloneIsReported)
         Machine({{1, 0, 1, 0, -1, "sensor.motion==1@Go(T1,-1,-1)"}, {6, 1, -1, -1, -1, "1@lamp1.on=1"}}));
     Probe probe(compiled);
     probe.PrepareTables();
-    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}没有状态语句，无法跳转进入", {}});
+    ExpectOnlyError(compiled.Log(), {5801, "子表{T1}没有状态语句，无法跳转进入", {}, 1, 20});
 }
 
 // The first Delay call of the subtree in pre-order; null when there is none.
@@ -439,8 +440,10 @@ TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
     Probe probe(limited);
     probe.PrepareTables();
     const std::string motion = std::to_string(limited.VariableId("sensor.motion"));
-    ExpectOnlyError(limited.Log(),
-                    {5600, "事件varId{" + motion + "}超出配置限制的触发语句上限{2}", {{"variableId", motion}}, 3});
+    ExpectOnlyError(limited.Log(), {5600,
+                                    "事件变量{sensor.motion}以同一条件触发的语句数{3}超出配置限制的触发语句上限{2}",
+                                    {{"variableId", motion}, {"variableName", "sensor.motion"}},
+                                    3});
 
     maker::Compiled unlimited(Machine(rows).Configure("LogicAmountPerEvent", "0"));
     Probe maker(unlimited);

@@ -72,7 +72,7 @@ TEST(MiniCoreLogicItem, ItemsArePackedWithOffsetAndLength)
 
 TEST(MiniCoreLogicItem, ItemsWhoseRunSizeAndLengthPassTheLimitAreRefused)
 {
-    // Run size 36 and four bytes.
+    // Run size 36 and seven bytes.
     const MiniCoreLogicItem item = Item(7, {VariableToken(1)});
     for (uint32_t limit : {42u, 43u}) {
         QuietLog log;
@@ -82,7 +82,11 @@ TEST(MiniCoreLogicItem, ItemsWhoseRunSizeAndLengthPassTheLimitAreRefused)
         EXPECT_EQ(packed, limit == 43u) << limit;
         if (!packed) {
             EXPECT_EQ(HexText(bytes), "90 90 90 90");
-            ExpectOnlyError(log, {5601, "逻辑编号7的逻辑数据超出配置限制最长语句长度{42}", {}});
+            ExpectOnlyError(log,
+                            {5601,
+                             "逻辑编号{7}的逻辑数据长度{43}（运行字节{36}加打包字节{7}）超出配置限制最长语句长度{42}",
+                             {},
+                             7});
         }
     }
 }

@@ -196,15 +196,16 @@ TEST(PackTableRows, LogicRowsLongerThanTheLimitAreRefused)
     const LimitCase cases[] = {
         {10, VmFileTypes::StateMachine, ""},
         {0, VmFileTypes::StateMachine, ""},
-        {9, VmFileTypes::StateMachine, "逻辑数据id:4,17,3长度10超出配置限制最长语句长度{9}"},
-        {1, VmFileTypes::StateMachine, "逻辑数据id:4,17,3长度10超出配置限制最长语句长度{1}"},
+        {9, VmFileTypes::StateMachine, "逻辑编号{5}的{条件逻辑类型}数据长度{10}超出配置限制最长语句长度{9}"},
+        {1, VmFileTypes::StateMachine, "逻辑编号{5}的{条件逻辑类型}数据长度{10}超出配置限制最长语句长度{1}"},
         // The event-execution file's rows belong to no table.
-        {9, VmFileTypes::EventExecution, "逻辑数据id:17,3长度10超出配置限制最长语句长度{9}"},
+        {9, VmFileTypes::EventExecution, "逻辑编号{5}的{条件逻辑类型}数据长度{10}超出配置限制最长语句长度{9}"},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", file type " << c.vmFileType);
         // Ten bytes: 93 | 01 40 01 | 01 40 02 | 03 20 46
         LogicData ten = Logic(3, 4, 17, {VariableToken(1), VariableToken(2), OperatorToken(70)});
+        ten.statementNo = 5;
         if (!VmFileTypes::IsStateMachine(c.vmFileType)) {
             ten.tableNo = ORLIX::RapidJsonHelper::lc_int_missing;
             ten.vmFileType = c.vmFileType;
@@ -223,7 +224,7 @@ TEST(PackTableRows, LogicRowsLongerThanTheLimitAreRefused)
             EXPECT_FALSE(packed);
             EXPECT_EQ(HexText(bytes), "90");
             EXPECT_EQ(entries.size(), 1u);
-            ExpectOnlyError(log, {5601, c.refusal, {}});
+            ExpectOnlyError(log, {5601, c.refusal, {}, 5});
         }
     }
 }

@@ -140,13 +140,17 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
           {{"tableName", "parameterData"}, {"fieldName", "appParameterDataLc"}}}},
         {"class field list given as text",
          Project().Classes({ClassRow(0, "Lamp").Set("fieldList", "level")}).Statements({OneStatement}).Text(),
-         {5006, "类表中字段{fieldList}数据类型错误!", {{"tableName", "类表"}, {"fieldName", "fieldList"}}}},
+         {5006,
+          "classList[0]类{Lamp}中字段{fieldList}数据类型错误!",
+          {{"tableName", "classList[0]类{Lamp}"}, {"fieldName", "fieldList"}}}},
         {"parameter list given as object",
          Project()
              .Functions({FunctionRow(-1, "-1", "f", "1").Set("paramList", Param("int32"))})
              .Statements({OneStatement})
              .Text(),
-         {5006, "函数表中字段{paramList}数据类型错误!", {{"tableName", "函数表"}, {"fieldName", "paramList"}}}},
+         {5006,
+          "functionList[0]函数{f}中字段{paramList}数据类型错误!",
+          {{"tableName", "functionList[0]函数{f}"}, {"fieldName", "paramList"}}}},
         {"state-machine table given as number",
          Project("1").Set("statusMachineObject", Json::EmptyObject().Set("T", 5)).Statements({OneStatement}).Text(),
          {5006,

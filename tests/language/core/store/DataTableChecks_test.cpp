@@ -70,7 +70,8 @@ private:
     // tables follow even an empty statement list.
     bool RunInLoadingOrder()
     {
-        return data.CheckClassTable(tables.classList) && data.CheckObjectTable(tables.objectList) &&
+        return data.CheckRowMembers(tables) && data.CheckClassTable(tables.classList) &&
+               data.CheckObjectTable(tables.objectList) &&
                data.CheckVariableTable(tables.variableList, tables.objectList) &&
                data.CheckFunctionTable(tables.functionList, tables.classList, tables.objectList) &&
                data.CheckLogicTable(tables.logicList) && data.CheckStatusMachineTables(tables.statusMachineObject);

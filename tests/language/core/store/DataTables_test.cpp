@@ -58,8 +58,10 @@ public:
     {
         JsonArray<FunctionInstance> functions;
         ASSERT_TRUE(functions.FromJsonString(project::Json::List(rows).Text()));
-        for (std::size_t i = 0; i < functions.items.size(); ++i)
+        for (std::size_t i = 0; i < functions.items.size(); ++i) {
+            ASSERT_TRUE(functions.items[i].CheckMembers(store.GetLanguageDebug(), "functionList"));
             functions.items[i].functionId = static_cast<int32_t>(i);
+        }
         store.CheckFunctionTypes(functions);
     }
 

@@ -11,15 +11,16 @@
 #include "store/Data.h"
 #include "store/VariableCalculator.h"
 
-// The table checks (which number the function rows), then the derivation, as
-// the loading runs them.
+// The members of the rows and the table checks (which number the function
+// rows), then the derivation, as the loading runs them.
 class Derivation {
 public:
     explicit Derivation(const std::string& json)
     {
         log().SetOutputCallback(nullptr);
         EXPECT_TRUE(tables.FromJsonString(json));
-        const bool checked = store.CheckClassTable(tables.classList) && store.CheckObjectTable(tables.objectList) &&
+        const bool checked = store.CheckRowMembers(tables) && store.CheckClassTable(tables.classList) &&
+                             store.CheckObjectTable(tables.objectList) &&
                              store.CheckVariableTable(tables.variableList, tables.objectList) &&
                              store.CheckFunctionTable(tables.functionList, tables.classList, tables.objectList);
         EXPECT_TRUE(checked);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,43 @@ TEST(FieldTypes, EveryFieldRefusesAValueOfAnotherJsonType)
             EXPECT_NE(error.text.find(named), std::string::npos) << error.msgCode << " " << error.text;
         }
     }
+}
+
+// A field of one row among many is found by the row's place and its name or
+// "no"; every such fault of every table is reported in one load.
+TEST(FieldTypes, EveryFaultyFieldOfEveryRowIsReportedWithItsRow)
+{
+    std::string project = ProjectWith("", "");
+    const auto replace = [&project](const std::string& from, const std::string& to) {
+        const std::size_t at = project.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        project.replace(at, from.size(), to);
+    };
+    replace(R"("variableList": [)", R"("variableList": [{"objectId": 0, "variableName": "lamp.x", "variableKey": "2",
+        "dataType": "uint8", "defaultValue": "0"}, {"objectId": 0, "variableKey": "3", "eventType": 0,
+        "dataType": "uint8", "defaultValue": "0"}, )");
+    replace(R"("logicList": [)", R"("logicList": [{"no": "5", "logic": "lamp.level==1@lamp.level=0"}, )");
+    replace(R"("fieldList": [{"name": "level", "className": "uint8"}])",
+            R"("fieldList": [{"name": "level", "className": "uint8"}, {"name": "mode"}])");
+    replace(R"("status": 0,)", R"("status": "0",)");
+    replace(R"("paramList": [{"dataType": "uint8", "valueDescription": ""}])", R"("paramList": [{}])");
+    Data data(project);
+    const auto field = [](const std::string& where, const std::string& key) {
+        return ExpectedMessage{
+            5006, where + "中字段{" + key + "}为空或数据类型错误!", {{"tableName", where}, {"fieldName", key}}};
+    };
+    const ExpectedMessage expected[] = {
+        field("classList[0]类{Lamp}.fieldList[1]属性{mode}", "className"),
+        field("variableList[0]变量{lamp.x}", "eventType"),
+        field("variableList[1]", "variableName"),
+        field("functionList[0]函数{Beep}.paramList[0]", "dataType"),
+        field("logicList[0]", "no"),
+        field("statusMachineObject.T[0]逻辑编号{1}", "status"),
+    };
+    const std::vector<CompileMessageInfo>& errors = MessagesAt(*data.GetLanguageDebug(), ErrorLevel);
+    ASSERT_EQ(errors.size(), std::size(expected)) << ErrorSummary(*data.GetLanguageDebug());
+    for (std::size_t index = 0; index < errors.size(); ++index)
+        ExpectMessage(errors[index], expected[index]);
 }
 
 }  // namespace

@@ -14,9 +14,37 @@
 
 namespace {
 
+const std::string Logics = "逻辑语句表";
+const std::string Machine = "状态机数据表";
+const std::string Classes = "类表";
+const std::string Objects = "对象表";
+const std::string Variables = "变量表";
+const std::string Functions = "函数表";
+
+// The row's place as the loader gives it; here the table's name.
+template <typename Row>
+std::string PlaceOf()
+{
+    if constexpr (std::is_same_v<Row, LogicSrc>)
+        return Logics;
+    else if constexpr (std::is_same_v<Row, Logic>)
+        return Machine;
+    else if constexpr (std::is_same_v<Row, ClassData>)
+        return Classes;
+    else if constexpr (std::is_same_v<Row, ObjectData>)
+        return Objects;
+    else if constexpr (std::is_same_v<Row, VariableInstance>)
+        return Variables;
+    else
+        return Functions;
+}
+
+// As the loader does: the members of the row first, then the row.
 template <typename Row>
 bool CheckRow(Row& row, LanguageDebug& log)
 {
+    if (!row.CheckMembers(&log, PlaceOf<Row>()))
+        return false;
     if constexpr (std::is_same_v<Row, ClassData> || std::is_same_v<Row, ObjectData>)
         return row.Check(&log, GetOperatorRegex());
     else
@@ -53,12 +81,6 @@ std::string WrongType(const std::string& table, const std::string& field)
     return table + "中字段{" + field + "}数据类型错误!";
 }
 
-const std::string Logics = "逻辑语句表";
-const std::string Machine = "状态机数据表";
-const std::string Classes = "类表";
-const std::string Objects = "对象表";
-const std::string Variables = "变量表";
-const std::string Functions = "函数表";
 const std::string KeywordRule = "}不能是用户语言关键字——基本数据类型名称、true、false（包括大小写）!";
 
 const char* const GoodVariable =
@@ -82,10 +104,11 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {5006, WrongType(Machine, "trueSequence"), Member(Machine, "trueSequence")}},
         {ReadAndCheck<Logic>,
          R"({"no":1,"status":0})",
-         {5006, Missing(Machine, "tableNo"), Member(Machine, "tableNo")}},
+         {5006, Missing(Machine + "逻辑编号{1}", "tableNo"), Member(Machine + "逻辑编号{1}", "tableNo")}},
         {ReadAndCheck<Logic>,
          R"({"no":1,"tableNo":0,"status":0,"trueNextStatus":0})",
-         {5006, Missing(Machine, "falseNextStatus"), Member(Machine, "falseNextStatus")}},
+         {5006, Missing(Machine + "逻辑编号{1}", "falseNextStatus"),
+          Member(Machine + "逻辑编号{1}", "falseNextStatus")}},
         {ReadAndCheck<Logic>,
          R"({"no":3,"tableNo":-1,"status":0,"trueNextStatus":0,"falseNextStatus":0})",
          {3521, Machine + "的表号不能为负数！", {{"statusMachineTable", Machine}, {"logicNo", "3"}}, 3}},
@@ -101,10 +124,10 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {5006, Missing(Classes, "className"), Member(Classes, "className")}},
         {ReadAndCheck<ClassData>,
          R"({"className":"A","parentClassName":5,"classId":1})",
-         {5006, WrongType(Classes, "parentClassName"), Member(Classes, "parentClassName")}},
+         {5006, WrongType(Classes + "类{A}", "parentClassName"), Member(Classes + "类{A}", "parentClassName")}},
         {ReadAndCheck<ClassData>,
          R"({"className":"A","classId":"1"})",
-         {5006, Missing(Classes, "classId"), Member(Classes, "classId")}},
+         {5006, Missing(Classes + "类{A}", "classId"), Member(Classes + "类{A}", "classId")}},
         {ReadAndCheck<ClassData>,
          R"({"className":"","classId":1})",
          {3200, "类表中的类名称不能为空!", {{"className", ""}}}},
@@ -134,10 +157,11 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {3220, "类表中类{A}的类ID只允许是非负整数!", {{"className", "A"}}}},
         {ReadAndCheck<ClassData>,
          R"({"className":"A","classId":1,"fieldList":[{"className":"int32"}]})",
-         {5006, Missing(Classes, "name"), Member(Classes, "name")}},
+         {5006, Missing(Classes + "类{A}.fieldList[0]", "name"), Member(Classes + "类{A}.fieldList[0]", "name")}},
         {ReadAndCheck<ClassData>,
          R"({"className":"A","classId":1,"fieldList":[{"name":"x"}]})",
-         {5006, Missing(Classes, "className"), Member(Classes, "className")}},
+         {5006, Missing(Classes + "类{A}.fieldList[0]属性{x}", "className"),
+          Member(Classes + "类{A}.fieldList[0]属性{x}", "className")}},
         {ReadAndCheck<ClassData>,
          R"({"className":"A","classId":1,"fieldList":[{"name":"x","className":"int32"},{"name":"y","className":"int32"},{"name":"x","className":"bool"}]})",
          {3261, "类{A}中的属性{x}重复", {{"className", "A"}}}},
@@ -153,10 +177,10 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {5006, Missing(Objects, "objectName"), Member(Objects, "objectName")}},
         {ReadAndCheck<ObjectData>,
          R"({"objectName":"a","objectId":1})",
-         {5006, Missing(Objects, "className"), Member(Objects, "className")}},
+         {5006, Missing(Objects + "对象{a}", "className"), Member(Objects + "对象{a}", "className")}},
         {ReadAndCheck<ObjectData>,
          R"({"objectName":"a","className":"A"})",
-         {5006, Missing(Objects, "objectId"), Member(Objects, "objectId")}},
+         {5006, Missing(Objects + "对象{a}", "objectId"), Member(Objects + "对象{a}", "objectId")}},
         {ReadAndCheck<ObjectData>,
          R"({"objectName":"True","className":"A","objectId":1})",
          {3310, "对象表中的对象名称{True" + KeywordRule, {{"objectName", "True"}}}},
@@ -169,22 +193,23 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {5006, Missing(Variables, "variableName"), Member(Variables, "variableName")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","dataType":"int32"})",
-         {5006, Missing(Variables, "variableKey"), Member(Variables, "variableKey")}},
+         {5006, Missing(Variables + "变量{v}", "variableKey"), Member(Variables + "变量{v}", "variableKey")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","variableKey":"1"})",
-         {5006, Missing(Variables, "dataType"), Member(Variables, "dataType")}},
+         {5006, Missing(Variables + "变量{v}", "dataType"), Member(Variables + "变量{v}", "dataType")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","variableKey":"1","dataType":"int32","valueDescription":[]})",
-         {5006, WrongType(Variables, "valueDescription"), Member(Variables, "valueDescription")}},
+         {5006, WrongType(Variables + "变量{v}", "valueDescription"),
+          Member(Variables + "变量{v}", "valueDescription")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","variableKey":"1","dataType":"int32","valueDescription":null})",
-         {5006, Missing(Variables, "defaultValue"), Member(Variables, "defaultValue")}},
+         {5006, Missing(Variables + "变量{v}", "defaultValue"), Member(Variables + "变量{v}", "defaultValue")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","variableKey":"1","dataType":"int32","defaultValue":"","eventType":0})",
-         {5006, Missing(Variables, "objectId"), Member(Variables, "objectId")}},
+         {5006, Missing(Variables + "变量{v}", "objectId"), Member(Variables + "变量{v}", "objectId")}},
         {ReadAndCheck<VariableInstance>,
          R"({"variableName":"v","variableKey":"1","dataType":"int32","defaultValue":"","objectId":-1})",
-         {5006, Missing(Variables, "eventType"), Member(Variables, "eventType")}},
+         {5006, Missing(Variables + "变量{v}", "eventType"), Member(Variables + "变量{v}", "eventType")}},
         {ReadAndCheck<VariableInstance>,
          R"({"objectId":-4,"variableName":"1","variableKey":"1","eventType":0,"dataType":"int32","defaultValue":"0"})",
          {3020, "变量表中变量{1}的对象ID不合法, 只允许是不小于-3的整数!", {}}},
@@ -203,19 +228,21 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
          {5006, Missing(Functions, "fullName"), Member(Functions, "fullName")}},
         {ReadAndCheck<FunctionInstance>,
          R"({"fullName":"f","functionName":"f","functionKey":"1","className":"-1","objectId":-1})",
-         {5006, Missing(Functions, "returnDataType"), Member(Functions, "returnDataType")}},
+         {5006, Missing(Functions + "函数{f}", "returnDataType"), Member(Functions + "函数{f}", "returnDataType")}},
         {ReadAndCheck<FunctionInstance>,
          R"({"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","objectId":-1})",
-         {5006, Missing(Functions, "isSynchronize"), Member(Functions, "isSynchronize")}},
+         {5006, Missing(Functions + "函数{f}", "isSynchronize"), Member(Functions + "函数{f}", "isSynchronize")}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-3,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0})",
          {3120, "函数表中函数{f}的对象ID不合法，只允许是不小于-2的整数!", {{"functionName", "f"}}}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0,"paramList":[{"valueDescription":""}]})",
-         {5006, Missing(Functions, "dataType"), Member(Functions, "dataType")}},
+         {5006, Missing(Functions + "函数{f}.paramList[0]", "dataType"),
+          Member(Functions + "函数{f}.paramList[0]", "dataType")}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-1,"fullName":"f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0,"paramList":[{"dataType":"int32","valueDescription":7}]})",
-         {5006, WrongType(Functions, "valueDescription"), Member(Functions, "valueDescription")}},
+         {5006, WrongType(Functions + "函数{f}.paramList[0]", "valueDescription"),
+          Member(Functions + "函数{f}.paramList[0]", "valueDescription")}},
         {ReadAndCheck<FunctionInstance>,
          R"({"objectId":-1,"fullName":"o.f","functionName":"f","functionKey":"1","className":"-1","returnDataType":"void","isSynchronize":0,"paramList":[{"dataType":"int32","valueDescription":"[0,1]"},{"dataType":"string","valueDescription":"[0,1]"}]})",
          {3185, "函数表中函数{o.f}的参数1不支持值描述，值描述只适用于数值型!", {{"functionName", "o.f"}}}},
@@ -247,8 +274,25 @@ TEST(RecordChecks, ReportTheFirstFaultOfARowWithItsMessage)
         SCOPED_TRACE(c.json);
         QuietLog log;
         EXPECT_FALSE(c.check(c.json, log));
-        ExpectOnlyError(log, c.expected);
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(log, ErrorLevel);
+        ASSERT_FALSE(errors.empty());
+        ExpectMessage(errors.front(), c.expected);
     }
+}
+
+// Every member of a row that is missing or of the wrong type is reported, the
+// row named by its place and, once read, by its name or "no".
+TEST(RecordChecks, ReportEveryFaultyMemberOfARowNamingTheRow)
+{
+    QuietLog log;
+    Logic row;
+    ASSERT_TRUE(row.FromJsonString(R"({"no":7,"status":"0","trueSequence":5})"));
+    EXPECT_FALSE(row.CheckMembers(&log, "statusMachineObject.T[2]"));
+    const std::string where = "statusMachineObject.T[2]逻辑编号{7}";
+    std::vector<std::string> expected = {WrongType(where, "trueSequence")};
+    for (const char* key : {"tableNo", "status", "trueNextStatus", "falseNextStatus"})
+        expected.push_back(Missing(where, key));
+    EXPECT_EQ(TextsAt(log, ErrorLevel), expected);
 }
 
 TEST(RecordChecks, PassSoundRowsAndNameCharactersWhoseTrailByteLooksLikeASymbol)
@@ -288,13 +332,13 @@ TEST(RecordChecks, NullOptionalTextsBecomeEmpty)
     QuietLog log;
     ClassData row;
     ASSERT_TRUE(row.FromJsonString(R"({"className":"A","parentClassName":null,"classId":1})"));
-    EXPECT_TRUE(row.Check(&log, GetOperatorRegex()));
+    EXPECT_TRUE(CheckRow(row, log));
     EXPECT_EQ(row.parentClassName, "");
 
     Logic logic;
     ASSERT_TRUE(logic.FromJsonString(
         R"({"no":0,"tableNo":0,"status":0,"trueNextStatus":0,"falseNextStatus":0,"trueSequence":null})"));
-    EXPECT_TRUE(logic.Check(&log));
+    EXPECT_TRUE(CheckRow(logic, log));
     EXPECT_EQ(logic.GetTrueSequence(), "");
     EXPECT_EQ(logic.GetFalseSequence(), "");
 }
