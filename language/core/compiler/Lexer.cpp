@@ -5,6 +5,7 @@
 
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
+#include "compiler/NamedConstant.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
@@ -91,11 +92,7 @@ std::size_t QuotedTextLength(const std::wstring& text, std::size_t at)
     return 0;
 }
 
-int32_t KindOfNamed(const BasicObject* named)
-{
-    const ILanguageField* field = named ? named->GetField() : nullptr;
-    return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
-}
+int32_t KindOfNamed(const BasicObject* named) { return IsNamedConstant(named) ? TokenUnknown : TokenNamedValue; }
 
 }  // namespace
 

@@ -29,6 +29,5 @@ void VariableInstance::FromJson(const GbkValue& value)
     GlobalCommonMethod->Trim(variableName);
     GlobalCommonMethod->Trim(dataType);
     GlobalCommonMethod->Trim(valueDescription);
-    GlobalCommonMethod->Trim(defaultValue);
     valueDescription = GlobalCommonMethod->FullWidthToHalfWidth(valueDescription);
 }
