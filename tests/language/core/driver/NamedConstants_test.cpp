@@ -115,17 +115,15 @@ TEST(NamedConstants, EveryUseMakesTheFileOfTheLiteralWrittenInPlace)
     for (const Constant& constant : Constants) {
         const std::string project = WithVariable(ConstantRow(constant.type, constant.declared));
         for (const auto& use : Uses) {
-            const std::string literal =
-                use.inText ? Replaced(constant.literal, "\\\"", "\\\\\\\"") : constant.literal;
+            const std::string literal = use.inText ? Replaced(constant.literal, "\\\"", "\\\\\\\"") : constant.literal;
             for (const char* flavour : {"2", "3"}) {
                 for (const char* plugin : {"", "Quillet.dll"}) {
-                    SCOPED_TRACE(std::string(constant.type) + " " + constant.declared + ": " + use.statement + " type " +
-                                 flavour + " plug-in " + plugin);
-                    const std::string configured =
-                        Reconfigured(Reconfigured(project, "VMFileType", flavour), "LibSemanticAnalyzer", plugin);
+                    SCOPED_TRACE(std::string(constant.type) + " " + constant.declared + ": " + use.statement +
+                                 " type " + flavour + " plug-in " + plugin);
+                    const std::string configured = Reconfigured(Reconfigured(project, "VMFileType", flavour),
+                                                                "LibSemanticAnalyzer", plugin);
                     const Result named = CompileResult(Restated(configured, use.statement));
-                    const Result written =
-                        CompileResult(Restated(configured, Replaced(use.statement, "K", literal)));
+                    const Result written = CompileResult(Restated(configured, Replaced(use.statement, "K", literal)));
                     EXPECT_EQ(named.codes, written.codes);
                     EXPECT_EQ(named.file, written.file);
                     compiled += named.codes.empty() ? 1 : 0;
