@@ -1,5 +1,6 @@
 #include "compiler/ConstSemanticAnalyzer.h"
 
+#include "compiler/NamedConstant.h"
 #include "model/BasicObject.h"
 #include "model/DataTypeFunctions.h"
 #include "model/DataTypeNames.h"
@@ -23,15 +24,10 @@ bool ConstSemanticAnalyzer::ClassifyWord(ISyntaxTreeNode* node)
         const IData::NamedObjectMap& named = data->GetNamedObjects();
         const auto entry = named.find(text);
         if (entry != named.end()) {
-            BasicObject* object = entry->second;
-            IBasicData* value = object == nullptr ? nullptr : object->GetValue();
-            ILanguageField* field = object == nullptr ? nullptr : object->GetField();
-            if (value == nullptr || field == nullptr || field->GetSecondFlag() == 0) {
+            if (!IsNamedConstant(entry->second)) {
                 return false;
             }
-            token->SetText(value->ToString());
-            token->SetKind(TokenConstant);
-            node->SetDataType(value->GetType());
+            PutConstantInPlace(node, *entry->second);
             return true;
         }
     }

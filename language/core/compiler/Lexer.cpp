@@ -6,6 +6,7 @@
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
 #include "compiler/QuotedTextLength.h"
+#include "compiler/NamedConstant.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
@@ -73,11 +74,7 @@ std::vector<std::size_t> NarrowOffsets(const std::string& text, const std::wstri
     return offsets;
 }
 
-int32_t KindOfNamed(const BasicObject* named)
-{
-    const ILanguageField* field = named ? named->GetField() : nullptr;
-    return field && field->GetSecondFlag() ? TokenUnknown : TokenNamedValue;
-}
+int32_t KindOfNamed(const BasicObject* named) { return IsNamedConstant(named) ? TokenUnknown : TokenNamedValue; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "compiler/IsJumpFunctionCall.h"
 #include "compiler/NodeQueries.h"
+#include "compiler/NamedConstant.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/ValueInDescription.h"
 #include "model/BasicObject.h"
@@ -55,9 +56,7 @@ bool IsNamedConstant(IData* store, const std::string& word)
 {
     const IData::NamedObjectMap& named = store->GetNamedObjects();
     const auto entry = named.find(word);
-    const ILanguageField* field = entry == named.end() || entry->second == nullptr ? nullptr
-                                                                                   : entry->second->GetField();
-    return field != nullptr && field->GetSecondFlag() != 0;
+    return entry != named.end() && ::IsNamedConstant(entry->second);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "compiler/NamedConstant.h"
 #include "compiler/NodeQueries.h"
 #include "compiler/StatementOperandTypes.h"
 #include "compiler/SyntaxTreeVistor.h"
@@ -112,13 +113,10 @@ bool SemanticChecker::SubstituteNamedValue(ISyntaxTreeNode* node, bool typeVaria
         return false;
     const BasicObject* object = entry->second;
     const ILanguageField* field = object == nullptr ? nullptr : object->GetField();
-    const IBasicData* value = object == nullptr ? nullptr : object->GetValue();
     if (field == nullptr)
         return true;
-    if (field->GetSecondFlag() != 0 && value != nullptr) {
-        node->GetToken()->SetText(value->ToString());
-        node->GetToken()->SetKind(TokenConstant);
-        node->SetDataType(value->GetType());
+    if (IsNamedConstant(object)) {
+        PutConstantInPlace(node, *object);
     } else if (typeVariable) {
         node->SetDataType(field->GetDataType());
     }

@@ -111,7 +111,7 @@ void BasicData::ToJson(GbkWriter& writer) const
         WriteReal(writer, GetFloat());
         break;
     case DataTypeDouble:
-        WriteReal(writer, GetDouble());
+        WriteReal(writer, FitsPackedReal(GetDouble()) ? ToSingle(GetDouble()) : GetDouble());
         break;
     case DataTypeString:
         writer.String(m_text.c_str());

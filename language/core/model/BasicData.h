@@ -26,7 +26,8 @@ public:
     ~BasicData() override = default;
 
     // One bare JSON value; null when the value is unset, of a type outside
-    // 2 to 15, or a float or double that is not finite.
+    // 2 to 15, or a float or double that is not finite. A double that
+    // FitsPackedReal is written as the 32-bit float its MessagePack form holds.
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
     // Takes a bare JSON value: integers in the smallest of int8, uint8, int16,
     // uint16, int32, then int64 (uint64 above that); fractions as float when

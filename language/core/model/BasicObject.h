@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "model/IBasicObject.h"
 #include "model/LanguageObject.h"
 
@@ -16,8 +19,13 @@ public:
     IBasicData* GetValue() const override;
 
     void SetVariableId(int32_t variableId);
+    // A constant's value as a statement writes it, put in place of its name;
+    // empty for any other object.
+    const std::string& GetLiteral() const { return literal; }
+    void SetLiteral(std::string literal) { this->literal = std::move(literal); }
 
 private:
     int32_t variableId = 0;
+    std::string literal;
     IBasicData* value;
 };

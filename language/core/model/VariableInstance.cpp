@@ -49,6 +49,5 @@ void VariableInstance::FromJson(const GbkValue& value)
     TrimBlanks(variableName);
     GlobalCommonMethod->Trim(dataType);
     GlobalCommonMethod->Trim(valueDescription);
-    GlobalCommonMethod->Trim(defaultValue);
     valueDescription = GlobalCommonMethod->FullWidthToHalfWidth(valueDescription);
 }

@@ -64,13 +64,16 @@ bool CheckVariableKeys(ILanguageDebug* log, VariableKeySpaces& keys, const std::
 }
 
 // The first constant row of that name whose type may be stored in the row's
-// type lends the row its default value.
+// type lends the row its default value. A text is a name only as written,
+// blanks and all; any other default is trimmed.
 void TakeDefaultFromConstant(const std::vector<const VariableInstance*>& constants, VariableInstance& row)
 {
     const int32_t target = GetDataTypeByName(row.dataType);
+    std::string name = row.defaultValue;
+    if (target != DataTypeString)
+        GlobalCommonMethod->Trim(name);
     for (const VariableInstance* constant : constants) {
-        if (constant->variableName == row.defaultValue &&
-            IsDataTypeAssignable(target, GetDataTypeByName(constant->dataType))) {
+        if (constant->variableName == name && IsDataTypeAssignable(target, GetDataTypeByName(constant->dataType))) {
             row.defaultValue = constant->defaultValue;
             return;
         }

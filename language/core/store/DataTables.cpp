@@ -117,6 +117,8 @@ void Data::LoadVariableTable(const JsonArray<VariableInstance>& rows, const Deri
         field->SetSecondFlag(isConstant ? 1 : 0);
         auto valueObject = std::make_unique<BasicObject>(variable->fullName, field, variable->defaultValue.Clone());
         valueObject->SetVariableId(variable->id);
+        if (isConstant)
+            valueObject->SetLiteral(defaultValue);
         m_namedObjects.emplace(variable->fullName, valueObject.release());
         variable->Print(log);
         // A constant is a named value only.

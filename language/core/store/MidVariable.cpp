@@ -1,6 +1,7 @@
 #include "store/MidVariable.h"
 
 #include "model/DataTypeFunctions.h"
+#include "model/GlobalServices.h"
 #include "model/LanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/Token.h"
@@ -51,11 +52,14 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
     const ILanguageDebug::KeywordMap keywords = {{"variableName", fullName}};
     const int32_t dataType = GetDataType();
     const bool numeric = IsNumericDataType(dataType);
-    if (defaultValueText.empty() && numeric)
-        defaultValueText = "0";
-
-    // The token trims the text; an enumeration name becomes its value in it.
+    // The token trims the text, but a text keeps every character; an
+    // enumeration name becomes its value in it.
+    const bool text = dataType == DataTypeString;
     Token token(defaultValueText, -1, -1, -1, TokenUnknown);
+    if (text)
+        token.SetText(defaultValueText);
+    if (numeric && token.GetText().empty())
+        token.SetText("0");
     if (numeric && !field.CheckValue(&token)) {
         StageLog(log).Report(MessageRow::DefaultOutOfDescription,
                              "变量表中变量{" + fullName + "}的默认值{" + defaultValueText + "}不在值描述{" +
@@ -75,6 +79,9 @@ bool MidVariable::CheckDefaultValue(ILanguageDebug* log, std::string& defaultVal
         return false;
     }
     defaultValue = value;
+    defaultValueText = token.GetText();
+    if (text)
+        GlobalCommonMethod->Quote(defaultValueText);
     return true;
 }
 

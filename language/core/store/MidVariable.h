@@ -36,11 +36,14 @@ public:
 
     // Checks the data type, the event type (unless the variable is a
     // constant), the value description and the default value, reporting the
-    // first fault. An empty default of a numeric type becomes "0" in
-    // `defaultValueText` too. Parses the value description.
+    // first fault. Parses the value description. See CheckDefaultValue for
+    // what becomes of `defaultValueText`.
     bool Check(ILanguageDebug* log, std::string& defaultValueText, bool isConstant);
     // Tests the default value text against the value description and sets
-    // the default value.
+    // the default value. When it holds, `defaultValueText` becomes the value
+    // as a statement writes it: a text quoted, keeping every character; any
+    // other value trimmed, a name of the value list replaced by its number,
+    // and an empty default of a numeric type "0".
     bool CheckDefaultValue(ILanguageDebug* log, std::string& defaultValueText);
     // The debug listing, only to a verbose log.
     void Print(ILanguageDebug* log) const;

@@ -24,7 +24,7 @@ TEST(ConstSemanticAnalyzer, ClassifiesConstantWords)
         {"TRUE", TokenUnknown, true, "TRUE", TokenConstant, DataTypeBool},
         {"false", TokenUnknown, true, "false", TokenConstant, DataTypeBool},
         {"0", TokenUnknown, true, "0", TokenConstant, DataTypeBool},
-        {"MAX", TokenUnknown, true, "100", TokenConstant, DataTypeInt32},
+        {"MAX", TokenUnknown, true, "100", TokenConstant, DataTypeUInt8},
         {"counter", TokenUnknown, false, "counter", TokenUnknown, 0},
         {"lamp", TokenUnknown, false, "lamp", TokenUnknown, 0},
         {"0x1F", TokenConstant, true, "31", TokenConstant, DataTypeUInt8},

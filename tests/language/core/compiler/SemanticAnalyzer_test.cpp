@@ -191,7 +191,7 @@ TEST(SemanticAnalyzer, SplicesRewrittenWordsAsCallsAndOrsOfCalls)
         if (text == "100") {
             EXPECT_TRUE(node->GetTypeConvFlag()->GetFlag());
             EXPECT_EQ(node->GetTypeConvFlag()->GetDataType(), DataTypeUInt8);
-            EXPECT_EQ(node->GetDataType(), DataTypeInt32);
+            EXPECT_EQ(node->GetDataType(), DataTypeUInt8);
         } else if (text == "lamp2.dim") {
             EXPECT_EQ(node->GetToken()->GetKind(), TokenFunction);
             ASSERT_EQ(node->GetChildren().size(), 1u);

@@ -239,12 +239,11 @@ TEST(SemanticChecker, FixedValuesBecomeTheirValue)
         EXPECT_EQ(word->GetText(), "100");
         EXPECT_EQ(word->GetKind(), TokenConstant);
     }
-    // As a named value it keeps the value's type; a constant is typed by
-    // what it is compared with.
+    // As a named value it becomes its literal, typed as that literal is.
     Checked named("counter==LIMIT@counter=1");
     named.Find("LIMIT")->GetToken()->SetKind(TokenNamedValue);
     ASSERT_TRUE(named.Run());
-    EXPECT_EQ(named.Find("100")->GetDataType(), DataTypeInt32);
+    EXPECT_EQ(named.Find("100")->GetDataType(), DataTypeUInt8);
 }
 
 TEST(SemanticChecker, ReportsANamedValueMissingFromTheStore)

@@ -183,7 +183,7 @@ TEST(BasicData, WritesOneBareValuePerType)
         {Make([](BasicData& v) { v.SetInt64(-(int64_t{1} << 40)); }), "-1099511627776"},
         {Make([](BasicData& v) { v.SetUInt64(std::numeric_limits<uint64_t>::max()); }), "18446744073709551615"},
         {Make([](BasicData& v) { v.SetFloat(0.25f); }), "0.25"},
-        {Make([](BasicData& v) { v.SetDouble(0.1); }), "0.1"},
+        {Make([](BasicData& v) { v.SetDouble(0.1); }), "0.10000000149011612"},
         {Make([](BasicData& v) { v.SetString("誠\"淺"); }), "\"誠\\\"淺\""},
         {Make([](BasicData& v) { v.SetString(std::string("a\0b", 3)); }), "\"a\""},
         {Make([](BasicData& v) {

@@ -48,13 +48,13 @@ TEST(ProjectRecords, ReadDefaultsMarkersAndCleanUpThenWriteTheirKeysInOrder)
          R"({"name":"亮度","className":"int8"})"},
         {Reread<ObjectData>, R"({"objectId":5.0,"objectName":" 灯 ","className":" Lamp "})",
          R"({"objectId":-2147483648,"objectName":"灯","className":"Lamp"})"},
-        // The key keeps its spaces; full-width comma, equals and minus signs of the
+        // The key and the default value keep their spaces; full-width comma, equals and minus signs of the
         // value description are folded, full-width brackets are not.
         {Reread<VariableInstance>,
          R"({"objectId":-3,"variableName":" v ","variableKey":" k ","eventType":2,"dataType":" int8 ",)"
          R"("valueDescription":" ［－5，5］ ","defaultValue":" 1 "})",
          R"({"objectId":-3,"variableName":"v","variableKey":" k ","eventType":2,"dataType":"int8",)"
-         R"("valueDescription":"［-5,5］","defaultValue":"1"})"},
+         R"("valueDescription":"［-5,5］","defaultValue":" 1 "})"},
         {Reread<VariableInstance>, R"({"valueDescription":"[a＝1，b＝2]","eventType":3000000000})",
          R"({"objectId":-2147483648,"variableName":"lc_str_null","variableKey":"lc_str_null",)"
          R"("eventType":-2147483648,"dataType":"lc_str_null","valueDescription":"[a=1,b=2]",)"

@@ -94,11 +94,12 @@ TEST(MidVariable, CheckSetsTheDefaultValue)
     ASSERT_TRUE(named.Check(&log, text, false));
     EXPECT_EQ(named.GetDefaultValue().GetInt32(), 1);
 
-    // A constant's event type is not checked, and a text keeps an empty default.
+    // A constant's event type is not checked, and a text keeps an empty
+    // default, written as a statement writes it.
     MidVariable constant = MakeVariable("string", "", -1);
     text = "";
     ASSERT_TRUE(constant.Check(&log, text, true));
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(text, "\"\"");
     EXPECT_EQ(constant.GetDefaultValue().GetType(), DataTypeString);
     EXPECT_TRUE(log.GetMessages().empty());
 }
