@@ -76,6 +76,8 @@ const std::string& ExhaustedMemoryResult()
 {
     static const std::string text = [] {
         Data data;
+        // Made before any compile: nothing is shown.
+        data.GetLanguageDebug()->SetOutputCallback(nullptr);
         StageLog(&data).Internal("LC::Compile", ExhaustedMemoryDetail);
         OutPut output;
         output.SetLog(data.GetLanguageDebug()->GetMessages());
