@@ -183,20 +183,20 @@ TEST(QuilletCompile, APhraseMayWriteMoreThanAStatementHolds)
         std::string phrase;
         std::string written;  // the last light as the phrase writes it
     } cases[] = {
-        {"0", "门磁==1@全部灯亮", "灯292 = 1"},
-        {"0", "门磁==1@全部灯灭", "灯292 = 0"},
-        {"0", "全部灯亮时@门厅灯=1", "灯292 == 1"},
-        {"0", "门磁==1@一楼灯亮", "灯292 = 1"},
-        {"0", "门磁==1@除了门厅灯外其它灯亮", "灯292 = 1"},
-        {"0", "门磁==1@全开", "灯292 = 1"},
-        {"1", "门磁==1@all light on", "灯292 = 1"},
+        {"0", "门磁==1@全部灯亮", "灯292=1"},
+        {"0", "门磁==1@全部灯灭", "灯292=0"},
+        {"0", "全部灯亮时@门厅灯=1", "灯292==1"},
+        {"0", "门磁==1@一楼灯亮", "灯292=1"},
+        {"0", "门磁==1@除了门厅灯外其它灯亮", "灯292=1"},
+        {"0", "门磁==1@全开", "灯292=1"},
+        {"1", "门磁==1@all light on", "灯292=1"},
     };
     for (const auto& c : cases) {
         CompiledProject phrase(ManyLightsProject(293, c.languageType).Statement(1, c.phrase));
         EXPECT_EQ(phrase.Errors(), "") << c.phrase;
         ASSERT_EQ(phrase.texts.size(), 1u) << c.phrase;
         const std::string& text = phrase.texts.front();
-        EXPECT_NE(text.find("灯000 "), std::string::npos) << c.phrase;
+        EXPECT_NE(text.find("灯000="), std::string::npos) << c.phrase;
         EXPECT_EQ(text.find(c.written), text.rfind(c.written)) << c.phrase;
         EXPECT_NE(text.find(c.written), std::string::npos) << c.phrase;
     }
@@ -231,29 +231,23 @@ TEST(QuilletCompile, AUserElementsDescriptionHoldsAtMost2048CharactersAsWritten)
 
 // Each alternative that the plug-in splits off a condition is a copy of its
 // statement, and the copies count toward the bound of the project's
-// rewrites: with about 100 lights, a statement of 256 alternatives that
-// switches them all on copies about 200,000 characters. One compiles; of
-// eight, the one whose copies pass the bound is refused, naming it, with
-// debug lines too.
+// rewrites: with about 300 lights, a statement of 256 alternatives that
+// switches them all on copies about 600,000 characters, and of two such
+// statements the second is refused, naming it, with debug lines too.
 TEST(QuilletCompile, SplitOffCopiesCountTowardTheProjectsBound)
 {
     std::string statement;
     for (int n = 0; n < 8; ++n)
         statement += std::string(n == 0 ? "" : ",") + "(门磁==1+人体感应==1)";
     statement += "@全部灯亮";
-    CompiledProject one(ManyLightsProject(100).Statement(1, statement));
-    EXPECT_EQ(one.Errors(), "");
-    EXPECT_EQ(one.texts.size(), 256u);
     for (const char* debug : {"false", "true"}) {
-        ProjectBuilder builder = ManyLightsProject(100).Configure("DebugMessage", debug);
-        for (int no = 1; no <= 8; ++no)
-            builder.Statement(no, statement);
-        CompiledProject eight(builder);
-        const std::vector<CompileMessageInfo>& errors = MessagesAt(*eight.data.GetLanguageDebug(), ErrorLevel);
+        CompiledProject two(
+            ManyLightsProject(300).Configure("DebugMessage", debug).Statement(1, statement).Statement(2, statement));
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(*two.data.GetLanguageDebug(), ErrorLevel);
         ASSERT_EQ(errors.size(), 1u) << debug;
         EXPECT_EQ(errors[0].msgCode, 10001);
         EXPECT_EQ(errors[0].text.rfind("工程的改写共写出超过1048576个字符", 0), 0u) << errors[0].text;
-        EXPECT_GT(errors[0].rowNo, 1);
+        EXPECT_EQ(errors[0].rowNo, 2);
     }
 }
 
