@@ -33,7 +33,11 @@
 //                                              1,600 variables, compiled
 //                                              the same way; then the
 //                                              look-up projects, each at
-//                                              three sizes that double
+//                                              three sizes that double,
+//                                              and the projects of wide
+//                                              rewrites and of rewrites
+//                                              past the project's bound
+//                                              (PrintRewriteTables)
 //   compile_bench --write N PAIRS FILE         writes the project of N statements
 //                                              over PAIRS pairs of objects (UTF-8)
 //   compile_bench --write-delayed N PAIRS FILE the same with a delay in each
@@ -49,6 +53,12 @@
 //                                              GenerateShortNameProject)
 //   compile_bench --write-regions N FILE       writes the project of N region
 //                                              phrases (see GenerateRegionProject)
+//   compile_bench --write-wide LIGHTS N FILE   writes the project of N statements
+//                                              that each switch on LIGHTS lights
+//   compile_bench --write-macro-fan V N FILE   writes the project of a macro of
+//                                              V statements called by N
+//   compile_bench --write-split N LIGHTS FILE  writes the project of N statements
+//                                              of 256 alternatives over LIGHTS lights
 //   compile_bench --write-machine N timed|untimed FILE
 //                                              writes the state-machine project
 //                                              of N tables, with or without timers
@@ -334,9 +344,39 @@ void PrintLookupTable(const std::string& directory, int runs)
     std::printf("\n");
 }
 
+// Prints two tables in Markdown: the projects whose every statement a phrase
+// rewrites into 8,000 and 16,000 characters, and the projects whose
+// rewrites the bound of the project refuses, each compiled `runs` times.
+void PrintRewriteTables(const std::string& directory, int runs)
+{
+    constexpr int WideStatements = 40;
+    std::printf("| statements | rewritten to | compile | peak memory | file |\n|---|---|---|---|---|\n");
+    for (int lights : {1000, 2000}) {
+        const TableRow row = CompileInTurns(GenerateWideRewriteProject(lights, WideStatements),
+                                            directory + "/wide-" + std::to_string(lights) + ".json", runs, nullptr);
+        std::printf("| %d | %d characters | %.3f s | %.1f MB | %s |\n", WideStatements, lights * CharactersPerLight,
+                    Median(row.compile), Median(row.memory), row.madeFile ? "made" : "none");
+        std::fflush(stdout);
+    }
+    std::printf("\n| project | text | compile | peak memory | file |\n|---|---|---|---|---|\n");
+    const std::pair<const char*, std::string> projects[] = {
+        {"a macro of 700 statements called by 700", GenerateMacroFanProject(700, 700)},
+        {"80 statements of 256 alternatives over 40 lights", GenerateSplitPhraseProject(80, 40)},
+    };
+    int number = 0;
+    for (const auto& [name, text] : projects) {
+        const TableRow row = CompileInTurns(text, directory + "/bound-" + std::to_string(++number) + ".json", runs,
+                                            nullptr);
+        std::printf("| %s | %.1f KB | %.3f s | %.1f MB | %s |\n", name, static_cast<double>(text.size()) / 1024.0,
+                    Median(row.compile), Median(row.memory), row.madeFile ? "made" : "none");
+        std::fflush(stdout);
+    }
+    std::printf("\n");
+}
+
 // Prints the tables of the state-machine projects, of the value-name
-// projects and of the look-up projects, then the side-by-side table, in
-// Markdown. The first three go first:
+// projects, of the look-up projects and of the rewrite projects, then the
+// side-by-side table, in Markdown. The first four go first:
 // a child's peak memory counts from what its parent held when it started it,
 // and the parent keeps every project text of the side-by-side table.
 int PrintTable(int runs)
@@ -361,6 +401,7 @@ int PrintTable(int runs)
     }
     std::printf("\n");
     PrintLookupTable(directory, runs);
+    PrintRewriteTables(directory, runs);
     std::printf("| statements | pairs | delays | compile | luac | ratio | peak memory | x text | file |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (int statements : {1000, 10000, LargestFile, LargestProject}) {
@@ -402,6 +443,12 @@ int main(int argc, char** argv)
         return WriteText(GenerateShortNameProject(std::atoi(argv[2]), std::strcmp(argv[3], "calls") == 0), argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "--write-regions") == 0)
         return WriteText(GenerateRegionProject(std::atoi(argv[2])), argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-wide") == 0)
+        return WriteText(GenerateWideRewriteProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-macro-fan") == 0)
+        return WriteText(GenerateMacroFanProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--write-split") == 0)
+        return WriteText(GenerateSplitPhraseProject(std::atoi(argv[2]), std::atoi(argv[3])), argv[4]);
     if (argc == 5 && std::strcmp(argv[1], "--write-machine") == 0 &&
         (std::strcmp(argv[3], "timed") == 0 || std::strcmp(argv[3], "untimed") == 0))
         return WriteText(GenerateMachineProject(std::atoi(argv[2]), std::strcmp(argv[3], "timed") == 0), argv[4]);

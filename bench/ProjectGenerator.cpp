@@ -265,6 +265,82 @@ std::string GenerateRegionProject(int statements)
     return out;
 }
 
+std::string GenerateWideRewriteProject(int lights, int statements)
+{
+    std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
+    int key = 0;
+    AddVariable(out, -1, u8"门磁", "bool", "", "0", key);
+    std::string devices = R"("appVariable":[)";
+    for (int n = 0; n < lights; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d", n);
+        const std::string light = u8"灯" + std::string(name);
+        AddVariable(out, -1, light, "bool", "", "0", key);
+        devices += (n == 0 ? "" : ",") + std::string(R"({"deviceConfigure":7,"loadDeviceType":32513,"name":")") +
+                   light + R"(","regionNo":1,"deviceFunctionCode":1})";
+    }
+    out += R"(],"functionList":[],"logicList":[)";
+    for (int n = 0; n < statements; ++n)
+        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" +
+               u8"门磁==1@全部灯亮" + R"("})";
+    out += R"(],"parameterData":{"appParameterDataLc":{)" + devices + "],";
+    out += u8R"("regionConfig":[{"Ordinal":1,"Name":"客厅","ParentRegionNo":0}]},"systemParameterDataLc":{)";
+    out += Configuration;
+    out += R"("},{"name":"LibSemanticAnalyzer","description":"Quillet.dll"},)"
+           R"({"name":"LanguageType","description":"0"},{"name":"LightMax","description":"0"}]}}})";
+    return out;
+}
+
+std::string GenerateMacroFanProject(int values, int calls)
+{
+    std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
+    int key = 0;
+    AddVariable(out, -1, "motion", "bool", "", "0", key);
+    AddVariable(out, -1, "level", "uint8", "", "0", key);
+    out += R"(],"functionList":[],"logicList":[)";
+    for (int n = 0; n < calls; ++n)
+        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"x(,"logic":"all()"})x";
+    out += R"(],"parameterData":{"systemParameterDataLc":{"macroData":[{"key":"all","paramCount":0,"valueList":[)";
+    for (int n = 0; n < values; ++n)
+        out += (n == 0 ? "" : ",") + std::string(R"("motion==1@level=)") + std::to_string(n % 100) + R"(")";
+    out += R"(]}],)";
+    // The JSON flavour, which sets no bound on the statements.
+    std::string configuration = Configuration;
+    const std::string binary = R"("VMFileType","description":"2")";
+    configuration.replace(configuration.find(binary), binary.size(), R"("VMFileType","description":"3")");
+    out += configuration;
+    out += R"("}]}}})";
+    return out;
+}
+
+std::string GenerateSplitPhraseProject(int statements, int lights)
+{
+    std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
+    int key = 0;
+    AddVariable(out, -1, u8"门磁", "bool", "", "0", key);
+    AddVariable(out, -1, u8"人体感应", "bool", "", "0", key);
+    std::string devices = R"("appVariable":[)";
+    for (int n = 0; n < lights; ++n) {
+        const std::string light = u8"灯" + std::to_string(n);
+        AddVariable(out, -1, light, "bool", "", "0", key);
+        devices += (n == 0 ? "" : ",") + std::string(R"({"deviceConfigure":7,"loadDeviceType":32513,"name":")") +
+                   light + R"(","regionNo":1,"deviceFunctionCode":1})";
+    }
+    std::string condition;
+    for (int n = 0; n < 8; ++n)
+        condition += (n == 0 ? "" : ",") + std::string(u8"(门磁==1+人体感应==1)");
+    out += R"(],"functionList":[],"logicList":[)";
+    for (int n = 0; n < statements; ++n)
+        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" + condition +
+               u8"@全部灯亮" + R"("})";
+    out += R"(],"parameterData":{"appParameterDataLc":{)" + devices + "],";
+    out += u8R"("regionConfig":[{"Ordinal":1,"Name":"客厅","ParentRegionNo":0}]},"systemParameterDataLc":{)";
+    out += Configuration;
+    out += R"("},{"name":"LibSemanticAnalyzer","description":"Quillet.dll"},)"
+           R"({"name":"LanguageType","description":"0"},{"name":"LightMax","description":"0"}]}}})";
+    return out;
+}
+
 std::string GenerateMachineProject(int tables, bool timers)
 {
     std::string out =

@@ -37,6 +37,25 @@ std::string GenerateShortNameProject(int objects, bool calls);
 // region. It makes an event-execution file and compiles without messages.
 std::string GenerateRegionProject(int statements);
 
+// A project (UTF-8 JSON) that loads the plug-in, with `lights` lights named
+// 灯0000 onwards, without a bound on the lights of a phrase, and
+// `statements` statements 门磁==1@全部灯亮, each rewritten into an
+// assignment of every light: 8 characters a light, so 2,000 lights make
+// 16,000 characters of each statement of 14. It compiles without messages.
+std::string GenerateWideRewriteProject(int lights, int statements);
+inline constexpr int CharactersPerLight = 8;
+
+// Two projects whose rewrites would write hundreds of times their own text,
+// which the bound on a project's rewrites refuses (message 10001) early. A
+// macro of `values` statements called by `calls` statements of an
+// event-execution file of the JSON flavour, which would make values × calls
+// statements:
+std::string GenerateMacroFanProject(int values, int calls);
+// and `statements` statements of eight bracketed pairs of alternatives
+// (256 alternatives each) that switch on every one of `lights` lights, each
+// alternative a copy of the statement once the plug-in splits them:
+std::string GenerateSplitPhraseProject(int statements, int lights);
+
 // A synthetic state-machine project (UTF-8 JSON) of `tables` tables of two
 // rows each: a row of state 1 that tests a motion sensor and leads into state
 // 2, and a row of state 2 that beeps and ends the table. With `timers` that

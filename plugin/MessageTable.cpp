@@ -1,6 +1,7 @@
 #include "MessageTable.h"
 
 #include "model/MessageCodeTable.h"
+#include "store/RewriteBudget.h"
 
 const MessageTableRow MessageTable[MessageRowCount] = {
     {1000, "输入json格式有问题，解析文件失败"},
@@ -67,6 +68,13 @@ void ReportTwoMeanings(ILanguageDebug& log, int row, int pos, const std::string&
     log.ReportAtWithKeywords(MessageRow::AmbiguousVariable, row, pos,
                              "{" + word + "}既可读作{" + first + "}，又可读作{" + second + "}，无法确定其含义！",
                              {{MessageKeywords::TokenValue, word}}, ErrorLevel);
+}
+
+void ReportDescriptionTooLong(ILanguageDebug& log, int row, int pos, const std::string& element, std::size_t characters)
+{
+    log.ReportAtWithKeywords(MessageRow::SyntaxError, row, pos,
+                             WrittenTooLongText(std::string("用户元素<") + element + ">的描述", characters),
+                             {{MessageKeywords::UserElementName, element}}, ErrorLevel);
 }
 
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos)

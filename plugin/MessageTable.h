@@ -83,6 +83,11 @@ void ReportAmbiguousValueName(ILanguageDebug& log, int row, int pos, const std::
 void ReportTwoMeanings(ILanguageDebug& log, int row, int pos, const std::string& word, const std::string& first,
                        const std::string& second);
 
+// The core's message 5300 about the description of the user element
+// `element`, `characters` long as written, longer than a statement may be.
+void ReportDescriptionTooLong(ILanguageDebug& log, int row, int pos, const std::string& element,
+                              std::size_t characters);
+
 // A failure of the plug-in's own code inside `operation`, which ends there:
 // the core's internal error (10000), so that nothing is thrown at the core.
 void ReportInternalError(ILanguageDebug& log, const std::string& operation, int row, int pos);

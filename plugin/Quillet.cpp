@@ -186,7 +186,7 @@ bool Quillet::SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, b
         }
         std::unique_ptr<ISyntaxTreeNode> split(statement->DeepCopy());
         ReplaceFirstChild(split->GetChildren().front(), std::move(placed));
-        if (!NewLogicItem(split.get()))
+        if (!m_data->ChargeStatementCopy(*split) || !NewLogicItem(split.get()))
             return false;
         added.push_back(std::move(split));
     }

@@ -53,7 +53,8 @@ private:
 
     // Places the terms of the normalised condition part `node` from left to
     // right: the first in the statement itself, each further one in a copy
-    // of it added to `added`. False when a copy could get no number.
+    // of it added to `added`. False when a copy could get no number or the
+    // copies pass the bound of the project's rewrites.
     bool SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, bool parenthesized, Added& added);
     // Gives the split-off statement the next free number and a logic item
     // like that of its source statement (a plain one when the source has

@@ -8,6 +8,8 @@
 #include "StatementWords.h"
 #include "model/HalfWidthOutsideTexts.h"
 #include "model/IToken.h"
+#include "store/IData.h"
+#include "store/RewriteBudget.h"
 
 UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(data, shData)
 {
@@ -50,6 +52,12 @@ bool UserElementNode::Rewrite(IToken& token) const
         Report(token, MessageCodes::UserElementDescriptionEmpty,
                std::string("表<") + ConfigTables::UserElementConfig + ">错误：名称<" + word + ">的描述值未填写或不合法",
                {{MessageKeywords::UserElementName, word}});
+        return false;
+    }
+    const std::size_t written = Wide(element->second).size();
+    if (written > RewriteBudget::MaxWrittenCharacters) {
+        if (m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+            ReportDescriptionTooLong(*m_data->GetLanguageDebug(), token.GetRowNo(), token.GetPos(), word, written);
         return false;
     }
     // Each rewriting would bring the word back, at once or in a statement

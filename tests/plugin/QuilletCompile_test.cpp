@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -146,6 +147,107 @@ TEST(QuilletCompile, APhraseCompilesLikeTheStatementItStandsFor)
         EXPECT_EQ(statement.Errors(), "") << pair.statement;
         EXPECT_FALSE(phrase.texts.empty()) << pair.phrase;
         EXPECT_EQ(phrase.texts, statement.texts) << pair.phrase;
+    }
+}
+
+// LightsProject with `lights` more lights, 灯000 onwards, in 一楼.客厅, no
+// bound on the lights of a phrase, and the user element 全开 for 全部灯亮.
+ProjectBuilder ManyLightsProject(int lights, const std::string& languageType = "0")
+{
+    std::vector<Json> variables;
+    std::vector<Json> devices = {Light("客厅灯1", 2), Light("客厅灯2", 2), Light("卧室灯", 3), Light("门厅灯", 4),
+                                 Light("窗帘", 2, false)};
+    for (int n = 0; n < lights; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d", n);
+        variables.push_back(
+            VariableRow(-1, std::string("灯") + name, std::to_string(100 + n), "bool").Set("eventType", 1));
+        devices.push_back(Light(std::string("灯") + name, 2));
+    }
+    ProjectBuilder builder = LightsProject(languageType, variables);
+    builder.Configure("LightMax", "0")
+        .Parameter("appParameterDataLc", "appVariable", Json::List(std::move(devices)))
+        .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "全开", "全部灯亮")}));
+    return builder;
+}
+
+// The limit of 2,048 characters holds for the statement as written, not for
+// what a phrase writes in its place: with 293 lights every phrase over all of
+// them writes more than 2,048 characters, and compiles, in an action and a
+// condition, in Chinese and English, for a region, an exclusion and a user
+// element that stands for one, each light written once.
+TEST(QuilletCompile, APhraseMayWriteMoreThanAStatementHolds)
+{
+    const struct {
+        std::string languageType;
+        std::string phrase;
+        std::string written;  // the last light as the phrase writes it
+    } cases[] = {
+        {"0", "门磁==1@全部灯亮", "灯292=1"},
+        {"0", "门磁==1@全部灯灭", "灯292=0"},
+        {"0", "全部灯亮时@门厅灯=1", "灯292==1"},
+        {"0", "门磁==1@一楼灯亮", "灯292=1"},
+        {"0", "门磁==1@除了门厅灯外其它灯亮", "灯292=1"},
+        {"0", "门磁==1@全开", "灯292=1"},
+        {"1", "门磁==1@all light on", "灯292=1"},
+    };
+    for (const auto& c : cases) {
+        CompiledProject phrase(ManyLightsProject(293, c.languageType).Statement(1, c.phrase));
+        EXPECT_EQ(phrase.Errors(), "") << c.phrase;
+        ASSERT_EQ(phrase.texts.size(), 1u) << c.phrase;
+        const std::string& text = phrase.texts.front();
+        EXPECT_NE(text.find("灯000="), std::string::npos) << c.phrase;
+        EXPECT_EQ(text.find(c.written), text.rfind(c.written)) << c.phrase;
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.phrase;
+    }
+}
+
+// A user element's description holds at most 2,048 characters as written:
+// one of 2,048 compiles, one of 2,049 is refused where the element is used,
+// naming it and its length.
+TEST(QuilletCompile, AUserElementsDescriptionHoldsAtMost2048CharactersAsWritten)
+{
+    // 5 characters, then 6 an assignment, then blanks up to the length.
+    const auto described = [](std::size_t characters) {
+        std::string description = "门厅灯=1";
+        std::size_t written = 5;
+        for (; written + 6 <= characters; written += 6)
+            description += ";门厅灯=1";
+        description += std::string(characters - written, ' ');
+        return LightsProject()
+            .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "长", description)}))
+            .Statement(1, "门磁==1@长");
+    };
+    CompiledProject atLength(described(2048));
+    EXPECT_EQ(atLength.Errors(), "");
+    CompiledProject past(described(2049));
+    ExpectOnlyError(*past.data.GetLanguageDebug(),
+                    {5300,
+                     "用户元素<长>的描述过长（2049个字符，上限2048个），无法进行词法分析！",
+                     {{"userElementName", "长"}},
+                     1,
+                     6});
+}
+
+// Each alternative that the plug-in splits off a condition is a copy of its
+// statement, and the copies count toward the bound of the project's
+// rewrites: with about 300 lights, a statement of 256 alternatives that
+// switches them all on copies about 600,000 characters, and of two such
+// statements the second is refused, naming it, with debug lines too.
+TEST(QuilletCompile, SplitOffCopiesCountTowardTheProjectsBound)
+{
+    std::string statement;
+    for (int n = 0; n < 8; ++n)
+        statement += std::string(n == 0 ? "" : ",") + "(门磁==1+人体感应==1)";
+    statement += "@全部灯亮";
+    for (const char* debug : {"false", "true"}) {
+        CompiledProject two(
+            ManyLightsProject(300).Configure("DebugMessage", debug).Statement(1, statement).Statement(2, statement));
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(*two.data.GetLanguageDebug(), ErrorLevel);
+        ASSERT_EQ(errors.size(), 1u) << debug;
+        EXPECT_EQ(errors[0].msgCode, 10001);
+        EXPECT_EQ(errors[0].text.rfind("工程的改写共写出超过1048576个字符", 0), 0u) << errors[0].text;
+        EXPECT_EQ(errors[0].rowNo, 2);
     }
 }
 

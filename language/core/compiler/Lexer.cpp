@@ -1,5 +1,6 @@
 #include "compiler/Lexer.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/Token.h"
 #include "rapidjsonhelper/GbkEncoding.h"
 #include "store/IData.h"
+#include "store/RewriteBudget.h"
 
 namespace {
 
@@ -121,6 +123,13 @@ void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
             continue;
         }
         lists.emplace_back();
+        // The limit holds for the text as written; what rewrites make of it
+        // is bounded by their budget (RewriteBudget).
+        const std::size_t written = RewriteBudget::Characters(logic->GetLogicDes());
+        if (written > RewriteBudget::MaxWrittenCharacters) {
+            log.ReportAt(MessageRow::SyntaxError, no, 0, WrittenTooLongText("", written));
+            return;
+        }
         LexStatement(logic->GetLogicDes(), no, no, 0, lists.back(), &extraLists.Get());
         if (log.HasError()) {
             return;
@@ -193,12 +202,6 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
         return;
     }
     const std::wstring wide = GlobalCommonMethod->StringToWString(text);
-    if (IsRegexInputTooLong(wide.size())) {
-        log.ReportAt(MessageRow::SyntaxError, rowNo, pos,
-                     GlobalCommonMethod->Format("语句过长（%zu个字符，上限%zu个），无法进行词法分析！", wide.size(),
-                                                kMaxRegexInputLength));
-        return;
-    }
     // A time holds two ':', so a text with at most one is cut at the
     // operators alone; otherwise ranges, dates and times are tried first.
     const std::size_t firstColon = wide.find(L':');
@@ -206,7 +209,9 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
     // Matches from left to right; at one position the first alternative in
     // written order wins. The operator symbols are compared directly, in
     // table order, as their alternation would match them; the regex is run,
-    // anchored, only where a date or time can begin.
+    // anchored, only where a date or time can begin, and reads no further
+    // than a word may reach: the cutting stays linear in the text, however
+    // long a rewrite made it.
     std::vector<std::pair<std::size_t, std::size_t>> matches;
     std::wsmatch match;
     for (std::size_t at = 0; at < wide.size();) {
@@ -214,8 +219,10 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
         // the symbols inside it are cut.
         std::size_t length = QuotedTextLength(wide, at);
         if (length == 0 && severalColons && CanStartDateOrTime(wide, at) &&
-            std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(at), wide.end(), match, patterns.fullRegex,
-                              std::regex_constants::match_continuous)) {
+            std::regex_search(wide.begin() + static_cast<std::ptrdiff_t>(at),
+                              wide.begin() +
+                                  static_cast<std::ptrdiff_t>(std::min(wide.size(), at + kMaxRegexInputLength)),
+                              match, patterns.fullRegex, std::regex_constants::match_continuous)) {
             length = static_cast<std::size_t>(match.length(0));
         } else if (length == 0) {
             length = OperatorLengthAt(wide, at);

@@ -198,6 +198,19 @@ std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, c
     return tokens;
 }
 
+bool MacroReplacer::ValuesFit(const IToken& call, const std::string& name, const std::vector<std::string>& values) const
+{
+    for (const std::string& value : values) {
+        const std::size_t written = RewriteBudget::Characters(value);
+        if (written > RewriteBudget::MaxWrittenCharacters) {
+            log.ReportAt(MessageRow::SyntaxError, call, WrittenTooLongText("宏{" + name + "}的值", written),
+                         {{"tokenValue", name}});
+            return false;
+        }
+    }
+    return true;
+}
+
 void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
 {
     if (macroTable.empty()) {
@@ -225,7 +238,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
             continue;
         }
         const std::vector<std::string>& values = macroTable[name][static_cast<std::size_t>(index)].valueList.items;
-        if (values.empty()) {
+        if (values.empty() || !ValuesFit(call, name, values)) {
             continue;
         }
         const Placeholders placeholders = MakePlaceholders(arguments);

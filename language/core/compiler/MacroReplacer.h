@@ -59,6 +59,9 @@ private:
     // the given numbers, charged to the statement's rewrite budget; none when
     // the budget refuses it or an error is in the log afterwards.
     std::optional<OwnedTokenList> LexValue(const std::string& text, const IToken& call, int32_t pos, int32_t logicNo);
+    // False, reported at the call (message 5300), when a value of the macro
+    // `name` is longer as written than a statement may be.
+    bool ValuesFit(const IToken& call, const std::string& name, const std::vector<std::string>& values) const;
     bool HasError() const;
     // Raises the counter of logic or table numbers into `number`; false,
     // reported, when it is exhausted.

@@ -25,8 +25,15 @@ void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
         if (!statement->GetChildren().empty()) {
             ToNormalForm(statement->GetChildren()[0]);
         }
-        for (ISyntaxTreeNode* term : SplitStatement(statement)) {
+        const std::vector<ISyntaxTreeNode*> terms = SplitStatement(statement);
+        for (ISyntaxTreeNode* term : terms) {
             optimized.Append(std::unique_ptr<ISyntaxTreeNode>(term));
+        }
+        // Each alternative after the first is a copy of the statement.
+        for (std::size_t copy = 1; copy < terms.size(); ++copy) {
+            if (store != nullptr && !store->ChargeStatementCopy(*terms[copy])) {
+                return;
+            }
         }
     }
 

@@ -19,7 +19,8 @@ public:
     Optimizer(const Optimizer&) = delete;
     Optimizer& operator=(const Optimizer&) = delete;
 
-    // Statements without "@" are dropped.
+    // Statements without "@" are dropped. The statements stay as they are
+    // when the copies pass the bound of the project's rewrites (reported).
     void Optimize(std::vector<ISyntaxTreeNode*>& statements) override;
     // Puts the normal form of the condition, which must hang below its
     // statement, in its place. It is made as the file makers make it, on a

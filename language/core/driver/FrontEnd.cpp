@@ -14,6 +14,7 @@
 #include "model/LogicSrc.h"
 #include "model/MessageCodeTable.h"
 #include "model/Token.h"
+#include "output/StatementCapacity.h"
 #include "store/Data.h"
 #include "store/StageLog.h"
 
@@ -60,7 +61,9 @@ StatementList RunFrontEnd(Data* data)
     log.ReportText("开始词法分析!", DebugLevel);
     OwnedTokenLists lists;
     Lexer(data).LexAll(statements, lists.Get());
-    if (log.HasError()) {
+    // The macros have added their statements: a file that cannot hold them
+    // all is refused before they are compiled.
+    if (log.HasError() || !CheckLoadedStatementCapacity(*data)) {
         return {};
     }
 

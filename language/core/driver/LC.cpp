@@ -1,6 +1,8 @@
 #include "driver/LC.h"
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "compiler/SyntaxTreeNode.h"
@@ -54,11 +56,42 @@ void PackStatements(Data* data, StatementList& trees, std::vector<unsigned char>
     NewFileMaker(data)->MakeFile(&trees, bytes);
 }
 
+// What message 10000 adds when the compile ran out of memory.
+constexpr const char* ExhaustedMemoryDetail = "内存不足，编译无法完成";
+
+bool IsExhaustedMemory(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The result of a compile that ran out of memory: message 10000 alone. It
+// is made while memory is there, before the compile.
+const std::string& ExhaustedMemoryResult()
+{
+    static const std::string text = [] {
+        Data data;
+        // Made before any compile: nothing is shown.
+        data.GetLanguageDebug()->SetOutputCallback(nullptr);
+        StageLog(&data).Internal("LC::Compile", ExhaustedMemoryDetail);
+        OutPut output;
+        output.SetLog(data.GetLanguageDebug()->GetMessages());
+        return GlobalCodeConvert->AnsiToUtf8(output.ToJsonString());
+    }();
+    return text;
+}
+
 }  // namespace
 
 bool LC::Compile(const std::string& project, std::string& result)
 {
     failedOutputFiles = NoOutputFile;
+    std::string exhaustedMemory = ExhaustedMemoryResult();
     std::unique_ptr<Data> data;
     std::vector<unsigned char> bytes;
     bool succeeded = false;
@@ -79,10 +112,11 @@ bool LC::Compile(const std::string& project, std::string& result)
         if (succeeded)
             log->Print("编译完成", 0);
     } catch (...) {
+        const bool exhausted = IsExhaustedMemory(std::current_exception());
         try {
             if (data == nullptr)
                 data = std::make_unique<Data>();
-            StageLog(data.get()).Internal("LC::Compile");
+            StageLog(data.get()).Internal("LC::Compile", exhausted ? ExhaustedMemoryDetail : "");
         } catch (...) {
             data.reset();
         }
@@ -91,18 +125,23 @@ bool LC::Compile(const std::string& project, std::string& result)
     if (!succeeded)
         bytes.clear();
 
+    // Without a log, not even the internal error could be reported.
+    if (data == nullptr) {
+        result.swap(exhaustedMemory);
+        return false;
+    }
     try {
         OutPut output;
         if (!bytes.empty())
             output.binBase64File = GlobalCommonMethod->Base64EncodeVector(bytes);
-        if (data != nullptr)
-            output.SetLog(data->GetLanguageDebug()->GetMessages());
+        output.SetLog(data->GetLanguageDebug()->GetMessages());
         data.reset();
         result = GlobalCodeConvert->AnsiToUtf8(output.ToJsonString());
         failedOutputFiles = WriteOutputFiles(binFilePath, logFilePath, bytes, output);
     } catch (...) {
-        // Only exhausted memory gets here; the host gets no result text.
-        result.clear();
+        // Only exhausted memory gets here. The result was made beforehand:
+        // handing it over takes no memory.
+        result.swap(exhaustedMemory);
         return false;
     }
     return succeeded;

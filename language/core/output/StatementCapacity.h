@@ -26,7 +26,8 @@ StatementCapacity StatementCapacityOf(int32_t vmFileType);
 // may still raise is written as the least the project has.
 bool CheckStatementCapacity(ILanguageDebug& log, int32_t vmFileType, std::size_t count, bool atLeast = false);
 
-// The check before the front end, on what the loaded project already holds:
+// The check before the front end, and again once the macros have added their
+// statements, on what the project holds then:
 // every statement whose text is more than blanks and terminators becomes at
 // least one statement of the file (macros and the plug-in only add), in a
 // state-machine file every such statement with a state. No check for a

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 #include <rapidjson/document.h>
 #include <rapidjson/encodings.h>
@@ -110,7 +112,7 @@ struct GbkEncoding {
 typedef rapidjson::GenericValue<GbkEncoding> GbkValue;
 typedef rapidjson::GenericDocument<GbkEncoding> GbkDocument;
 typedef rapidjson::GenericStringBuffer<GbkEncoding> GbkStringBuffer;
-typedef rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding> GbkWriter;
+class GbkWriter;
 
 }  // namespace RapidJsonHelper
 }  // namespace ORLIX
@@ -166,3 +168,54 @@ struct Transcoder<ORLIX::RapidJsonHelper::GbkEncoding, ORLIX::RapidJsonHelper::G
 };
 
 RAPIDJSON_NAMESPACE_END
+
+namespace ORLIX {
+namespace RapidJsonHelper {
+
+// RapidJSON's writer reserves the room of a text in 32-bit arithmetic, six
+// bytes a byte of text, which wraps past 715,827,882 bytes (a file in Base64
+// in the result JSON reaches such lengths) and then writes past its buffer.
+// This writer hands a longer text to it in pieces, each escaped by a writer of
+// its own into a buffer of its own, and puts them together between one pair of
+// quotes; a piece ends after a whole character.
+class GbkWriter : public rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding> {
+    using Base = rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding>;
+
+public:
+    using Base::Base;
+
+    // The longest text written in one piece, well below the wrap.
+    static constexpr std::size_t MaxPiece = std::size_t(64) << 20;
+
+    bool String(const Ch* text, rapidjson::SizeType length, bool copy = false)
+    {
+        return Base::String(text, length, copy);
+    }
+    bool String(const Ch* text) { return Text(text, std::strlen(text)); }
+    bool String(const std::string& text) { return Text(text.data(), text.size()); }
+
+private:
+    bool Text(const Ch* text, std::size_t length)
+    {
+        if (length <= MaxPiece)
+            return Base::String(text, static_cast<rapidjson::SizeType>(length));
+        Prefix(rapidjson::kStringType);
+        os_->Put('"');
+        for (std::size_t at = 0; at < length;) {
+            std::size_t end = at;
+            while (end < length && end - at < MaxPiece)
+                end += GbkEncoding::IsLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < length ? 2 : 1;
+            GbkStringBuffer piece;
+            Base(piece).String(text + at, static_cast<rapidjson::SizeType>(end - at));
+            // Without the piece's own quotes.
+            const std::size_t escaped = piece.GetSize() - 2;
+            std::memcpy(os_->Push(escaped), piece.GetString() + 1, escaped);
+            at = end;
+        }
+        os_->Put('"');
+        return EndValue(true);
+    }
+};
+
+}  // namespace RapidJsonHelper
+}  // namespace ORLIX

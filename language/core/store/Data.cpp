@@ -5,12 +5,14 @@
 #include <set>
 #include <utility>
 
+#include "compiler/ISyntaxTreeNode.h"
 #include "compiler/ISyntaxTreeVistor.h"
 #include "model/BasicObject.h"
 #include "model/CustomObject.h"
 #include "model/DataTypeFunctions.h"
 #include "model/ICFunction.h"
 #include "model/ILogic.h"
+#include "model/IToken.h"
 #include "model/LanguageField.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -271,6 +273,23 @@ std::string Data::GetConfigValue(const std::string& key) const
 int32_t Data::GetVmFileType() const { return m_vmFileType; }
 
 bool Data::IsStateMachineFile() const { return VmFileTypes::IsStateMachine(m_vmFileType); }
+
+bool Data::ChargeStatementCopy(ISyntaxTreeNode& statement)
+{
+    std::size_t characters = 0;
+    std::vector<ISyntaxTreeNode*> pending{&statement};
+    while (!pending.empty()) {
+        ISyntaxTreeNode* node = pending.back();
+        pending.pop_back();
+        if (node->GetToken() != nullptr)
+            characters += RewriteBudget::Characters(node->GetToken()->GetText());
+        pending.insert(pending.end(), node->GetChildren().begin(), node->GetChildren().end());
+    }
+    // The copy is named by its condition, the alternative that it holds.
+    const std::vector<ISyntaxTreeNode*>& parts = statement.GetChildren();
+    const std::string word = parts.empty() ? std::string() : m_visitor->ToInfixString(parts.front());
+    return m_rewriteBudget.ChargeCopy(StageLog(this), *statement.GetToken(), word, characters);
+}
 
 bool Data::IsEventExecutionFile() const
 {

@@ -71,6 +71,7 @@ public:
     // file (0, 1), an event-execution file (2, 3) or a micro-kernel file (4);
     // the JSON flavour is 1 or 3.
     bool IsStateMachineFile() const override;
+    bool ChargeStatementCopy(ISyntaxTreeNode& statement) override;
     bool IsEventExecutionFile() const;
     bool IsMicroKernelFile() const;
     bool IsJsonFlavour() const;
@@ -96,8 +97,8 @@ public:
     // Front end: files a state-machine table that the macro replacement
     // generates; false, and nothing changed, when the name is taken.
     bool AddStateMachineTable(const std::string& name, int32_t tableNo);
-    // What the rewrites of each statement have written so far, for the
-    // macro replacement and the semantic analysis alike.
+    // What the rewrites of each statement and of the project have written
+    // so far, for the macro replacement and the semantic analysis alike.
     RewriteBudget& GetRewriteBudget() { return m_rewriteBudget; }
 
     // Takes the "compileConfigure" table of "systemParameterDataLc" into the

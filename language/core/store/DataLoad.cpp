@@ -92,6 +92,7 @@ const TableMapPaths& RepeatedTableMaps()
 Data::Data(const std::string& projectText)
     : m_visitor(newSyntaxTreeVistor(this)), m_log(std::make_unique<LanguageDebug>())
 {
+    m_rewriteBudget.SetProjectText(projectText);
     LoadTables(projectText);
 }
 

@@ -69,4 +69,9 @@ public:
     virtual void ClearCustomObjects() = 0;
     // True when the compile makes a state-machine file (either flavour).
     virtual bool IsStateMachineFile() const = 0;
+    // Charges a statement that a rewrite copies whole (an alternative of a
+    // condition split off into a statement of its own) to the bound of what
+    // the project's rewrites write; false, reported once (message 10001 at
+    // the statement), once the copies and texts together pass it.
+    virtual bool ChargeStatementCopy(ISyntaxTreeNode& statement) = 0;
 };

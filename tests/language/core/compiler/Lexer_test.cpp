@@ -215,8 +215,8 @@ TEST(LexAll, PrivateLexerWritesNoDebugLine)
     EXPECT_TRUE(store.Messages(0).empty());
 }
 
-// The regex engine recurses per character; such texts are refused with a
-// syntax error at their start instead of overflowing the stack.
+// A statement longer as written than 2,048 characters is refused with a
+// syntax error at its start.
 TEST(LexTooLong, StatementIsASyntaxErrorAtItsStart)
 {
     Store store;
@@ -235,18 +235,30 @@ TEST(LexTooLong, StatementIsASyntaxErrorAtItsStart)
     EXPECT_EQ(store.Messages()[0].pos, 0);
 }
 
-TEST(LexTooLong, WordIsASyntaxErrorAtTheWordsPosition)
+// What a rewrite writes is cut whatever its length: the regex that finds
+// dates and times reads no further than a word may reach, so neither a long
+// word nor a long text of times overflows the stack. A range of times at
+// the end of a long text is still one token, and so is each time of a long
+// run of them.
+TEST(LexTooLong, ARewrittenTextLongerThanAStatementIsCut)
 {
     Store store;
     Lexer lexer(&store.data);
-    Token word(std::string(5000, '1') + ",2", 12, 6, 6);
+    Token word(std::string(5000, '1') + ",2;t==07:00:00-08:00:00", 12, 6, 6);
     OwnedTokens out;
     lexer.LexToken(&word, out.tokens);
+    EXPECT_EQ(lexing::Texts(out.tokens), std::string(5000, '1') + " | , | 2 | ; | t | == | 07:00:00-08:00:00");
 
-    EXPECT_TRUE(out.tokens.empty());
-    ASSERT_EQ(store.Messages().size(), 1u);
-    EXPECT_EQ(store.Messages()[0].msgCode, 5300);
-    EXPECT_EQ(store.Messages()[0].pos, 12);
+    std::string times = "a==1:0:0";
+    for (int at = 0; at < 3000; ++at)
+        times += ",12:00:00";
+    Token many(times, 0, 7, 7);
+    OwnedTokens cut;
+    lexer.LexToken(&many, cut.tokens);
+    ASSERT_EQ(cut.tokens.size(), 3u + 2 * 3000);
+    EXPECT_EQ(cut.tokens[2]->GetText(), "1:0:0");
+    EXPECT_EQ(cut.tokens.back()->GetText(), "12:00:00");
+    EXPECT_TRUE(store.Messages().empty());
 }
 
 TEST(NewLexer, MakesALexerOnTheStore)

@@ -568,6 +568,78 @@ TEST(BadInput, TheTextsLimitsHoldAtTheirBoundAndRefuseOnePast)
     EXPECT_EQ(pastDepth.file, "");
 }
 
+// The limit of 2,048 characters holds for each text as the user wrote it: a
+// statement (above), and a macro's value, which is refused at the call that
+// uses it, naming the macro and its length, and which at 2,048 characters
+// compiles though the statement that it makes is longer. A delay phrase is
+// held to its statement's text too, not to the blanks that reading its
+// statement adds: 220 assignments (1,338 characters) compile into the file
+// of the same Delay call.
+TEST(BadInput, WrittenTextsHoldAtMost2048CharactersAndWhatTheyMakeMore)
+{
+    // 5 characters, then 6 an assignment, then blanks up to the length.
+    const auto assignments = [](std::size_t characters) {
+        std::string value = u8"门厅灯=1";
+        std::size_t written = 5;
+        for (; written + 6 <= characters; written += 6)
+            value += u8";门厅灯=1";
+        return value + std::string(characters - written, ' ');
+    };
+    const auto calling = [](const std::string& value) {
+        return DelayProject("2", "0").Macros({project::MacroRow("M", 0, {value})}).Statement(1, u8"人体感应==1@M()");
+    };
+    const CompileOutcome atLength = CompileOutcomeOf(calling(assignments(2048)).Text());
+    EXPECT_TRUE(atLength.codes.empty());
+    EXPECT_FALSE(atLength.file.empty());
+    bool madeFile = true;
+    const std::vector<Refusal> past = ErrorsOf(calling(assignments(2049)).Text(), madeFile);
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_EQ(past[0].code, 5300);
+    EXPECT_EQ(past[0].text, u8"宏{M}的值过长（2049个字符，上限2048个），无法进行词法分析！");
+    EXPECT_FALSE(madeFile);
+
+    std::string actions;
+    for (int n = 0; n < 110; ++n)
+        actions += std::string(n == 0 ? "" : ";") + u8"门厅灯=0;门厅灯=1";
+    const CompileOutcome phrase = CompileOutcomeOf(
+        DelayProject("2", "0").Statement(1, u8"人体感应==0@延时5秒后(1,\\\"" + actions + "\\\")").Text());
+    const CompileOutcome call = CompileOutcomeOf(
+        DelayProject("2", "0")
+            .Statement(1, u8"人体感应==0@Delay(1,5,\\\"\\\",\\\"" + actions + "\\\",\\\"\\\")")
+            .Text());
+    EXPECT_TRUE(phrase.codes.empty());
+    EXPECT_FALSE(phrase.file.empty());
+    EXPECT_EQ(phrase.file, call.file);
+}
+
+// The rewrites of a whole project are bounded together, as they are made: a
+// macro of 8 values of about 2,000 characters, called by 200 statements,
+// would write 3.2 million characters; the statement whose call passes the
+// bound (1,048,576 characters for a project this small) is refused naming
+// it, in both flavours of the event-execution file, and no file is made.
+TEST(BadInput, TheRewritesOfAProjectTogetherAreBounded)
+{
+    std::string value = u8"人体感应==0@门厅灯=0";
+    while (value.size() < 4000)
+        value += u8";门厅灯=0";
+    for (const char* fileType : {"2", "3"}) {
+        SCOPED_TRACE(fileType);
+        project::ProjectBuilder builder = DelayProject(fileType, "0");
+        builder.Macros({project::MacroRow("M", 0, std::vector<std::string>(8, value))});
+        for (int no = 1; no <= 200; ++no)
+            builder.Statement(no, "M()");
+        bool madeFile = true;
+        const std::vector<Refusal> errors = ErrorsOf(builder.Text(), madeFile);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].code, 10001);
+        EXPECT_EQ(
+            errors[0].text.rfind(u8"工程的改写共写出超过1048576个字符（工程文本的16倍，至少1048576个）：语句{", 0), 0u)
+            << errors[0].text;
+        EXPECT_NE(errors[0].text.find(u8"的{M()}使之超出，无法结束！"), std::string::npos) << errors[0].text;
+        EXPECT_FALSE(madeFile);
+    }
+}
+
 // A call holds at most 127 arguments: one of 127 compiles, one of 128 is
 // refused naming the function and the count, and no file is made.
 TEST(BadInput, ACallOfMoreThan127ArgumentsIsRefused)

@@ -143,4 +143,26 @@ TEST(LC, AProjectPastItsFileIsRefusedRightAfterLoading)
     EXPECT_FALSE(compiled.Announced(u8"开始预编译!"));
 }
 
+// Statements that a macro adds are counted as soon as it has added them: a
+// call of a macro of 256 statements passes what a micro-kernel file holds,
+// and is refused before any statement is analysed; 255 compile.
+TEST(LC, StatementsThatMacrosAddPastTheFileAreRefusedBeforeTheAnalysis)
+{
+    for (const int values : {255, 256}) {
+        SCOPED_TRACE(values);
+        project::ProjectBuilder builder = maker::MiniCoreBuilder().Configure("DebugMessage", "true");
+        builder
+            .Macros({project::MacroRow(
+                "all", 0, std::vector<std::string>(static_cast<std::size_t>(values), "sensor.motion==1@lamp1.on=1"))})
+            .Statement(1, "all()");
+        const Compiled compiled = CompileProject(builder.Text());
+        EXPECT_EQ(compiled.succeeded, values == 255);
+        if (values == 255)
+            continue;
+        EXPECT_EQ(compiled.At("error"), std::vector<std::string>{u8"微内核文件最多容纳{255}条语句，至少有{256}条"});
+        EXPECT_TRUE(compiled.Announced(u8"开始词法分析!"));
+        EXPECT_FALSE(compiled.Announced(u8"开始语义分析!"));
+    }
+}
+
 }  // namespace

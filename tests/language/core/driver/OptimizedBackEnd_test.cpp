@@ -142,4 +142,22 @@ TEST(OptimizedBackEnd, FileVersionTwoReportsWhatVersionOneReports)
     }
 }
 
+// The optimiser copies a statement for each alternative of its condition,
+// and the copies count toward the bound of the project's rewrites: one
+// statement of 256 alternatives and about 1,800 characters of actions
+// compiles, three would copy about 1.5 million characters and the third is
+// refused, naming it.
+TEST(OptimizedBackEnd, TheCopiesOfSplitStatementsCountTowardTheProjectsBound)
+{
+    std::string actions = "lamp1.on=1";
+    while (actions.size() < 1750)
+        actions += ";lamp1.on=1";
+    const std::string statement = Alternatives(8) + "@" + actions;
+    EXPECT_TRUE(CompileAs("2.0", maker::WithStatements({statement})).errors.empty());
+    const Outcome refused = CompileAs("2.0", maker::WithStatements({statement, statement, statement}));
+    ASSERT_EQ(refused.errors.size(), 1u);
+    EXPECT_EQ(refused.errors[0].rfind("10001 row 3 ", 0), 0u) << refused.errors[0];
+    EXPECT_NE(refused.errors[0].find("工程的改写共写出超过1048576个字符"), std::string::npos) << refused.errors[0];
+}
+
 }  // namespace

@@ -211,3 +211,23 @@ TEST(GbkJson, DecodesToUnicodeForOtherEncodings)
 }
 
 }  // namespace
+
+// A text longer than the writer takes in one piece (a file in Base64 in the
+// result) is written whole and escaped as a short one is: quotes, a
+// backslash and a control character at both ends of the pieces, and a
+// character whose trail byte is a backslash across the end of a piece. Read
+// back, it is the text that was written.
+TEST(GbkJson, TextsLongerThanAPieceAreWrittenWhole)
+{
+    const std::string end = "\"\\\n" + Cheng;
+    std::string text = end + std::string(GbkWriter::MaxPiece - end.size() - 1, 'x');
+    text += Qian + end + std::string(GbkWriter::MaxPiece / 2, 'y') + end;
+    ASSERT_GT(text.size(), GbkWriter::MaxPiece + 1);
+    Inner record;
+    record.text = text;
+    const std::string written = record.ToJsonString();
+    EXPECT_EQ(written.size(), text.size() + 3 * 3 + std::string(R"({"誠":""})").size());
+    Inner read;
+    ASSERT_TRUE(read.FromJsonString(written));
+    EXPECT_TRUE(read.text == text);
+}

@@ -43,4 +43,63 @@ TEST(RewriteBudget, RefusesAStatementsRewritesOnceTheyPassTheBoundTogether)
     EXPECT_EQ(MessagesAt(log, ErrorLevel).size(), 2u);
 }
 
+// The project's bound holds the rewrites of all statements together, each
+// within its own budget, and the copies of statements: 64 statements that
+// write their whole budget pass it, one character more is refused and
+// reported once, naming the bound, the statement and the word; every later
+// charge of any statement, a copy's too, is refused without a word.
+TEST(RewriteBudget, RefusesTheProjectsRewritesOnceTheyPassItsBoundTogether)
+{
+    QuietLog log;
+    const StageLog reporter(&log);
+    RewriteBudget budget;
+    ASSERT_EQ(budget.ProjectBound(), RewriteBudget::MinProjectCharacters);
+    const std::string whole(RewriteBudget::MaxCharacters, 'x');
+    const int32_t statements = static_cast<int32_t>(RewriteBudget::MinProjectCharacters / RewriteBudget::MaxCharacters);
+    for (int32_t no = 1; no <= statements; ++no)
+        ASSERT_TRUE(budget.Charge(reporter, Token("M()", 3, no, no), "M()", whole)) << no;
+    EXPECT_EQ(ErrorSummary(log), "");
+
+    const Token next("N()", 3, 65, 65);
+    EXPECT_FALSE(budget.Charge(reporter, next, "N()", "y"));
+    ExpectOnlyError(log, {10001,
+                          "工程的改写共写出超过1048576个字符（工程文本的16倍，至少1048576个）："
+                          "语句{65}的{N()}使之超出，无法结束！",
+                          {{"tokenValue", "N()"}},
+                          65,
+                          3});
+    EXPECT_FALSE(budget.ChargeCopy(reporter, Token("@", 5, 66, 66), "a==1", 1));
+    EXPECT_FALSE(budget.Charge(reporter, Token("O()", 3, 67, 67), "O()", "z"));
+    EXPECT_EQ(MessagesAt(log, ErrorLevel).size(), 1u);
+}
+
+// A copy counts for the project alone: one longer than a statement's budget
+// passes, and leaves that statement's budget whole.
+TEST(RewriteBudget, ChargesACopyToTheProjectAlone)
+{
+    QuietLog log;
+    const StageLog reporter(&log);
+    RewriteBudget budget;
+    const Token at("@", 5, 1, 1);
+    EXPECT_TRUE(budget.ChargeCopy(reporter, at, "a==1", 4 * RewriteBudget::MaxCharacters));
+    EXPECT_TRUE(budget.Charge(reporter, at, "E0", std::string(RewriteBudget::MaxCharacters, 'x')));
+    EXPECT_FALSE(budget.ChargeCopy(reporter, at, "a==1", RewriteBudget::MinProjectCharacters));
+    EXPECT_EQ(MessagesAt(log, ErrorLevel).size(), 1u);
+}
+
+// The project's bound is sixteen times the characters of its text (each
+// Chinese character one), and never less than the room of 64 statements.
+TEST(RewriteBudget, GrowsTheProjectsBoundWithItsText)
+{
+    RewriteBudget budget;
+    budget.SetProjectText(std::string(1000, 'x'));
+    EXPECT_EQ(budget.ProjectBound(), RewriteBudget::MinProjectCharacters);
+    std::string text;
+    for (int at = 0; at < 100000; ++at)
+        text += "灯a";
+    EXPECT_EQ(RewriteBudget::Characters(text), 200000u);
+    budget.SetProjectText(text);
+    EXPECT_EQ(budget.ProjectBound(), 16u * 200000u);
+}
+
 }  // namespace
