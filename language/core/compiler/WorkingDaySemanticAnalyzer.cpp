@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/PatternTexts.h"
+#include "model/SharedConstants.h"
 #include "store/StageLog.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool IsOnlyJoiners(const std::wstring& rest)
     return true;
 }
 
-std::string MaskCall(int mask) { return "WeekDay(" + IntToText(mask) + ")"; }
+std::string MaskCall(int mask) { return std::string(BuiltinFunctions::WeekDay) + "(" + IntToText(mask) + ")"; }
 
 int PhraseMask(const std::vector<std::wstring>& phrases)
 {
