@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/SharedConstants.h"
+
 // The patterns and fixed words of the statement recognisers. Patterns are
 // ECMAScript regular expressions, always run over wide text.
 namespace RecogniserPatterns {
@@ -31,8 +33,8 @@ inline constexpr const char* EnglishSelectAny = "any";
 
 // The calls that scenes and holidays become; the project's function table
 // provides them.
-inline constexpr const char* SceneCall = "AdaptSceneTable";
-inline constexpr const char* HolidayCall = "HomeHoliday";
+inline constexpr const char* SceneCall = BuiltinFunctions::AdaptSceneTable;
+inline constexpr const char* HolidayCall = BuiltinFunctions::HomeHoliday;
 
 // Scene switching modes.
 inline constexpr const char* ForwardSwitching = "正序切换";

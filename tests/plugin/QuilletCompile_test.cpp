@@ -894,4 +894,86 @@ TEST(QuilletCompile, TheLightsExamplesCompileToTheirFiles)
     }
 }
 
+// A call that the compiler writes in place of the user's word (a weekday, a
+// date, a time, a delay, a ",", a scene, a holiday), of a function that the
+// function table lacks, is reported as that lack, at the user's word: with
+// and without the plug-in, in Chinese and English, in a macro and in a
+// delayed statement.
+TEST(QuilletCompile, ACallWrittenForTheUserNamesTheFunctionTheTableLacks)
+{
+    int key = 100;
+    const auto row = [&key](const std::string& name, const std::string& returnType, std::vector<Json> params) {
+        return FunctionRow(-2, "-2", name, std::to_string(key++), returnType, std::move(params));
+    };
+    const std::vector<Json> rows = {
+        row("WeekDay", "bool", {ParamRow("uint8")}),
+        row("Calendar", "bool", {ParamRow("int16"), ParamRow("int8"), ParamRow("int8")}),
+        row("TimeRange", "bool",
+            {ParamRow("int16"), ParamRow("int8"), ParamRow("int8"), ParamRow("int32"), ParamRow("int16"),
+             ParamRow("int8"), ParamRow("int8"), ParamRow("int32")}),
+        row("LunarTime", "bool", {ParamRow("int8"), ParamRow("int8")}),
+        row("StartParallel", "void", {}),
+        row("EndParallel", "void", {}),
+        row("Delay", "void",
+            {ParamRow("int32"), ParamRow("uint32"), ParamRow("string"), ParamRow("string"), ParamRow("string")}),
+        row("CancelDelay", "void", {ParamRow("int32")}),
+        row("AdaptSceneTable", "void", {ParamRow("uint8"), ParamRow("uint8")}),
+        row("HomeHoliday", "bool", {ParamRow("uint8")}),
+        row("Beep", "void", {ParamRow("int32")}),
+    };
+    const struct {
+        const char* lacking;
+        const char* statement;
+        int32_t pos;
+        bool plugin;
+        std::string languageType;
+    } cases[] = {
+        {"WeekDay", "门磁==1,星期六@门厅灯=1", 6, true, "0"},
+        {"WeekDay", "门磁==1,星期一到星期五@门厅灯=1", 6, false, "0"},
+        {"WeekDay", "门磁==1,Saturday@门厅灯=1", 6, true, "1"},
+        {"WeekDay", "门磁==1,周末()@门厅灯=1", 6, false, "0"},
+        {"WeekDay", "门磁==1@延时5秒后(1,\\\"星期六:门厅灯=1\\\")", 6, true, "0"},
+        {"Calendar", "门磁==1,2026-12-24@门厅灯=1", 6, false, "0"},
+        {"TimeRange", "门磁==1,22:00:00-06:00:00@门厅灯=1", 6, true, "0"},
+        {"TimeRange", "门磁==1,阳历1月1日@门厅灯=1", 6, false, "0"},
+        {"LunarTime", "门磁==1,阴历8月15日@门厅灯=1", 6, true, "0"},
+        {"Delay", "门磁==1@延时5分钟后(1,\\\"门厅灯=0\\\")", 6, true, "0"},
+        {"Delay", "门磁==1@门厅灯=1;延时5秒后(1,\\\"门厅灯=0\\\")", 12, false, "0"},
+        {"CancelDelay", "门磁==1@取消延时(1)", 6, false, "0"},
+        {"StartParallel", "门磁==1@Beep(1),Beep(2)", 13, false, "0"},
+        {"EndParallel", "门磁==1@门厅灯=1;Beep(1),Beep(2)", 19, true, "0"},
+        {"AdaptSceneTable", "门磁==1@会客", 6, true, "0"},
+        {"AdaptSceneTable", "门磁==1@会客 reverse switching", 6, true, "1"},
+        {"HomeHoliday", "春节,门磁==1@门厅灯=1", 0, true, "0"},
+        {"HomeHoliday", "门磁==1,假日()@门厅灯=1", 6, true, "0"},
+    };
+    for (const auto& route : cases) {
+        std::vector<Json> kept;
+        for (const Json& function : rows) {
+            if (function.Get("fullName")->Text() != "\"" + std::string(route.lacking) + "\"")
+                kept.push_back(function);
+        }
+        const auto project = [&route](const std::vector<Json>& functions) {
+            ProjectBuilder builder = LightsProject(route.languageType);
+            builder.Functions(functions)
+                .Configure(
+                    {{"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,VariableSemanticAnalyzer,"
+                                          "DelaySemanticAnalyzer,WorkingDaySemanticAnalyzer,TimeSemanticAnalyzer,"
+                                          "LunarCalendarSemanticAnalyzer"},
+                     {"LibSemanticAnalyzer", route.plugin ? "Quillet.dll" : ""}})
+                .Macros({MacroRow("周末", 0, {"双休日"}), MacroRow("假日", 0, {"春节"})})
+                .Statement(1, route.statement);
+            return builder;
+        };
+        EXPECT_EQ(CompiledProject(project(rows)).Errors(), "") << route.statement;
+        CompiledProject compiled(project(kept));
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(*compiled.data.GetLanguageDebug(), ErrorLevel);
+        ASSERT_EQ(errors.size(), 1u) << route.statement << "\n" << compiled.Errors();
+        EXPECT_EQ(errors[0].msgCode, 5570) << route.statement;
+        EXPECT_EQ(errors[0].pos, route.pos) << route.statement;
+        const std::string named = "函数表中没有函数{" + std::string(route.lacking) + "}";
+        EXPECT_NE(errors[0].text.find(named), std::string::npos) << route.statement << "\n" << errors[0].text;
+    }
+}
+
 }  // namespace

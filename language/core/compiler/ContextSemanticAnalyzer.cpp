@@ -40,11 +40,12 @@ std::unique_ptr<ISyntaxTreeNode> MakeNode(const std::string& text, int32_t kind,
     return std::unique_ptr<ISyntaxTreeNode>(newSyntaxTreeNode(new Token(text, pos, rowNo, logicNo, kind), nullptr));
 }
 
-// A node made beside `beside`, taking its row and logic number.
+// A node made beside `beside`, taking its place, row and logic number: a
+// message about the node points at the user's word.
 std::unique_ptr<ISyntaxTreeNode> MakeNodeBeside(const std::string& text, int32_t kind, const ISyntaxTreeNode* beside)
 {
     const IToken* token = beside->GetToken();
-    return MakeNode(text, kind, 0, token->GetRowNo(), token->GetLogicNo());
+    return MakeNode(text, kind, token->GetPos(), token->GetRowNo(), token->GetLogicNo());
 }
 
 void Join(ISyntaxTreeNode* join, std::unique_ptr<ISyntaxTreeNode> first, std::unique_ptr<ISyntaxTreeNode> second)

@@ -6,6 +6,7 @@
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
 #include "model/PatternTexts.h"
+#include "model/SharedConstants.h"
 
 namespace LanguageV3 {
 
@@ -31,7 +32,8 @@ bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<
         return false;
     }
     const std::string monthDay = GlobalCommonMethod->ReplaceAll(word.substr(std::string("阴历").size()), "日", "");
-    node->GetToken()->SetText("LunarTime(" + GlobalCommonMethod->ReplaceAll(monthDay, "月", ",") + ")");
+    node->GetToken()->SetText(std::string(BuiltinFunctions::LunarTime) + "(" +
+                              GlobalCommonMethod->ReplaceAll(monthDay, "月", ",") + ")");
     return true;
 }
 

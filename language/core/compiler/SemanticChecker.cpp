@@ -1,6 +1,7 @@
 #include "compiler/SemanticChecker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,25 @@ ISyntaxTreeNode* FirstOperand(ISyntaxTreeNode* parent, bool (*test)(const ISynta
     return nullptr;
 }
 
+// A function whose calls the compiler writes in place of what the user wrote.
+bool IsWrittenFunction(const std::string& name)
+{
+    const auto same = [&name](const char* written) { return name == written; };
+    return std::any_of(std::begin(BuiltinFunctions::Written), std::end(BuiltinFunctions::Written), same);
+}
+
+// The function of a call "Name(...)" of such a function; empty for any other
+// text.
+std::string WrittenFunctionOf(const std::string& call)
+{
+    const std::size_t open = call.find('(');
+    if (open == std::string::npos)
+        return {};
+    std::string name = call.substr(0, open);
+    GlobalCommonMethod->Trim(name);
+    return IsWrittenFunction(name) ? name : std::string();
+}
+
 }  // namespace
 
 SemanticChecker::SemanticChecker(IData* store) : store(store), visitor(std::make_unique<SyntaxTreeVistor>(store)) {}
@@ -91,18 +111,34 @@ void SemanticChecker::CheckOperands(const std::vector<ISyntaxTreeNode*>& stateme
             case TokenFunction:
                 CheckFunctionCall(node);
                 break;
-            case TokenUnknown: {
-                const std::string& word = LexedTextOf(node);
-                StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
-                                         "语义检查器：不完整的业务处理，使得当前业务“" + word + "”无法被处理",
-                                         {{"tokenValue", word}});
+            case TokenUnknown:
+                ReportUnknownWord(node);
                 return;
-            }
             default:
                 break;
             }
         }
     }
+}
+
+void SemanticChecker::ReportUnknownWord(ISyntaxTreeNode* node)
+{
+    const std::string& word = LexedTextOf(node);
+    const std::string function = WrittenFunctionOf(word);
+    if (!function.empty()) {
+        ReportMissingFunction(node, function, word);
+        return;
+    }
+    StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
+                             "语义检查器：不完整的业务处理，使得当前业务“" + word + "”无法被处理",
+                             {{"tokenValue", word}});
+}
+
+void SemanticChecker::ReportMissingFunction(ISyntaxTreeNode* node, const std::string& name, const std::string& call)
+{
+    StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
+                             "语义检查器：函数表中没有函数{" + name + "}，无法处理内置函数的调用“" + call + "”",
+                             {{"tokenValue", call}, {"functionName", name}});
 }
 
 bool SemanticChecker::SubstituteNamedValue(ISyntaxTreeNode* node, bool typeVariable)
@@ -185,6 +221,18 @@ void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
 void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
 {
     const StageLog log(store);
+    // Only the compiler makes a call of a function that the table lacks (a
+    // "," between actions, a state's timer).
+    if (IsWrittenFunction(TextOf(node))) {
+        std::vector<ICFunction*> overloads;
+        store->GetFunctionsByName(TextOf(node), overloads);
+        if (overloads.empty()) {
+            std::string call = visitor->ToInfixString(node);
+            GlobalCommonMethod->Trim(call);
+            ReportMissingFunction(node, TextOf(node), call);
+            return;
+        }
+    }
     const auto converted = [](ISyntaxTreeNode* argument) {
         return argument->GetTypeConvFlag()->GetFlag() && argument->GetDataType() != DataTypeNull;
     };

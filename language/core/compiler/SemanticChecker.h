@@ -60,6 +60,12 @@ private:
     // is reported: `textType`, the type its text reads as, is unknown while
     // the node is typed neither string nor null. True then.
     bool ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textType);
+    // A word that nothing classified (5570); a call the compiler wrote of a
+    // function the function table lacks is reported as that lack.
+    void ReportUnknownWord(ISyntaxTreeNode* node);
+    // A call the compiler wrote, in place of the user's word at the node,
+    // of the function `name`, which the function table lacks (5570).
+    void ReportMissingFunction(ISyntaxTreeNode* node, const std::string& name, const std::string& call);
     bool HasError() const;
 
     IData* store;

@@ -10,6 +10,7 @@
 #include "model/ILanguageDebug.h"
 #include "model/MessageCodeTable.h"
 #include "model/PatternTexts.h"
+#include "model/SharedConstants.h"
 #include "store/StageLog.h"
 
 namespace {
@@ -98,7 +99,7 @@ std::string Piece(int year, int month, int day, int seconds)
 
 std::string RangeText(const std::string& start, const std::string& end)
 {
-    return "TimeRange(" + start + "," + end + ")";
+    return std::string(BuiltinFunctions::TimeRange) + "(" + start + "," + end + ")";
 }
 
 std::wstring Trimmed(const std::wstring& text)
@@ -227,7 +228,8 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     if (values.size() == 6 && CheckHour(values[3], error) != DateValid) {
         return TimeBadHour;
     }
-    output = "Calendar(" + IntToText(values[0] - FirstYear) + "," + Narrow(numbers[1]) + "," + Narrow(numbers[2]) + ")";
+    output = std::string(BuiltinFunctions::Calendar) + "(" + IntToText(values[0] - FirstYear) + "," +
+             Narrow(numbers[1]) + "," + Narrow(numbers[2]) + ")";
     if (values.size() == 6) {
         output += ",TimeValue=" + IntToText(Seconds(values[3], values[4], values[5]));
     }
@@ -317,8 +319,8 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
         return false;
     }
     const std::string monthDay = pieces[0] + "," + pieces[1];
-    node->GetToken()->SetText("TimeRange(-1," + monthDay + ",0,-1," + monthDay + "," + IntToText(LastSecondOfDay) +
-                              ")");
+    node->GetToken()->SetText(std::string(BuiltinFunctions::TimeRange) + "(-1," + monthDay + ",0,-1," + monthDay + "," +
+                              IntToText(LastSecondOfDay) + ")");
     return true;
 }
 

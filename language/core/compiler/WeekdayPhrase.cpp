@@ -6,6 +6,7 @@
 
 #include "compiler/WidePattern.h"
 #include "model/PatternTexts.h"
+#include "model/SharedConstants.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool IsOnlyJoiners(const std::wstring& rest)
     return true;
 }
 
-std::string MaskCall(int mask) { return "WeekDay(" + std::to_string(mask) + ")"; }
+std::string MaskCall(int mask) { return std::string(BuiltinFunctions::WeekDay) + "(" + std::to_string(mask) + ")"; }
 
 int PhraseMask(const std::vector<std::wstring>& phrases)
 {

@@ -160,6 +160,21 @@ inline constexpr const char* StartTimer = "StartTimer";
 inline constexpr const char* StopTimer = "StopTimer";
 inline constexpr const char* Delay = "Delay";
 inline constexpr const char* CancelDelay = "CancelDelay";
+// What weekdays, dates and times become.
+inline constexpr const char* WeekDay = "WeekDay";
+inline constexpr const char* Calendar = "Calendar";
+inline constexpr const char* TimeRange = "TimeRange";
+inline constexpr const char* LunarTime = "LunarTime";
+// What the plug-in's scenes and holidays become.
+inline constexpr const char* AdaptSceneTable = "AdaptSceneTable";
+inline constexpr const char* HomeHoliday = "HomeHoliday";
+
+// The functions whose calls the compiler writes in place of what the user
+// wrote (a phrase, a date, a ","); each needs its row in the function table.
+inline constexpr const char* Written[] = {
+    Delay,   CancelDelay, StartParallel, EndParallel, StartTimer,      StopTimer,
+    WeekDay, Calendar,    TimeRange,     LunarTime,   AdaptSceneTable, HomeHoliday,
+};
 }  // namespace BuiltinFunctions
 
 // Operator and punctuation symbols of statements; the operator rows are
