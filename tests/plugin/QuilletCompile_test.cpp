@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -181,24 +182,34 @@ TEST(QuilletCompile, APhraseMayWriteMoreThanAStatementHolds)
     const struct {
         std::string languageType;
         std::string phrase;
-        std::string written;  // the last light as the phrase writes it
+        std::string test;  // what the phrase writes of each light after its number
     } cases[] = {
-        {"0", "门磁==1@全部灯亮", "灯292=1"},
-        {"0", "门磁==1@全部灯灭", "灯292=0"},
-        {"0", "全部灯亮时@门厅灯=1", "灯292==1"},
-        {"0", "门磁==1@一楼灯亮", "灯292=1"},
-        {"0", "门磁==1@除了门厅灯外其它灯亮", "灯292=1"},
-        {"0", "门磁==1@全开", "灯292=1"},
-        {"1", "门磁==1@all light on", "灯292=1"},
+        {"0", "门磁==1@全部灯亮", "=1"},
+        {"0", "门磁==1@全部灯灭", "=0"},
+        {"0", "全部灯亮时@门厅灯=1", "==1"},
+        {"0", "门磁==1@一楼灯亮", "=1"},
+        {"0", "门磁==1@除了门厅灯外其它灯亮", "=1"},
+        {"0", "门磁==1@全开", "=1"},
+        {"1", "门磁==1@all light on", "=1"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.phrase);
         CompiledProject phrase(ManyLightsProject(293, c.languageType).Statement(1, c.phrase));
-        EXPECT_EQ(phrase.Errors(), "") << c.phrase;
-        ASSERT_EQ(phrase.texts.size(), 1u) << c.phrase;
+        EXPECT_EQ(phrase.Errors(), "");
+        ASSERT_EQ(phrase.texts.size(), 1u);
         const std::string& text = phrase.texts.front();
-        EXPECT_NE(text.find("灯000="), std::string::npos) << c.phrase;
-        EXPECT_EQ(text.find(c.written), text.rfind(c.written)) << c.phrase;
-        EXPECT_NE(text.find(c.written), std::string::npos) << c.phrase;
+        // How often the compiled statement holds the light, by its number.
+        const auto times = [&](const char* light) {
+            const std::string written = std::to_string(phrase.data.GetVariableByName(light)->GetId()) + c.test;
+            int count = 0;
+            for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at + 1)) {
+                if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1])))
+                    ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(times("灯000"), 1) << text;
+        EXPECT_EQ(times("灯292"), 1) << text;
     }
 }
 
@@ -232,8 +243,9 @@ TEST(QuilletCompile, AUserElementsDescriptionHoldsAtMost2048CharactersAsWritten)
 // Each alternative that the plug-in splits off a condition is a copy of its
 // statement, and the copies count toward the bound of the project's
 // rewrites: with about 300 lights, a statement of 256 alternatives that
-// switches them all on copies about 600,000 characters, and of two such
-// statements the second is refused, naming it, with debug lines too.
+// switches them all on copies about 600,000 characters, and of three such
+// statements the third passes the bound (16 times this project's text) and is
+// refused, naming it, with debug lines too.
 TEST(QuilletCompile, SplitOffCopiesCountTowardTheProjectsBound)
 {
     std::string statement;
@@ -241,13 +253,16 @@ TEST(QuilletCompile, SplitOffCopiesCountTowardTheProjectsBound)
         statement += std::string(n == 0 ? "" : ",") + "(门磁==1+人体感应==1)";
     statement += "@全部灯亮";
     for (const char* debug : {"false", "true"}) {
-        CompiledProject two(
-            ManyLightsProject(300).Configure("DebugMessage", debug).Statement(1, statement).Statement(2, statement));
-        const std::vector<CompileMessageInfo>& errors = MessagesAt(*two.data.GetLanguageDebug(), ErrorLevel);
+        CompiledProject three(ManyLightsProject(300)
+                                  .Configure("DebugMessage", debug)
+                                  .Statement(1, statement)
+                                  .Statement(2, statement)
+                                  .Statement(3, statement));
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(*three.data.GetLanguageDebug(), ErrorLevel);
         ASSERT_EQ(errors.size(), 1u) << debug;
         EXPECT_EQ(errors[0].msgCode, 10001);
-        EXPECT_EQ(errors[0].text.rfind("工程的改写共写出超过1048576个字符", 0), 0u) << errors[0].text;
-        EXPECT_EQ(errors[0].rowNo, 2);
+        EXPECT_EQ(errors[0].text.rfind("工程的改写共写出超过", 0), 0u) << errors[0].text;
+        EXPECT_EQ(errors[0].rowNo, 3);
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "RegexLimit.h"
 #include "compiler/MacroReplacer.h"
-#include "compiler/QuotedTextLength.h"
 #include "compiler/NamedConstant.h"
+#include "compiler/QuotedTextLength.h"
 #include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "compiler/IsJumpFunctionCall.h"
-#include "compiler/NodeQueries.h"
 #include "compiler/NamedConstant.h"
+#include "compiler/NodeQueries.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/ValueInDescription.h"
 #include "model/BasicObject.h"

@@ -137,7 +137,7 @@ TEST(CalendarWordsAnalysis, StopsAtABadDate)
     SemanticAnalyzer analyzer(&analysis.store);
     analyzer.Analyze(analysis.trees);
     ExpectOnlyError(*analysis.store.GetLanguageDebug(),
-                    {5433, "该年份2月不超过28天", {{"tokenValue", "2100-02-29"}}, 1, 0});
+                    {5433, "时间{2100-02-29}：该年份2月不超过28天", {{"tokenValue", "2100-02-29"}}, 1, 0});
 }
 
 }  // namespace

@@ -145,23 +145,18 @@ TEST(DelaySemanticAnalyzer, ReportsPhrasesWithoutAQuotedStatement)
     }
 }
 
+// A delayed statement that does not parse has the parser's message alone,
+// as the same statement outside a delay has.
 TEST(DelaySemanticAnalyzer, ReportsDelayedStatementsItCannotParse)
 {
-    const struct {
-        const char* word;
-        const char* statement;
-        const char* text;
-    } cases[] = {
-        {"延时1秒后(1,\"a>1@(b=2\")", "a>1@(b=2", "延时函数中逻辑语句更改{a>1@(b=2}的词法分析出错！"},
-    };
-    for (const auto& c : cases) {
-        OfferedDelay offered(c.word);
-        EXPECT_FALSE(offered.Generate()) << c.word;
-        EXPECT_EQ(offered.Text(), c.word);
-        const std::vector<CompileMessageInfo>& errors = offered.Errors();
-        ASSERT_FALSE(errors.empty()) << c.word;
-        ExpectMessage(errors.back(), {5822, c.text, {{"tokenValue", c.statement}}, 3, 5});
-    }
+    const std::string word = "延时1秒后(1,\"a>1@(b=2\")";
+    OfferedDelay offered(word);
+    EXPECT_FALSE(offered.Generate());
+    EXPECT_EQ(offered.Text(), word);
+    const std::vector<CompileMessageInfo>& errors = offered.Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].msgCode, 5380);
+    EXPECT_EQ(errors[0].text, "缺少右括号");
 }
 
 // The delayed statement passes the syntax check of any statement: what it

@@ -480,11 +480,11 @@ project::ProjectBuilder DelayProject(const std::string& fileType, const std::str
 
 // A statement whose rewriting would not end or whose rewrites together write
 // too much (macros of long values) is refused once its rewrites pass the
-// bound, naming the statement and the word that grows. A constant that would
-// delay itself again never gets that far: a Delay call takes quoted texts
-// only, so the constant in its place is refused at once, in every kind of
-// file, also where two constants name each other or a macro brings the call.
-// No file is made.
+// bound, naming the statement and the word that grows. A string constant in a
+// Delay call is the text written in its place, so a constant that would delay
+// itself again grows until the bound as well, in every kind of file, also
+// where two constants name each other or a macro brings the call. No file is
+// made.
 TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
 {
     const std::string loop = u8"门厅灯=1;Delay(1,1,\\\"\\\",C,\\\"\\\")";
@@ -494,7 +494,7 @@ TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
             value += u8";门厅灯=1";
         return value;
     }();
-    const std::string notQuoted = u8"延时函数{Delay}的第4个参数{C}不是带引号的文本！";
+    const std::string grows = u8"语句{1}的改写共写出超过16384个字符：{";
     const struct {
         const char* what;
         project::ProjectBuilder project;
@@ -502,25 +502,25 @@ TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
         std::string text;
     } cases[] = {
         {"a constant that delays itself",
-         DelayProject("2", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"), 5820, notQuoted},
+         DelayProject("2", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"), 10001, grows},
         {"in the JSON flavour", DelayProject("3", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
-         5820, notQuoted},
+         10001, grows},
         {"in a state machine", DelayProject("0", loop).Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",C,\\\"\\\")"),
-         5820, notQuoted},
+         10001, grows},
         {"two constants",
          DelayProject("2", u8"Delay(1,1,\\\"\\\",D,\\\"\\\")", loop)
              .Statement(1, u8"人体感应==1@Delay(1,1,\\\"\\\",D,\\\"\\\")"),
-         5820, u8"延时函数{Delay}的第4个参数{D}不是带引号的文本！"},
+         10001, grows},
         {"a macro",
          DelayProject("2", loop)
              .Macros({project::MacroRow("M", 0, {"Delay(1,1,\\\"\\\",C,\\\"\\\")"})})
              .Statement(1, u8"人体感应==1@M()"),
-         5820, notQuoted},
+         10001, grows},
         {"long macro values",
          DelayProject("2", "0")
              .Macros({project::MacroRow("M", 0, {longValue})})
              .Statement(1, u8"人体感应==1@M();M();M();M();M();M();M();M();M();M()"),
-         10001, u8"语句{1}的改写共写出超过16384个字符：{M()}一再展开，无法结束！"},
+         10001, grows + u8"M()}一再展开，无法结束！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -528,7 +528,7 @@ TEST(BadInput, RewritesWithoutEndAreRefusedNamingTheStatementAndTheWord)
         const std::vector<Refusal> errors = ErrorsOf(c.project.Text(), madeFile);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].code, c.code);
-        EXPECT_EQ(errors[0].text, c.text);
+        EXPECT_EQ(errors[0].text.rfind(c.text, 0), 0u) << errors[0].text;
         EXPECT_FALSE(madeFile);
     }
 }

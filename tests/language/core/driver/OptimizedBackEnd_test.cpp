@@ -157,7 +157,7 @@ TEST(OptimizedBackEnd, TheCopiesOfSplitStatementsCountTowardTheProjectsBound)
     const Outcome refused = CompileAs("2.0", maker::WithStatements({statement, statement, statement}));
     ASSERT_EQ(refused.errors.size(), 1u);
     EXPECT_EQ(refused.errors[0].rfind("10001 row 3 ", 0), 0u) << refused.errors[0];
-    EXPECT_NE(refused.errors[0].find("工程的改写共写出超过1048576个字符"), std::string::npos) << refused.errors[0];
+    EXPECT_NE(refused.errors[0].find(u8"工程的改写共写出超过1048576个字符"), std::string::npos) << refused.errors[0];
 }
 
 }  // namespace

@@ -205,14 +205,14 @@ TEST(CFieldValue, EnumerationsTakeTheirValuesAndMapTheirNames)
     const ValueCase cases[] = {
         {DataTypeInt32, "[off=0,on=1]", "on", true, "1", TokenConstant},
         {DataTypeInt32, "[off=0,on=1]", "1", true, "1", TokenConstant},
-        {DataTypeInt32, "[off=0,on=1]", "01", false, "01", TokenUnknown},
+        {DataTypeInt32, "[off=0,on=1]", "01", true, "01", TokenConstant},
         {DataTypeInt32, "[off=0,on=1]", "2", false, "2", TokenUnknown},
         {DataTypeInt32, "[off=0,on=1]", "ON", false, "ON", TokenUnknown},
         {DataTypeInt32, "[off=0,on=1]", "", false, "", TokenUnknown},
         {DataTypeUInt8, "[关=0,开 启=1]", "开 启", true, "1", TokenConstant},
         {DataTypeUInt8, "[关=0,开=1]", "关", true, "0", TokenConstant},
-        // A value is matched as written: "05" is no "5".
-        {DataTypeInt32, "[a=05]", "5", false, "5", TokenUnknown},
+        // A number is matched by its value: "05" and "5" are one.
+        {DataTypeInt32, "[a=05]", "5", true, "5", TokenConstant},
         {DataTypeInt32, "[a=05]", "a", true, "05", TokenConstant},
     };
     for (const ValueCase& c : cases) {

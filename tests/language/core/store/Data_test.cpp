@@ -202,8 +202,9 @@ TEST(DataFunctionCandidates, AreWhatAWalkOverEveryFunctionOfTheShortNameKeeps)
             }
             const ShortNameCandidates<ICFunction>* candidates = data.GetFunctionCandidates(name);
             EXPECT_EQ(candidates == nullptr ? std::vector<ICFunction*>{} : candidates->items, expected) << round;
-            if (candidates != nullptr)
+            if (candidates != nullptr) {
                 EXPECT_EQ(candidates->objects.Size(), expected.size());
+            }
         }
     }
 }
