@@ -8,38 +8,13 @@
 
 #include "ProjectFiles.h"
 #include "driver/Exports.h"
+#include "language/core/driver/CompileResult.h"
 #include "model/GlobalServices.h"
 
 // A named constant is its declared value written in place of its name: every
 // use of it makes the same file as the literal written there.
 
 namespace {
-
-struct Result {
-    std::vector<int> codes;  // of the errors, in order
-    std::string file;  // the Base64 text of the file
-};
-
-Result CompileResult(const std::string& project)
-{
-    int32_t length = -1;
-    char* text = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
-    rapidjson::Document result;
-    result.Parse(text, static_cast<std::size_t>(length));
-    ReleaseMemory(text);
-    Result outcome;
-    if (!result.IsObject())
-        return outcome;
-    if (result.HasMember("binBase64File") && result["binBase64File"].IsString())
-        outcome.file = result["binBase64File"].GetString();
-    for (const rapidjson::Value& group : result["log"].GetArray()) {
-        if (std::string(group["type"].GetString()) == "error") {
-            for (const rapidjson::Value& message : group["message"].GetArray())
-                outcome.codes.push_back(message["msgCode"].GetInt());
-        }
-    }
-    return outcome;
-}
 
 // The documentation's event project with one more row in its variable table.
 std::string WithVariable(const std::string& row)

@@ -12,41 +12,13 @@
 
 #include "ProjectFiles.h"
 #include "driver/Exports.h"
+#include "language/core/driver/CompileResult.h"
 
 // What a statement says survives its rewriting: a macro's arguments go in as
 // written, a delayed statement's texts keep their characters, and an action
 // that would set nothing is refused instead of compiled.
 
 namespace {
-
-struct Result {
-    std::vector<int> codes;  // of the errors, in order
-    std::vector<std::string> texts;
-    std::string file;  // the Base64 text of the file
-};
-
-Result CompileResult(const std::string& project)
-{
-    int32_t length = -1;
-    char* text = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
-    rapidjson::Document result;
-    result.Parse(text, static_cast<std::size_t>(length));
-    ReleaseMemory(text);
-    Result outcome;
-    if (!result.IsObject())
-        return outcome;
-    if (result.HasMember("binBase64File") && result["binBase64File"].IsString())
-        outcome.file = result["binBase64File"].GetString();
-    for (const rapidjson::Value& group : result["log"].GetArray()) {
-        if (std::string(group["type"].GetString()) != "error")
-            continue;
-        for (const rapidjson::Value& message : group["message"].GetArray()) {
-            outcome.codes.push_back(message["msgCode"].GetInt());
-            outcome.texts.push_back(message["text"].GetString());
-        }
-    }
-    return outcome;
-}
 
 // A project of docs/projects/ whose first statement is `statement`, with each
 // JSON pointer set to its value (JSON text) and "VMFileType" given.

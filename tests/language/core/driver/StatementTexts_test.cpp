@@ -8,40 +8,12 @@
 
 #include "ProjectFiles.h"
 #include "driver/Exports.h"
+#include "language/core/driver/CompileResult.h"
 
 // Texts are data: the full-width marks of a statement fold to ASCII outside
 // its texts only, in a delayed statement as in any other.
 
 namespace {
-
-struct Result {
-    std::vector<int> codes;  // of the errors, in order
-    std::vector<std::string> texts;
-    std::string file;  // the Base64 text of the file
-};
-
-Result CompileResult(const std::string& project)
-{
-    int32_t length = -1;
-    char* text = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
-    rapidjson::Document result;
-    result.Parse(text, static_cast<std::size_t>(length));
-    ReleaseMemory(text);
-    Result outcome;
-    if (!result.IsObject())
-        return outcome;
-    if (result.HasMember("binBase64File") && result["binBase64File"].IsString())
-        outcome.file = result["binBase64File"].GetString();
-    for (const rapidjson::Value& group : result["log"].GetArray()) {
-        if (std::string(group["type"].GetString()) != "error")
-            continue;
-        for (const rapidjson::Value& message : group["message"].GetArray()) {
-            outcome.codes.push_back(message["msgCode"].GetInt());
-            outcome.texts.push_back(message["text"].GetString());
-        }
-    }
-    return outcome;
-}
 
 // Each statement of the example state machine that holds `part`, written as
 // `text`, compiles to the same file as when written as `ascii`.
