@@ -37,7 +37,7 @@ TEST(ValueNameFinder, NamesAreLiteralTexts)
     const ValueNameFinder finder(names);
     for (const std::wstring& name : names)
         EXPECT_EQ(finder.NamesEnding(L"窗帘" + name), Names{name}) << name;
-    for (const std::wstring& near : {L"axb", L"xx", L"a", L"灯灯", L"1", L"b"})
+    for (const wchar_t* near : {L"axb", L"xx", L"a", L"灯灯", L"1", L"b"})
         EXPECT_EQ(finder.NamesEnding(near), Names{}) << near;
 }
 
