@@ -129,8 +129,7 @@ void SemanticChecker::ReportUnknownWord(ISyntaxTreeNode* node)
         ReportMissingFunction(node, function, word);
         return;
     }
-    StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
-                             "语义检查器：不完整的业务处理，使得当前业务“" + word + "”无法被处理",
+    StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(), UnknownWordText(word),
                              {{"tokenValue", word}});
 }
 

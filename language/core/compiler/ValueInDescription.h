@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class IData;
 class MidVariable;
 class IToken;
@@ -9,3 +11,6 @@ class IToken;
 // number type); an enumeration name becomes its number in the token. Reports
 // a value that does not fit (5411) at the value, by the word written.
 bool CheckValueInDescription(IData* store, const MidVariable& variable, IToken* value);
+
+// The text of message 5570 about `word`, a word that no analyzer took.
+std::string UnknownWordText(const std::string& word);
