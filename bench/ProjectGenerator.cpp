@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -265,30 +267,47 @@ std::string GenerateRegionProject(int statements)
     return out;
 }
 
-std::string GenerateWideRewriteProject(int lights, int statements)
+namespace {
+
+// A project that loads the plug-in, with the bool variables `sensors`, the
+// lights `lights` in one region, no bound on the lights of a phrase, and
+// `statements` statements, each `logic`.
+std::string LightsProject(const std::vector<std::string>& sensors, const std::vector<std::string>& lights,
+                          const std::string& logic, int statements)
 {
     std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
     int key = 0;
-    AddVariable(out, -1, u8"门磁", "bool", "", "0", key);
+    for (const std::string& sensor : sensors)
+        AddVariable(out, -1, sensor, "bool", "", "0", key);
     std::string devices = R"("appVariable":[)";
-    for (int n = 0; n < lights; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%04d", n);
-        const std::string light = u8"灯" + std::string(name);
-        AddVariable(out, -1, light, "bool", "", "0", key);
+    for (std::size_t n = 0; n < lights.size(); ++n) {
+        AddVariable(out, -1, lights[n], "bool", "", "0", key);
         devices += (n == 0 ? "" : ",") + std::string(R"({"deviceConfigure":7,"loadDeviceType":32513,"name":")") +
-                   light + R"(","regionNo":1,"deviceFunctionCode":1})";
+                   lights[n] + R"(","regionNo":1,"deviceFunctionCode":1})";
     }
     out += R"(],"functionList":[],"logicList":[)";
     for (int n = 0; n < statements; ++n)
-        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" +
-               u8"门磁==1@全部灯亮" + R"("})";
+        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" + logic +
+               R"("})";
     out += R"(],"parameterData":{"appParameterDataLc":{)" + devices + "],";
     out += u8R"("regionConfig":[{"Ordinal":1,"Name":"客厅","ParentRegionNo":0}]},"systemParameterDataLc":{)";
     out += Configuration;
     out += R"("},{"name":"LibSemanticAnalyzer","description":"Quillet.dll"},)"
            R"({"name":"LanguageType","description":"0"},{"name":"LightMax","description":"0"}]}}})";
     return out;
+}
+
+}  // namespace
+
+std::string GenerateWideRewriteProject(int lights, int statements)
+{
+    std::vector<std::string> names;
+    for (int n = 0; n < lights; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d", n);
+        names.push_back(u8"灯" + std::string(name));
+    }
+    return LightsProject({u8"门磁"}, names, u8"门磁==1@全部灯亮", statements);
 }
 
 std::string GenerateMacroFanProject(int values, int calls)
@@ -315,30 +334,13 @@ std::string GenerateMacroFanProject(int values, int calls)
 
 std::string GenerateSplitPhraseProject(int statements, int lights)
 {
-    std::string out = R"({"classList":[],"objectList":[],"variableList":[)";
-    int key = 0;
-    AddVariable(out, -1, u8"门磁", "bool", "", "0", key);
-    AddVariable(out, -1, u8"人体感应", "bool", "", "0", key);
-    std::string devices = R"("appVariable":[)";
-    for (int n = 0; n < lights; ++n) {
-        const std::string light = u8"灯" + std::to_string(n);
-        AddVariable(out, -1, light, "bool", "", "0", key);
-        devices += (n == 0 ? "" : ",") + std::string(R"({"deviceConfigure":7,"loadDeviceType":32513,"name":")") +
-                   light + R"(","regionNo":1,"deviceFunctionCode":1})";
-    }
+    std::vector<std::string> names;
+    for (int n = 0; n < lights; ++n)
+        names.push_back(u8"灯" + std::to_string(n));
     std::string condition;
     for (int n = 0; n < 8; ++n)
         condition += (n == 0 ? "" : ",") + std::string(u8"(门磁==1+人体感应==1)");
-    out += R"(],"functionList":[],"logicList":[)";
-    for (int n = 0; n < statements; ++n)
-        out += (n == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(n + 1) + R"(,"logic":")" + condition +
-               u8"@全部灯亮" + R"("})";
-    out += R"(],"parameterData":{"appParameterDataLc":{)" + devices + "],";
-    out += u8R"("regionConfig":[{"Ordinal":1,"Name":"客厅","ParentRegionNo":0}]},"systemParameterDataLc":{)";
-    out += Configuration;
-    out += R"("},{"name":"LibSemanticAnalyzer","description":"Quillet.dll"},)"
-           R"({"name":"LanguageType","description":"0"},{"name":"LightMax","description":"0"}]}}})";
-    return out;
+    return LightsProject({u8"门磁", u8"人体感应"}, names, condition + u8"@全部灯亮", statements);
 }
 
 std::string GenerateMachineProject(int tables, bool timers)
