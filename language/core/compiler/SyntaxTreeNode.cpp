@@ -205,11 +205,15 @@ ISyntaxTreeNode* SyntaxTreeNode::DeepCopy() const
     // Pairs of (source node, its copy), breadth-first; those from `next` on
     // still have their children to copy.
     std::vector<std::pair<ISyntaxTreeNode*, ISyntaxTreeNode*>> copied;
+    // Every copy is new, so none can be an ancestor of another or a child
+    // already: it goes into the children without AddChild's checks, which
+    // climb to the root and would make copying a deep tree quadratic.
     auto copyChildren = [&copied](const std::vector<ISyntaxTreeNode*>& sourceChildren, ISyntaxTreeNode* copy) {
         for (ISyntaxTreeNode* child : sourceChildren) {
             if (child) {
                 ISyntaxTreeNode* childCopy = child->CopyNode();
-                copy->AddChild(childCopy);
+                childCopy->SetParent(copy);
+                copy->GetChildren().push_back(childCopy);
                 copied.emplace_back(child, childCopy);
             }
         }

@@ -1,8 +1,10 @@
 #include "compiler/SyntaxTreeTranslater.h"
 
 #include <algorithm>
+#include <cassert>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "compiler/SyntaxTreeNode.h"
@@ -79,14 +81,6 @@ bool HasOperands(ISyntaxTreeNode* node, std::size_t count)
     return children.size() == count && std::find(children.begin(), children.end(), nullptr) == children.end();
 }
 
-// X, an inner node with two operands directly below an outer node W with
-// two operands.
-bool IsDistributable(ISyntaxTreeNode* x, const std::string& inner, const std::string& outer)
-{
-    ISyntaxTreeNode* w = x->GetParent();
-    return Text(x) == inner && HasOperands(x, 2) && w && Text(w) == outer && HasOperands(w, 2);
-}
-
 // A prefix "^" with its single operand.
 bool IsCaret(ISyntaxTreeNode* node) { return node && Text(node) == OperatorSymbols::Caret && HasOperands(node, 1); }
 
@@ -144,6 +138,188 @@ Growth EstimateGrowth(ISyntaxTreeNode* top, const Walk& walk, const std::string&
     }
     return finished.back().first;
 }
+
+// Distributes outer over inner in time linear in the form it writes.
+//
+// Outer nodes with two operands that hang together make a region; an inner
+// node with two operands right below one of them is a choice. Rewriting a
+// choice x = (a inner b) below w = x outer c into (a outer c) inner
+// (b outer c') leaves an inner node where w stood, a choice of the outer
+// node above: the rewrites go on up to the region's top and turn the
+// region R into R[x:=a] inner R'[x:=b], each copy a region of its own. The choice rewritten first is the first in
+// breadth-first order (the shallowest, then the leftmost), so a region's form is the tree of its choices taken in that
+// order, each copy taking its own next one. An alternative that is an outer node joins the region; one that is an inner
+// node is a choice in x's place.
+class Distribution {
+public:
+    Distribution(const Walk& walk, const std::string& inner, const std::string& outer)
+        : walk(walk), inner(inner), outer(outer)
+    {}
+
+    // Distributes in the subtree of node; hands back what takes node's
+    // place, or null where node stays (what is below it rewritten in place).
+    std::unique_ptr<ISyntaxTreeNode> Rewrite(ISyntaxTreeNode* node)
+    {
+        if (walk.Skips(node)) {
+            return nullptr;
+        }
+        if (!IsJoint(node)) {
+            for (std::size_t index = 0; index < node->GetChildren().size(); ++index) {
+                if (ISyntaxTreeNode* child = node->GetChildren()[index]) {
+                    RewriteInPlace(child);
+                }
+            }
+            return nullptr;
+        }
+        Region region(*this, node);
+        if (region.HasChoices()) {
+            return region.Expand();
+        }
+        RewriteBelowRegion(node);
+        return nullptr;
+    }
+
+private:
+    bool IsJoint(ISyntaxTreeNode* node) const
+    {
+        return !walk.Skips(node) && Text(node) == outer && HasOperands(node, 2);
+    }
+
+    bool IsChoice(ISyntaxTreeNode* node) const
+    {
+        return !walk.Skips(node) && Text(node) == inner && HasOperands(node, 2);
+    }
+
+    void RewriteInPlace(ISyntaxTreeNode* node)
+    {
+        std::unique_ptr<ISyntaxTreeNode> replacement = Rewrite(node);
+        if (replacement) {
+            const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(node, replacement.get());
+            assert(replaced);
+            replacement.release();
+        }
+    }
+
+    // What hangs below the region at node, which has no choice.
+    void RewriteBelowRegion(ISyntaxTreeNode* node)
+    {
+        for (ISyntaxTreeNode* child : node->GetChildren()) {
+            if (IsJoint(child)) {
+                RewriteBelowRegion(child);
+            } else {
+                RewriteInPlace(child);
+            }
+        }
+    }
+
+    class Region {
+    public:
+        Region(Distribution& distribution, ISyntaxTreeNode* top) : distribution(distribution), top(top)
+        {
+            Number();
+            Collect(top, 0, choices);
+        }
+
+        bool HasChoices() const { return !choices.empty(); }
+
+        std::unique_ptr<ISyntaxTreeNode> Expand() { return Expand(choices); }
+
+    private:
+        struct Choice {
+            ISyntaxTreeNode* node;
+            // Depth below the region's top in the copy the choice stands in.
+            std::size_t depth;
+            // Place in the region's preorder. Rewriting a choice keeps the
+            // order of the nodes that stay, so among nodes of one depth,
+            // none an ancestor of another, it is the order left to right.
+            std::size_t order;
+        };
+
+        static bool BreadthFirst(const Choice& first, const Choice& second)
+        {
+            return first.depth != second.depth ? first.depth < second.depth : first.order < second.order;
+        }
+
+        // Numbers the region's nodes, the alternatives of its choices and
+        // what joins it through them, in preorder.
+        void Number()
+        {
+            std::vector<ISyntaxTreeNode*> pending{top};
+            while (!pending.empty()) {
+                ISyntaxTreeNode* node = pending.back();
+                pending.pop_back();
+                order.emplace(node, order.size());
+                if (distribution.IsJoint(node) || distribution.IsChoice(node)) {
+                    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+                    pending.insert(pending.end(), children.rbegin(), children.rend());
+                }
+            }
+        }
+
+        // The choices of the region's part at node, which stands at depth.
+        void Collect(ISyntaxTreeNode* node, std::size_t depth, std::vector<Choice>& found) const
+        {
+            if (distribution.IsChoice(node)) {
+                found.push_back({node, depth, order.at(node)});
+            } else if (distribution.IsJoint(node)) {
+                for (ISyntaxTreeNode* child : node->GetChildren()) {
+                    Collect(child, depth + 1, found);
+                }
+            }
+        }
+
+        // The form of the copy with the alternatives chosen so far, whose
+        // choices left are `left`.
+        std::unique_ptr<ISyntaxTreeNode> Expand(std::vector<Choice> left)
+        {
+            if (left.empty()) {
+                return Term(top);
+            }
+            const auto first = std::min_element(left.begin(), left.end(), BreadthFirst);
+            const Choice taken = *first;
+            left.erase(first);
+            std::unique_ptr<ISyntaxTreeNode> join(taken.node->CopyNode());
+            for (ISyntaxTreeNode* alternative : taken.node->GetChildren()) {
+                std::vector<Choice> next = left;
+                Collect(alternative, taken.depth, next);
+                chosen[taken.node] = alternative;
+                AttachChild(join.get(), Expand(std::move(next)));
+            }
+            chosen.erase(taken.node);
+            return join;
+        }
+
+        // A copy of the region's part at node with the alternatives chosen.
+        std::unique_ptr<ISyntaxTreeNode> Term(ISyntaxTreeNode* node)
+        {
+            const auto alternative = chosen.find(node);
+            if (alternative != chosen.end()) {
+                return Term(alternative->second);
+            }
+            if (distribution.IsJoint(node)) {
+                std::unique_ptr<ISyntaxTreeNode> copy(node->CopyNode());
+                for (ISyntaxTreeNode* child : node->GetChildren()) {
+                    assert(!distribution.IsChoice(child) || chosen.count(child) != 0);
+                    AttachChild(copy.get(), Term(child));
+                }
+                return copy;
+            }
+            std::unique_ptr<ISyntaxTreeNode> copy(node->DeepCopy());
+            std::unique_ptr<ISyntaxTreeNode> rewritten = distribution.Rewrite(copy.get());
+            return rewritten ? std::move(rewritten) : std::move(copy);
+        }
+
+        Distribution& distribution;
+        ISyntaxTreeNode* top;
+        std::unordered_map<const ISyntaxTreeNode*, std::size_t> order;
+        std::unordered_map<const ISyntaxTreeNode*, ISyntaxTreeNode*> chosen;
+        std::vector<Choice> choices;
+    };
+
+    const Walk& walk;
+    const std::string& inner;
+    const std::string& outer;
+};
 
 }  // namespace
 
@@ -249,52 +425,12 @@ bool SyntaxTreeTranslater::Distribute(ISyntaxTreeNode*& top, const std::string& 
         ReportLimit(top, "节点", growth.nodes, MaxNormalFormNodes);
         return false;
     }
-    for (;;) {
-        ISyntaxTreeNode* x = nullptr;
-        std::deque<ISyntaxTreeNode*> pending = walk.Start(top);
-        while (!pending.empty() && !x) {
-            ISyntaxTreeNode* node = pending.front();
-            pending.pop_front();
-            if (node != top && IsDistributable(node, inner, outer)) {
-                x = node;
-            } else {
-                walk.QueueChildren(pending, node);
-            }
-        }
-        if (!x) {
-            return true;
-        }
-        // (a inner b) outer c becomes (a outer c) inner (b outer c'), and
-        // c outer (a inner b) becomes (c outer a) inner (c' outer b), where
-        // c' is a copy of c.
-        ISyntaxTreeNode* w = x->GetParent();
-        ISyntaxTreeNode* l = w->GetChildren()[0];
-        ISyntaxTreeNode* r = w->GetChildren()[1];
-        std::unique_ptr<ISyntaxTreeNode> b(x->CopyNode());
-        // w goes with x below it once the operands have moved out of both.
-        const std::unique_ptr<ISyntaxTreeNode> replaced = Replace(w, b.get(), top, operation);
-        if (!replaced) {
-            return false;
-        }
-        ISyntaxTreeNode* join = b.release();
-        std::unique_ptr<ISyntaxTreeNode> f(w->CopyNode());
-        std::unique_ptr<ISyntaxTreeNode> g(w->CopyNode());
-        ISyntaxTreeNode* a1 = x->GetChildren()[0];
-        ISyntaxTreeNode* a2 = x->GetChildren()[1];
-        if (x == l) {
-            f->AddChild(a1);
-            f->AddChild(r);
-            g->AddChild(a2);
-            AttachChild(g.get(), std::unique_ptr<ISyntaxTreeNode>(r->DeepCopy()));
-        } else {
-            f->AddChild(l);
-            f->AddChild(a1);
-            AttachChild(g.get(), std::unique_ptr<ISyntaxTreeNode>(l->DeepCopy()));
-            g->AddChild(a2);
-        }
-        AttachChild(join, std::move(f));
-        AttachChild(join, std::move(g));
+    std::unique_ptr<ISyntaxTreeNode> normal = Distribution(walk, inner, outer).Rewrite(top);
+    if (normal && !Replace(top, normal.get(), top, operation)) {
+        return false;
     }
+    normal.release();
+    return true;
 }
 
 bool SyntaxTreeTranslater::IsSameTreeSet(std::vector<ISyntaxTreeNode*> first, std::vector<ISyntaxTreeNode*> second)

@@ -23,8 +23,7 @@ public:
     // Conditions whose normal form would have more or-terms, or more nodes,
     // than this are refused before any rewrite (message 10001 naming the
     // statement, the count and the limit): the form grows with the product
-    // of the alternatives, and every rewrite walks the tree again, so the
-    // work grows with or-terms times nodes.
+    // of the alternatives, and every or-term may become a statement.
     static constexpr uint64_t MaxOrTerms = 256;
     static constexpr uint64_t MaxNormalFormNodes = 20000;
 

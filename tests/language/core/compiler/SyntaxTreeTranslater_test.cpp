@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
 #include "HandTokens.h"
 #include "TreeBuilder.h"
 #include "TreeText.h"
@@ -142,6 +145,108 @@ TEST(SyntaxTreeTranslaterTest, TheNodeBoundCountsTheNormalFormExactly)
             ASSERT_EQ(store.Errors().size(), 1u);
             EXPECT_EQ(store.Errors()[0].text, "条件展开后的节点个数{" + std::to_string(nodes) + "}超出上限{20000}");
         }
+    }
+}
+
+// The rewrite as first written, one step at a time: the first node that can
+// be distributed, breadth-first from the top, is rewritten, and the walk
+// starts again. Its time grows with the square of the form it writes.
+void StepwiseNormalForm(ISyntaxTreeNode* top)
+{
+    const auto walked = [](ISyntaxTreeNode* node) {
+        const int32_t kind = node->GetToken()->GetKind();
+        return kind != TokenFunction && kind != TokenNamedValue && kind != TokenConstant &&
+               node->GetToken()->GetText() != "==";
+    };
+    const auto twoOperands = [](ISyntaxTreeNode* node, const char* text) {
+        const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+        return node->GetToken()->GetText() == text && children.size() == 2 && children[0] && children[1];
+    };
+    for (;;) {
+        ISyntaxTreeNode* x = nullptr;
+        std::deque<ISyntaxTreeNode*> pending{top};
+        while (!pending.empty() && !x) {
+            ISyntaxTreeNode* node = pending.front();
+            pending.pop_front();
+            if (node != top && twoOperands(node, "+") && twoOperands(node->GetParent(), ",")) {
+                x = node;
+                continue;
+            }
+            for (ISyntaxTreeNode* child : node->GetChildren()) {
+                if (child && walked(child))
+                    pending.push_back(child);
+            }
+        }
+        if (!x)
+            return;
+        ISyntaxTreeNode* w = x->GetParent();
+        ISyntaxTreeNode* l = w->GetChildren()[0];
+        ISyntaxTreeNode* r = w->GetChildren()[1];
+        ISyntaxTreeNode* join = x->CopyNode();
+        const std::unique_ptr<ISyntaxTreeNode> replaced = ReplaceNode(w, join);
+        ASSERT_TRUE(replaced);
+        if (w == top)
+            top = join;
+        ISyntaxTreeNode* f = w->CopyNode();
+        ISyntaxTreeNode* g = w->CopyNode();
+        ISyntaxTreeNode* a1 = x->GetChildren()[0];
+        ISyntaxTreeNode* a2 = x->GetChildren()[1];
+        if (x == l) {
+            f->AddChild(a1);
+            f->AddChild(r);
+            g->AddChild(a2);
+            g->AddChild(r->DeepCopy());
+        } else {
+            f->AddChild(l);
+            f->AddChild(a1);
+            g->AddChild(l->DeepCopy());
+            g->AddChild(a2);
+        }
+        join->AddChild(f);
+        join->AddChild(g);
+    }
+}
+
+// A spaced condition of about `atoms` words: alternatives and conjunctions
+// nested at random, some in brackets, some inside a call or a comparison.
+std::string RandomCondition(std::mt19937& random, int atoms)
+{
+    if (atoms <= 1) {
+        switch (random() % 8) {
+        case 0:
+            return "f ( a" + std::to_string(random() % 4) + " + b )";
+        case 1:
+            return "( c + d ) == 1";
+        default:
+            return "a" + std::to_string(random() % 10);
+        }
+    }
+    const int left = 1 + static_cast<int>(random() % (atoms - 1));
+    const std::string text = RandomCondition(random, left) + (random() % 2 ? " , " : " + ") +
+                             RandomCondition(random, atoms - left);
+    return random() % 3 == 0 ? "( " + text + " )" : text;
+}
+
+// The normal form is the one the step-by-step rewrite makes: the same terms
+// in the same order, the same shapes, the same brackets.
+TEST(SyntaxTreeTranslaterTest, NormalFormIsTheStepwiseRewrite)
+{
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string condition = RandomCondition(random, 2 + round % 11);
+        SCOPED_TRACE(condition);
+        QuietStore store;
+        const Tree statement = Parse(&store, condition + " @ x = 1");
+        ASSERT_NE(statement, nullptr);
+        const Tree expected(statement->DeepCopy());
+        StepwiseNormalForm(Condition(expected));
+        SyntaxTreeTranslater(&store).ToNormalForm(Condition(statement));
+        if (!store.Errors().empty()) {
+            EXPECT_EQ(store.Errors()[0].msgCode, 10001);
+            continue;
+        }
+        ASSERT_EQ(TreeText(statement.get()), TreeText(expected.get()));
+        ASSERT_TRUE(statement->IsSameTree(expected.get()));
     }
 }
 
