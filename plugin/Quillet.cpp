@@ -127,10 +127,11 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
     if (m_data == nullptr || m_data->IsStateMachineFile())
         return;
     GuardInternal(Log(), "Quillet::FinishAnalyze", NotInStatement, NotInStatement, [this, &statements] {
-        Added added;
+        // Every copy is charged before any is made: a project whose
+        // splits pass the bound is refused before it copies anything.
+        std::vector<Split> splits;
         const std::set<std::size_t> delayed = DelayedStatementIndexes(*m_data);
-        const std::size_t count = statements.size();
-        for (std::size_t index = 0; index < count; ++index) {
+        for (std::size_t index = 0; index < statements.size(); ++index) {
             ISyntaxTreeNode* statement = statements[index];
             if (statement == nullptr || delayed.count(index) != 0 || statement->GetChildren().empty() ||
                 HasFalseAction(statement))
@@ -138,13 +139,12 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
             ISyntaxTreeNode* condition = statement->GetChildren().front();
             if (condition == nullptr || condition->GetChildren().size() < 2)
                 continue;
-            const ISyntaxTreeNode* part = condition->GetChildren().front();
-            const bool parenthesized = part->IsParenthesized();
+            ISyntaxTreeNode* part = condition->GetChildren().front();
 
             // The normal form may replace the top node it is given, so the
             // copy hangs below a node of its own and is read back from there.
             std::unique_ptr<IToken> rootToken(statement->GetToken()->Clone());
-            const std::unique_ptr<ISyntaxTreeNode> temporary(MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
+            std::unique_ptr<ISyntaxTreeNode> temporary(MadeService(newSyntaxTreeNode(rootToken.get(), nullptr)));
             rootToken.release();
             std::unique_ptr<ISyntaxTreeNode> copy(part->DeepCopy());
             if (!temporary->AddChild(copy.get()))
@@ -152,8 +152,18 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
             copy.release();
             m_translater->ToNormalForm(temporary->GetChildren().front());
 
-            m_splitFlag = false;
-            if (!SplitOrBranch(temporary->GetChildren().front(), statement, parenthesized, added))
+            // The statement keeps the first term; each further one is a copy.
+            const std::vector<ISyntaxTreeNode*> terms = OrTerms(temporary->GetChildren().front());
+            if (terms.size() > 1 &&
+                !m_data->ChargeAlternativeCopies(*statement, *part, {terms.begin() + 1, terms.end()}))
+                return;
+            splits.push_back({statement, part->IsParenthesized(), std::move(temporary)});
+        }
+
+        Added added;
+        for (const Split& split : splits) {
+            if (!SplitOrBranch(OrTerms(split.normalForm->GetChildren().front()), split.statement, split.parenthesized,
+                               added))
                 break;
         }
         // What was split off before the numbers ran out is whole and numbered.
@@ -164,9 +174,10 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
     });
 }
 
-bool Quillet::SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, bool parenthesized, Added& added)
+std::vector<ISyntaxTreeNode*> Quillet::OrTerms(ISyntaxTreeNode* node)
 {
     // The terms from left to right, however the "+" nodes nest.
+    std::vector<ISyntaxTreeNode*> terms;
     std::vector<ISyntaxTreeNode*> pending{node};
     while (!pending.empty()) {
         ISyntaxTreeNode* term = pending.back();
@@ -177,16 +188,24 @@ bool Quillet::SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, b
             pending.push_back(children[0]);
             continue;
         }
-        std::unique_ptr<ISyntaxTreeNode> placed(term->DeepCopy());
+        terms.push_back(term);
+    }
+    return terms;
+}
+
+bool Quillet::SplitOrBranch(const std::vector<ISyntaxTreeNode*>& terms, ISyntaxTreeNode* statement, bool parenthesized,
+                            Added& added)
+{
+    for (std::size_t index = 0; index < terms.size(); ++index) {
+        std::unique_ptr<ISyntaxTreeNode> placed(terms[index]->DeepCopy());
         placed->SetParenthesized(parenthesized);
-        if (!m_splitFlag) {
+        if (index == 0) {
             ReplaceFirstChild(statement->GetChildren().front(), std::move(placed));
-            m_splitFlag = true;
             continue;
         }
         std::unique_ptr<ISyntaxTreeNode> split(statement->DeepCopy());
         ReplaceFirstChild(split->GetChildren().front(), std::move(placed));
-        if (!m_data->ChargeStatementCopy(*split) || !NewLogicItem(split.get()))
+        if (!NewLogicItem(split.get()))
             return false;
         added.push_back(std::move(split));
     }

@@ -51,11 +51,21 @@ public:
 private:
     using Added = std::vector<std::unique_ptr<ISyntaxTreeNode>>;
 
-    // Places the terms of the normalised condition part `node` from left to
-    // right: the first in the statement itself, each further one in a copy
-    // of it added to `added`. False when a copy could get no number or the
-    // copies pass the bound of the project's rewrites.
-    bool SplitOrBranch(ISyntaxTreeNode* node, ISyntaxTreeNode* statement, bool parenthesized, Added& added);
+    // A statement whose condition part splits, with the normal form of
+    // that part below a node of its own.
+    struct Split {
+        ISyntaxTreeNode* statement;
+        bool parenthesized;
+        std::unique_ptr<ISyntaxTreeNode> normalForm;
+    };
+
+    // The or-terms of a normal form, from left to right.
+    static std::vector<ISyntaxTreeNode*> OrTerms(ISyntaxTreeNode* node);
+    // Places the terms of the statement's condition part: the first in the
+    // statement itself, each further one in a copy of it added to `added`.
+    // False when a copy could get no number.
+    bool SplitOrBranch(const std::vector<ISyntaxTreeNode*>& terms, ISyntaxTreeNode* statement, bool parenthesized,
+                       Added& added);
     // Gives the split-off statement the next free number and a logic item
     // like that of its source statement (a plain one when the source has
     // none). False, after message 1101, when the numbers run out.
@@ -68,6 +78,4 @@ private:
     std::unique_ptr<ISyntaxTreeVistor> m_visitor;
     std::unique_ptr<ISyntaxTreeTranslater> m_translater;
     IData* m_data;
-    // Whether the first term of the statement being split has been placed.
-    bool m_splitFlag = false;
 };

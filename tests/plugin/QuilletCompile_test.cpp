@@ -245,7 +245,8 @@ TEST(QuilletCompile, AUserElementsDescriptionHoldsAtMost2048CharactersAsWritten)
 // rewrites: with about 300 lights, a statement of 256 alternatives that
 // switches them all on copies about 600,000 characters, and of three such
 // statements the third passes the bound (16 times this project's text) and is
-// refused, naming it, with debug lines too.
+// refused, naming it and the alternative that passes the bound, with debug
+// lines too. The copies are charged before any is made: nothing is split off.
 TEST(QuilletCompile, SplitOffCopiesCountTowardTheProjectsBound)
 {
     std::string statement;
@@ -263,6 +264,10 @@ TEST(QuilletCompile, SplitOffCopiesCountTowardTheProjectsBound)
         EXPECT_EQ(errors[0].msgCode, 10001);
         EXPECT_EQ(errors[0].text.rfind("工程的改写共写出超过", 0), 0u) << errors[0].text;
         EXPECT_EQ(errors[0].rowNo, 3);
+        const std::string& alternative = errors[0].keywords.items.at("tokenValue");
+        EXPECT_NE(alternative.find("门磁"), std::string::npos) << alternative;
+        EXPECT_EQ(alternative.find('+'), std::string::npos) << alternative;
+        EXPECT_EQ(three.data.GetLogics().size(), 3u);
     }
 }
 

@@ -17,23 +17,28 @@ Optimizer::~Optimizer() = default;
 
 void Optimizer::Optimize(std::vector<ISyntaxTreeNode*>& statements)
 {
+    // Each alternative after the first is a copy of the statement. Every
+    // copy is charged before any is made: statements whose splits pass the
+    // bound are refused before anything is copied.
+    for (ISyntaxTreeNode* statement : statements) {
+        if (statement == nullptr || statement->GetChildren().empty()) {
+            continue;
+        }
+        ToNormalForm(statement->GetChildren()[0]);
+        ISyntaxTreeNode* condition = statement->GetChildren()[0];
+        const std::vector<ISyntaxTreeNode*> terms = translater->SplitTerms(condition);
+        if (store != nullptr && terms.size() > 1 &&
+            !store->ChargeAlternativeCopies(*statement, *condition, {terms.begin() + 1, terms.end()})) {
+            return;
+        }
+    }
     StatementList optimized;
     for (ISyntaxTreeNode* statement : statements) {
         if (statement == nullptr) {
             continue;
         }
-        if (!statement->GetChildren().empty()) {
-            ToNormalForm(statement->GetChildren()[0]);
-        }
-        const std::vector<ISyntaxTreeNode*> terms = SplitStatement(statement);
-        for (ISyntaxTreeNode* term : terms) {
+        for (ISyntaxTreeNode* term : SplitStatement(statement)) {
             optimized.Append(std::unique_ptr<ISyntaxTreeNode>(term));
-        }
-        // Each alternative after the first is a copy of the statement.
-        for (std::size_t copy = 1; copy < terms.size(); ++copy) {
-            if (store != nullptr && !store->ChargeStatementCopy(*terms[copy])) {
-                return;
-            }
         }
     }
 

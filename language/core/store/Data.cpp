@@ -274,21 +274,46 @@ int32_t Data::GetVmFileType() const { return m_vmFileType; }
 
 bool Data::IsStateMachineFile() const { return VmFileTypes::IsStateMachine(m_vmFileType); }
 
-bool Data::ChargeStatementCopy(ISyntaxTreeNode& statement)
+namespace {
+
+// The characters of the texts of a tree's tokens.
+std::size_t TreeCharacters(ISyntaxTreeNode& top)
 {
     std::size_t characters = 0;
-    std::vector<ISyntaxTreeNode*> pending{&statement};
+    std::vector<ISyntaxTreeNode*> pending{&top};
     while (!pending.empty()) {
         ISyntaxTreeNode* node = pending.back();
         pending.pop_back();
         if (node->GetToken() != nullptr)
             characters += RewriteBudget::Characters(node->GetToken()->GetText());
-        pending.insert(pending.end(), node->GetChildren().begin(), node->GetChildren().end());
+        for (ISyntaxTreeNode* child : node->GetChildren()) {
+            if (child != nullptr)
+                pending.push_back(child);
+        }
     }
+    return characters;
+}
+
+}  // namespace
+
+bool Data::ChargeStatementCopy(ISyntaxTreeNode& statement)
+{
     // The copy is named by its condition, the alternative that it holds.
     const std::vector<ISyntaxTreeNode*>& parts = statement.GetChildren();
     const std::string word = parts.empty() ? std::string() : m_visitor->ToInfixString(parts.front());
-    return m_rewriteBudget.ChargeCopy(StageLog(this), *statement.GetToken(), word, characters);
+    return m_rewriteBudget.ChargeCopy(StageLog(this), *statement.GetToken(), word, TreeCharacters(statement));
+}
+
+bool Data::ChargeAlternativeCopies(ISyntaxTreeNode& statement, ISyntaxTreeNode& part,
+                                   const std::vector<ISyntaxTreeNode*>& alternatives)
+{
+    const std::size_t around = TreeCharacters(statement) - TreeCharacters(part);
+    for (ISyntaxTreeNode* alternative : alternatives) {
+        if (!m_rewriteBudget.ChargeCopy(StageLog(this), *statement.GetToken(), m_visitor->ToInfixString(alternative),
+                                        around + TreeCharacters(*alternative)))
+            return false;
+    }
+    return true;
 }
 
 bool Data::IsEventExecutionFile() const

@@ -72,6 +72,8 @@ public:
     // the JSON flavour is 1 or 3.
     bool IsStateMachineFile() const override;
     bool ChargeStatementCopy(ISyntaxTreeNode& statement) override;
+    bool ChargeAlternativeCopies(ISyntaxTreeNode& statement, ISyntaxTreeNode& part,
+                                 const std::vector<ISyntaxTreeNode*>& alternatives) override;
     bool IsEventExecutionFile() const;
     bool IsMicroKernelFile() const;
     bool IsJsonFlavour() const;

@@ -69,9 +69,17 @@ public:
     virtual void ClearCustomObjects() = 0;
     // True when the compile makes a state-machine file (either flavour).
     virtual bool IsStateMachineFile() const = 0;
-    // Charges a statement that a rewrite copies whole (an alternative of a
-    // condition split off into a statement of its own) to the bound of what
-    // the project's rewrites write; false, reported once (message 10001 at
-    // the statement), once the copies and texts together pass it.
+    // Charges a statement that a rewrite has copied whole (an alternative of
+    // a condition split off into a statement of its own) to the bound of
+    // what the project's rewrites write; false, reported once (message 10001
+    // at the statement), once the copies and texts together pass it. The
+    // compiler and its plug-in charge copies before they make them, with the
+    // operation below; this one stays for plug-ins built against it.
     virtual bool ChargeStatementCopy(ISyntaxTreeNode& statement) = 0;
+    // Charges, before they are made, the copies of `statement` that hold
+    // one of `alternatives` each in place of `part`, a part of its
+    // condition, to the same bound; false as above, naming the alternative
+    // that passes it.
+    virtual bool ChargeAlternativeCopies(ISyntaxTreeNode& statement, ISyntaxTreeNode& part,
+                                         const std::vector<ISyntaxTreeNode*>& alternatives) = 0;
 };

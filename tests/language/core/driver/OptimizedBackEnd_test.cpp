@@ -146,7 +146,7 @@ TEST(OptimizedBackEnd, FileVersionTwoReportsWhatVersionOneReports)
 // and the copies count toward the bound of the project's rewrites: one
 // statement of 256 alternatives and about 1,800 characters of actions
 // compiles, three would copy about 1.5 million characters and the third is
-// refused, naming it.
+// refused, naming it and the alternative that passes the bound.
 TEST(OptimizedBackEnd, TheCopiesOfSplitStatementsCountTowardTheProjectsBound)
 {
     std::string actions = "lamp1.on=1";
@@ -158,6 +158,12 @@ TEST(OptimizedBackEnd, TheCopiesOfSplitStatementsCountTowardTheProjectsBound)
     ASSERT_EQ(refused.errors.size(), 1u);
     EXPECT_EQ(refused.errors[0].rfind("10001 row 3 ", 0), 0u) << refused.errors[0];
     EXPECT_NE(refused.errors[0].find(u8"工程的改写共写出超过1048576个字符"), std::string::npos) << refused.errors[0];
+    const std::size_t word = refused.errors[0].find(u8"的{");
+    const std::size_t end = refused.errors[0].find(u8"}使之超出");
+    ASSERT_LT(word, end) << refused.errors[0];
+    const std::string alternative = refused.errors[0].substr(word, end - word);
+    EXPECT_NE(alternative.find("sensor.temp"), std::string::npos) << alternative;
+    EXPECT_EQ(alternative.find('+'), std::string::npos) << alternative;
 }
 
 }  // namespace
