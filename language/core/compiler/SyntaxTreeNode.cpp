@@ -209,6 +209,7 @@ ISyntaxTreeNode* SyntaxTreeNode::DeepCopy() const
     // already: it goes into the children without AddChild's checks, which
     // climb to the root and would make copying a deep tree quadratic.
     auto copyChildren = [&copied](const std::vector<ISyntaxTreeNode*>& sourceChildren, ISyntaxTreeNode* copy) {
+        copy->GetChildren().reserve(sourceChildren.size());
         for (ISyntaxTreeNode* child : sourceChildren) {
             if (child) {
                 ISyntaxTreeNode* childCopy = child->CopyNode();
