@@ -173,6 +173,7 @@ Parser::Subtree Parser::ParseGroup()
         ReportSyntaxError(tokens[position]);
         return {};
     }
+    const IToken* open = tokens[position];
     ++position;
     ++nesting;
     Subtree inner = ParseLevel(0);
@@ -185,8 +186,7 @@ Parser::Subtree Parser::ParseGroup()
         inner.node->SetParenthesized(true);
         return inner;
     }
-    const IToken* at = tokens[std::min(position, count - 1)];
-    StageLog(store).ReportAt(MessageRow::MissingRightParenthesis, at->GetRowNo(), NoPlace, "缺少右括号");
+    StageLog(store).ReportAt(MessageRow::MissingRightParenthesis, *open, "缺少右括号");
     return inner;
 }
 

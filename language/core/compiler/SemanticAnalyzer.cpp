@@ -322,7 +322,8 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
 std::unique_ptr<ISyntaxTreeNode> SemanticAnalyzer::ParseText(IToken* token, const IToken& named)
 {
     std::unique_ptr<ISyntaxTreeNode> root;
-    if (ParseTokenText(*lexer, *parser, token, root) && root == nullptr) {
+    // A text that does not parse has the parser's message alone.
+    if (ParseTokenText(*lexer, *parser, token, root) && root == nullptr && !StageLog(store).HasError()) {
         StageLog(store).ReportAt(MessageRow::SyntaxError, named.GetLogicNo(), named.GetPos(),
                                  "语义分析：逻辑语句更改{" + named.GetText() + "}的子节点出错！");
     }

@@ -99,10 +99,11 @@ TEST_P(ParserMessageTest, RefusesTheStatementWithOneMessage)
 INSTANTIATE_TEST_SUITE_P(Statements, ParserMessageTest,
                          testing::Values(
                              // Empty arguments are reported where the split stopped, an unclosed
-                             // call at its "(".
+                             // call or group at its "(".
                              MessageCase{"f ( a , )", 5301, 4, "空参数"}, MessageCase{"f ( , a )", 5301, 2, "空参数"},
-                             MessageCase{"x = 1 @ f ( a", 5301, 5, "(多了"}, MessageCase{"( a", 5380, -1, "缺少右括号"},
-                             MessageCase{"( )", 5380, -1, "缺少右括号"},
+                             MessageCase{"x = 1 @ f ( a", 5301, 5, "(多了"}, MessageCase{"( a", 5380, 0, "缺少右括号"},
+                             MessageCase{"( )", 5380, 0, "缺少右括号"},
+                             MessageCase{"a , ( b + ( c", 5380, 5, "缺少右括号"},
                              MessageCase{"a == 1 )", 5300, 4, "第{4}个字符附近有语法错误"},
                              MessageCase{"f", 5300, 0, "第{0}个字符附近有语法错误"},
                              MessageCase{"a @ b = 1 ( c )", 5300, 5, "第{5}个字符附近有语法错误"},

@@ -619,8 +619,9 @@ TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
         int32_t pos;
     } cases[] = {
         {"sensor.motion==1@Delay(1,10,\"sensor.motion==1\",\"\",\"\")", 5821, "延时函数中真、假动作不能同时为空！", 17},
-        {"sensor.motion==1@Delay(1,10,\"(sensor.motion\",\"counter=1\",\"\")", 5300,
-         "语义分析：逻辑语句更改{Delay}的子节点出错！", 17},
+        // A statement that does not parse has the parser's message alone.
+        {"sensor.motion==1@Delay(1,10,\"(sensor.motion\",\"counter=1\",\"\")", 5380, "缺少右括号", 17},
+        {"sensor.motion==1@Delay(1,10,\"\",\"counter=1)\",\"\")", 5300, "第{17}个字符附近有语法错误", 17},
         // The delayed statement's tokens stand at the call.
         {"sensor.motion==1@Delay(1,10,\"sensor.motion>\",\"counter=1\",\"\")", 5385, "运算符{>}目数不正确！", 17},
         // The actions are checked as the condition is.
@@ -636,7 +637,7 @@ TEST(SemanticAnalyzer, ReportsDelayCallsWhoseDelayedStatementFails)
         analysis.Add(c.statement, 1);
         analysis.Run();
         const std::vector<CompileMessageInfo> errors = analysis.project.Errors();
-        ASSERT_FALSE(errors.empty()) << c.statement;
+        ASSERT_EQ(errors.size(), 1u) << c.statement;
         EXPECT_EQ(errors.back().msgCode, c.code) << c.statement;
         EXPECT_EQ(errors.back().text, c.message) << c.statement;
         EXPECT_EQ(errors.back().rowNo, 1) << c.statement;
