@@ -226,13 +226,15 @@ TEST(QuilletCompile, EveryLightOfALongChainKeepsItsSide)
         std::string languageType;
         std::string statement;
         std::vector<std::string> tests;  // what each light is written with once, after its number
+        std::string door;                // and the door, if it is tested
     } cases[] = {
-        {"0", "全部灯亮时@全部灯灭", {"==1", "=0"}},
-        {"0", "全部灯灭时@门厅灯=1:全部灯亮", {"==0", "=1"}},
-        {"0", "门磁==1@延时5秒后(1,\\\"全部灯亮时@全部灯灭\\\")", {"==1", "=0"}},
-        {"0", "全部灯亮时@延时5秒后(1,\\\"全部灯灭\\\")", {"==1", "=0"}},
-        {"0", "门磁==1@Delay(5,1,\\\"全部灯灭时\\\",\\\"全部灯亮\\\",\\\"\\\")", {"==0", "=1"}},
-        {"1", "all light off@all light on", {"==0", "=1"}},
+        {"0", "全部灯亮时@全部灯灭", {"==1", "=0"}, ""},
+        {"0", "全部灯灭时@门厅灯=1:全部灯亮", {"==0", "=1"}, ""},
+        {"0", "门磁=1@全部灯亮", {"=1"}, "==1"},
+        {"0", "门磁==1@延时5秒后(1,\\\"全部灯亮时@全部灯灭\\\")", {"==1", "=0"}, ""},
+        {"0", "全部灯亮时@延时5秒后(1,\\\"门磁=0@全部灯灭\\\")", {"==1", "=0"}, "==0"},
+        {"0", "门磁==1@Delay(5,1,\\\"全部灯灭时\\\",\\\"全部灯亮\\\",\\\"\\\")", {"==0", "=1"}, ""},
+        {"1", "all light off@all light on", {"==0", "=1"}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statement);
@@ -245,6 +247,8 @@ TEST(QuilletCompile, EveryLightOfALongChainKeepsItsSide)
             for (const std::string& test : c.tests)
                 EXPECT_EQ(TimesWritten(compiled, text, light, test), 1) << light << test << "\n" << text.substr(0, 400);
         }
+        if (!c.door.empty())
+            EXPECT_EQ(TimesWritten(compiled, text, "门磁", c.door), 1) << text.substr(0, 400);
     }
 }
 
