@@ -226,7 +226,7 @@ TEST(QuilletCompile, EveryLightOfALongChainKeepsItsSide)
         std::string languageType;
         std::string statement;
         std::vector<std::string> tests;  // what each light is written with once, after its number
-        std::string door;                // and the door, if it is tested
+        std::string door;  // and the door, if it is tested
     } cases[] = {
         {"0", "全部灯亮时@全部灯灭", {"==1", "=0"}, ""},
         {"0", "全部灯灭时@门厅灯=1:全部灯亮", {"==0", "=1"}, ""},

@@ -86,7 +86,7 @@ bool IsParentInCondition(const ISyntaxTreeNode* parent, bool childInCondition);
 // first. One climb for the subtree; 0 for an empty list.
 std::size_t CountConditionNodes(ISyntaxTreeNode* subtree, const std::vector<ISyntaxTreeNode*>& postOrder);
 
-// What IsComparison, or else IsAssignment, answers of a node on the given side.
+// Whether IsComparison or IsAssignment holds of a node on the given side.
 bool ComparesOrAssigns(const ISyntaxTreeNode* node, bool inCondition);
 
 // Statement trees, one per statement, that the list owns.
