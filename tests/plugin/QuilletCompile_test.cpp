@@ -247,8 +247,9 @@ TEST(QuilletCompile, EveryLightOfALongChainKeepsItsSide)
             for (const std::string& test : c.tests)
                 EXPECT_EQ(TimesWritten(compiled, text, light, test), 1) << light << test << "\n" << text.substr(0, 400);
         }
-        if (!c.door.empty())
+        if (!c.door.empty()) {
             EXPECT_EQ(TimesWritten(compiled, text, "门磁", c.door), 1) << text.substr(0, 400);
+        }
     }
 }
 
