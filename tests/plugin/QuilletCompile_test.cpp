@@ -172,6 +172,19 @@ ProjectBuilder ManyLightsProject(int lights, const std::string& languageType = "
     return builder;
 }
 
+// How often the compiled text holds the light, by its number, followed by
+// `test`.
+int TimesWritten(CompiledProject& compiled, const std::string& text, const char* light, const std::string& test)
+{
+    const std::string written = std::to_string(compiled.data.GetVariableByName(light)->GetId()) + test;
+    int count = 0;
+    for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at + 1)) {
+        if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1])))
+            ++count;
+    }
+    return count;
+}
+
 // The limit of 2,048 characters holds for the statement as written, not for
 // what a phrase writes in its place: with 293 lights every phrase over all of
 // them writes more than 2,048 characters, and compiles, in an action and a
@@ -198,18 +211,45 @@ TEST(QuilletCompile, APhraseMayWriteMoreThanAStatementHolds)
         EXPECT_EQ(phrase.Errors(), "");
         ASSERT_EQ(phrase.texts.size(), 1u);
         const std::string& text = phrase.texts.front();
-        // How often the compiled statement holds the light, by its number.
-        const auto times = [&](const char* light) {
-            const std::string written = std::to_string(phrase.data.GetVariableByName(light)->GetId()) + c.test;
-            int count = 0;
-            for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at + 1)) {
-                if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1])))
-                    ++count;
-            }
-            return count;
-        };
-        EXPECT_EQ(times("灯000"), 1) << text;
-        EXPECT_EQ(times("灯292"), 1) << text;
+        EXPECT_EQ(TimesWritten(phrase, text, "灯000", c.test), 1) << text;
+        EXPECT_EQ(TimesWritten(phrase, text, "灯292", c.test), 1) << text;
+    }
+}
+
+// A phrase over hundreds of lights writes a chain of hundreds of comparisons
+// in a condition and of assignments among actions; every light of either
+// chain keeps its side however deep it stands, in the true and the false
+// actions, in delayed statements written both ways, and in English.
+TEST(QuilletCompile, EveryLightOfALongChainKeepsItsSide)
+{
+    const struct {
+        std::string languageType;
+        std::string statement;
+        std::vector<std::string> tests;  // what each light is written with once, after its number
+        std::string door;  // and the door, if it is tested
+    } cases[] = {
+        {"0", "全部灯亮时@全部灯灭", {"==1", "=0"}, ""},
+        {"0", "全部灯灭时@门厅灯=1:全部灯亮", {"==0", "=1"}, ""},
+        {"0", "门磁=1@全部灯亮", {"=1"}, "==1"},
+        {"0", "门磁==1@延时5秒后(1,\\\"全部灯亮时@全部灯灭\\\")", {"==1", "=0"}, ""},
+        {"0", "全部灯亮时@延时5秒后(1,\\\"门磁=0@全部灯灭\\\")", {"==1", "=0"}, "==0"},
+        {"0", "门磁==1@Delay(5,1,\\\"全部灯灭时\\\",\\\"全部灯亮\\\",\\\"\\\")", {"==0", "=1"}, ""},
+        {"1", "all light off@all light on", {"==0", "=1"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        CompiledProject compiled(ManyLightsProject(600, c.languageType).Statement(1, c.statement));
+        EXPECT_EQ(compiled.Errors(), "");
+        std::string text;
+        for (const std::string& statement : compiled.texts)
+            text += statement + "\n";
+        for (const char* light : {"灯000", "灯299", "灯599"}) {
+            for (const std::string& test : c.tests)
+                EXPECT_EQ(TimesWritten(compiled, text, light, test), 1) << light << test << "\n" << text.substr(0, 400);
+        }
+        if (!c.door.empty()) {
+            EXPECT_EQ(TimesWritten(compiled, text, "门磁", c.door), 1) << text.substr(0, 400);
+        }
     }
 }
 

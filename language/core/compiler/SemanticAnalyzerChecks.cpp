@@ -7,6 +7,7 @@
 #include "compiler/IsJumpFunctionCall.h"
 #include "compiler/NamedConstant.h"
 #include "compiler/NodeQueries.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/ValueInDescription.h"
 #include "model/BasicObject.h"
@@ -63,16 +64,20 @@ bool IsNamedConstant(IData* store, const std::string& word)
 
 void SemanticAnalyzer::PostAnalyze(ISyntaxTreeNode* root)
 {
-    for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(root)) {
+    const std::vector<ISyntaxTreeNode*> nodes = visitor->GetPostOrderNodes(root);
+    const std::size_t conditionNodes = CountConditionNodes(root, nodes);
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        ISyntaxTreeNode* node = nodes[at];
         if (node == nullptr || node->GetToken() == nullptr) {
             StageLog(store).Report(MessageRow::InternalError, "编译器内部异常！");
             return;
         }
         IToken* token = node->GetToken();
         if (token->GetKind() == TokenOperator) {
-            if (token->GetText() == OperatorSymbols::Assign && node->IsInCondition())
+            const bool inCondition = at < conditionNodes;
+            if (token->GetText() == OperatorSymbols::Assign && inCondition)
                 token->SetText(OperatorSymbols::Equal);
-            if (node->IsComparison() || node->IsAssignment())
+            if (ComparesOrAssigns(node, inCondition))
                 CheckValueNames(node);
         } else if (token->GetKind() == TokenFunction) {
             CheckFunctionCall(node);

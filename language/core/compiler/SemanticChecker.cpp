@@ -8,6 +8,7 @@
 #include "compiler/NamedConstant.h"
 #include "compiler/NodeQueries.h"
 #include "compiler/StatementOperandTypes.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/ValueInDescription.h"
 #include "model/BasicObject.h"
@@ -98,15 +99,18 @@ void SemanticChecker::CheckOperands(const std::vector<ISyntaxTreeNode*>& stateme
     for (ISyntaxTreeNode* statement : statements) {
         if (statement == nullptr)
             continue;
-        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
+        const std::vector<ISyntaxTreeNode*> nodes = visitor->GetPostOrderNodes(statement);
+        const std::size_t conditionNodes = CountConditionNodes(statement, nodes);
+        for (std::size_t at = 0; at < nodes.size(); ++at) {
             if (HasError())
                 return;
+            ISyntaxTreeNode* node = nodes[at];
             switch (KindOf(node)) {
             case TokenNamedValue:
-                CheckNamedValue(node);
+                CheckNamedValue(node, at < conditionNodes);
                 break;
             case TokenConstant:
-                CheckConstant(node);
+                CheckConstant(node, at < conditionNodes);
                 break;
             case TokenFunction:
                 CheckFunctionCall(node);
@@ -158,14 +162,14 @@ bool SemanticChecker::SubstituteNamedValue(ISyntaxTreeNode* node, bool typeVaria
     return true;
 }
 
-void SemanticChecker::CheckNamedValue(ISyntaxTreeNode* node)
+void SemanticChecker::CheckNamedValue(ISyntaxTreeNode* node, bool inCondition)
 {
     const bool found = SubstituteNamedValue(node, true);
     ISyntaxTreeNode* parent = node->GetParent();
     if (parent == nullptr)
         return;
     if (IsOperatorNode(parent) && parent->GetChildren().size() == 2 &&
-        (parent->IsComparison() || parent->IsAssignment())) {
+        ComparesOrAssigns(parent, IsParentInCondition(parent, inCondition))) {
         if (ISyntaxTreeNode* value = FirstOperand(parent, IsRangeOperand))
             CheckValueRange(value->GetToken(), node->GetToken());
     }
@@ -187,7 +191,7 @@ bool SemanticChecker::ReportUntypedConstant(ISyntaxTreeNode* node, int32_t textT
     return true;
 }
 
-void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
+void SemanticChecker::CheckConstant(ISyntaxTreeNode* node, bool inCondition)
 {
     SubstituteNamedValue(node, false);
     // A string keeps its type; any other constant is typed by its text.
@@ -204,17 +208,17 @@ void SemanticChecker::CheckConstant(ISyntaxTreeNode* node)
             node->SetDataType(textType);
         return;
     }
-    if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) && node->IsInCondition()) {
+    if (IsOperatorNode(parent) && IsComparisonOrAssignment(TextOf(parent)) && inCondition) {
         ISyntaxTreeNode* partner = FirstOperand(parent, IsTypedOperand);
         if (partner != nullptr && partner->GetDataType() == DataTypeUnknow) {
             if (KindOf(partner) == TokenNamedValue)
-                CheckNamedValue(partner);
+                CheckNamedValue(partner, IsChildInCondition(parent, IsParentInCondition(parent, inCondition), partner));
             else
                 CheckFunctionCall(partner);
         }
     }
     if (node->GetDataType() != DataTypeString)
-        node->SetDataType(CheckStatementOperandTypes(node, store));
+        node->SetDataType(CheckStatementOperandTypes(node, inCondition, store));
 }
 
 void SemanticChecker::CheckFunctionCall(ISyntaxTreeNode* node)
@@ -322,10 +326,12 @@ void SemanticChecker::CheckOperators(const std::vector<ISyntaxTreeNode*>& statem
                                      "语义检查器：语句不存在@操作符");
             return;
         }
-        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(statement)) {
-            if (!IsOperatorNode(node))
+        const std::vector<ISyntaxTreeNode*> nodes = visitor->GetPostOrderNodes(statement);
+        const std::size_t conditionNodes = CountConditionNodes(statement, nodes);
+        for (std::size_t at = 0; at < nodes.size(); ++at) {
+            if (!IsOperatorNode(nodes[at]))
                 continue;
-            CheckOperator(node);
+            CheckOperator(nodes[at], at < conditionNodes);
             if (HasError())
                 return;
         }
@@ -371,9 +377,9 @@ void SemanticChecker::CheckActions(ISyntaxTreeNode* statement)
     }
 }
 
-void SemanticChecker::CheckOperator(ISyntaxTreeNode* node)
+void SemanticChecker::CheckOperator(ISyntaxTreeNode* node, bool inCondition)
 {
-    if (node->IsInCondition())
+    if (inCondition)
         CheckConditionOperator(node);
     else if (TextOf(node) != OperatorSymbols::Condition)
         CheckResultOperator(node);

@@ -32,8 +32,9 @@ public:
 
     // First pass.
     void CheckOperands(const std::vector<ISyntaxTreeNode*>& statements);
-    void CheckNamedValue(ISyntaxTreeNode* node);
-    void CheckConstant(ISyntaxTreeNode* node);
+    // inCondition: the node's side (see ISyntaxTreeNode::IsInCondition).
+    void CheckNamedValue(ISyntaxTreeNode* node, bool inCondition);
+    void CheckConstant(ISyntaxTreeNode* node, bool inCondition);
     void CheckFunctionCall(ISyntaxTreeNode* node);
     // The value compared with or assigned to a numeric variable lies within
     // the variable's value description; an enumeration name becomes its value.
@@ -41,7 +42,7 @@ public:
 
     // Second pass.
     void CheckOperators(const std::vector<ISyntaxTreeNode*>& statements);
-    void CheckOperator(ISyntaxTreeNode* node);
+    void CheckOperator(ISyntaxTreeNode* node, bool inCondition);
     // Each action of the statement is an assignment or a call: a value, a
     // variable or a constant alone sets nothing, and is reported naming it.
     // The constant 1 before ":" stands for no true actions.

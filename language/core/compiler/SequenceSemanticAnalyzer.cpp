@@ -13,8 +13,9 @@ SequenceSemanticAnalyzer::SequenceSemanticAnalyzer(IData* store) : store(store) 
 
 bool SequenceSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
-    if (node == nullptr || node->GetToken() == nullptr || !node->IsInCondition() ||
-        node->GetParent() != node->GetRoot())
+    // Only the whole condition side, a child of the root.
+    if (node == nullptr || node->GetToken() == nullptr || node->GetParent() == nullptr ||
+        node->GetParent()->GetParent() != nullptr || !node->IsFirstChild())
         return false;
     IToken* token = node->GetToken();
     const StageLog log(store);

@@ -101,14 +101,13 @@ bool CheckAssignmentTarget(const ISyntaxTreeNode* target, IData* store)
     return false;
 }
 
-int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, IData* store)
+int32_t CheckStatementOperandTypes(ISyntaxTreeNode* constant, bool inCondition, IData* store)
 {
     if (constant->GetDataType() == DataTypeNull)
         return DataTypeNull;
     ISyntaxTreeNode* parent = constant->GetParent();
     const bool isOperator = parent != nullptr && KindOf(parent) == TokenOperator;
     const std::string symbol = isOperator ? TextOf(parent) : std::string();
-    const bool inCondition = constant->IsInCondition();
     if (isOperator && symbol == OperatorSymbols::Assign && !inCondition)
         return CheckAssignment(constant, parent, store);
     if (isOperator && inCondition && (symbol == OperatorSymbols::Assign || IsRelationalOperator(symbol)))

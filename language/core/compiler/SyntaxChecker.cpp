@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/NodeQueries.h"
+#include "compiler/SyntaxTreeNode.h"
 #include "model/MessageCodeTable.h"
 #include "model/OperatorData.h"
 #include "model/SharedConstants.h"
@@ -24,21 +25,28 @@ void SyntaxChecker::CheckSubtree(ISyntaxTreeNode* root)
     if (!IsOperatorNode(root)) {
         return;
     }
-    // Operator nodes with the index of their next child to descend into.
-    std::vector<std::pair<ISyntaxTreeNode*, std::size_t>> pending{{root, 0}};
+    const bool inStatement = TextOf(root->GetRoot()) == OperatorSymbols::Condition;
+    // Operator nodes with their side and the index of their next child to
+    // descend into.
+    struct Pending {
+        ISyntaxTreeNode* node;
+        bool inCondition;
+        std::size_t next;
+    };
+    std::vector<Pending> pending{{root, root->IsInCondition(), 0}};
     while (!pending.empty()) {
-        auto& [node, next] = pending.back();
+        auto& [node, inCondition, next] = pending.back();
         const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
         if (next < children.size()) {
             ISyntaxTreeNode* child = children[next++];
             if (IsOperatorNode(child)) {
-                pending.emplace_back(child, 0);
+                pending.push_back({child, IsChildInCondition(node, inCondition, child), 0});
             }
             continue;
         }
-        ISyntaxTreeNode* done = node;
+        const Pending done = pending.back();
         pending.pop_back();
-        CheckOperator(done);
+        CheckOperator(done.node, inStatement, done.inCondition);
     }
 }
 
@@ -78,7 +86,7 @@ std::string TimeWithoutSeconds(ISyntaxTreeNode* node)
 
 }  // namespace
 
-bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node)
+bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool inStatement, bool inCondition)
 {
     const IToken* token = node->GetToken();
     const std::string& text = token->GetText();
@@ -103,9 +111,7 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node)
         Report(MessageRow::WrongOperandCount, token, "运算符{" + text + "}目数不正确！");
         return false;
     }
-    if (node->GetRoot()->GetToken()->GetText() == OperatorSymbols::Condition && text != OperatorSymbols::Assign &&
-        text != OperatorSymbols::And) {
-        const bool inCondition = node->IsInCondition();
+    if (inStatement && text != OperatorSymbols::Assign && text != OperatorSymbols::And) {
         if (inCondition != row->GetConditionFlag()) {
             Report(MessageRow::MisplacedOperator, token,
                    "语法检查器：运算符{" + text + "}不应出现在" + (inCondition ? "条件中" : "结果中") +

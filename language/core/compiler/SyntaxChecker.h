@@ -18,8 +18,9 @@ public:
     bool Check(ISyntaxTreeNode* root) override;
 
 private:
-    // The first rule the operator node breaks is reported; false then.
-    bool CheckOperator(ISyntaxTreeNode* node);
+    // The first rule the operator node breaks is reported; false then. The
+    // side is checked in a statement only; inCondition is the node's side.
+    bool CheckOperator(ISyntaxTreeNode* node, bool inStatement, bool inCondition);
     // Every operator node of the subtree, post-order.
     void CheckSubtree(ISyntaxTreeNode* root);
     void Report(int messageRow, const IToken* token, const std::string& text);

@@ -83,6 +83,11 @@ bool SyntaxTreeNode::CanAdopt(ISyntaxTreeNode* child) const
     if (!child || HasChild(child)) {
         return false;
     }
+    // A leaf is no ancestor of this node unless it is this node: a copy or
+    // parse that adds leaves need not climb a chain of thousands of actions.
+    if (child->GetChildren().empty()) {
+        return child != this;
+    }
     for (const ISyntaxTreeNode* node = this; node; node = node->GetParent()) {
         if (node == child) {
             return false;
@@ -180,6 +185,39 @@ bool SyntaxTreeNode::IsLogicalOperator() const
 bool SyntaxTreeNode::IsComparison() const { return IsInCondition() && IsComparisonText(token->GetText()); }
 
 bool SyntaxTreeNode::IsAssignment() const { return !IsInCondition() && token->GetText() == OperatorSymbols::Assign; }
+
+bool IsChildInCondition(const ISyntaxTreeNode* parent, bool parentInCondition, const ISyntaxTreeNode* child)
+{
+    return parent->GetParent() ? parentInCondition : child->IsFirstChild();
+}
+
+bool IsParentInCondition(const ISyntaxTreeNode* parent, bool childInCondition)
+{
+    return parent->GetParent() && childInCondition;
+}
+
+std::size_t CountConditionNodes(ISyntaxTreeNode* subtree, const std::vector<ISyntaxTreeNode*>& postOrder)
+{
+    if (postOrder.empty()) {
+        return 0;
+    }
+    if (subtree->GetParent()) {
+        return subtree->IsInCondition() ? postOrder.size() : 0;
+    }
+    const std::vector<ISyntaxTreeNode*>& sides = subtree->GetChildren();
+    if (sides.empty() || !sides.front()) {
+        return 0;
+    }
+    // The condition side is the last of its own nodes in post-order.
+    return static_cast<std::size_t>(std::find(postOrder.begin(), postOrder.end(), sides.front()) - postOrder.begin()) +
+           1;
+}
+
+bool ComparesOrAssigns(const ISyntaxTreeNode* node, bool inCondition)
+{
+    const std::string& text = node->GetToken()->GetText();
+    return inCondition ? IsComparisonText(text) : text == OperatorSymbols::Assign;
+}
 
 ISyntaxTreeNode* SyntaxTreeNode::GetRoot()
 {

@@ -70,6 +70,25 @@ std::unique_ptr<ISyntaxTreeNode> ReplaceNode(ISyntaxTreeNode* node, ISyntaxTreeN
 // subtree that the parent refuses (see AddChild) is deleted; false then.
 bool AttachChild(ISyntaxTreeNode* parent, std::unique_ptr<ISyntaxTreeNode> child);
 
+// A walk from the top of a statement knows each node's side as it goes; these
+// answer IsInCondition, IsComparison and IsAssignment from that, without the
+// climb to the root that a chain of thousands of actions makes quadratic.
+
+// What IsInCondition answers of `child` of `parent`, given the parent's answer.
+bool IsChildInCondition(const ISyntaxTreeNode* parent, bool parentInCondition, const ISyntaxTreeNode* child);
+
+// What IsInCondition answers of `parent`, given the answer of one of its
+// children: the root stands on neither side.
+bool IsParentInCondition(const ISyntaxTreeNode* parent, bool childInCondition);
+
+// How many of postOrder, the nodes of the subtree in post-order (see
+// ISyntaxTreeVistor::GetPostOrderNodes), lie in the condition: those come
+// first. One climb for the subtree; 0 for an empty list.
+std::size_t CountConditionNodes(ISyntaxTreeNode* subtree, const std::vector<ISyntaxTreeNode*>& postOrder);
+
+// Whether IsComparison or IsAssignment holds of a node on the given side.
+bool ComparesOrAssigns(const ISyntaxTreeNode* node, bool inCondition);
+
 // Statement trees, one per statement, that the list owns.
 using StatementList = OwnedList<std::vector<ISyntaxTreeNode*>>;
 

@@ -115,10 +115,10 @@ protected:
     // The event variables of each statement's condition (in its disjunctive
     // normal form) into statementEvents and eventConditions.
     void CollectStatementEvents();
-    // Adds the event variables that trigger the node into `map`. An and
-    // keeps only the side of the lower event type (both on a tie); an or
-    // keeps both, and sets the flag when it is on top and one side has
-    // none. A comparison of two variables counts as their and.
+    // Adds the event variables that trigger the node, a node of a condition,
+    // into `map`. An and keeps only the side of the lower event type (both on
+    // a tie); an or keeps both, and sets the flag when it is on top and one
+    // side has none. A comparison of two variables counts as their and.
     void FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, bool* orTermWithoutEvent, bool top);
     // The debug listing of every statement (ListingLine), for a verbose log.
     void BeforeMakeFile();
@@ -183,8 +183,9 @@ private:
     // The Delay call's delayed statement, its own folded first, folded into
     // the call's three texts; false after a fault.
     bool FoldDelayCall(ISyntaxTreeNode* call, ISyntaxTreeNode* delayed);
-    // The entries of one node of a token list.
-    void AppendTokenEntries(ISyntaxTreeNode* node, std::vector<TokenVM>& tokens);
+    // The entries of one node of a token list; inCondition is the node's side
+    // (see ISyntaxTreeNode::IsInCondition).
+    void AppendTokenEntries(ISyntaxTreeNode* node, bool inCondition, std::vector<TokenVM>& tokens);
     // The token's text as an unsigned 16-bit id; false after the internal
     // error naming it.
     bool ReadTokenId(const IToken& token, const char* what, uint16_t& id);

@@ -66,8 +66,9 @@ std::vector<TokenVM> LanguageMakeFile::MakeTokenVMList(ISyntaxTreeNode* subtree)
     }
     std::vector<TokenVM> tokens;
     tokens.reserve(entries);
-    for (ISyntaxTreeNode* node : nodes)
-        AppendTokenEntries(node, tokens);
+    const std::size_t conditionNodes = CountConditionNodes(subtree, nodes);
+    for (std::size_t at = 0; at < nodes.size(); ++at)
+        AppendTokenEntries(nodes[at], at < conditionNodes, tokens);
     return tokens;
 }
 
@@ -78,7 +79,7 @@ std::vector<TokenVM> LanguageMakeFile::MakeTokenVMList(ISyntaxTreeNode* subtree)
 // | 3 operator        | kind 3: the operator's code, uint8                    |
 // | 4 function        | kind 2: argument count, int8; kind 4: the id, uint16  |
 // | any other         | that kind: the text as string                         |
-void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<TokenVM>& tokens)
+void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, bool inCondition, std::vector<TokenVM>& tokens)
 {
     IToken& token = *node->GetToken();
     const int32_t kind = token.GetKind();
@@ -104,7 +105,7 @@ void LanguageMakeFile::AppendTokenEntries(ISyntaxTreeNode* node, std::vector<Tok
         break;
     }
     case TokenOperator: {
-        if (node->IsInCondition() && token.GetText() == OperatorSymbols::Assign)
+        if (inCondition && token.GetText() == OperatorSymbols::Assign)
             token.SetText(OperatorSymbols::Equal);
         const COperator* row = FindOperator(token.GetText());
         if (row == nullptr) {

@@ -18,10 +18,17 @@ namespace LanguageV3 {
 namespace {
 
 // Merges the variables of one event type into the map: new ids with their
-// texts, and for known ids the texts not yet listed.
-void MergeEntry(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMap::value_type& entry)
+// texts, and for known ids the texts not yet listed. A type the map lacks
+// takes the entry's variables whole, each text listed once already: a chain
+// of thousands of comparisons passes them up without a copy at each level.
+void MergeEntry(LanguageMakeFile::EventMap& map, LanguageMakeFile::EventMap::value_type& entry)
 {
-    auto& variables = map[entry.first];
+    const auto [at, added] = map.try_emplace(entry.first);
+    auto& variables = at->second;
+    if (added) {
+        variables = std::move(entry.second);
+        return;
+    }
     for (const auto& [id, texts] : entry.second) {
         std::vector<std::string>& known = variables[id];
         for (const std::string& text : texts)
@@ -29,9 +36,9 @@ void MergeEntry(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMa
     }
 }
 
-void MergeAll(LanguageMakeFile::EventMap& map, const LanguageMakeFile::EventMap& from)
+void MergeAll(LanguageMakeFile::EventMap& map, LanguageMakeFile::EventMap& from)
 {
-    for (const auto& entry : from)
+    for (auto& entry : from)
         MergeEntry(map, entry);
 }
 
@@ -90,7 +97,7 @@ void LanguageMakeFile::FindConditionEvents(ISyntaxTreeNode* node, EventMap& map,
             *orTermWithoutEvent = true;
         MergeAll(map, first);
         MergeAll(map, second);
-    } else if (node->IsComparison()) {
+    } else if (ComparesOrAssigns(node, true)) {  // the walk stays in the condition
         if (children.size() >= 2 && children[0]->GetToken()->GetKind() == TokenNamedValue &&
             children[1]->GetToken()->GetKind() == TokenNamedValue) {
             FindAndEvents(children[0], children[1], map);
@@ -113,13 +120,13 @@ void LanguageMakeFile::FindAndEvents(ISyntaxTreeNode* first, ISyntaxTreeNode* se
     FindConditionEvents(first, left, nullptr, false);
     FindConditionEvents(second, right, nullptr, false);
     if (left.empty() || right.empty()) {
-        const EventMap& found = left.empty() ? right : left;
+        EventMap& found = left.empty() ? right : left;
         if (!found.empty())
             MergeEntry(map, *found.begin());
         return;
     }
-    const auto& lowestLeft = *left.begin();
-    const auto& lowestRight = *right.begin();
+    auto& lowestLeft = *left.begin();
+    auto& lowestRight = *right.begin();
     if (lowestLeft.first <= lowestRight.first)
         MergeEntry(map, lowestLeft);
     if (lowestRight.first <= lowestLeft.first)

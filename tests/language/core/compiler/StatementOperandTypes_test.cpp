@@ -155,7 +155,8 @@ TEST(StatementOperandTypes, TypesAConstantByWhatItMeets)
         OperandStore operands;
         const Statement statement = test.build();
         tree::Owned root(Op("@", statement.condition, statement.action));
-        EXPECT_EQ(CheckStatementOperandTypes(statement.constant, &operands.store), test.type);
+        EXPECT_EQ(CheckStatementOperandTypes(statement.constant, statement.constant->IsInCondition(), &operands.store),
+                  test.type);
         const LanguageDebug& log = *operands.store.GetLanguageDebug();
         if (test.message.code == 0)
             EXPECT_TRUE(MessagesAt(log, 3).empty());

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "TreeBuilder.h"
+#include "compiler/NodeQueries.h"
 #include "compiler/SyntaxTreeVistor.h"
 
 namespace {
@@ -254,6 +259,119 @@ TEST(SyntaxTreeNodeTest, PositionRuleIgnoresTheRootsText)
     EXPECT_TRUE(Child(root.get(), 0)->IsComparison());
     EXPECT_TRUE(Child(root.get(), 1)->IsAssignment());
     EXPECT_FALSE(Child(Child(root.get(), 1), 0)->IsInCondition());
+}
+
+// Actions a1=1;a2=2;... joined as the parser joins them, the first deepest.
+ISyntaxTreeNode* ActionChain(int actions)
+{
+    ISyntaxTreeNode* chain = Op("=", Var("a1"), Const("1"));
+    for (int n = 2; n <= actions; ++n) {
+        const std::string number = std::to_string(n);
+        chain = Op(";", chain, Op("=", Var("a" + number), Const(number)));
+    }
+    return chain;
+}
+
+// A condition of a chain of comparisons, c1=1,c2=2,...
+ISyntaxTreeNode* ConditionChain(int comparisons)
+{
+    ISyntaxTreeNode* chain = Op("=", Var("c1"), Const("1"));
+    for (int n = 2; n <= comparisons; ++n) {
+        const std::string number = std::to_string(n);
+        chain = Op(",", chain, Op(">", Var("c" + number), Const(number)));
+    }
+    return chain;
+}
+
+// The walks that know each node's side from the top answer as the node does
+// when it climbs: for the nodes of every subtree walked, on each edge, and of
+// comparisons and assignments.
+void ExpectSidesAsClimbed(ISyntaxTreeNode* root, const std::vector<ISyntaxTreeNode*>& starts)
+{
+    std::unordered_map<ISyntaxTreeNode*, bool> climbed;
+    for (ISyntaxTreeNode* node : SyntaxTreeVistor(nullptr).GetPostOrderNodes(root)) {
+        const bool inCondition = node->IsInCondition();
+        climbed[node] = inCondition;
+        ASSERT_EQ(ComparesOrAssigns(node, inCondition), node->IsComparison() || node->IsAssignment()) << TextOf(node);
+    }
+    for (ISyntaxTreeNode* start : starts) {
+        const std::vector<ISyntaxTreeNode*> nodes = SyntaxTreeVistor(nullptr).GetPostOrderNodes(start);
+        const std::size_t conditionNodes = CountConditionNodes(start, nodes);
+        for (std::size_t at = 0; at < nodes.size(); ++at) {
+            ASSERT_EQ(at < conditionNodes, climbed.at(nodes[at]))
+                << "walk from " << TextOf(start) << ", node " << at << " " << TextOf(nodes[at]);
+        }
+    }
+    for (const auto& [node, inCondition] : climbed) {
+        for (ISyntaxTreeNode* child : node->GetChildren()) {
+            ASSERT_EQ(IsChildInCondition(node, inCondition, child), climbed.at(child)) << TextOf(child);
+            ASSERT_EQ(IsParentInCondition(node, climbed.at(child)), inCondition) << TextOf(node);
+        }
+    }
+}
+
+// The root, its sides, and the nodes a few levels down each side.
+std::vector<ISyntaxTreeNode*> WalkStarts(ISyntaxTreeNode* root)
+{
+    std::vector<ISyntaxTreeNode*> starts{root};
+    for (ISyntaxTreeNode* side : root->GetChildren()) {
+        for (ISyntaxTreeNode* node = side; node != nullptr && starts.size() < 16;
+             node = node->GetChildren().empty() ? nullptr : node->GetChildren().front()) {
+            starts.push_back(node);
+            if (node->GetChildren().size() > 1)
+                starts.push_back(node->GetChildren().back());
+        }
+    }
+    return starts;
+}
+
+TEST(SyntaxTreeNodeTest, AWalkKnowsEachSideAsTheNodesClimbIt)
+{
+    const struct {
+        const char* name;
+        std::function<ISyntaxTreeNode*()> build;
+    } cases[] = {
+        {"statement", [] { return PositionStatement(); }},
+        {"thousands_of_actions", [] { return Op("@", Op("=", Var("x"), Const("1")), ActionChain(3000)); }},
+        {"thousands_of_comparisons",
+         [] { return Op("@", ConditionChain(3000), Op(":", ActionChain(3), Op("=", Var("w"), Const("4")))); }},
+        {"both_sides_deep", [] { return Op("@", ConditionChain(1500), ActionChain(1500)); }},
+        // A delayed statement: its condition and actions as the arguments of
+        // a call among the actions.
+        {"delay_call",
+         [] {
+             return Op("@", Op("=", Var("x"), Const("1")),
+                       Op(";", ActionChain(50),
+                          Call("Delay", {Const("5"), Const("1"), ConditionChain(20), ActionChain(20), Const("\"\"")})));
+         }},
+        {"no_condition_operator", [] { return ActionChain(200); }},
+        {"lone_word", [] { return Var("a"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Owned root(c.build());
+        ExpectSidesAsClimbed(root.get(), WalkStarts(root.get()));
+    }
+}
+
+TEST(SyntaxTreeNodeTest, AWalkKnowsTheSidesAfterARewriteMovesSubtrees)
+{
+    Owned root(Op("@", ConditionChain(500), ActionChain(500)));
+    // The deepest comparison takes the place of the deepest action, and the
+    // last action moves into the condition: each now answers for its new side.
+    ISyntaxTreeNode* comparison = Child(root.get(), 0)->GetLeftmostLeaf()->GetParent();
+    ISyntaxTreeNode* action = Child(root.get(), 1)->GetLeftmostLeaf()->GetParent();
+    ISyntaxTreeNode* lastAction = Child(Child(root.get(), 1), 1);
+    const std::unique_ptr<ISyntaxTreeNode> movedAction = ReplaceNode(action, comparison);
+    ASSERT_NE(movedAction, nullptr);
+    ASSERT_TRUE(Child(root.get(), 0)->AddChild(lastAction));
+    EXPECT_FALSE(comparison->IsInCondition());
+    EXPECT_TRUE(lastAction->IsInCondition());
+    ExpectSidesAsClimbed(root.get(), WalkStarts(root.get()));
+    // A copy of the actions, under a root of its own, is a statement whose
+    // first action is its condition.
+    Owned copy(Child(root.get(), 1)->DeepCopy());
+    ExpectSidesAsClimbed(copy.get(), WalkStarts(copy.get()));
 }
 
 TEST(SyntaxTreeNodeTest, LogicalOperatorsAreAndAndOr)
