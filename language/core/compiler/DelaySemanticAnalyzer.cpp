@@ -89,13 +89,16 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
         return false;
     }
     const std::wstring wide = Wide(word);
-    const std::vector<std::wstring> phrases = phrase.FindAll(wide);
+    // A phrase inside a text of the word (a call of an unknown function, say)
+    // is part of that text.
+    const std::wstring outsideTexts = WithTextsMasked(wide);
+    const std::vector<std::wstring> phrases = phrase.FindAll(outsideTexts);
     if (phrases.empty()) {
         return false;
     }
     // Only the phrase itself goes: a statement that repeats its text keeps it.
     std::wstring rest = wide;
-    rest.erase(rest.find(phrases[0]), phrases[0].size());
+    rest.erase(outsideTexts.find(phrases[0]), phrases[0].size());
     std::string arguments = Narrow(rest);
     GlobalCommonMethod->Trim(arguments);
     GlobalCommonMethod->StripParentheses(arguments);

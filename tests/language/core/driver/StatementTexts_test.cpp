@@ -107,4 +107,46 @@ TEST(StatementTexts, DelayArgumentsThatAreNoTextsAreRefusedByName)
     }
 }
 
+// A delay phrase or a day of the year inside a text belongs to the text: a
+// misspelt call whose text holds one is an unknown word by the name written,
+// and a delay inside a delay whose Delay the project lacks names the missing
+// function, as an outer one does.
+TEST(StatementTexts, PhrasesInsideTheTextOfAnUnknownWordLeaveItUnknown)
+{
+    const struct {
+        std::string statement;
+        const char* named;
+        bool withoutDelay;
+    } cases[] = {
+        {u8"hallSensor.motion==0@Notfy(\\\"请延时5秒后再来\\\")", u8"Notfy(\"请延时5秒后再来\")", false},
+        {u8"hallSensor.motion==0@Notfy(\\\"延时5秒后(1,\\\\\\\"x\\\\\\\")\\\")", u8"Notfy(\"延时5秒后", false},
+        {u8"hallSensor.motion==0@Notfy(\\\"阴历8月15日\\\")", u8"Notfy(\"阴历8月15日\")", false},
+        {u8"hallSensor.motion==0@Notfy(\\\"阳历1月1日\\\")", u8"Notfy(\"阳历1月1日\")", false},
+        {u8"hallSensor.motion==0@延时10秒后(1,\\\"延时20秒后(2,\\\\\\\"livingLight.switch=0\\\\\\\")\\\")", u8"{Delay}",
+         true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.statement);
+        std::string project = Restated(ExampleProject(), test.statement, u8"延时10秒后");
+        if (test.withoutDelay)
+            project.replace(project.find("\"fullName\": \"Delay\""), 19, "\"fullName\": \"Later\"");
+        const Result result = CompileResult(project);
+        ASSERT_EQ(result.codes, std::vector<int>{5570}) << (result.texts.empty() ? "" : result.texts[0]);
+        EXPECT_NE(result.texts[0].find(test.named), std::string::npos) << result.texts[0];
+        EXPECT_TRUE(result.file.empty());
+    }
+}
+
+// The same phrases in the text of a known call are its text.
+TEST(StatementTexts, PhrasesInsideTheTextOfACallReachTheFileAsText)
+{
+    for (const std::string text : {u8"请延时5秒后再来", u8"阴历8月15日", u8"阳历1月1日"}) {
+        SCOPED_TRACE(text);
+        const Result result = CompileResult(
+            Restated(ExampleProject(), u8"hallSensor.motion==0@Notify(\\\"" + text + "\\\")", u8"延时10秒后"));
+        EXPECT_TRUE(result.codes.empty()) << (result.texts.empty() ? "" : result.texts[0]);
+        EXPECT_FALSE(result.file.empty());
+    }
+}
+
 }  // namespace
