@@ -106,7 +106,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     const StageLog log(store);
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(arguments, ",", 2);
     if (pieces.size() < 2 || !GlobalCommonMethod->IsQuotedString(pieces[1])) {
-        log.ReportAt(MessageRow::BadDelay, token->GetLogicNo(), token->GetPos(), "延时函数-" + word + "，含语法错误");
+        log.ReportAt(MessageRow::BadDelay, *token, "延时函数-" + word + "，含语法错误");
         return false;
     }
     if (!IsOneText(pieces[1], word, *token)) {
@@ -179,7 +179,7 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
         return false;
     }
     if (root == nullptr) {
-        log.ReportAt(MessageRow::DelayStatementLexFailed, token.GetLogicNo(), token.GetPos(),
+        log.ReportAt(MessageRow::DelayStatementLexFailed, token,
                      GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的词法分析出错！", statement.c_str()),
                      keywords);
         return false;

@@ -240,4 +240,53 @@ TEST(RewrittenStatements, ActionsThatDoSomethingStillCompile)
     }
 }
 
+// The codes and rows of the errors of a result.
+std::vector<std::pair<int, int>> ErrorRows(const std::string& project)
+{
+    int32_t length = -1;
+    char* text = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
+    rapidjson::Document result;
+    result.Parse(text, static_cast<std::size_t>(length));
+    ReleaseMemory(text);
+    std::vector<std::pair<int, int>> rows;
+    for (const rapidjson::Value& group : result["log"].GetArray()) {
+        if (std::string(group["type"].GetString()) == "error") {
+            for (const rapidjson::Value& message : group["message"].GetArray())
+                rows.emplace_back(message["msgCode"].GetInt(), message["rowNo"].GetInt());
+        }
+    }
+    return rows;
+}
+
+// A fault that the analysis finds in a further statement of a macro is
+// reported for the statement that called the macro, whichever check finds
+// it: the further statement's own number is in no table of the project.
+TEST(RewrittenStatements, TheAnalysisReportsAMacrosFurtherStatementForItsCall)
+{
+    const struct {
+        std::string project;
+        std::string value;
+        int code;
+    } cases[] = {
+        {"events", u8"人体感应==0@tank.valve=2", 5504},
+        {"events", u8"人体感应==0@hallLight.brightness=120", 5411},
+        {"events", u8"人体感应==0@mode=awy", 5570},
+        {"events", u8"人体感应==0@Notify(\"x\"),门厅灯=1", 5470},
+        {"events", u8"人体感应==0@延时5秒后(1,门厅灯=0)", 5820},
+        {"machine", u8"人体感应==0@mode=awy", 5570},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project + ": " + c.value);
+        const std::string macro = c.project == "events"
+                                      ? "/parameterData/systemParameterDataLc/macroData/2/valueList/1"
+                                      : "/parameterData/systemParameterDataLc/macroData/0/valueList/1";
+        const std::string statement = c.project == "events" ? u8"全关()" : u8"frontDoor.state==open@巡查()";
+        rapidjson::StringBuffer value;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(value);
+        writer.String(c.value.c_str());
+        const std::vector<std::pair<int, int>> expected = {{c.code, 1}};
+        EXPECT_EQ(ErrorRows(DocsProject(c.project, statement, {{macro, value.GetString()}})), expected);
+    }
+}
+
 }  // namespace
