@@ -240,24 +240,6 @@ TEST(RewrittenStatements, ActionsThatDoSomethingStillCompile)
     }
 }
 
-// The codes and rows of the errors of a result.
-std::vector<std::pair<int, int>> ErrorRows(const std::string& project)
-{
-    int32_t length = -1;
-    char* text = Compile(project.data(), static_cast<int32_t>(project.size()), &length);
-    rapidjson::Document result;
-    result.Parse(text, static_cast<std::size_t>(length));
-    ReleaseMemory(text);
-    std::vector<std::pair<int, int>> rows;
-    for (const rapidjson::Value& group : result["log"].GetArray()) {
-        if (std::string(group["type"].GetString()) == "error") {
-            for (const rapidjson::Value& message : group["message"].GetArray())
-                rows.emplace_back(message["msgCode"].GetInt(), message["rowNo"].GetInt());
-        }
-    }
-    return rows;
-}
-
 // A fault that the analysis finds in a further statement of a macro is
 // reported for the statement that called the macro, whichever check finds
 // it: the further statement's own number is in no table of the project.
@@ -284,8 +266,9 @@ TEST(RewrittenStatements, TheAnalysisReportsAMacrosFurtherStatementForItsCall)
         rapidjson::StringBuffer value;
         rapidjson::Writer<rapidjson::StringBuffer> writer(value);
         writer.String(c.value.c_str());
-        const std::vector<std::pair<int, int>> expected = {{c.code, 1}};
-        EXPECT_EQ(ErrorRows(DocsProject(c.project, statement, {{macro, value.GetString()}})), expected);
+        const Result result = CompileResult(DocsProject(c.project, statement, {{macro, value.GetString()}}));
+        EXPECT_EQ(result.codes, std::vector<int>{c.code});
+        EXPECT_EQ(result.rows, std::vector<int>{1});
     }
 }
 

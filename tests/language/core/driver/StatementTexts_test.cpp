@@ -149,4 +149,28 @@ TEST(StatementTexts, PhrasesInsideTheTextOfACallReachTheFileAsText)
     }
 }
 
+// Blanks before a statement are part of its text as written: a message counts
+// its position from the first of them, ASCII or full-width alike, and the
+// statement compiles as it does without them.
+TEST(StatementTexts, BlanksBeforeAStatementCountInItsPositions)
+{
+    const struct {
+        std::string blanks;
+        int position;
+    } cases[] = {{"", 30}, {"  ", 32}, {u8"　 ", 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + c.blanks + "]");
+        const Result wrong = CompileResult(
+            Restated(ExampleProject(), c.blanks + u8"hallSensor.motion==0@homeMode=awy", u8"延时10秒后"));
+        EXPECT_EQ(wrong.codes, std::vector<int>{5570});
+        EXPECT_EQ(wrong.positions, std::vector<int>{c.position});
+    }
+    const std::string statement = u8"hallSensor.motion==0@livingLight.switch=0";
+    const Result plain = CompileResult(Restated(ExampleProject(), statement, u8"延时10秒后"));
+    const Result blank = CompileResult(Restated(ExampleProject(), "  " + statement, u8"延时10秒后"));
+    EXPECT_TRUE(plain.codes.empty());
+    EXPECT_FALSE(plain.file.empty());
+    EXPECT_EQ(blank.file, plain.file);
+}
+
 }  // namespace
