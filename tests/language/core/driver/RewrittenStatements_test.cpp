@@ -255,6 +255,8 @@ TEST(RewrittenStatements, TheAnalysisReportsAMacrosFurtherStatementForItsCall)
         {"events", u8"人体感应==0@mode=awy", 5570},
         {"events", u8"人体感应==0@Notify(\"x\"),门厅灯=1", 5470},
         {"events", u8"人体感应==0@延时5秒后(1,门厅灯=0)", 5820},
+        {"events", u8"人体感应==0@Notify(\"x)", 5200},
+        {"events", u8"人体感应==0@门厅灯=1!!", 5201},
         {"machine", u8"人体感应==0@mode=awy", 5570},
     };
     for (const auto& c : cases) {
