@@ -230,8 +230,7 @@ void ContextSemanticAnalyzer::RewriteParallel(ISyntaxTreeNode* root)
             innermost = DescendSameOperator(chain, And, true);
         }
         if (HasSequenceOrAssignment(visitor->GetPostOrderNodes(chain)) || innermost->GetChildren().size() != 2) {
-            StageLog(store).ReportAt(MessageRow::BadParallel, token->GetLogicNo(), token->GetPos(),
-                                     "语义分析：并行执行语法错误！");
+            StageLog(store).ReportAt(MessageRow::BadParallel, *token, "语义分析：并行执行语法错误！");
             return;
         }
         const int32_t index = translater->IndexOf(parent->GetChildren(), chain);

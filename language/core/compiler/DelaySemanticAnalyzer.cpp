@@ -89,13 +89,16 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
         return false;
     }
     const std::wstring wide = Wide(word);
-    const std::vector<std::wstring> phrases = phrase.FindAll(wide);
+    // A phrase inside a text of the word (a call of an unknown function, say)
+    // is part of that text.
+    const std::wstring outsideTexts = WithTextsMasked(wide);
+    const std::vector<std::wstring> phrases = phrase.FindAll(outsideTexts);
     if (phrases.empty()) {
         return false;
     }
     // Only the phrase itself goes: a statement that repeats its text keeps it.
     std::wstring rest = wide;
-    rest.erase(rest.find(phrases[0]), phrases[0].size());
+    rest.erase(outsideTexts.find(phrases[0]), phrases[0].size());
     std::string arguments = Narrow(rest);
     GlobalCommonMethod->Trim(arguments);
     GlobalCommonMethod->StripParentheses(arguments);
@@ -103,7 +106,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     const StageLog log(store);
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(arguments, ",", 2);
     if (pieces.size() < 2 || !GlobalCommonMethod->IsQuotedString(pieces[1])) {
-        log.ReportAt(MessageRow::BadDelay, token->GetLogicNo(), token->GetPos(), "延时函数-" + word + "，含语法错误");
+        log.ReportAt(MessageRow::BadDelay, *token, "延时函数-" + word + "，含语法错误");
         return false;
     }
     if (!IsOneText(pieces[1], word, *token)) {
@@ -176,7 +179,7 @@ bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const I
         return false;
     }
     if (root == nullptr) {
-        log.ReportAt(MessageRow::DelayStatementLexFailed, token.GetLogicNo(), token.GetPos(),
+        log.ReportAt(MessageRow::DelayStatementLexFailed, token,
                      GlobalCommonMethod->Format("延时函数中逻辑语句更改{%s}的词法分析出错！", statement.c_str()),
                      keywords);
         return false;

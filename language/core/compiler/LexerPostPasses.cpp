@@ -75,7 +75,7 @@ void ReportUnmatchedQuote(Lexer& lexer, const TokenList& tokens)
                 break;
             }
         }
-        lexer.Log().ReportAt(MessageRow::UnmatchedQuote, tokens[i]->GetLogicNo(), pos, text);
+        lexer.Log().ReportAt(MessageRow::UnmatchedQuote, *tokens[i], text);
         return;
     }
 }

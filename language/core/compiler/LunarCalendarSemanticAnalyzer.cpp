@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "compiler/QuotedTextLength.h"
 #include "compiler/TimeSemanticAnalyzer.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
@@ -20,9 +21,11 @@ bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<
     }
     const std::string& word = node->GetToken()->GetText();
     const std::wstring text = GlobalCommonMethod->StringToWString(word);
-    // A word that holds a solar day too is the time analyser's to report.
-    if (text.find(L"阴历") == std::wstring::npos || text.find(L"阳历") != std::wstring::npos ||
-        !lunarDate.Contains(text)) {
+    // A day inside a text of the word is part of that text. A word that holds
+    // a solar day too is the time analyser's to report.
+    const std::wstring outsideTexts = WithTextsMasked(text);
+    if (outsideTexts.find(L"阴历") == std::wstring::npos || outsideTexts.find(L"阳历") != std::wstring::npos ||
+        !lunarDate.Contains(outsideTexts)) {
         return false;
     }
     if (!lunarDate.MatchesWhole(text)) {

@@ -17,3 +17,18 @@ std::size_t QuotedTextLength(const std::wstring& text, std::size_t at)
     }
     return 0;
 }
+
+std::wstring WithTextsMasked(const std::wstring& text)
+{
+    std::wstring masked = text;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = QuotedTextLength(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        masked.replace(at, length, length, static_cast<wchar_t>(OperatorSymbols::Quote[0]));
+        at += length;
+    }
+    return masked;
+}

@@ -276,7 +276,7 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
     const StageLog log(store);
     if (reparseDepth >= MaxReparseDepth) {
         // A word whose rewriting names the word again never ends.
-        log.ReportAt(MessageRow::CompilerLimit, token->GetLogicNo(), token->GetPos(),
+        log.ReportAt(MessageRow::CompilerLimit, *token,
                      "语义分析：逻辑语句更改{" + token->GetText() + "}的子节点嵌套超出上限{" +
                          std::to_string(MaxReparseDepth) + "}层！",
                      {{"tokenValue", token->GetText()}});
@@ -324,7 +324,7 @@ std::unique_ptr<ISyntaxTreeNode> SemanticAnalyzer::ParseText(IToken* token, cons
     std::unique_ptr<ISyntaxTreeNode> root;
     // A text that does not parse has the parser's message alone.
     if (ParseTokenText(*lexer, *parser, token, root) && root == nullptr && !StageLog(store).HasError()) {
-        StageLog(store).ReportAt(MessageRow::SyntaxError, named.GetLogicNo(), named.GetPos(),
+        StageLog(store).ReportAt(MessageRow::SyntaxError, named,
                                  "语义分析：逻辑语句更改{" + named.GetText() + "}的子节点出错！");
     }
     return root;

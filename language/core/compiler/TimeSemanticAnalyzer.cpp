@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cwctype>
 
+#include "compiler/QuotedTextLength.h"
 #include "compiler/WidePattern.h"
 #include "model/GlobalServices.h"
 #include "model/ILanguageDebug.h"
@@ -247,7 +248,9 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
     }
     const std::string word = node->GetToken()->GetText();
     const std::wstring text = Wide(word);
-    if (text.find(L"阳历") != std::wstring::npos && SolarDate().Contains(text)) {
+    // A day inside a text of the word is part of that text.
+    const std::wstring outsideTexts = WithTextsMasked(text);
+    if (outsideTexts.find(L"阳历") != std::wstring::npos && SolarDate().Contains(outsideTexts)) {
         if (!SolarDate().MatchesWhole(text)) {
             // A solar day takes no range and joins no other word.
             ReportBadTimeWord(store, *node->GetToken());

@@ -39,8 +39,8 @@ bool CheckValueInDescription(IData* store, const MidVariable& variable, IToken* 
         return true;
     const std::string& word = value->GetLexedText();
     if (IsUnknownWord(store, *value)) {
-        StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, value->GetLogicNo(), value->GetPos(),
-                                 UnknownWordText(word), {{"tokenValue", word}});
+        StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *value, UnknownWordText(word),
+                                 {{"tokenValue", word}});
         return false;
     }
     const std::string& fullName = variable.GetFullName();
@@ -50,7 +50,7 @@ bool CheckValueInDescription(IData* store, const MidVariable& variable, IToken* 
                                         "中的值名称或数值"
                                   : "}的值不在变量{" + fullName + "}的值描述范围" + variable.GetValueDescription() +
                                         "内";
-    StageLog(store).ReportAt(MessageRow::ValueOutOfDescription, value->GetLogicNo(), value->GetPos(),
-                             "语义检查：{" + word + fault, {{"variableName", fullName}, {"tokenValue", word}});
+    StageLog(store).ReportAt(MessageRow::ValueOutOfDescription, *value, "语义检查：{" + word + fault,
+                             {{"variableName", fullName}, {"tokenValue", word}});
     return false;
 }

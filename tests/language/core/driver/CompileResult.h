@@ -12,6 +12,8 @@
 struct Result {
     std::vector<int> codes;  // of the errors, in order
     std::vector<std::string> texts;
+    std::vector<int> rows;  // the "rowNo" of each error
+    std::vector<int> positions;  // the "pos" of each error
     std::string file;  // the Base64 text of the file
 };
 
@@ -33,6 +35,8 @@ inline Result CompileResult(const std::string& project)
         for (const rapidjson::Value& message : group["message"].GetArray()) {
             outcome.codes.push_back(message["msgCode"].GetInt());
             outcome.texts.push_back(message["text"].GetString());
+            outcome.rows.push_back(message["rowNo"].GetInt());
+            outcome.positions.push_back(message["pos"].GetInt());
         }
     }
     return outcome;

@@ -240,4 +240,38 @@ TEST(RewrittenStatements, ActionsThatDoSomethingStillCompile)
     }
 }
 
+// A fault that the analysis finds in a further statement of a macro is
+// reported for the statement that called the macro, whichever check finds
+// it: the further statement's own number is in no table of the project.
+TEST(RewrittenStatements, TheAnalysisReportsAMacrosFurtherStatementForItsCall)
+{
+    const struct {
+        std::string project;
+        std::string value;
+        int code;
+    } cases[] = {
+        {"events", u8"人体感应==0@tank.valve=2", 5504},
+        {"events", u8"人体感应==0@hallLight.brightness=120", 5411},
+        {"events", u8"人体感应==0@mode=awy", 5570},
+        {"events", u8"人体感应==0@Notify(\"x\"),门厅灯=1", 5470},
+        {"events", u8"人体感应==0@延时5秒后(1,门厅灯=0)", 5820},
+        {"events", u8"人体感应==0@Notify(\"x)", 5200},
+        {"events", u8"人体感应==0@门厅灯=1!!", 5201},
+        {"machine", u8"人体感应==0@mode=awy", 5570},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project + ": " + c.value);
+        const std::string macro = c.project == "events"
+                                      ? "/parameterData/systemParameterDataLc/macroData/2/valueList/1"
+                                      : "/parameterData/systemParameterDataLc/macroData/0/valueList/1";
+        const std::string statement = c.project == "events" ? u8"全关()" : u8"frontDoor.state==open@巡查()";
+        rapidjson::StringBuffer value;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(value);
+        writer.String(c.value.c_str());
+        const Result result = CompileResult(DocsProject(c.project, statement, {{macro, value.GetString()}}));
+        EXPECT_EQ(result.codes, std::vector<int>{c.code});
+        EXPECT_EQ(result.rows, std::vector<int>{1});
+    }
+}
+
 }  // namespace

@@ -107,4 +107,70 @@ TEST(StatementTexts, DelayArgumentsThatAreNoTextsAreRefusedByName)
     }
 }
 
+// A delay phrase or a day of the year inside a text belongs to the text: a
+// misspelt call whose text holds one is an unknown word by the name written,
+// and a delay inside a delay whose Delay the project lacks names the missing
+// function, as an outer one does.
+TEST(StatementTexts, PhrasesInsideTheTextOfAnUnknownWordLeaveItUnknown)
+{
+    const struct {
+        std::string statement;
+        const char* named;
+        bool withoutDelay;
+    } cases[] = {
+        {u8"hallSensor.motion==0@Notfy(\\\"请延时5秒后再来\\\")", u8"Notfy(\"请延时5秒后再来\")", false},
+        {u8"hallSensor.motion==0@Notfy(\\\"延时5秒后(1,\\\\\\\"x\\\\\\\")\\\")", u8"Notfy(\"延时5秒后", false},
+        {u8"hallSensor.motion==0@Notfy(\\\"阴历8月15日\\\")", u8"Notfy(\"阴历8月15日\")", false},
+        {u8"hallSensor.motion==0@Notfy(\\\"阳历1月1日\\\")", u8"Notfy(\"阳历1月1日\")", false},
+        {u8"hallSensor.motion==0@延时10秒后(1,\\\"延时20秒后(2,\\\\\\\"livingLight.switch=0\\\\\\\")\\\")", u8"{Delay}",
+         true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.statement);
+        std::string project = Restated(ExampleProject(), test.statement, u8"延时10秒后");
+        if (test.withoutDelay)
+            project.replace(project.find("\"fullName\": \"Delay\""), 19, "\"fullName\": \"Later\"");
+        const Result result = CompileResult(project);
+        ASSERT_EQ(result.codes, std::vector<int>{5570}) << (result.texts.empty() ? "" : result.texts[0]);
+        EXPECT_NE(result.texts[0].find(test.named), std::string::npos) << result.texts[0];
+        EXPECT_TRUE(result.file.empty());
+    }
+}
+
+// The same phrases in the text of a known call are its text.
+TEST(StatementTexts, PhrasesInsideTheTextOfACallReachTheFileAsText)
+{
+    for (const std::string text : {u8"请延时5秒后再来", u8"阴历8月15日", u8"阳历1月1日"}) {
+        SCOPED_TRACE(text);
+        const Result result = CompileResult(
+            Restated(ExampleProject(), u8"hallSensor.motion==0@Notify(\\\"" + text + "\\\")", u8"延时10秒后"));
+        EXPECT_TRUE(result.codes.empty()) << (result.texts.empty() ? "" : result.texts[0]);
+        EXPECT_FALSE(result.file.empty());
+    }
+}
+
+// Blanks before a statement are part of its text as written: a message counts
+// its position from the first of them, ASCII or full-width alike, and the
+// statement compiles as it does without them.
+TEST(StatementTexts, BlanksBeforeAStatementCountInItsPositions)
+{
+    const struct {
+        std::string blanks;
+        int position;
+    } cases[] = {{"", 30}, {"  ", 32}, {u8"　 ", 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("[" + c.blanks + "]");
+        const Result wrong = CompileResult(
+            Restated(ExampleProject(), c.blanks + u8"hallSensor.motion==0@homeMode=awy", u8"延时10秒后"));
+        EXPECT_EQ(wrong.codes, std::vector<int>{5570});
+        EXPECT_EQ(wrong.positions, std::vector<int>{c.position});
+    }
+    const std::string statement = u8"hallSensor.motion==0@livingLight.switch=0";
+    const Result plain = CompileResult(Restated(ExampleProject(), statement, u8"延时10秒后"));
+    const Result blank = CompileResult(Restated(ExampleProject(), "  " + statement, u8"延时10秒后"));
+    EXPECT_TRUE(plain.codes.empty());
+    EXPECT_FALSE(plain.file.empty());
+    EXPECT_EQ(blank.file, plain.file);
+}
+
 }  // namespace
