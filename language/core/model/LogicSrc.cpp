@@ -19,8 +19,6 @@ void LogicSrc::ToJson(GbkWriter& writer) const { RecordMembers::Write(writer, *t
 void LogicSrc::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
-    // Only the blanks after the statement go: a message's position counts in
-    // the text as written, blanks before the statement included.
-    logic.erase(logic.find_last_not_of(' ') + 1);
+    GlobalCommonMethod->Trim(logic);
     logic = HalfWidthOutsideTexts(logic, *GlobalCommonMethod);
 }

@@ -149,15 +149,17 @@ TEST(StatementTexts, PhrasesInsideTheTextOfACallReachTheFileAsText)
     }
 }
 
-// Blanks before a statement are part of its text as written: a message counts
-// its position from the first of them, ASCII or full-width alike, and the
-// statement compiles as it does without them.
-TEST(StatementTexts, BlanksBeforeAStatementCountInItsPositions)
+// The ASCII blanks around a statement are dropped when it is read: a message
+// counts its position from the first character after them. A full-width
+// blank is a character of the statement (read as an ASCII one once the
+// blanks are dropped) and counts. The statement compiles as it does without
+// them.
+TEST(StatementTexts, BlanksBeforeAStatementAreDroppedBeforePositionsCount)
 {
     const struct {
         std::string blanks;
         int position;
-    } cases[] = {{"", 30}, {"  ", 32}, {u8"　 ", 32}};
+    } cases[] = {{"", 30}, {"  ", 30}, {u8"　 ", 32}};
     for (const auto& c : cases) {
         SCOPED_TRACE("[" + c.blanks + "]");
         const Result wrong = CompileResult(

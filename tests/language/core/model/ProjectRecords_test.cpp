@@ -69,8 +69,7 @@ TEST(ProjectRecords, ReadDefaultsMarkersAndCleanUpThenWriteTheirKeysInOrder)
          R"({"dataType":"lc_str_null","valueDescription":"lc_str_null"}],"isSynchronize":0})"},
         {Reread<CField>, R"({"dataType":true,"valueDescription":[]})",
          R"({"dataType":"lc_str_invalid","valueDescription":"lc_str_invalid"})"},
-        // A statement keeps the blanks before it, which its positions count.
-        {Reread<LogicSrc>, R"({"no":3,"logic":"  a＞1，b：c  "})", R"({"no":3,"logic":"  a>1,b:c"})"},
+        {Reread<LogicSrc>, R"({"no":3,"logic":"  a＞1，b：c  "})", R"({"no":3,"logic":"a>1,b:c"})"},
         {Reread<LogicSrc>, R"({"no":"3","logic":12})", R"({"no":-2147483648,"logic":"lc_str_invalid"})"},
         // "tableName" and "logicDes" are not read.
         {Reread<Logic>,
