@@ -261,27 +261,24 @@ TEST(SyntaxTreeNodeTest, PositionRuleIgnoresTheRootsText)
     EXPECT_FALSE(Child(Child(root.get(), 1), 0)->IsInCondition());
 }
 
-// Actions a1=1;a2=2;... joined as the parser joins them, the first deepest.
-ISyntaxTreeNode* ActionChain(int actions)
+// `count` operations name1 first 1, name2 next 2, ... joined by `joiner` as
+// the parser joins them, the first deepest.
+ISyntaxTreeNode* Chain(const std::string& joiner, const std::string& first, const std::string& next,
+                       const std::string& name, int count)
 {
-    ISyntaxTreeNode* chain = Op("=", Var("a1"), Const("1"));
-    for (int n = 2; n <= actions; ++n) {
+    ISyntaxTreeNode* chain = Op(first, Var(name + "1"), Const("1"));
+    for (int n = 2; n <= count; ++n) {
         const std::string number = std::to_string(n);
-        chain = Op(";", chain, Op("=", Var("a" + number), Const(number)));
+        chain = Op(joiner, chain, Op(next, Var(name + number), Const(number)));
     }
     return chain;
 }
 
-// A condition of a chain of comparisons, c1=1,c2=2,...
-ISyntaxTreeNode* ConditionChain(int comparisons)
-{
-    ISyntaxTreeNode* chain = Op("=", Var("c1"), Const("1"));
-    for (int n = 2; n <= comparisons; ++n) {
-        const std::string number = std::to_string(n);
-        chain = Op(",", chain, Op(">", Var("c" + number), Const(number)));
-    }
-    return chain;
-}
+// Actions a1=1;a2=2;...
+ISyntaxTreeNode* ActionChain(int actions) { return Chain(";", "=", "=", "a", actions); }
+
+// A condition of a chain of comparisons, c1=1,c2>2,c3>3,...
+ISyntaxTreeNode* ConditionChain(int comparisons) { return Chain(",", "=", ">", "c", comparisons); }
 
 // The walks that know each node's side from the top answer as the node does
 // when it climbs: for the nodes of every subtree walked, on each edge, and of
