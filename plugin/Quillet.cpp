@@ -157,13 +157,12 @@ void Quillet::FinishAnalyze(std::vector<ISyntaxTreeNode*>& statements)
             if (terms.size() > 1 &&
                 !m_data->ChargeAlternativeCopies(*statement, *part, {terms.begin() + 1, terms.end()}))
                 return;
-            splits.push_back({statement, part->IsParenthesized(), std::move(temporary)});
+            splits.push_back({statement, part->IsParenthesized(), std::move(temporary), terms});
         }
 
         Added added;
         for (const Split& split : splits) {
-            if (!SplitOrBranch(OrTerms(split.normalForm->GetChildren().front()), split.statement, split.parenthesized,
-                               added))
+            if (!SplitOrBranch(split.terms, split.statement, split.parenthesized, added))
                 break;
         }
         // What was split off before the numbers ran out is whole and numbered.

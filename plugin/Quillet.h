@@ -52,11 +52,12 @@ private:
     using Added = std::vector<std::unique_ptr<ISyntaxTreeNode>>;
 
     // A statement whose condition part splits, with the normal form of
-    // that part below a node of its own.
+    // that part below a node of its own and the or-terms of that form.
     struct Split {
         ISyntaxTreeNode* statement;
         bool parenthesized;
         std::unique_ptr<ISyntaxTreeNode> normalForm;
+        std::vector<ISyntaxTreeNode*> terms;
     };
 
     // The or-terms of a normal form, from left to right.

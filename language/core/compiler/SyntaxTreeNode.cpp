@@ -243,16 +243,11 @@ ISyntaxTreeNode* SyntaxTreeNode::DeepCopy() const
     // Pairs of (source node, its copy), breadth-first; those from `next` on
     // still have their children to copy.
     std::vector<std::pair<ISyntaxTreeNode*, ISyntaxTreeNode*>> copied;
-    // Every copy is new, so none can be an ancestor of another or a child
-    // already: it goes into the children without AddChild's checks, which
-    // climb to the root and would make copying a deep tree quadratic.
     auto copyChildren = [&copied](const std::vector<ISyntaxTreeNode*>& sourceChildren, ISyntaxTreeNode* copy) {
-        copy->GetChildren().reserve(sourceChildren.size());
         for (ISyntaxTreeNode* child : sourceChildren) {
             if (child) {
                 ISyntaxTreeNode* childCopy = child->CopyNode();
-                childCopy->SetParent(copy);
-                copy->GetChildren().push_back(childCopy);
+                copy->AddChild(childCopy);
                 copied.emplace_back(child, childCopy);
             }
         }
