@@ -1,7 +1,8 @@
 # Runs RULEC with --bin and --log naming one file, spelled in several ways,
 # there or not yet there, and fails unless each run exits with 2, says why on
 # standard error, prints nothing and writes nothing; two files apart are both
-# written. Run with -DRULEC=<path> -DPROJECT=<path> -DWORK=<directory>.
+# written. A '\' in the packed file's path separates folders. Run with
+# -DRULEC=<path> -DPROJECT=<path> -DWORK=<directory>.
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectRefused.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/sub)
@@ -36,5 +37,12 @@ execute_process(COMMAND ${RULEC} --bin new.bin --log dangling.log p.json WORKING
 file(SIZE ${WORK}/new.bin size)
 if(NOT status EQUAL 0 OR size EQUAL 0 OR NOT EXISTS ${WORK}/dangling.log)
   message(FATAL_ERROR "files apart: exit status ${status}, packed file of ${size} bytes\n${errors}")
+endif()
+
+# A '\' in the packed file's path separates folders.
+execute_process(COMMAND ${RULEC} --bin "sub\\x.bin" p.json WORKING_DIRECTORY ${WORK}
+                OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/sub/x.bin OR EXISTS "${WORK}/sub\\x.bin")
+  message(FATAL_ERROR "--bin sub\\x.bin: exit status ${status}, sub/x.bin not written\n${errors}")
 endif()
 file(REMOVE_RECURSE ${WORK})

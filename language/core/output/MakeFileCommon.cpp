@@ -14,6 +14,10 @@ void MakeFileCommon::WriteLog(const std::string& text) { store->GetLanguageDebug
 std::string MakeFileCommon::GetFieldDebugText(const std::string& label, const BasicData* value,
                                               std::vector<unsigned char> bytes) const
 {
+    // The text lists the bytes it is given in reverse as "大端编码"; the
+    // field's bytes are in the file's (big-endian) order, so they are handed
+    // over reversed and the line shows them as the file holds them.
+    std::reverse(bytes.begin(), bytes.end());
     return LanguageDebug::FormatFieldBytes(label, value != nullptr ? *value : BasicData(), std::move(bytes), true);
 }
 

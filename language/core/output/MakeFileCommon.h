@@ -22,7 +22,7 @@ public:
     // A debug line to the store's log, at indent 0.
     void WriteLog(const std::string& text);
     // The debug text of one field of the file: the label, the value (unset
-    // when null) and the field's bytes in big-endian form.
+    // when null) and the field's bytes as the file holds them (big-endian).
     std::string GetFieldDebugText(const std::string& label, const BasicData* value,
                                   std::vector<unsigned char> bytes) const;
     // The debug line of a big-endian field of 32 or 16 bits.

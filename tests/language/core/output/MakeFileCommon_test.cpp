@@ -9,6 +9,8 @@
 
 namespace {
 
+// A field line lists the field's bytes after "大端编码" in the order the file
+// holds them.
 TEST(MakeFileCommon, WritesDebugLinesAndBigEndianFieldTexts)
 {
     Data data;
@@ -20,7 +22,7 @@ TEST(MakeFileCommon, WritesDebugLinesAndBigEndianFieldTexts)
 
     BasicData value;
     value.SetUInt16(258);
-    EXPECT_EQ(common.GetFieldDebugText("长度", &value, {0x01, 0x02}), "长度 258，字节流-大端模式大端编码0x02 01");
+    EXPECT_EQ(common.GetFieldDebugText("长度", &value, {0x01, 0x02}), "长度 258，字节流-大端模式大端编码0x01 02");
     EXPECT_EQ(common.GetFieldDebugText("空", nullptr, {}), "空 ，字节流-大端模式大端编码");
 }
 
@@ -37,9 +39,9 @@ TEST(MakeFileCommon, SealsTheFileWithItsCrcAndListsBigEndianFields)
     common.WriteField32("长度", 258);
     common.WriteField16("个数", 258);
     EXPECT_EQ(TextsAt(*data.GetLanguageDebug(), DebugLevel),
-              (std::vector<std::string>{"校验码 40406，字节流-大端模式大端编码0xD6 9D",
-                                        "长度 258，字节流-大端模式大端编码0x02 01 00 00",
-                                        "个数 258，字节流-大端模式大端编码0x02 01"}));
+              (std::vector<std::string>{"校验码 40406，字节流-大端模式大端编码0x9D D6",
+                                        "长度 258，字节流-大端模式大端编码0x00 00 01 02",
+                                        "个数 258，字节流-大端模式大端编码0x01 02"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -505,6 +506,10 @@ TEST(MakeMediaFile, WritesTheHeaderFieldsToTheDebugLog)
     };
     EXPECT_TRUE(has("校验码 "));
     EXPECT_TRUE(has("文件总长度 " + std::to_string(bytes.size())));
+    // The length's line shows its four bytes as the file holds them.
+    char length[32];
+    std::snprintf(length, sizeof length, "0x%02X %02X %02X %02X", bytes[2], bytes[3], bytes[4], bytes[5]);
+    EXPECT_TRUE(has("文件总长度 " + std::to_string(bytes.size()) + "，字节流-大端模式大端编码" + length));
     EXPECT_TRUE(has("虚拟机文件头长度 99"));
     EXPECT_TRUE(has("变量表偏移量 129"));
     EXPECT_TRUE(has("变量索引长度:1"));
