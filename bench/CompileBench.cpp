@@ -51,6 +51,10 @@
 //                                              whose statements name a member
 //                                              by its short name alone (see
 //                                              GenerateShortNameProject)
+//   compile_bench --write-written-calls N FILE writes the project of N functions
+//                                              and N statements whose weekday and
+//                                              time the compiler writes as calls
+//                                              (see GenerateWrittenCallProject)
 //   compile_bench --write-regions N FILE       writes the project of N region
 //                                              phrases (see GenerateRegionProject)
 //   compile_bench --write-wide LIGHTS N FILE   writes the project of N statements
@@ -324,6 +328,7 @@ void PrintLookupTable(const std::string& directory, int runs)
          [](int n) { return GenerateShortNameProject(n, false); },
          {8000, 16000, 32000}},
         {"region phrases", "statements", GenerateRegionProject, {8000, 16000, 32000}},
+        {"calls the compiler writes", "functions", GenerateWrittenCallProject, {4000, 8000, 16000}},
     };
     std::printf("| look-up | size | compile | x half the size | peak memory | file |\n|---|---|---|---|---|---|\n");
     for (const Lookup& lookup : lookups) {
@@ -441,6 +446,8 @@ int main(int argc, char** argv)
     if (argc == 5 && std::strcmp(argv[1], "--write-short-names") == 0 &&
         (std::strcmp(argv[3], "calls") == 0 || std::strcmp(argv[3], "variables") == 0))
         return WriteText(GenerateShortNameProject(std::atoi(argv[2]), std::strcmp(argv[3], "calls") == 0), argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--write-written-calls") == 0)
+        return WriteText(GenerateWrittenCallProject(std::atoi(argv[2])), argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--write-regions") == 0)
         return WriteText(GenerateRegionProject(std::atoi(argv[2])), argv[3]);
     if (argc == 5 && std::strcmp(argv[1], "--write-wide") == 0)

@@ -194,9 +194,13 @@ std::string GenerateValueNameProject(int variables)
     return out;
 }
 
-std::string GenerateShortNameProject(int objects, bool calls)
+namespace {
+
+// The tables of `objects` lamps (an event variable `on`, a variable `level`
+// and, with `calls`, a function `dim` of one overload each) up to the opening
+// of "logicList".
+std::string LampTables(int objects, bool calls)
 {
-    objects = std::max(1, objects);
     std::string out = R"({"classList":[{"classId":0,"className":"Light","parentClassName":"","fieldList":[)"
                       R"({"name":"on","className":"bool"},{"name":"level","className":"uint8"}]}],"objectList":[)";
     for (int i = 0; i < objects; ++i)
@@ -213,6 +217,15 @@ std::string GenerateShortNameProject(int objects, bool calls)
     key = 0;
     for (int i = 0; calls && i < objects; ++i)
         AddFunction(out, i, "lamp" + std::to_string(i), R"([{"dataType":"uint8","valueDescription":"[0,100]"}])", key);
+    return out;
+}
+
+}  // namespace
+
+std::string GenerateShortNameProject(int objects, bool calls)
+{
+    objects = std::max(1, objects);
+    std::string out = LampTables(objects, calls);
     out += R"(],"logicList":[)";
     for (int i = 0; i < objects; ++i) {
         const std::string lamp = "lamp" + std::to_string(i);
@@ -227,6 +240,25 @@ std::string GenerateShortNameProject(int objects, bool calls)
         out += (i == 0 ? "" : ",") + std::string(R"({"logicNo":)") + std::to_string(i + 1) + R"(,"objectList":["lamp)" +
                std::to_string(i) + R"("]})";
     out += "]}}}";
+    return out;
+}
+
+std::string GenerateWrittenCallProject(int objects)
+{
+    objects = std::max(1, objects);
+    std::string out = LampTables(objects, true);
+    out += ",";
+    out += MachineFunctions;
+    out += R"(],"logicList":[)";
+    for (int i = 0; i < objects; ++i) {
+        const std::string lamp = "lamp" + std::to_string(i);
+        out += (i == 0 ? "" : ",") + std::string(R"({"no":)") + std::to_string(i + 1) + R"(,"logic":")" +
+               u8"工作日,07:00:00-08:30:00," + lamp + ".on==1@" + lamp + ".dim(80)\"}";
+    }
+    out += R"(],"parameterData":{"systemParameterDataLc":{)";
+    out += Configuration;
+    out += ConfigurationEnd;
+    out += "}}}";
     return out;
 }
 

@@ -31,6 +31,14 @@ inline constexpr int ValueNamesPerVariable = 29;
 // event-execution file and compiles without messages.
 std::string GenerateShortNameProject(int objects, bool calls);
 
+// A project (UTF-8 JSON) of `objects` lamps as above with their functions,
+// the machine's functions WeekDay and TimeRange, and one statement per lamp
+// `工作日,07:00:00-08:30:00,lampN.on==1@lampN.dim(80)`, whose weekday and time
+// become calls that the compiler writes: each finds its function by name
+// among the `objects` + 2 functions of the project. It makes an
+// event-execution file and compiles without messages.
+std::string GenerateWrittenCallProject(int objects);
+
 // A project (UTF-8 JSON) that loads the plug-in, with `statements`
 // statements `门磁==1@区N灯亮` over statements / 4 regions (at least one) of
 // two lights each: every region phrase switches the two lights of its

@@ -13,6 +13,7 @@
 #include "model/GlobalServices.h"
 #include "model/LogicSrc.h"
 #include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
 #include "model/Token.h"
 #include "output/StatementCapacity.h"
 #include "store/Data.h"
@@ -103,11 +104,16 @@ bool SyntaxCheckStatement(const std::string& statement, std::string& result)
         if (data.ParseHostJson(GlobalCodeConvert->Utf8ToAnsi(statement), "语句文本", document) &&
             data.CheckTextsWithoutNul(document)) {
             ORLIX::RapidJsonHelper::JsonArray<LogicSrc> list;
-            list.items.emplace_back().FromJson(document);
-            data.CheckLogicTable(list);
-            data.LoadLogicStatements(list);
-            if (!reporter.HasError()) {
-                RunFrontEnd(&data);
+            LogicSrc& record = list.items.emplace_back();
+            record.FromJson(document);
+            // A missing or wrongly typed member is named, as in a project,
+            // before its placeholder value could be judged.
+            if (record.CheckMembers(data.GetLanguageDebug(), TableNames::Logic)) {
+                data.CheckLogicTable(list);
+                data.LoadLogicStatements(list);
+                if (!reporter.HasError()) {
+                    RunFrontEnd(&data);
+                }
             }
         }
     });

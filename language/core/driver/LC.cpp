@@ -91,7 +91,14 @@ const std::string& ExhaustedMemoryResult()
 bool LC::Compile(const std::string& project, std::string& result)
 {
     failedOutputFiles = NoOutputFile;
-    std::string exhaustedMemory = ExhaustedMemoryResult();
+    std::string exhaustedMemory;
+    try {
+        exhaustedMemory = ExhaustedMemoryResult();
+    } catch (...) {
+        // Not even the prepared result could be copied: nothing can be said.
+        result.clear();
+        return false;
+    }
     std::unique_ptr<Data> data;
     std::vector<unsigned char> bytes;
     bool succeeded = false;

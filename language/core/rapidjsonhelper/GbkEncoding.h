@@ -9,6 +9,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "ThrowingAllocator.h"
+
 namespace ORLIX {
 namespace RapidJsonHelper {
 
@@ -108,10 +110,13 @@ struct GbkEncoding {
     }
 };
 
-// Every document, value and writer of the system works in GBK.
-typedef rapidjson::GenericValue<GbkEncoding> GbkValue;
-typedef rapidjson::GenericDocument<GbkEncoding> GbkDocument;
-typedef rapidjson::GenericStringBuffer<GbkEncoding> GbkStringBuffer;
+// Every document, value, reader and writer of the system works in GBK, and
+// takes its memory from ThrowingAllocator.
+typedef rapidjson::MemoryPoolAllocator<ThrowingAllocator> GbkPoolAllocator;
+typedef rapidjson::GenericValue<GbkEncoding, GbkPoolAllocator> GbkValue;
+typedef rapidjson::GenericDocument<GbkEncoding, GbkPoolAllocator, ThrowingAllocator> GbkDocument;
+typedef rapidjson::GenericStringBuffer<GbkEncoding, ThrowingAllocator> GbkStringBuffer;
+typedef rapidjson::GenericReader<GbkEncoding, GbkEncoding, ThrowingAllocator> GbkReader;
 class GbkWriter;
 
 }  // namespace RapidJsonHelper
@@ -178,8 +183,8 @@ namespace RapidJsonHelper {
 // This writer hands a longer text to it in pieces, each escaped by a writer of
 // its own into a buffer of its own, and puts them together between one pair of
 // quotes; a piece ends after a whole character.
-class GbkWriter : public rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding> {
-    using Base = rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding>;
+class GbkWriter : public rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding, ThrowingAllocator> {
+    using Base = rapidjson::Writer<GbkStringBuffer, GbkEncoding, GbkEncoding, ThrowingAllocator>;
 
 public:
     using Base::Base;

@@ -104,7 +104,7 @@ bool ParseJson(const std::string& text, GbkDocument& document, JsonFault* fault)
     bool parsed = false;
     auto parse = [&text, &parsed, fault](GbkDocument& target) {
         rapidjson::GenericStringStream<GbkEncoding> stream(text.c_str());
-        rapidjson::GenericReader<GbkEncoding, GbkEncoding> reader;
+        GbkReader reader;
         NestingLimit handler(target);
         const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
         parsed = !result.IsError();

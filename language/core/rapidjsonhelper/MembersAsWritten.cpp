@@ -129,7 +129,7 @@ private:
 std::map<std::string, std::string> MembersAsWritten(const std::string& text, std::initializer_list<const char*> path)
 {
     rapidjson::GenericStringStream<GbkEncoding> stream(text.c_str());
-    rapidjson::GenericReader<GbkEncoding, GbkEncoding> reader;
+    GbkReader reader;
     MemberCopier copier(path);
     if (reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, copier).IsError())
         return {};

@@ -219,12 +219,10 @@ bool Data::AddVariable(int objectId, const std::string& name, const std::string&
 
 void Data::GetFunctionsByName(std::string name, std::vector<ICFunction*>& out)
 {
-    for (const auto& entry : m_functions) {
-        for (ICFunction* function : entry.second) {
-            if (function->GetName() == name)
-                out.push_back(function);
-        }
-    }
+    IndexFunctions();
+    const auto entry = m_functionsByName.find(name);
+    if (entry != m_functionsByName.end())
+        out.insert(out.end(), entry->second.overloads.begin(), entry->second.overloads.end());
 }
 
 void Data::IndexFunctions()
@@ -236,8 +234,10 @@ void Data::IndexFunctions()
     std::set<std::pair<std::string, std::string>> filed;
     for (const auto& entry : m_functions) {
         for (ICFunction* function : entry.second) {
+            FunctionsOfName& named = m_functionsByName[function->GetName()];
+            named.overloads.push_back(function);
             if (filed.emplace(function->GetName(), function->GetFullName()).second)
-                m_functionsByName[function->GetName()].Add(function, GetObjectById(function->GetObjectId()));
+                named.candidates.Add(function, GetObjectById(function->GetObjectId()));
         }
     }
     m_functionIndexCurrent = true;
@@ -247,7 +247,7 @@ ShortNameCandidates<ICFunction>* Data::GetFunctionCandidates(const std::string& 
 {
     IndexFunctions();
     const auto entry = m_functionsByName.find(name);
-    return entry == m_functionsByName.end() ? nullptr : &entry->second;
+    return entry == m_functionsByName.end() ? nullptr : &entry->second.candidates;
 }
 
 IData::FunctionMap& Data::GetFunctions() { return m_functions; }

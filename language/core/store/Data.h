@@ -248,8 +248,15 @@ private:
     std::unordered_map<std::string, IMidVariable*> m_variableByFullName;
     std::unordered_map<std::string, ShortNameCandidates<IMidVariable>> m_variablesByName;
     bool m_variableIndexCurrent = false;
+    // The functions by short name, for every look-up by short name: the
+    // candidates and every overload in full-name order. Made again after
+    // AddFunction, like the candidates.
+    struct FunctionsOfName {
+        ShortNameCandidates<ICFunction> candidates;
+        std::vector<ICFunction*> overloads;
+    };
     void IndexFunctions();
-    std::unordered_map<std::string, ShortNameCandidates<ICFunction>> m_functionsByName;
+    std::unordered_map<std::string, FunctionsOfName> m_functionsByName;
     bool m_functionIndexCurrent = false;
     // Files the objects of the project, by id and by name (the first in id
     // order); the candidates of the short names are made again.

@@ -30,6 +30,20 @@ namespace {
 constexpr const char* ProjectDocumentName = "项目数据";
 constexpr const char* StateMachineTablesName = "statusMachineObject";
 
+// What a JSON value that is no object is, in the words of the messages.
+const char* JsonKindName(const GbkValue& value)
+{
+    if (value.IsArray())
+        return "数组";
+    if (value.IsString())
+        return "字符串";
+    if (value.IsNumber())
+        return "数";
+    if (value.IsBool())
+        return value.GetBool() ? "true" : "false";
+    return "null";
+}
+
 // Whether every member `key` of the record is null or an array whose every
 // element `accepts` (reading would turn the others into empty records).
 bool ListsAccept(const GbkValue& record, const char* key, bool (*accepts)(const GbkValue&))
@@ -108,6 +122,13 @@ void Data::LoadTables(const std::string& projectText)
         GbkDocument document;
         if (!ParseHostJson(projectText, "项目文本", document) || !CheckTextsWithoutNul(document))
             return;
+        // Read as a project, any other value would be a project without a
+        // single table, whose first fault is the missing configuration.
+        if (!document.IsObject()) {
+            StageLog(this).Report(MessageRow::BadProjectJson,
+                                  std::string("项目文本是{") + JsonKindName(document) + "}，项目须是一个JSON对象!");
+            return;
+        }
         tables->FromJson(document);
         repeated = FindRepeatedMembers(document, RepeatedTableMaps());
     }

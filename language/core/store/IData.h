@@ -61,7 +61,9 @@ public:
     // when none fits.
     virtual ICFunction* MatchFunctionOverload(std::string fullName, std::vector<int> argTypes) = 0;
     // Appends every function with that short name, in full-name order and
-    // then overload order.
+    // then overload order, from the store's index of short names (made again
+    // once a function is added through the store, not after a change through
+    // GetFunctions).
     virtual void GetFunctionsByName(std::string name, std::vector<ICFunction*>& out) = 0;
     virtual FunctionMap& GetFunctions() = 0;
     virtual ILanguageDebug* GetLanguageDebug() = 0;

@@ -78,6 +78,43 @@ TEST(SyntaxCheckExportTest, ARecordWithoutNumberIsRefusedByTheTableCheck)
     EXPECT_EQ(answer.find("\"msgCode\":5000"), std::string::npos);
 }
 
+// A member that is missing or of the wrong JSON type is named (the answer is
+// the last error: "no" is checked after "logic"), never judged by the value
+// that stands in for it.
+TEST(SyntaxCheckExportTest, NamesAMissingOrWronglyTypedMember)
+{
+    const std::string missingNumber = u8R"({"msgCode":5006,"rowNo":-1,"pos":-1,)"
+                                      u8R"("text":"逻辑语句表中字段{no}为空或数据类型错误!",)"
+                                      u8R"("codeDesc":"json解析失败，字段未定义或数据类型错误",)"
+                                      u8R"("keywords":{"fieldName":"no","tableName":"逻辑语句表"}})";
+    const std::string missingText = u8R"({"msgCode":5006,"rowNo":-1,"pos":-1,)"
+                                    u8R"("text":"逻辑语句表逻辑编号{1}中字段{logic}为空或数据类型错误!",)"
+                                    u8R"("codeDesc":"json解析失败，字段未定义或数据类型错误",)"
+                                    u8R"("keywords":{"fieldName":"logic","tableName":"逻辑语句表逻辑编号{1}"}})";
+    const struct {
+        const char* statement;
+        const std::string& answer;
+    } cases[] = {
+        {"{}", missingNumber},
+        {u8R"(["a==1@b=1"])", missingNumber},
+        {u8R"("a==1@b=1")", missingNumber},
+        {"7", missingNumber},
+        {"null", missingNumber},
+        {u8R"({"logic":"a==1@b=1"})", missingNumber},
+        {u8R"({"no":"1","logic":"a==1@b=1"})", missingNumber},
+        {u8R"({"no":1.5,"logic":"a==1@b=1"})", missingNumber},
+        {u8R"({"no":1})", missingText},
+        {u8R"({"no":1,"logic":5})", missingText},
+        {u8R"({"no":1,"logic":["a==1@b=1"]})", missingText},
+        {u8R"({"no":1,"logic":null})", missingText},
+    };
+    for (const auto& test : cases) {
+        const std::string answer = Check(test.statement);
+        EXPECT_EQ(answer, test.answer) << test.statement;
+        EXPECT_EQ(answer.find("-2147483648"), std::string::npos) << test.statement;
+    }
+}
+
 TEST(SyntaxCheckExportTest, AHundredThousandCharacterStatementGivesAMessage)
 {
     std::string statement = u8R"({"no":1,"logic":"a==1@b=1)";

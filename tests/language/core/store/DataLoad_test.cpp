@@ -51,7 +51,16 @@ TEST(DataLoad, ReportsFaultyProjectsWithTheirExactMessage)
         {"nesting past the limit",
          "{\"ignored\":\n" + std::string(256, '[') + std::string(256, ']') + "}",
          {5000, "项目文本第{2}行第{256}列的数组或对象嵌套超过{256}层，编译器不读这么深的JSON!", {}}},
-        {"array", "[]", {3723, "请完善编译器配置表信息!", {}}},
+        // A document that is no object would be read as a project without a
+        // table (before, 3723 asked for the configuration).
+        {"array", "[]", {5000, "项目文本是{数组}，项目须是一个JSON对象!", {}}},
+        {"array of a project",
+         "[" + Project().Statements({OneStatement}).Text() + "]",
+         {5000, "项目文本是{数组}，项目须是一个JSON对象!", {}}},
+        {"null", "null", {5000, "项目文本是{null}，项目须是一个JSON对象!", {}}},
+        {"text", "\"a==1@b=1\"", {5000, "项目文本是{字符串}，项目须是一个JSON对象!", {}}},
+        {"number", " 12 ", {5000, "项目文本是{数}，项目须是一个JSON对象!", {}}},
+        {"true", "true", {5000, "项目文本是{true}，项目须是一个JSON对象!", {}}},
         {"class named after a type",
          Project().Classes({ClassRow(0, "Int32")}).Statements({OneStatement}).Text(),
          {3210,

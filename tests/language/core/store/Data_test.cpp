@@ -175,8 +175,8 @@ TEST_F(DataTest, FindsFunctionsByShortNameInFullNameThenOverloadOrder)
 
 // Random tables of functions (full names of one short name, overloads, a
 // function filed under a full name not its own) against a walk over every
-// function of the short name that keeps the first overload of each full
-// name.
+// function of the short name, which the functions by short name are, and
+// whose first overload of each full name the candidates are.
 TEST(DataFunctionCandidates, AreWhatAWalkOverEveryFunctionOfTheShortNameKeeps)
 {
     std::mt19937 random(47);
@@ -191,7 +191,15 @@ TEST(DataFunctionCandidates, AreWhatAWalkOverEveryFunctionOfTheShortNameKeeps)
         }
         for (const char* name : {"f0", "f1", "f2", "f3"}) {
             std::vector<ICFunction*> every;
-            data.GetFunctionsByName(name, every);
+            for (const auto& entry : data.GetFunctions()) {
+                for (ICFunction* function : entry.second) {
+                    if (function->GetName() == name)
+                        every.push_back(function);
+                }
+            }
+            std::vector<ICFunction*> byName;
+            data.GetFunctionsByName(name, byName);
+            EXPECT_EQ(byName, every) << round;
             std::vector<ICFunction*> expected;
             for (ICFunction* function : every) {
                 const auto sameFullName = [function](const ICFunction* kept) {
@@ -224,6 +232,9 @@ TEST_F(DataTest, FunctionCandidatesSeeAFunctionAddedAfterALookUp)
     ASSERT_EQ(candidates->items.size(), 2u);
     EXPECT_EQ(candidates->items[0]->GetFullName(), "a.on");
     EXPECT_EQ(data.GetFunctionCandidates("off"), nullptr);
+    std::vector<ICFunction*> found;
+    data.GetFunctionsByName("on", found);
+    EXPECT_EQ(found, candidates->items);
 }
 
 TEST_F(DataTest, CustomObjectsAreFiledByOwnerAndReplacedInPlace)
