@@ -82,6 +82,12 @@ const struct {
     {u8"人体感应==K@门厅灯=1", false},
     {u8"人体感应==1@延时5秒后(1,\\\"ratio=K;Notify(K)\\\")", true},
     {u8"人体感应==1@Delay(1,5,\\\"ratio>K\\\",\\\"Display(K)\\\",\\\"\\\")", true},
+    // The number of a delay's duration, in the phrase and in the call.
+    {u8"人体感应==1@延时K秒后(1,\\\"门厅灯=0\\\")", false},
+    {u8"人体感应==1@延时K分钟后(1,\\\"门厅灯=0\\\")", false},
+    {u8"人体感应==1@延时1小时K m后(1,\\\"门厅灯=0\\\")", false},
+    {u8"人体感应==1@延时1小时后(1,\\\"延时K秒后(2,\\\\\\\"门厅灯=0\\\\\\\")\\\")", true},
+    {u8"人体感应==1@Delay(1,K,\\\"\\\",\\\"门厅灯=0\\\",\\\"\\\")", false},
 };
 
 TEST(NamedConstants, EveryUseMakesTheFileOfTheLiteralWrittenInPlace)
