@@ -69,6 +69,8 @@ std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStrin
 
 std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
 
+bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
 int NumberValue(const std::wstring& digits) { return GlobalTypeConvert->StringToUInt16(Narrow(digits), nullptr, 10); }
 
 int Seconds(int hour, int minute, int second) { return (hour * 60 + minute) * 60 + second; }
@@ -153,10 +155,9 @@ void ReportBadTimeWord(IData* store, const IToken& token)
 
 std::vector<std::wstring> DigitRuns(const std::wstring& text)
 {
-    auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
     std::vector<std::wstring> runs;
     for (auto at = text.begin(); at != text.end();) {
-        const auto end = std::find_if_not(at, text.end(), isDigit);
+        const auto end = std::find_if_not(at, text.end(), IsAsciiDigit);
         if (end != at) {
             runs.emplace_back(at, end);
             at = end;
@@ -236,9 +237,10 @@ namespace {
 // (see the syntax check); false either way.
 bool ReportTimeWithoutSeconds(IData* store, const IToken& token, const std::wstring& text)
 {
-    // Hours, and minutes if any, followed by no digit: "7时30分0秒" has its
-    // seconds.
-    static const WidePattern pattern(LR"(\d{1,2}时(\d{1,2}分)?(?!\d))");
+    // Hours, and minutes if any, where a time may stand: at the start, after
+    // a date or a blank, or at either end of a range. "7时30分0秒" has its
+    // seconds and "12时间" is no time.
+    static const WidePattern pattern(LR"((^|[日\s\-到至])\d{1,2}时(\d{1,2}分)?(?=$|[\s\-到至]))");
     if (text.find(L'时') == std::wstring::npos) {
         return false;
     }
@@ -246,7 +248,8 @@ bool ReportTimeWithoutSeconds(IData* store, const IToken& token, const std::wstr
     if (found.empty()) {
         return false;
     }
-    const std::wstring& written = found.front();
+    const std::wstring& match = found.front();
+    const std::wstring written = IsAsciiDigit(match.front()) ? match : match.substr(1);
     const std::wstring example = written + (written.back() == L'时' ? L"0分0秒" : L"0秒");
     StageLog(store).ReportAt(MessageRow::BadTimeRange, token,
                              "时间{" + Narrow(written) + "}要写到秒，如{" + Narrow(example) + "}",
