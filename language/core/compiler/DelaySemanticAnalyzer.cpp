@@ -5,6 +5,7 @@
 
 #include "compiler/DelayPatterns.h"
 #include "compiler/Lexer.h"
+#include "compiler/NamedConstant.h"
 #include "compiler/NodeQueries.h"
 #include "compiler/ParseTokenText.h"
 #include "compiler/Parser.h"
@@ -12,11 +13,13 @@
 #include "compiler/SyntaxChecker.h"
 #include "compiler/SyntaxTreeVistor.h"
 #include "compiler/WidePattern.h"
+#include "model/BasicObject.h"
 #include "model/GlobalServices.h"
 #include "model/HalfWidthOutsideTexts.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "model/Token.h"
+#include "store/IData.h"
 #include "store/StageLog.h"
 
 using namespace OperatorSymbols;
@@ -47,6 +50,54 @@ std::size_t SkipDigits(const std::wstring& text, std::size_t at)
     return at;
 }
 
+std::wstring Trimmed(const std::wstring& text)
+{
+    const std::size_t first = SkipBlanks(text, 0);
+    std::size_t last = text.size();
+    while (last > first && std::iswspace(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+// The end of the number written at `at`: digits, and a point followed by
+// digits; `at` itself when no digit stands there.
+std::size_t NumberEnd(const std::wstring& text, std::size_t at)
+{
+    const std::size_t end = SkipDigits(text, at);
+    if (end > at && end + 1 < text.size() && text[end] == L'.' && IsDigit(text[end + 1])) {
+        return SkipDigits(text, end + 1);
+    }
+    return end;
+}
+
+// The seconds that the digits after the point of a count of `unitSeconds`
+// make, when they make whole seconds.
+bool FractionSeconds(const std::wstring& digits, uint32_t unitSeconds, uint64_t& seconds)
+{
+    std::wstring significant = digits;
+    while (!significant.empty() && significant.back() == L'0') {
+        significant.pop_back();
+    }
+    // A fraction of more digits never makes whole seconds of an hour: its
+    // last digit is neither 0 nor met by a power of ten that divides 3600.
+    constexpr std::size_t MaxDigits = 9;
+    if (significant.size() > MaxDigits) {
+        return false;
+    }
+    uint64_t value = 0;
+    uint64_t scale = 1;
+    for (const wchar_t digit : significant) {
+        value = value * 10 + static_cast<uint64_t>(digit - L'0');
+        scale *= 10;
+    }
+    if (value * unitSeconds % scale != 0) {
+        return false;
+    }
+    seconds = value * unitSeconds / scale;
+    return true;
+}
+
 // The units of a duration in the order they must be written.
 enum DurationUnit { Hours, Minutes, Seconds, UnitCount };
 
@@ -57,6 +108,17 @@ const WidePattern& UnitPattern(int unit)
     static const WidePattern second(SecondUnitPattern());
     static const WidePattern* const patterns[UnitCount] = {&hour, &minute, &second};
     return *patterns[unit];
+}
+
+// The place of the first unit, from `firstUnit` on, that starts at `at` and
+// the length of its word; UnitCount when none does.
+int UnitAt(const std::wstring& text, std::size_t at, int firstUnit, std::size_t& length)
+{
+    int unit = firstUnit;
+    while (unit < UnitCount && (length = UnitPattern(unit).MatchLengthAt(text, at)) == 0) {
+        ++unit;
+    }
+    return unit;
 }
 
 constexpr uint32_t UnitSeconds[UnitCount] = {3600, 60, 1};
@@ -211,33 +273,47 @@ uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const
 {
     const StageLog log(store);
     const ILanguageDebug::KeywordMap keywords = {{"tokenValue", word}};
-    const auto wrongFormat = [&]() {
-        log.ReportAt(MessageRow::BadDelay, token, word + "延时格式不正确!", keywords);
+    const auto refuse = [&](const std::string& text) {
+        log.ReportAt(MessageRow::BadDelay, token, text, keywords);
         return 0u;
     };
+    const auto wrongFormat = [&]() { return refuse(word + "延时格式不正确!"); };
     const std::wstring text = Wide(duration);
+    const std::string written = Narrow(Trimmed(text));
     uint64_t total = 0;
     int nextUnit = Hours;
     int pairs = 0;
-    uint32_t hours = 0;
+    uint64_t hourSeconds = 0;
     std::wstring hoursText;
     for (std::size_t at = SkipBlanks(text, 0); at < text.size(); at = SkipBlanks(text, at)) {
         const std::size_t numberStart = at;
-        at = SkipDigits(text, at);
-        const std::wstring number = text.substr(numberStart, at - numberStart);
-        const bool fraction = at + 1 < text.size() && text[at] == L'.' && IsDigit(text[at + 1]);
-        if (fraction) {
-            at = SkipDigits(text, at + 1);
+        std::wstring number;
+        std::string constantNote;
+        at = NumberEnd(text, at);
+        if (at > numberStart) {
+            number = text.substr(numberStart, at - numberStart);
+        } else {
+            // A named constant stands for its literal, as if written there.
+            const BasicObject* constant = nullptr;
+            at = ConstantEnd(text, at, nextUnit, constant);
+            if (constant == nullptr) {
+                return wrongFormat();
+            }
+            number = Wide(constant->GetLiteral());
+            if (number.empty() || NumberEnd(number, 0) != number.size()) {
+                return refuse("延时时长{" + written + "}中常量{" + Narrow(text.substr(numberStart, at - numberStart)) +
+                              "}的值{" + constant->GetLiteral() + "}不是时长的数");
+            }
+            constantNote = "（常量{" + Narrow(text.substr(numberStart, at - numberStart)) + "}的值为{" +
+                           constant->GetLiteral() + "}）";
         }
+        const std::wstring asWritten = text.substr(numberStart, at - numberStart);
         at = SkipBlanks(text, at);
-        int unit = nextUnit;
         std::size_t length = 0;
-        while (unit < UnitCount && (length = UnitPattern(unit).MatchLengthAt(text, at)) == 0) {
-            ++unit;
-        }
+        const int unit = UnitAt(text, at, nextUnit, length);
         // A unit of an earlier place matching here was given twice or out
         // of order; the search from nextUnit on then finds none.
-        if (number.empty() || unit == UnitCount || (fraction && unit != Seconds)) {
+        if (unit == UnitCount) {
             return wrongFormat();
         }
         at += length;
@@ -245,15 +321,28 @@ uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const
         if (length > 1 && IsLatinLetter(text[at - 1]) && at < text.size() && text[at] == L's') {
             ++at;
         }
+        const std::size_t point = number.find(L'.');
         bool converted = false;
-        const uint32_t value = GlobalTypeConvert->StringToUInt32(Narrow(number), &converted, 10);
-        total += static_cast<uint64_t>(value) * UnitSeconds[unit];
+        const uint32_t whole = GlobalTypeConvert->StringToUInt32(Narrow(number.substr(0, point)), &converted, 10);
+        uint64_t seconds = static_cast<uint64_t>(whole) * UnitSeconds[unit];
+        // A fraction of a second is dropped; a fraction of an hour or a
+        // minute counts when it makes whole seconds.
+        if (point != std::wstring::npos && unit != Seconds) {
+            uint64_t fractionSeconds = 0;
+            if (!FractionSeconds(number.substr(point + 1), UnitSeconds[unit], fractionSeconds)) {
+                const std::string pair = Narrow(text.substr(numberStart, at - numberStart));
+                return refuse("延时时长{" + written + "}" + (pair == written ? "" : "中的{" + pair + "}") +
+                              constantNote + "不是整秒数：小时或分钟的小数须合成整秒");
+            }
+            seconds += fractionSeconds;
+        }
+        total += seconds;
         if (!converted || total > std::numeric_limits<uint32_t>::max()) {
             return wrongFormat();
         }
         if (unit == Hours) {
-            hours = value;
-            hoursText = number;
+            hourSeconds = seconds;
+            hoursText = asWritten;
         }
         nextUnit = unit + 1;
         ++pairs;
@@ -261,11 +350,34 @@ uint32_t DelaySemanticAnalyzer::ParseDuration(const std::string& duration, const
     if (pairs == 0) {
         return wrongFormat();
     }
-    if (!hoursText.empty() && pairs > 1 && hours > MaxHoursWithOtherUnits) {
+    if (!hoursText.empty() && pairs > 1 && hourSeconds > MaxHoursWithOtherUnits * UnitSeconds[Hours]) {
         log.ReportAt(MessageRow::TimeBeyondDay, token, word + "的小时" + Narrow(hoursText) + "超了24", keywords);
         return 0;
     }
     return static_cast<uint32_t>(total);
+}
+
+std::size_t DelaySemanticAnalyzer::ConstantEnd(const std::wstring& text, std::size_t at, int firstUnit,
+                                               const BasicObject*& constant) const
+{
+    // The longest name that a unit follows; a name may hold a unit's letters.
+    std::size_t end = at;
+    if (store == nullptr) {
+        return end;
+    }
+    const IData::NamedObjectMap& named = store->GetNamedObjects();
+    for (std::size_t to = at + 1; to <= text.size(); ++to) {
+        std::size_t length = 0;
+        if (std::iswspace(text[to - 1]) || UnitAt(text, SkipBlanks(text, to), firstUnit, length) == UnitCount) {
+            continue;
+        }
+        const auto found = named.find(Narrow(text.substr(at, to - at)));
+        if (found != named.end() && IsNamedConstant(found->second)) {
+            constant = found->second;
+            end = to;
+        }
+    }
+    return end;
 }
 
 }  // namespace LanguageV3

@@ -7,6 +7,7 @@
 
 #include "compiler/SemanticGenerator.h"
 
+class BasicObject;
 class IData;
 class IToken;
 class Lexer;
@@ -32,10 +33,13 @@ public:
 
     // The seconds of a duration: number-and-unit pairs in the order hours,
     // minutes, seconds, any of them left out, summed ("1小时30秒" is 3630);
-    // a seconds count may have a fraction, which is dropped. Anything else
-    // (no unit, an unknown unit, a unit twice or out of order, text left
-    // over, a sum beyond 32 bits), and more than 24 hours given with another
-    // unit, is reported at the token, naming the word; 0 then.
+    // a number is written or a named constant whose literal is one. A
+    // seconds count may have a fraction, which is dropped; a count of hours
+    // or minutes may have one that makes whole seconds ("1.5小时" is 5400).
+    // Anything else (no unit, an unknown unit, a unit twice or out of order,
+    // text left over, a fraction that is no whole seconds, a sum beyond 32
+    // bits), and more than 24 hours given with another unit, is reported at
+    // the token, naming the word or the duration; 0 then.
     uint32_t ParseDuration(const std::string& duration, const std::string& word, const IToken& token);
 
 private:
@@ -46,6 +50,12 @@ private:
     // true action and false action; false after a reported fault.
     bool SplitStatement(const std::string& statement, const IToken& token, std::string& condition,
                         std::string& trueAction, std::string& falseAction);
+
+    // The end of the longest named constant's name at `at` that a unit from
+    // `firstUnit` on follows, with the constant; `at` and no constant when
+    // none does.
+    std::size_t ConstantEnd(const std::wstring& text, std::size_t at, int firstUnit,
+                            const BasicObject*& constant) const;
 
     IData* store;
     // Declared so that they go in this order: the visitor, the lexer, the

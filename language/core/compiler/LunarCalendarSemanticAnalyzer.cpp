@@ -35,6 +35,15 @@ bool LunarCalendarSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<
         return false;
     }
     const std::string monthDay = GlobalCommonMethod->ReplaceAll(word.substr(std::string("阴历").size()), "日", "");
+    const std::vector<std::wstring> numbers = DigitRuns(text);
+    std::string error;
+    const int code = CheckLunarDate(GlobalTypeConvert->StringToInt32(GlobalCommonMethod->WStringToString(numbers[0])),
+                                    GlobalTypeConvert->StringToInt32(GlobalCommonMethod->WStringToString(numbers[1])),
+                                    error);
+    if (code != DateValid) {
+        ReportDateError(store, *node->GetToken(), code, error, text);
+        return false;
+    }
     node->GetToken()->SetText(std::string(BuiltinFunctions::LunarTime) + "(" +
                               GlobalCommonMethod->ReplaceAll(monthDay, "月", ",") + ")");
     return true;

@@ -69,6 +69,8 @@ std::string Narrow(const std::wstring& text) { return GlobalCommonMethod->WStrin
 
 std::wstring Wide(const std::string& text) { return GlobalCommonMethod->StringToWString(text); }
 
+bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
 int NumberValue(const std::wstring& digits) { return GlobalTypeConvert->StringToUInt16(Narrow(digits), nullptr, 10); }
 
 int Seconds(int hour, int minute, int second) { return (hour * 60 + minute) * 60 + second; }
@@ -132,7 +134,7 @@ int DateErrorRow(int code)
         return MessageRow::LongMonthDay;
     case DateYearOutOfRange:
         return MessageRow::YearOutOfRange;
-    case TimeBadHour:
+    case TimeOutOfDay:
         return MessageRow::TimeBeyondDay;
     default:
         return MessageRow::InternalError;
@@ -153,10 +155,9 @@ void ReportBadTimeWord(IData* store, const IToken& token)
 
 std::vector<std::wstring> DigitRuns(const std::wstring& text)
 {
-    auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
     std::vector<std::wstring> runs;
     for (auto at = text.begin(); at != text.end();) {
-        const auto end = std::find_if_not(at, text.end(), isDigit);
+        const auto end = std::find_if_not(at, text.end(), IsAsciiDigit);
         if (end != at) {
             runs.emplace_back(at, end);
             at = end;
@@ -185,17 +186,78 @@ int CheckDate(int year, int month, int day, std::string& error)
     }
     static const char* const texts[] = {
         "", "月份无效", "闰年2月不超过29天", "该年份2月不超过28天", "日期不超过30天", "日期不超过31天"};
-    error = code == DateBadMonth ? "月份{" + IntToText(month) + "}无效" : texts[code];
+    if (code == DateBadMonth) {
+        error = "月份{" + IntToText(month) + "}无效";
+    } else if (code != DateValid && day < 1) {
+        error = "日期{" + IntToText(day) + "}无效";
+    } else {
+        error = texts[code];
+    }
     return code;
 }
 
-int CheckHour(int hour, std::string& error)
+int CheckTime(int hour, int minute, int second, std::string& error)
 {
-    if (hour <= 23)
+    if (hour > 23) {
+        error = "小时{" + IntToText(hour) + "}超过23";
+    } else if (minute > 59) {
+        error = "分钟{" + IntToText(minute) + "}超过59";
+    } else if (second > 59) {
+        error = "秒{" + IntToText(second) + "}超过59";
+    } else {
         return DateValid;
-    error = "小时{" + IntToText(hour) + "}超过23";
-    return TimeBadHour;
+    }
+    return TimeOutOfDay;
 }
+
+int CheckLunarDate(int month, int day, std::string& error)
+{
+    if (month < 1 || month > 12) {
+        error = "月份{" + IntToText(month) + "}无效";
+        return DateBadMonth;
+    }
+    if (day < 1 || day > 30) {
+        error = "阴历日期{" + IntToText(day) + "}无效，每月不超过30天";
+        return DateShortMonth;
+    }
+    return DateValid;
+}
+
+void ReportDateError(IData* store, const IToken& token, int code, const std::string& error, const std::wstring& written)
+{
+    // The text of a year out of range names the date already.
+    const std::string text = code == DateYearOutOfRange ? error : "时间{" + Narrow(Trimmed(written)) + "}：" + error;
+    StageLog(store).ReportAt(DateErrorRow(code), token, text, {{"tokenValue", token.GetText()}});
+}
+
+namespace {
+
+// A word that holds a time written in Chinese without its seconds ("7时30分",
+// "7时") gets the hint to write it to the second, as a time in figures does
+// (see the syntax check); false either way.
+bool ReportTimeWithoutSeconds(IData* store, const IToken& token, const std::wstring& text)
+{
+    // Hours, and minutes if any, where a time may stand: at the start, after
+    // a date or a blank, or at either end of a range. "7时30分0秒" has its
+    // seconds and "12时间" is no time.
+    static const WidePattern pattern(LR"((^|[日\s\-到至])\d{1,2}时(\d{1,2}分)?(?=$|[\s\-到至]))");
+    if (text.find(L'时') == std::wstring::npos) {
+        return false;
+    }
+    const std::vector<std::wstring> found = pattern.FindAll(WithTextsMasked(text));
+    if (found.empty()) {
+        return false;
+    }
+    const std::wstring& match = found.front();
+    const std::wstring written = IsAsciiDigit(match.front()) ? match : match.substr(1);
+    const std::wstring example = written + (written.back() == L'时' ? L"0分0秒" : L"0秒");
+    StageLog(store).ReportAt(MessageRow::BadTimeRange, token,
+                             "时间{" + Narrow(written) + "}要写到秒，如{" + Narrow(example) + "}",
+                             {{"tokenValue", token.GetText()}});
+    return false;
+}
+
+}  // namespace
 
 int CalendarText(const std::wstring& text, std::string& error, std::string& output)
 {
@@ -206,8 +268,8 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     }
     const bool isTime = text.find_first_of(L":分时") != std::wstring::npos;
     if (values.size() == 3 && isTime) {
-        if (CheckHour(values[0], error) != DateValid)
-            return TimeBadHour;
+        if (CheckTime(values[0], values[1], values[2], error) != DateValid)
+            return TimeOutOfDay;
         output = "TimeValue=" + IntToText(Seconds(values[0], values[1], values[2]));
         return DateValid;
     }
@@ -226,8 +288,8 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     if (code != DateValid) {
         return code;
     }
-    if (values.size() == 6 && CheckHour(values[3], error) != DateValid) {
-        return TimeBadHour;
+    if (values.size() == 6 && CheckTime(values[3], values[4], values[5], error) != DateValid) {
+        return TimeOutOfDay;
     }
     output = std::string(BuiltinFunctions::Calendar) + "(" + IntToText(values[0] - FirstYear) + "," +
              Narrow(numbers[1]) + "," + Narrow(numbers[2]) + ")";
@@ -284,7 +346,7 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
             std::string piece;
             const int code = CalendarText(point, error, piece);
             if (code != DateValid) {
-                ReportDateError(node, code, error, point);
+                ReportDateError(store, *node->GetToken(), code, error, point);
                 return false;
             }
             output += piece + "+";
@@ -293,7 +355,7 @@ bool TimeSemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTr
             output.pop_back();
         }
     } else {
-        return false;
+        return ReportTimeWithoutSeconds(store, *node->GetToken(), text);
     }
 
     if (!Trimmed(rest).empty() || output.empty()) {
@@ -310,7 +372,7 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
     rest = GlobalCommonMethod->ReplaceAll(rest, "日", "");
     const std::vector<std::string> pieces = GlobalCommonMethod->Split(rest, "月", -1);
     if (pieces.size() < 2) {
-        ReportDateError(node, -1, InternalErrorMessage(), Wide(word));
+        ReportDateError(store, *node->GetToken(), -1, InternalErrorMessage(), Wide(word));
         return false;
     }
     const int month = GlobalTypeConvert->StringToInt32(pieces[0], nullptr, 10);
@@ -318,7 +380,7 @@ bool TimeSemanticAnalyzer::GenerateSolarDate(ISyntaxTreeNode* node, const std::s
     std::string error;
     const int code = CheckDate(0, month, day, error);
     if (code != DateValid) {
-        ReportDateError(node, code, error, Wide(word));
+        ReportDateError(store, *node->GetToken(), code, error, Wide(word));
         return false;
     }
     const std::string monthDay = pieces[0] + "," + pieces[1];
@@ -349,9 +411,10 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
             continue;  // the patterns admit no shorter count
         }
         std::string error;
-        const int hourAt = hasDateTime ? 3 : 0;
-        if ((hasDateTime || hasTime) && CheckHour(values[hourAt], error) != DateValid) {
-            ReportDateError(node, TimeBadHour, error, end);
+        const std::size_t hourAt = hasDateTime ? 3 : 0;
+        if ((hasDateTime || hasTime) &&
+            CheckTime(values[hourAt], values[hourAt + 1], values[hourAt + 2], error) != DateValid) {
+            ReportDateError(store, *token, TimeOutOfDay, error, end);
             return false;
         }
         if (hasDateTime || hasDate) {
@@ -393,7 +456,7 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
             std::string error;
             const int code = CheckDate(date[0], date[1], date[2], error);
             if (code != DateValid) {
-                ReportDateError(node, code, error, index == 0 ? first : last);
+                ReportDateError(store, *token, code, error, index == 0 ? first : last);
                 return false;
             }
         }
@@ -410,15 +473,6 @@ bool TimeSemanticAnalyzer::TimeRangeText(ISyntaxTreeNode* node, const std::wstri
     StageLog(store).ReportAt(MessageRow::BadTimeRange, *token,
                              "错误:" + IntToText(token->GetRowNo()) + "时间段起始时间和终止时间不对称！", keywords);
     return false;
-}
-
-void TimeSemanticAnalyzer::ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error,
-                                           const std::wstring& written)
-{
-    const IToken* token = node->GetToken();
-    // The text of a year out of range names the date already.
-    const std::string text = code == DateYearOutOfRange ? error : "时间{" + Narrow(Trimmed(written)) + "}：" + error;
-    StageLog(store).ReportAt(DateErrorRow(code), *token, text, {{"tokenValue", token->GetText()}});
 }
 
 }  // namespace LanguageV3

@@ -22,9 +22,6 @@ public:
     // The "TimeRange(...)" text of one range from its two end texts; false
     // after a reported fault.
     bool TimeRangeText(ISyntaxTreeNode* node, const std::wstring& first, const std::wstring& last, std::string& output);
-    // Reports a date error code of CheckDate or CalendarText with its text,
-    // naming the date or time as `written`.
-    void ReportDateError(ISyntaxTreeNode* node, int code, const std::string& error, const std::wstring& written);
 
 private:
     // Converts the solar date word; false after a reported fault.
@@ -44,7 +41,7 @@ enum DateErrorCode {
     DateShortMonth = 4,
     DateLongMonth = 5,
     DateYearOutOfRange = 6,
-    TimeBadHour = 7,
+    TimeOutOfDay = 7,
 };
 
 // Decimal text of the value.
@@ -62,9 +59,19 @@ std::vector<std::wstring> DigitRuns(const std::wstring& text);
 // a leap year). Returns 0 or a date error code and sets its text.
 int CheckDate(int year, int month, int day, std::string& error);
 
-// Checks the hour of a time against the day (0 to 23). Returns 0 or
-// TimeBadHour and sets its text.
-int CheckHour(int hour, std::string& error);
+// Checks a time against the day (hours 0 to 23, minutes and seconds 0 to
+// 59). Returns 0 or TimeOutOfDay and sets its text, naming the field.
+int CheckTime(int hour, int minute, int second, std::string& error);
+
+// Checks the month (1 to 12) and the day (1 to 30) of a lunar date. Returns 0
+// or a date error code and sets its text.
+int CheckLunarDate(int month, int day, std::string& error);
+
+// Reports a date error code of CheckDate, CheckTime, CheckLunarDate or
+// CalendarText with its text, naming the date or time as `written`, at the
+// token.
+void ReportDateError(IData* store, const IToken& token, int code, const std::string& error,
+                     const std::wstring& written);
 
 // The output of one date, time or date-time text: "Calendar(y,m,d)",
 // "TimeValue=s" or both joined by ",". Returns 0 or a date error code with

@@ -12,18 +12,21 @@ struct WideTexts {
         LR"(^(2(5[0-5]{1}|[0-4]\d{1})|1\d{2}|[1-9]\d|\d)\.(2(5[0-5]{1}|[0-4]\d{1})|1\d{2}|[1-9]\d|\d)$)";
     std::wstring weekday = L"((星期[一二三四五六日天])|Monday|Tuesday|Wednesday|Thursday|Friday|"
                            L"Saturday|Sunday|Mon|Tues|Wed|Thur|Fri|Sat|Sun)";
-    std::wstring lunarDate = L"阴历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([12][0-9])|(30))日";
-    std::wstring solarDate = L"阳历(([0]?[1-9])|([1][0-2]))月(([0]?[1-9])|([12][0-9])|([3][01]))日";
+    // A month and a day of one or two digits: the analyzers name the day
+    // whose month or day the calendar lacks.
+    std::wstring lunarDate = LR"(阴历\d{1,2}月\d{1,2}日)";
+    std::wstring solarDate = LR"(阳历\d{1,2}月\d{1,2}日)";
 
     std::wstring valueTypeNames = L"bool|uint8|int8|int16|uint16|int32|uint32|int64|uint64|float|double";
     std::wstring spaces = LR"((\s+))";
     std::wstring optionalSpaces = LR"((\s*))";
-    // A month, a day and an hour of one or two digits: the analyzer names the
-    // date or time whose month, day or hour the calendar or the day lacks.
+    // Every field but the year of one or two digits: the analyzer names the
+    // date or time whose month, day, hour, minute or second the calendar or
+    // the day lacks.
     std::wstring numericDate = LR"((([1-9]\d{3}\-\d{1,2}\-\d{1,2})|([1-9]\d{3}/\d{1,2}/\d{1,2})))";
     std::wstring chineseDate = LR"(([1-9]\d{3}年\d{1,2}月\d{1,2}日))";
-    std::wstring numericTime = LR"(((\d{1,2}):([0-5]?[0-9]):([0-5]?[0-9])))";
-    std::wstring chineseTime = LR"(((\d{1,2})时([0-5]?[0-9])分([0-5]?[0-9])秒))";
+    std::wstring numericTime = LR"(((\d{1,2}):(\d{1,2}):(\d{1,2})))";
+    std::wstring chineseTime = LR"(((\d{1,2})时(\d{1,2})分(\d{1,2})秒))";
     std::wstring rangeJoiners = L"-到至";
     std::wstring rangeSeparator = L"[\\" + rangeJoiners + L"]";
 

@@ -104,13 +104,16 @@ TEST(DelaySemanticAnalyzer, ReportsDurationsItCannotRead)
         "10秒5秒",  // a unit twice
         "1小时2分3分4秒",  // a unit twice among all three
         "30秒1分",  // out of order
-        "1.5小时",  // a fraction of an hour
+        "1.小时",  // a point without digits after it
+        ".5小时",  // nor before it
         "10秒x",  // text left over
         "x10秒",
         "秒",  // a unit without number
         "1ms",
         "4294967296秒",  // beyond 32 bits
         "1193047小时",
+        "1193046.5小时",
+        "x小时",  // a word that is no named constant
         "  ",
     };
     for (const char* duration : durations) {
@@ -123,6 +126,50 @@ TEST(DelaySemanticAnalyzer, ReportsDurationsItCannotRead)
     }
 }
 
+// A fraction of an hour or a minute counts when it makes whole seconds, in
+// either language and with other units; a fraction of a second is dropped.
+TEST(DelaySemanticAnalyzer, ReadsFractionsOfHoursAndMinutesThatMakeWholeSeconds)
+{
+    const struct {
+        const char* duration;
+        uint32_t seconds;
+    } cases[] = {
+        {"1.5小时", 5400},     {"2.5分钟", 150},       {"0.25 hours", 900}, {"1.5h", 5400},
+        {"2.5min", 150},       {"2.5 Minutes", 150},   {"0.0625小时", 225}, {"1.50000000000000000000小时", 5400},
+        {"1.5小时30分", 7200}, {"1.5h1.5m1.5s", 5491}, {"24.5小时", 88200}, {"1193046.25小时", 4294966500u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        OfferedDelay offered("延时" + std::string(c.duration) + "后(1,\"a=1\")");
+        EXPECT_TRUE(offered.Generate()) << ErrorSummary(offered.Log());
+        EXPECT_EQ(offered.Text(), "Delay(1," + std::to_string(c.seconds) + ",\"\",\"a=1\",\"\")");
+    }
+}
+
+// One that does not is refused, naming the duration as written and the
+// number and unit at fault.
+TEST(DelaySemanticAnalyzer, RefusesFractionsThatMakeNoWholeSeconds)
+{
+    const struct {
+        const char* duration;
+        const char* text;
+    } cases[] = {
+        {"1.01分钟", "延时时长{1.01分钟}不是整秒数：小时或分钟的小数须合成整秒"},
+        {"0.001小时", "延时时长{0.001小时}不是整秒数：小时或分钟的小数须合成整秒"},
+        {"1.0000000000000000000001小时",
+         "延时时长{1.0000000000000000000001小时}不是整秒数：小时或分钟的小数须合成整秒"},
+        {" 1小时 0.001 分钟 ", "延时时长{1小时 0.001 分钟}中的{0.001 分钟}不是整秒数：小时或分钟的小数须合成整秒"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.duration);
+        const std::string word = "延时" + std::string(c.duration) + "后(1,\"a=1\")";
+        OfferedDelay offered(word);
+        EXPECT_FALSE(offered.Generate());
+        EXPECT_EQ(offered.Text(), word);
+        ExpectOnlyError(offered.Log(), {5820, c.text, {{"tokenValue", word}}, 3, 5});
+    }
+}
+
 TEST(DelaySemanticAnalyzer, ReportsMoreThan24HoursWithOtherUnits)
 {
     for (const char* duration : {"25小时30分", "25小时1秒", "25小时0分0秒"}) {
@@ -132,6 +179,10 @@ TEST(DelaySemanticAnalyzer, ReportsMoreThan24HoursWithOtherUnits)
         EXPECT_EQ(offered.Text(), word);
         ExpectOnlyError(offered.Log(), {5438, word + "的小时25超了24", {{"tokenValue", word}}, 3, 5});
     }
+    const std::string word = "延时24.5小时1秒后(1,\"a=1\")";
+    OfferedDelay offered(word);
+    EXPECT_FALSE(offered.Generate());
+    ExpectOnlyError(offered.Log(), {5438, word + "的小时24.5超了24", {{"tokenValue", word}}, 3, 5});
 }
 
 TEST(DelaySemanticAnalyzer, ReportsPhrasesWithoutAQuotedStatement)

@@ -17,6 +17,7 @@ TEST(LunarCalendarSemanticAnalyzer, ConvertsLunarDays)
         {"阴历12月30日", TokenUnknown, "LunarTime(12,30)"},
         {"阴历2月30日", TokenUnknown, "LunarTime(2,30)"},
         {"阴历2月31日", TokenUnknown, nullptr},
+        {"阴历1月0日", TokenUnknown, nullptr},
         // "|" is no digit of a day.
         {"阴历1月|1日", TokenUnknown, nullptr},
         {"阴历1月1|日", TokenUnknown, nullptr},
@@ -33,6 +34,30 @@ TEST(LunarCalendarSemanticAnalyzer, ConvertsLunarDays)
     LanguageV3::LunarCalendarSemanticAnalyzer generator(nullptr);
     EXPECT_FALSE(generator.Generate(nullptr, nullptr));
     EXPECT_TRUE(generator.NeedReparse());
+}
+
+// A month or a day that no lunar calendar has is named with the day as
+// written.
+TEST(LunarCalendarSemanticAnalyzer, NamesAMonthOrADayThatCannotBe)
+{
+    const struct {
+        const char* word;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"阴历13月1日", 5431, "时间{阴历13月1日}：月份{13}无效"},
+        {"阴历0月1日", 5431, "时间{阴历0月1日}：月份{0}无效"},
+        {"阴历1月31日", 5434, "时间{阴历1月31日}：阴历日期{31}无效，每月不超过30天"},
+        {"阴历1月0日", 5434, "时间{阴历1月0日}：阴历日期{0}无效，每月不超过30天"},
+        {"阴历99月99日", 5431, "时间{阴历99月99日}：月份{99}无效"},
+    };
+    for (const auto& c : cases) {
+        OfferedWord offered(c.word);
+        LanguageV3::LunarCalendarSemanticAnalyzer generator(&offered.data);
+        EXPECT_FALSE(generator.Generate(offered.Leaf(), nullptr)) << c.word;
+        EXPECT_EQ(offered.Text(), c.word);
+        ExpectOnlyError(*offered.data.GetLanguageDebug(), {c.code, c.text, {{"tokenValue", c.word}}, 3, 5});
+    }
 }
 
 // A word holds one lunar day and nothing else: the month and the day of any

@@ -68,10 +68,14 @@ const Constant Constants[] = {
 
 // Where a value may stand: `K` marks it. Each statement is tried with every
 // constant; one that a type refuses is refused alike both ways. Inside a
-// delayed statement's text a literal text writes its quotes `\"`.
+// delayed statement's text a literal text writes its quotes `\"`. Where no
+// text may stand (the duration of a delay phrase), a text written there cuts
+// the statement apart while a text constant is refused naming it (below):
+// text constants are not paired there.
 const struct {
     const char* statement;
     bool inText;
+    bool takesTexts = true;
 } Uses[] = {
     {u8"ratio>K@门厅灯=1", false},
     {u8"K==ratio@门厅灯=1", false},
@@ -82,6 +86,12 @@ const struct {
     {u8"人体感应==K@门厅灯=1", false},
     {u8"人体感应==1@延时5秒后(1,\\\"ratio=K;Notify(K)\\\")", true},
     {u8"人体感应==1@Delay(1,5,\\\"ratio>K\\\",\\\"Display(K)\\\",\\\"\\\")", true},
+    // The number of a delay's duration, in the phrase and in the call.
+    {u8"人体感应==1@延时K秒后(1,\\\"门厅灯=0\\\")", false, false},
+    {u8"人体感应==1@延时K分钟后(1,\\\"门厅灯=0\\\")", false, false},
+    {u8"人体感应==1@延时1小时K m后(1,\\\"门厅灯=0\\\")", false, false},
+    {u8"人体感应==1@延时1小时后(1,\\\"延时K秒后(2,\\\\\\\"门厅灯=0\\\\\\\")\\\")", true, false},
+    {u8"人体感应==1@Delay(1,K,\\\"\\\",\\\"门厅灯=0\\\",\\\"\\\")", false},
 };
 
 TEST(NamedConstants, EveryUseMakesTheFileOfTheLiteralWrittenInPlace)
@@ -90,6 +100,8 @@ TEST(NamedConstants, EveryUseMakesTheFileOfTheLiteralWrittenInPlace)
     for (const Constant& constant : Constants) {
         const std::string project = WithVariable(ConstantRow(constant.type, constant.declared));
         for (const auto& use : Uses) {
+            if (!use.takesTexts && std::string(constant.type) == "string")
+                continue;
             const std::string literal = use.inText ? Replaced(constant.literal, "\\\"", "\\\\\\\"") : constant.literal;
             for (const char* flavour : {"2", "3"}) {
                 for (const char* plugin : {"", "Quillet.dll"}) {
@@ -108,6 +120,32 @@ TEST(NamedConstants, EveryUseMakesTheFileOfTheLiteralWrittenInPlace)
     }
     // Most pairs compile: the test compares files, not only refusals.
     EXPECT_GT(compiled, 200);
+}
+
+// The number of a delay's duration read from a constant is checked as the
+// literal is, and a refusal names the constant and its value.
+TEST(NamedConstants, ADelayRefusesAConstantThatIsNoDurationNamingIt)
+{
+    const struct {
+        const char* type;
+        const char* value;
+        const char* statement;
+        const char* text;
+    } cases[] = {
+        {"bool", "true", u8"人体感应==1@延时K秒后(1,\\\"门厅灯=0\\\")",
+         u8"延时时长{K秒}中常量{K}的值{true}不是时长的数"},
+        {"string", "5", u8"人体感应==1@延时K秒后(1,\\\"门厅灯=0\\\")",
+         u8"延时时长{K秒}中常量{K}的值{\"5\"}不是时长的数"},
+        {"int32", "-5", u8"人体感应==1@延时K秒后(1,\\\"门厅灯=0\\\")", u8"延时时长{K秒}中常量{K}的值{-5}不是时长的数"},
+        {"double", "0.0001", u8"人体感应==1@延时1小时K分钟后(1,\\\"门厅灯=0\\\")",
+         u8"延时时长{1小时K分钟}中的{K分钟}（常量{K}的值为{0.0001}）不是整秒数：小时或分钟的小数须合成整秒"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const Result result = CompileResult(Restated(WithVariable(ConstantRow(c.type, c.value)), c.statement));
+        ASSERT_EQ(result.codes, std::vector<int>{5820});
+        EXPECT_EQ(result.texts[0], c.text);
+    }
 }
 
 // A decimal constant is a decimal: `Display` takes its float overload, as
