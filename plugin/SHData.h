@@ -13,6 +13,7 @@
 #include "ICodeConvert.h"
 #include "ICommonMethod.h"
 #include "ISHData.h"
+#include "ValueNameFinder.h"
 #include "rapidjsonhelper/JsonArray.h"
 
 class ICustomObject;
@@ -33,10 +34,11 @@ public:
     SHData& operator=(const SHData&) = delete;
     ~SHData() override;
 
-    RegionNode FindRegion(std::string name) const override;
+    std::vector<RegionNode> FindRegions(std::string name) const override;
     bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const override;
     std::vector<std::string> GetValueNames() const override;
     std::string VariableWithValueName(const std::string& operand, const std::string& word) const override;
+    std::vector<std::string> DeviceActionTexts(const std::string& word) const override;
 
     // 1 selects the English recognisers.
     int32_t LanguageType = 0;
@@ -102,6 +104,9 @@ private:
     // The ordinals below region `ordinal`, depth first; a region reached
     // again through a parent cycle is not walked again.
     std::vector<int32_t> SubRegions(int32_t ordinal, const RegionLinks& links) const;
+    // Adds to `texts`, once, "device=value" where the device resolves and
+    // has `value` among the value names of its variable.
+    void AddDeviceAction(const std::wstring& device, const std::wstring& value, std::vector<std::string>& texts) const;
     // A message about the configuration tables, with its one keyword.
     void Report(int32_t code, const std::string& text, const char* keyword, const std::string& value) const;
 
@@ -112,4 +117,6 @@ private:
     IData* m_data;
     std::unique_ptr<ICommonMethod> m_commonMethod;
     std::unique_ptr<ICodeConvert> m_codeConvert;
+    // The value names of the core's variables, which device phrases hold.
+    ValueNameFinder m_valueNames;
 };
