@@ -69,7 +69,7 @@ TEST_F(DeviceActionTest, ReadsTheValueNamesOfTheDevicesOwnVariable)
         // Names of another variable, after the device or before it.
         {"窗帘关", Where::Action, "窗帘关"},
         {"空调打开", Where::Action, "空调打开"},
-        {"关空调", Where::Action, "关空调"},
+        {"关闭空调", Where::Action, "关闭空调"},
     });
     EXPECT_EQ(Complaints(), "");
 }

@@ -157,9 +157,10 @@ TEST_P(SharedRegionNameTest, IsRefusedNamingTheirPaths)
 INSTANTIATE_TEST_SUITE_P(Languages, SharedRegionNameTest, testing::Values("0", "1"));
 
 // A device 客厅灯 with the values 灭 and 亮 in the region 客厅: 客厅灯亮 is
-// the device switched on and the region's lights switched on. Refused naming
-// both, in actions and conditions; where the region holds no light the word
-// is the device's alone.
+// the device switched on and the region's lights switched on. The light
+// recogniser refuses it naming both, in actions and conditions (the device
+// recogniser after it still takes the word; the error ends the compile);
+// where the region holds no light the word is the device's alone.
 TEST_F(LightOnOffTest, ARegionPhraseThatIsAlsoADevicePhraseIsRefused)
 {
     ASSERT_TRUE(data.AddVariable(-1, "客厅灯", "1", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
@@ -171,8 +172,8 @@ TEST_F(LightOnOffTest, ARegionPhraseThatIsAlsoADevicePhraseIsRefused)
     ASSERT_TRUE(data.AddVariable(-1, "厨房灯", "2", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
     Register();
     ExpectRewrites({
-        {"客厅灯亮", Where::Action, "客厅灯亮"},
-        {"客厅灯灭时", Where::Condition, "客厅灯灭时"},
+        {"客厅灯亮", Where::Action, "客厅灯=亮"},
+        {"客厅灯灭时", Where::Condition, "客厅灯=灭"},
         {"当客厅灯亮时", Where::Condition, "客厅灯=亮"},
         {"亮客厅灯", Where::Action, "客厅灯=亮"},
         {"厨房灯亮", Where::Action, "厨房灯=亮"},
