@@ -55,7 +55,7 @@ bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rew
                           return;
                       const std::string text = token.GetText();
                       const bool own = IsOwnName(word);
-                      const std::string other = own ? std::string() : OtherReading(word);
+                      const std::string other = own ? std::string() : OtherReading(word, text);
                       const bool leftToDevices = own && !m_shData->DeviceActionTexts(word).empty();
                       if (!other.empty() || leftToDevices || MeetsAsValueName(*node, word)) {
                           token.SetText(word);
@@ -69,13 +69,19 @@ bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rew
 
 bool BusinessNode::IsOwnName(const std::string&) const { return false; }
 
-std::string BusinessNode::OtherReading(const std::string& word) const
+std::string BusinessNode::OtherReading(const std::string& word, const std::string& text) const
 {
     const std::string tableName = TableNameMeaning(word);
-    if (!tableName.empty())
+    if (!tableName.empty() || m_shData == nullptr)
         return tableName;
-    const std::vector<std::string> actions = m_shData->DeviceActionTexts(word);
-    return actions.empty() ? std::string() : actions.front();
+    for (const std::string& action : m_shData->DeviceActionTexts(word)) {
+        // "device=value name"; "=" lies below 0x40, never a trail byte.
+        const std::size_t assign = action.find(OperatorSymbols::Assign);
+        const std::string device = action.substr(0, assign);
+        if (device + OperatorSymbols::Assign + m_shData->ValueNumber(device, action.substr(assign + 1)) != text)
+            return action;
+    }
+    return {};
 }
 
 std::string BusinessNode::TableNameMeaning(const std::string& word) const
@@ -215,7 +221,7 @@ bool BusinessNode::WritePhraseLights(IToken& token, const Lights& lights, const 
     if (!lights.empty())
         return WriteLights(token, lights, value, joiner, true);
     const std::string& word = token.GetText();
-    if (OtherReading(word).empty() && m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+    if (OtherReading(word, "").empty() && m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
         ReportNoLights(*m_data->GetLanguageDebug(), token.GetRowNo(), token.GetPos(), word, place);
     return false;
 }

@@ -68,10 +68,12 @@ protected:
     // Whether the word is a name of the table that this recogniser reads it
     // by (a scene page, user element or holiday).
     virtual bool IsOwnName(const std::string& word) const;
-    // How another recogniser reads the word: "表<table>的<word>" for a name
-    // of a user element, holiday or scene page table, else the first text
-    // that it becomes as a device phrase; empty when none reads it.
-    virtual std::string OtherReading(const std::string& word) const;
+    // How another recogniser reads the word that this one writes as `text`:
+    // "表<table>的<word>" for a name of a user element, holiday or scene page
+    // table, else the first text that it becomes as a device phrase, unless
+    // that writes what `text` does (门厅灯亮 as the hall's one light 门厅灯
+    // switched to its value 亮, which is 1); empty when none reads it.
+    virtual std::string OtherReading(const std::string& word, const std::string& text) const;
     // An error about the token's word, at its row and position.
     void Report(const IToken& token, int32_t code, const std::string& text,
                 const ILanguageDebug::KeywordMap& keywords = {}) const;

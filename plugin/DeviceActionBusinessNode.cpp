@@ -20,4 +20,7 @@ bool DeviceActionBusinessNode::Generate(ISyntaxTreeNode* node, std::vector<ISynt
     });
 }
 
-std::string DeviceActionBusinessNode::OtherReading(const std::string& word) const { return TableNameMeaning(word); }
+std::string DeviceActionBusinessNode::OtherReading(const std::string& word, const std::string&) const
+{
+    return TableNameMeaning(word);
+}

@@ -18,5 +18,5 @@ public:
 
 protected:
     // The device phrases are this recogniser's own reading.
-    std::string OtherReading(const std::string& word) const override;
+    std::string OtherReading(const std::string& word, const std::string& text) const override;
 };

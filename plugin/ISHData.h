@@ -59,6 +59,10 @@ public:
     // ("窗帘=打开" for 窗帘打开, 打开窗帘 and 当窗帘打开时). None when the word is
     // no device phrase; several when it reads in several ways.
     virtual std::vector<std::string> DeviceActionTexts(const std::string& word) const = 0;
+    // The number, as the description writes it, of the value name of the
+    // variable that `variable` names (as VariableWithValueName finds it);
+    // empty when it has no such value.
+    virtual std::string ValueNumber(const std::string& variable, const std::string& valueName) const = 0;
 
     virtual ~ISHData() = default;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CAppVariable.h"
@@ -39,6 +40,7 @@ public:
     std::vector<std::string> GetValueNames() const override;
     std::string VariableWithValueName(const std::string& operand, const std::string& word) const override;
     std::vector<std::string> DeviceActionTexts(const std::string& word) const override;
+    std::string ValueNumber(const std::string& variable, const std::string& valueName) const override;
 
     // 1 selects the English recognisers.
     int32_t LanguageType = 0;
@@ -53,9 +55,11 @@ private:
     // The core's variable of that full name, else every variable of that
     // short name; none without the core's store.
     std::vector<IMidVariable*> CoreVariablesNamed(const std::string& name) const;
-    // The value names of a "valueDescription" ("[打开=1,关闭=0]"), in
-    // written order; none when it names no value.
-    std::vector<std::string> ValueNamesIn(std::string description) const;
+    // The value names of a "valueDescription" ("[打开=1,关闭=0]") with the
+    // text of each one's number, in written order; none when it names no
+    // value.
+    std::vector<std::pair<std::string, std::string>> ValuesIn(std::string description) const;
+    std::vector<std::string> ValueNamesIn(const std::string& description) const;
     // Reads the tables and the settings, group by group in the store's
     // order; a table whose value is not valid, or a repeated user-element
     // name, ends the loading, keeping what was read before.

@@ -108,20 +108,42 @@ void SHData::AddDeviceAction(const std::wstring& device, const std::wstring& val
         texts.push_back(std::move(text));
 }
 
-std::vector<std::string> SHData::ValueNamesIn(std::string description) const
+std::vector<std::pair<std::string, std::string>> SHData::ValuesIn(std::string description) const
 {
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, std::string>> values;
     if (description.find('=') == std::string::npos)
-        return names;
+        return values;
     if (m_commonMethod->StartsWith(description, "[") && m_commonMethod->EndsWith(description, "]"))
         description = description.substr(1, description.size() - 2);
     for (std::string piece : m_commonMethod->Split(description, ",", -1)) {
-        piece.resize(std::min(piece.size(), piece.find('=')));
+        const std::size_t assign = std::min(piece.size(), piece.find('='));
+        std::string number = piece.substr(std::min(piece.size(), assign + 1));
+        piece.resize(assign);
         m_commonMethod->Trim(piece);
+        m_commonMethod->Trim(number);
         if (!piece.empty())
-            names.push_back(std::move(piece));
+            values.emplace_back(std::move(piece), std::move(number));
     }
+    return values;
+}
+
+std::vector<std::string> SHData::ValueNamesIn(const std::string& description) const
+{
+    std::vector<std::string> names;
+    for (auto& value : ValuesIn(description))
+        names.push_back(std::move(value.first));
     return names;
+}
+
+std::string SHData::ValueNumber(const std::string& variable, const std::string& valueName) const
+{
+    for (const IMidVariable* core : CoreVariablesNamed(variable)) {
+        for (const auto& value : ValuesIn(core->GetValueDescription())) {
+            if (value.first == valueName)
+                return value.second;
+        }
+    }
+    return {};
 }
 
 std::vector<std::string> SHData::GetValueNames() const

@@ -258,6 +258,31 @@ TEST_F(LightOnOffTest, BytesOfTheLightWordAcrossCharactersAreNoLightWord)
     EXPECT_EQ(Complaints(), "");
 }
 
+// A light described with the values 灭 and 亮, alone in its region: both
+// readings of 门厅灯亮 write 门厅灯=1, so the word has one meaning and is
+// taken. With a second light in the region, or a value of another number,
+// they differ and the word is refused.
+TEST_F(LightOnOffTest, TwoReadingsThatWriteTheSameAreOne)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "门厅灯", "1", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "廊灯", "2", 0, DataTypeUInt8, "[灭=1,亮=0]", "0")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "厅灯", "3", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
+    Tables(
+        Json::EmptyObject()
+            .Set("appVariable", Json::List({AppVariableRow("门厅灯", 1), AppVariableRow("廊灯", 2),
+                                            AppVariableRow("厅灯", 3), AppVariableRow("L3", 3)}))
+            .Set("regionConfig", Json::List({RegionRow(1, "门厅", 0), RegionRow(2, "廊", 0), RegionRow(3, "厅", 0)})));
+    Register();
+    ExpectRewrites({
+        {"门厅灯亮", Where::Action, "门厅灯=1"},
+        {"门厅灯灭时", Where::Condition, "门厅灯=0"},
+        {"廊灯亮", Where::Action, "廊灯=亮"},
+        {"厅灯亮", Where::Action, "厅灯=亮"},
+    });
+    EXPECT_EQ(Complaints(), "5410 {廊灯亮}既可读作{廊灯=亮}，又可读作{廊灯=1}，无法确定其含义！\n"
+                            "5410 {厅灯亮}既可读作{厅灯=亮}，又可读作{厅灯=1;L3=1}，无法确定其含义！\n");
+}
+
 // Random region trees (rows listed in any order, regions without lights)
 // and devices (lights in regions that are not listed, devices that are no
 // lights): each region's phrase switches the lights that a walk over every
