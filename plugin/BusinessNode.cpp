@@ -51,22 +51,38 @@ bool BusinessNode::Offer(ISyntaxTreeNode* node, const char* operation, const Rew
                   [&] {
                       const std::string word = token.GetText();
                       rewritten = rewrite(*node, token);
-                      const std::string tableName = rewritten && !IsOwnName(word) ? TableNameMeaning(word) : "";
-                      if (!tableName.empty()) {
-                          const std::string text = token.GetText();
+                      if (!rewritten)
+                          return;
+                      const std::string text = token.GetText();
+                      const bool own = IsOwnName(word);
+                      const std::string other = own ? std::string() : OtherReading(word, text);
+                      const bool leftToDevices = own && !m_shData->DeviceActionTexts(word).empty();
+                      if (!other.empty() || leftToDevices || MeetsAsValueName(*node, word)) {
                           token.SetText(word);
-                          ReportTwoMeanings(token, tableName, text);
                           rewritten = false;
                       }
-                      if (rewritten && MeetsAsValueName(*node, word)) {
-                          token.SetText(word);
-                          rewritten = false;
-                      }
+                      if (!other.empty())
+                          ReportTwoMeanings(token, other, text);
                   });
     return rewritten;
 }
 
 bool BusinessNode::IsOwnName(const std::string&) const { return false; }
+
+std::string BusinessNode::OtherReading(const std::string& word, const std::string& text) const
+{
+    const std::string tableName = TableNameMeaning(word);
+    if (!tableName.empty() || m_shData == nullptr)
+        return tableName;
+    for (const std::string& action : m_shData->DeviceActionTexts(word)) {
+        // "device=value name"; "=" lies below 0x40, never a trail byte.
+        const std::size_t assign = action.find(OperatorSymbols::Assign);
+        const std::string device = action.substr(0, assign);
+        if (device + OperatorSymbols::Assign + m_shData->ValueNumber(device, action.substr(assign + 1)) != text)
+            return action;
+    }
+    return {};
+}
 
 std::string BusinessNode::TableNameMeaning(const std::string& word) const
 {
@@ -197,6 +213,29 @@ bool BusinessNode::WriteLights(IToken& token, const Lights& lights, const std::s
         text += (at == 0 ? "" : joiner) + lights[at]->name + OperatorSymbols::Assign + value;
     token.SetText(text);
     return true;
+}
+
+bool BusinessNode::WritePhraseLights(IToken& token, const Lights& lights, const std::string& place,
+                                     const std::string& value, const char* joiner) const
+{
+    if (!lights.empty())
+        return WriteLights(token, lights, value, joiner, true);
+    const std::string& word = token.GetText();
+    if (OtherReading(word, "").empty() && m_data != nullptr && m_data->GetLanguageDebug() != nullptr)
+        ReportNoLights(*m_data->GetLanguageDebug(), token.GetRowNo(), token.GetPos(), word, place);
+    return false;
+}
+
+std::string BusinessNode::RegionPlace(const std::string& name) { return "区域<" + name + ">"; }
+
+std::string BusinessNode::DeviceTablePlace() { return std::string("表<") + ConfigTables::AppVariable + ">"; }
+
+bool BusinessNode::DeclineSharedRegionName(const IToken& token, const std::vector<RegionNode>& regions,
+                                           std::size_t nameLength) const
+{
+    const std::wstring rest = Wide(token.GetText()).substr(nameLength);
+    ReportTwoMeanings(token, regions[0].path + Narrow(rest), regions[1].path + Narrow(rest));
+    return false;
 }
 
 std::vector<std::string> BusinessNode::ExclusionNames(const std::string& names) const

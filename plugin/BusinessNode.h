@@ -54,16 +54,26 @@ protected:
     using Rewrite = std::function<bool(ISyntaxTreeNode& node, IToken& token)>;
 
     // The frame of every recogniser: declines a null node and a constant
-    // word, else runs the rewrite. A word rewritten that is also the name of
-    // a user element, holiday or scene page not read as such, or a value
-    // name of the variable it is compared with or assigned to, could mean
-    // either: it is reported (5410) and declined, its text as written.
+    // word, else runs the rewrite. A word rewritten that another recogniser
+    // reads too could mean either: a name of a user element, holiday or
+    // scene page not read as such, or a device phrase, is reported (5410,
+    // naming the other reading and this one) and declined, its text as
+    // written. A name of this recogniser's own table that is also a device
+    // phrase is declined without a word: the device-action recogniser reads
+    // it and reports both readings. A value name of the variable the word is
+    // compared with or assigned to is reported (5410) and declined too.
     // Whatever the rewrite throws ends as the core's internal error naming
     // `operation`, and the word is declined.
     bool Offer(ISyntaxTreeNode* node, const char* operation, const Rewrite& rewrite) const;
     // Whether the word is a name of the table that this recogniser reads it
     // by (a scene page, user element or holiday).
     virtual bool IsOwnName(const std::string& word) const;
+    // How another recogniser reads the word that this one writes as `text`:
+    // "表<table>的<word>" for a name of a user element, holiday or scene page
+    // table, else the first text that it becomes as a device phrase, unless
+    // that writes what `text` does (门厅灯亮 as the hall's one light 门厅灯
+    // switched to its value 亮, which is 1); empty when none reads it.
+    virtual std::string OtherReading(const std::string& word, const std::string& text) const;
     // An error about the token's word, at its row and position.
     void Report(const IToken& token, int32_t code, const std::string& text,
                 const ILanguageDebug::KeywordMap& keywords = {}) const;
@@ -79,6 +89,22 @@ protected:
     // The lights filed under the region or any region below it, in map
     // order.
     Lights RegionLights(const RegionNode& region) const;
+    // Writes the lights of a light phrase as WriteLights does, with the
+    // limit. No lights, those of `place` (a text of RegionPlace or
+    // DeviceTablePlace), give message 5570 saying so, unless another
+    // recogniser reads the word; the word is declined.
+    bool WritePhraseLights(IToken& token, const Lights& lights, const std::string& place, const std::string& value,
+                           const char* joiner) const;
+    // How message 5570 names the region as the word has it, and the table of
+    // all lights.
+    static std::string RegionPlace(const std::string& name);
+    static std::string DeviceTablePlace();
+    // Message 5410 about a light phrase that names its region by a short
+    // name that several regions share: each reading is the word with the
+    // region's path in place of the name, `nameLength` wide characters at
+    // the start of the word. Always false, the word declined.
+    bool DeclineSharedRegionName(const IToken& token, const std::vector<RegionNode>& regions,
+                                 std::size_t nameLength) const;
     // Sets the token's text to "name=value" for every light but those that
     // the "|"-separated names exclude, joined with "," in the condition and
     // with ";" elsewhere. Each name removes the light it resolves to (none

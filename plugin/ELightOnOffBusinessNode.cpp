@@ -38,11 +38,13 @@ bool ELightOnOffBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) cons
 
     const std::string selection = m_commonMethod->ReplaceAll(Narrow(lowered), Narrow(phrase), "");
     if (selection == EnglishSelectAll || selection == EnglishSelectAny)
-        return WriteLights(token, AllLights(), value, joiner, true);
+        return WritePhraseLights(token, AllLights(), DeviceTablePlace(), value, joiner);
     // The phrase is found, so the cut lies within the word.
-    const std::string regionName = Narrow(word.substr(0, lowered.find(phrase)));
-    const RegionNode region = m_shData->FindRegion(regionName);
-    if (!region.IsFound())
-        return false;
-    return WriteLights(token, RegionLights(region), value, joiner, true);
+    const std::size_t nameLength = lowered.find(phrase);
+    const std::string regionName = Narrow(word.substr(0, nameLength));
+    const std::vector<RegionNode> regions = m_shData->FindRegions(regionName);
+    if (regions.size() > 1)
+        return DeclineSharedRegionName(token, regions, nameLength);
+    return !regions.empty() &&
+           WritePhraseLights(token, RegionLights(regions.front()), RegionPlace(regionName), value, joiner);
 }

@@ -35,9 +35,10 @@ bool LightOnOffBusinessNode::Rewrite(ISyntaxTreeNode& node, IToken& token) const
                          : any                 ? OperatorSymbols::Or
                                                : OperatorSymbols::And;
     if (any || selection == SelectAll)
-        return WriteLights(token, AllLights(), value, joiner, true);
-    const RegionNode region = m_shData->FindRegion(selection);
-    if (!region.IsFound())
-        return false;
-    return WriteLights(token, RegionLights(region), value, joiner, true);
+        return WritePhraseLights(token, AllLights(), DeviceTablePlace(), value, joiner);
+    const std::vector<RegionNode> regions = m_shData->FindRegions(selection);
+    if (regions.size() > 1)
+        return DeclineSharedRegionName(token, regions, Wide(selection).size());
+    return !regions.empty() &&
+           WritePhraseLights(token, RegionLights(regions.front()), RegionPlace(selection), value, joiner);
 }

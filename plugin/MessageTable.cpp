@@ -70,6 +70,13 @@ void ReportTwoMeanings(ILanguageDebug& log, int row, int pos, const std::string&
                              {{MessageKeywords::TokenValue, word}}, ErrorLevel);
 }
 
+void ReportNoLights(ILanguageDebug& log, int row, int pos, const std::string& word, const std::string& place)
+{
+    log.ReportAtWithKeywords(MessageRow::UndeclaredIdentifier, row, pos,
+                             "语义分析：{" + word + "}所指的" + place + "中没有灯，无灯可开关或判断",
+                             {{MessageKeywords::TokenValue, word}}, ErrorLevel);
+}
+
 void ReportDescriptionTooLong(ILanguageDebug& log, int row, int pos, const std::string& element, std::size_t characters)
 {
     log.ReportAtWithKeywords(MessageRow::SyntaxError, row, pos,

@@ -83,6 +83,11 @@ void ReportAmbiguousValueName(ILanguageDebug& log, int row, int pos, const std::
 void ReportTwoMeanings(ILanguageDebug& log, int row, int pos, const std::string& word, const std::string& first,
                        const std::string& second);
 
+// The core's message 5570 about the light phrase `word`, read but without a
+// light to switch or test: `place` (a region, or the device table) holds
+// none.
+void ReportNoLights(ILanguageDebug& log, int row, int pos, const std::string& word, const std::string& place);
+
 // The core's message 5300 about the description of the user element
 // `element`, `characters` long as written, longer than a statement may be.
 void ReportDescriptionTooLong(ILanguageDebug& log, int row, int pos, const std::string& element,

@@ -76,11 +76,16 @@ std::string FaultText(const CConfigRecord::RefusedValue& value)
 }  // namespace
 
 SHData::SHData(IData* data)
-    : m_data(data), m_commonMethod(MadeService(newCommonMethod())), m_codeConvert(MadeService(newCodeConvert()))
+    : m_data(data), m_commonMethod(MadeService(newCommonMethod())), m_codeConvert(MadeService(newCodeConvert())),
+      m_valueNames({})
 {
     LoadConfig();
     CheckTables();
     IndexLights();
+    std::vector<std::wstring> names;
+    for (const std::string& name : GetValueNames())
+        names.push_back(m_commonMethod->StringToWString(name));
+    m_valueNames = ValueNameFinder(names);
 }
 
 SHData::~SHData() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CAppVariable.h"
@@ -13,6 +14,7 @@
 #include "ICodeConvert.h"
 #include "ICommonMethod.h"
 #include "ISHData.h"
+#include "ValueNameFinder.h"
 #include "rapidjsonhelper/JsonArray.h"
 
 class ICustomObject;
@@ -33,10 +35,12 @@ public:
     SHData& operator=(const SHData&) = delete;
     ~SHData() override;
 
-    RegionNode FindRegion(std::string name) const override;
+    std::vector<RegionNode> FindRegions(std::string name) const override;
     bool FindAppVariable(std::string name, QuilletData::CAppVariable& variable) const override;
     std::vector<std::string> GetValueNames() const override;
     std::string VariableWithValueName(const std::string& operand, const std::string& word) const override;
+    std::vector<std::string> DeviceActionTexts(const std::string& word) const override;
+    std::string ValueNumber(const std::string& variable, const std::string& valueName) const override;
 
     // 1 selects the English recognisers.
     int32_t LanguageType = 0;
@@ -51,9 +55,11 @@ private:
     // The core's variable of that full name, else every variable of that
     // short name; none without the core's store.
     std::vector<IMidVariable*> CoreVariablesNamed(const std::string& name) const;
-    // The value names of a "valueDescription" ("[打开=1,关闭=0]"), in
-    // written order; none when it names no value.
-    std::vector<std::string> ValueNamesIn(std::string description) const;
+    // The value names of a "valueDescription" ("[打开=1,关闭=0]") with the
+    // text of each one's number, in written order; none when it names no
+    // value.
+    std::vector<std::pair<std::string, std::string>> ValuesIn(std::string description) const;
+    std::vector<std::string> ValueNamesIn(const std::string& description) const;
     // Reads the tables and the settings, group by group in the store's
     // order; a table whose value is not valid, or a repeated user-element
     // name, ends the loading, keeping what was read before.
@@ -102,6 +108,9 @@ private:
     // The ordinals below region `ordinal`, depth first; a region reached
     // again through a parent cycle is not walked again.
     std::vector<int32_t> SubRegions(int32_t ordinal, const RegionLinks& links) const;
+    // Adds to `texts`, once, "device=value" where the device resolves and
+    // has `value` among the value names of its variable.
+    void AddDeviceAction(const std::wstring& device, const std::wstring& value, std::vector<std::string>& texts) const;
     // A message about the configuration tables, with its one keyword.
     void Report(int32_t code, const std::string& text, const char* keyword, const std::string& value) const;
 
@@ -112,4 +121,6 @@ private:
     IData* m_data;
     std::unique_ptr<ICommonMethod> m_commonMethod;
     std::unique_ptr<ICodeConvert> m_codeConvert;
+    // The value names of the core's variables, which device phrases hold.
+    ValueNameFinder m_valueNames;
 };

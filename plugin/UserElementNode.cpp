@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ConfigNames.h"
-#include "DeviceActionBusinessNode.h"
 #include "MessageTable.h"
 #include "StatementWords.h"
 #include "model/HalfWidthOutsideTexts.h"
@@ -13,7 +12,6 @@
 
 UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(data, shData)
 {
-    const DeviceActionBusinessNode deviceActions(data, shData);
     for (const auto& [name, description] : m_shData->UserElements) {
         std::vector<Named>& named = m_named[name];
         const auto note = [&](const std::string& element, const std::string& word) {
@@ -23,7 +21,7 @@ UserElementNode::UserElementNode(IData* data, ISHData* shData) : BusinessNode(da
         };
         for (const std::string& word : StatementWords(description, *m_commonMethod)) {
             note(word, word);
-            for (const std::string& action : deviceActions.ActionTexts(word)) {
+            for (const std::string& action : m_shData->DeviceActionTexts(word)) {
                 for (const std::string& actionWord : StatementWords(action, *m_commonMethod))
                     note(actionWord, word);
             }

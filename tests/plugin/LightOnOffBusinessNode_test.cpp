@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RecogniserTest.h"
+#include "model/DataTypeFunctions.h"
 
 namespace {
 
@@ -83,14 +84,102 @@ TEST_F(LightOnOffTest, ARegionGathersTheLightsOfEveryRegionBelowItInMapOrder)
     });
 }
 
-TEST_F(LightOnOffTest, WordsWithoutLightsAreLeftAloneWithoutAMessage)
+// A phrase that is read, of a region or of all lights, but finds no light to
+// switch or test says so (5570) rather than leaving an unknown word, in either
+// language; a region the project does not have stays an unknown word for the
+// core to report.
+class LightlessTest : public RecogniserTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LightlessTest, APhraseWithoutLightsSaysSo)
 {
     Tables(Json::EmptyObject()
-               .Set("appVariable", Json::List({AppVariableRow("窗帘", 1, 3, 100)}))
-               .Set("regionConfig", Json::List({RegionRow(1, "R", 0)})));
+               .Set("appVariable", Json::List({AppVariableRow("窗帘", 2, 3, 100)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "甲", 0), RegionRow(2, "R", 1)})));
+    const bool english = std::string(GetParam()) == "1";
+    Settings({{"LanguageType", GetParam()}});
     Register();
-    ExpectRewrites({{"全部灯亮", Where::Action, "全部灯亮"}, {"R灯灭", Where::Condition, "R灯灭"}});
+    const struct {
+        std::string word;
+        Where where;
+        std::string place;
+    } cases[] = {
+        {english ? "all light on" : "全部灯亮", Where::Action, "表<appVariable>"},
+        {english ? "any light off" : "任一灯亮时", Where::Condition, "表<appVariable>"},
+        {english ? "R light off" : "R灯灭", Where::Condition, "区域<R>"},
+        {english ? "甲.R light on" : "甲.R灯亮", Where::Action, "区域<甲.R>"},
+        {english ? "厨房 light on" : "厨房灯亮", Where::Action, ""},
+    };
+    std::string expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Rewrite(c.word, c.where), c.word);
+        if (!c.place.empty())
+            expected += "5570 语义分析：{" + c.word + "}所指的" + c.place + "中没有灯，无灯可开关或判断\n";
+    }
+    EXPECT_EQ(Complaints(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LightlessTest, testing::Values("0", "1"));
+
+TEST_F(LightOnOffTest, ARegionTheProjectLacksIsLeftAloneWithoutAMessage)
+{
+    TwoLights();
+    ExpectRewrites({{"厨房灯亮", Where::Action, "厨房灯亮"}, {"一楼.R灯灭", Where::Condition, "一楼.R灯灭"}});
     EXPECT_EQ(Complaints(), "");
+}
+
+// Regions 一楼.客厅 and 二楼.客厅 share the short name 客厅: a phrase with it
+// is refused naming both paths, in either language, with no warning besides;
+// a path says which.
+class SharedRegionNameTest : public RecogniserTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SharedRegionNameTest, IsRefusedNamingTheirPaths)
+{
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("L1", 3), AppVariableRow("L2", 4)}))
+               .Set("regionConfig", Json::List({RegionRow(1, "一楼", 0), RegionRow(2, "二楼", 0),
+                                                RegionRow(3, "客厅", 1), RegionRow(4, "客厅", 2)})));
+    Settings({{"LanguageType", GetParam()}});
+    Register();
+    const bool english = std::string(GetParam()) == "1";
+    const std::string on = english ? " light on" : "灯亮";
+    const std::string off = english ? " light off" : "灯灭时";
+    ExpectRewrites({
+        {"客厅" + on, Where::Action, "客厅" + on},
+        {"客厅" + off, Where::Condition, "客厅" + off},
+        {"一楼.客厅" + on, Where::Action, "L1=1"},
+        {"二楼.客厅" + off, Where::Condition, "L2=0"},
+    });
+    EXPECT_EQ(Complaints(), "5410 {客厅" + on + "}既可读作{一楼.客厅" + on + "}，又可读作{二楼.客厅" + on +
+                                "}，无法确定其含义！\n5410 {客厅" + off + "}既可读作{一楼.客厅" + off +
+                                "}，又可读作{二楼.客厅" + off + "}，无法确定其含义！\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SharedRegionNameTest, testing::Values("0", "1"));
+
+// A device 客厅灯 with the values 灭 and 亮 in the region 客厅: 客厅灯亮 is
+// the device switched on and the region's lights switched on. The light
+// recogniser refuses it naming both, in actions and conditions (the device
+// recogniser after it still takes the word; the error ends the compile);
+// where the region holds no light the word is the device's alone.
+TEST_F(LightOnOffTest, ARegionPhraseThatIsAlsoADevicePhraseIsRefused)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "客厅灯", "1", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
+    Tables(
+        Json::EmptyObject()
+            .Set("appVariable", Json::List({AppVariableRow("L1", 1), AppVariableRow("L2", 1),
+                                            AppVariableRow("客厅灯", 1, 3, 100), AppVariableRow("厨房灯", 2, 3, 100)}))
+            .Set("regionConfig", Json::List({RegionRow(1, "客厅", 0), RegionRow(2, "厨房", 0)})));
+    ASSERT_TRUE(data.AddVariable(-1, "厨房灯", "2", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
+    Register();
+    ExpectRewrites({
+        {"客厅灯亮", Where::Action, "客厅灯=亮"},
+        {"客厅灯灭时", Where::Condition, "客厅灯=灭"},
+        {"当客厅灯亮时", Where::Condition, "客厅灯=亮"},
+        {"亮客厅灯", Where::Action, "客厅灯=亮"},
+        {"厨房灯亮", Where::Action, "厨房灯=亮"},
+    });
+    EXPECT_EQ(Complaints(), "5410 {客厅灯亮}既可读作{客厅灯=亮}，又可读作{L2=1;L1=1}，无法确定其含义！\n"
+                            "5410 {客厅灯灭时}既可读作{客厅灯=灭}，又可读作{L2=0,L1=0}，无法确定其含义！\n");
 }
 
 TEST_F(LightOnOffTest, AConstantIsNeverRewritten)
@@ -169,6 +258,31 @@ TEST_F(LightOnOffTest, BytesOfTheLightWordAcrossCharactersAreNoLightWord)
     EXPECT_EQ(Complaints(), "");
 }
 
+// A light described with the values 灭 and 亮, alone in its region: both
+// readings of 门厅灯亮 write 门厅灯=1, so the word has one meaning and is
+// taken. With a second light in the region, or a value of another number,
+// they differ and the word is refused.
+TEST_F(LightOnOffTest, TwoReadingsThatWriteTheSameAreOne)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "门厅灯", "1", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "廊灯", "2", 0, DataTypeUInt8, "[灭=1,亮=0]", "0")) << ErrorSummary(log());
+    ASSERT_TRUE(data.AddVariable(-1, "厅灯", "3", 0, DataTypeUInt8, "[灭=0,亮=1]", "0")) << ErrorSummary(log());
+    Tables(
+        Json::EmptyObject()
+            .Set("appVariable", Json::List({AppVariableRow("门厅灯", 1), AppVariableRow("廊灯", 2),
+                                            AppVariableRow("厅灯", 3), AppVariableRow("L3", 3)}))
+            .Set("regionConfig", Json::List({RegionRow(1, "门厅", 0), RegionRow(2, "廊", 0), RegionRow(3, "厅", 0)})));
+    Register();
+    ExpectRewrites({
+        {"门厅灯亮", Where::Action, "门厅灯=1"},
+        {"门厅灯灭时", Where::Condition, "门厅灯=0"},
+        {"廊灯亮", Where::Action, "廊灯=亮"},
+        {"厅灯亮", Where::Action, "厅灯=亮"},
+    });
+    EXPECT_EQ(Complaints(), "5410 {廊灯亮}既可读作{廊灯=亮}，又可读作{廊灯=1}，无法确定其含义！\n"
+                            "5410 {厅灯亮}既可读作{厅灯=亮}，又可读作{厅灯=1;L3=1}，无法确定其含义！\n");
+}
+
 // Random region trees (rows listed in any order, regions without lights)
 // and devices (lights in regions that are not listed, devices that are no
 // lights): each region's phrase switches the lights that a walk over every
@@ -215,6 +329,8 @@ TEST_P(RandomRegionsTest, ARegionPhraseSwitchesTheLightsThatAWalkOverEveryDevice
         }
         return false;
     };
+    // A region without lights says so.
+    std::string lightless;
     for (int region = 1; region <= Regions; ++region) {
         std::string expected;
         for (const Device& device : devices) {
@@ -223,8 +339,11 @@ TEST_P(RandomRegionsTest, ARegionPhraseSwitchesTheLightsThatAWalkOverEveryDevice
         }
         const std::string phrase = "R" + std::to_string(region) + "灯亮";
         EXPECT_EQ(Rewrite(phrase, Where::Action), expected.empty() ? phrase : expected) << phrase;
+        if (expected.empty())
+            lightless += "5570 语义分析：{" + phrase + "}所指的区域<R" + std::to_string(region) +
+                         ">中没有灯，无灯可开关或判断\n";
     }
-    EXPECT_EQ(Complaints(), "");
+    EXPECT_EQ(Complaints(), lightless);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRegionsTest, testing::Values(1u, 2u, 3u, 4u, 5u));

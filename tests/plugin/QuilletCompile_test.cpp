@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -457,6 +458,8 @@ TEST(QuilletCompile, AStateMachineRowPacksAsWithoutThePlugin)
         {"0", 1, "门磁==1+客厅灯亮时@Go(报警,-1,-1)", "门磁==1+(客厅灯2==1,客厅灯1==1)@Go(报警,-1,-1)"},
         {"0", 4, "除了门厅灯外其它灯灭时+门磁==0@Exit(1)", "客厅灯2==0,客厅灯1==0,卧室灯==0+门磁==0@Exit(1)"},
         {"0", 4, "门磁==0+人体感应==1@巡查();Exit(1)", "门磁==0+人体感应==1@巡查();Exit(1)"},
+        {"0", 5, "打开窗帘@Exit(2)", "窗帘==打开@Exit(2)"},
+        {"1", 5, "当关闭窗帘时+门磁==1@Exit(2)", "窗帘==关闭+门磁==1@Exit(2)"},
         {"1", 1, "Any Light On+门磁==1@Go(报警,-1,-1)", anyLightOn + "+门磁==1@Go(报警,-1,-1)"},
         {"1", 4, "except 门厅灯 light off+门磁==0@Exit(1)", "客厅灯2==0,客厅灯1==0,卧室灯==0+门磁==0@Exit(1)"},
     };
@@ -591,6 +594,206 @@ TEST(QuilletCompile, AMalformedExclusionIsRefusedWhereverItStands)
                 .Macros({MacroRow("巡查", 0, {"门磁==1@" + c.phrase, "门磁==0@门厅灯=1"})})
                 .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "回家", c.phrase)})));
         EXPECT_EQ(compiled.Errors(), "2006 " + c.phrase + "语句格式错误：" + c.detail + "\n");
+    }
+}
+
+// "Open the curtain": a value name before the device compiles as the
+// statement written out, on every road to a statement.
+TEST(QuilletCompile, AValueNameBeforeTheDeviceCompilesAsTheStatementWrittenOut)
+{
+    const struct {
+        const char* what;
+        std::string languageType;
+        std::string phrase;
+        std::string written;
+    } cases[] = {
+        {"action", "0", "门磁==1@打开窗帘", "门磁==1@窗帘=打开"},
+        {"condition", "0", "当关闭窗帘时@门厅灯=1", "窗帘==关闭@门厅灯=1"},
+        {"English", "1", "打开窗帘,门磁==1@关闭窗帘", "窗帘==打开,门磁==1@窗帘=关闭"},
+        {"qualified", "0", "门磁==1@打开一楼.客厅.窗帘", "门磁==1@窗帘=打开"},
+        {"delay", "0", "门磁==1@延时5秒后(1,\\\"打开窗帘\\\")", "门磁==1@延时5秒后(1,\\\"窗帘=打开\\\")"},
+        {"Delay call", "0", "门磁==1@Delay(1,5,\\\"当打开窗帘时\\\",\\\"关闭窗帘\\\",\\\"\\\")",
+         "门磁==1@Delay(1,5,\\\"窗帘==打开\\\",\\\"窗帘=关闭\\\",\\\"\\\")"},
+        {"macro", "0", "开帘宏(门磁)", "门磁==1@窗帘=打开"},
+        {"user element", "0", "门磁==1@开帘", "门磁==1@窗帘=打开"},
+    };
+    for (const auto& c : cases) {
+        for (const char* fileType : {"2", "3"}) {
+            SCOPED_TRACE(std::string(c.what) + ", file type " + fileType);
+            const auto project = [&](const std::string& statement, const std::string& macroValue) {
+                return LightsProject(c.languageType)
+                    .Configure("VMFileType", fileType)
+                    .Macros({MacroRow("开帘宏", 1, {"#0==1@" + macroValue})})
+                    .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "开帘", macroValue)}))
+                    .Statement(1, statement)
+                    .Text();
+            };
+            const std::string packed = PackedFile(project(c.phrase, "打开窗帘"));
+            EXPECT_FALSE(packed.empty());
+            EXPECT_EQ(packed, PackedFile(project(c.written, "窗帘=打开")));
+        }
+    }
+}
+
+// The configurations in which one word reads two ways: a device 客厅灯 with
+// the values 灭 and 亮 in the region 客厅, a second region 客厅 in 二楼, a
+// scene page 窗帘打开.
+enum class TwoReadings { DeviceInRegion, SharedRegionName, ScenePage };
+
+ProjectBuilder TwoReadingsProject(TwoReadings kind, const std::string& languageType)
+{
+    const auto region = [](int ordinal, const std::string& name, int parent) {
+        return Json::EmptyObject().Set("Ordinal", ordinal).Set("Name", name).Set("ParentRegionNo", parent);
+    };
+    switch (kind) {
+    case TwoReadings::DeviceInRegion:
+        return LightsProject(
+                   languageType,
+                   {VariableRow(-1, "客厅灯", "8", "uint8").Set("eventType", 1).Set("valueDescription", "[灭=0,亮=1]")})
+            .Parameter("appParameterDataLc", "appVariable",
+                       Json::List({Light("客厅灯1", 2), Light("客厅灯2", 2), Light("卧室灯", 3), Light("门厅灯", 4),
+                                   Light("窗帘", 2, false), Light("客厅灯", 2, false)}));
+    case TwoReadings::SharedRegionName:
+        return LightsProject(languageType)
+            .Parameter("appParameterDataLc", "regionConfig",
+                       Json::List({region(1, "一楼", 0), region(2, "客厅", 1), region(3, "卧室", 1),
+                                   region(4, "门厅", 1), region(5, "二楼", 0), region(6, "客厅", 5)}));
+    case TwoReadings::ScenePage:
+        break;
+    }
+    return LightsProject(languageType)
+        .Parameter("appParameterDataLc", "scenePageConfig",
+                   Json::List({Json::EmptyObject().Set("Ordinal", 1).Set("Name", "会客"),
+                               Json::EmptyObject().Set("Ordinal", 2).Set("Name", "窗帘打开")}));
+}
+
+// A word that two recognisers read is refused naming both readings (5410),
+// whichever comes first, wherever the word stands: in an action or a
+// condition, in either language, in a delayed statement written either way,
+// a macro's statement or a user element's description, in either flavour of
+// file.
+TEST(QuilletCompile, AWordWithTwoReadingsIsRefusedWhereverItStands)
+{
+    const std::string action = "客厅灯2=1;客厅灯1=1";
+    const struct {
+        TwoReadings kind;
+        std::string languageType;
+        std::string statement;  // with 巡查() the macro, with 回家 the element, for `word`
+        std::string word;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {TwoReadings::DeviceInRegion, "0", "门磁==1@客厅灯亮", "客厅灯亮", "客厅灯=亮", action},
+        {TwoReadings::DeviceInRegion, "0", "客厅灯灭时@门厅灯=1", "客厅灯灭时", "客厅灯=灭", "客厅灯2=0,客厅灯1=0"},
+        {TwoReadings::DeviceInRegion, "0", "门磁==1@延时10秒后(1,\\\"客厅灯亮\\\")", "客厅灯亮", "客厅灯=亮", action},
+        {TwoReadings::DeviceInRegion, "0", "门磁==1@Delay(1,5,\\\"\\\",\\\"客厅灯亮\\\",\\\"\\\")", "客厅灯亮",
+         "客厅灯=亮", action},
+        {TwoReadings::DeviceInRegion, "0", "巡查()", "客厅灯亮", "客厅灯=亮", action},
+        {TwoReadings::DeviceInRegion, "0", "门磁==1@回家", "客厅灯亮", "客厅灯=亮", action},
+        {TwoReadings::SharedRegionName, "0", "门磁==1@客厅灯亮", "客厅灯亮", "一楼.客厅灯亮", "二楼.客厅灯亮"},
+        {TwoReadings::SharedRegionName, "0", "客厅灯灭时@门厅灯=1", "客厅灯灭时", "一楼.客厅灯灭时", "二楼.客厅灯灭时"},
+        {TwoReadings::SharedRegionName, "0", "门磁==1@延时10秒后(1,\\\"客厅灯亮\\\")", "客厅灯亮", "一楼.客厅灯亮",
+         "二楼.客厅灯亮"},
+        {TwoReadings::SharedRegionName, "0", "巡查()", "客厅灯亮", "一楼.客厅灯亮", "二楼.客厅灯亮"},
+        {TwoReadings::SharedRegionName, "1", "门磁==1@客厅 light on", "客厅 light on", "一楼.客厅 light on",
+         "二楼.客厅 light on"},
+        {TwoReadings::SharedRegionName, "1", "门磁==1@回家", "客厅 light off", "一楼.客厅 light off",
+         "二楼.客厅 light off"},
+        {TwoReadings::ScenePage, "0", "门磁==1@窗帘打开", "窗帘打开", "表<scenePageConfig>的<窗帘打开>", "窗帘=打开"},
+        {TwoReadings::ScenePage, "0", "窗帘打开@门厅灯=1", "窗帘打开", "表<scenePageConfig>的<窗帘打开>", "窗帘=打开"},
+        {TwoReadings::ScenePage, "0", "巡查()", "窗帘打开", "表<scenePageConfig>的<窗帘打开>", "窗帘=打开"},
+        {TwoReadings::ScenePage, "1", "门磁==1@回家", "窗帘打开", "表<scenePageConfig>的<窗帘打开>", "窗帘=打开"},
+    };
+    for (const auto& c : cases) {
+        for (const char* fileType : {"2", "3"}) {
+            SCOPED_TRACE(c.statement + " (" + c.word + ", file type " + fileType + ")");
+            CompiledProject compiled(
+                TwoReadingsProject(c.kind, c.languageType)
+                    .Configure("VMFileType", fileType)
+                    .Macros({MacroRow("巡查", 0, {"门磁==1@" + c.word})})
+                    .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "回家", c.word)}))
+                    .Statement(1, c.statement));
+            EXPECT_EQ(compiled.Errors(),
+                      "5410 {" + c.word + "}既可读作{" + c.first + "}，又可读作{" + c.second + "}，无法确定其含义！\n");
+        }
+    }
+}
+
+// Where one reading is left the word compiles as it: the region by its
+// path, the device phrase that no region's phrase matches, the scene with a
+// mode; and a device qualified by a short region name that two regions
+// share is the device, in whichever of them it lies.
+TEST(QuilletCompile, AWordWithOneReadingLeftCompilesAsIt)
+{
+    const struct {
+        TwoReadings kind;
+        std::string languageType;
+        std::string phrase;
+        std::string statement;
+    } cases[] = {
+        {TwoReadings::DeviceInRegion, "0", "门磁==1@亮客厅灯", "门磁==1@客厅灯=亮"},
+        {TwoReadings::DeviceInRegion, "0", "当客厅灯灭时@门厅灯=1", "客厅灯==灭@门厅灯=1"},
+        {TwoReadings::DeviceInRegion, "1", "门磁==1@客厅灯亮", "门磁==1@客厅灯=亮"},
+        {TwoReadings::SharedRegionName, "0", "门磁==1@一楼.客厅灯亮", "门磁==1@客厅灯2=1;客厅灯1=1"},
+        {TwoReadings::SharedRegionName, "1", "门磁==1@一楼.客厅 light on", "门磁==1@客厅灯2=1;客厅灯1=1"},
+        {TwoReadings::SharedRegionName, "0", "门磁==1@客厅.窗帘打开", "门磁==1@窗帘=打开"},
+        {TwoReadings::SharedRegionName, "0", "门磁==0@除了客厅.客厅灯1外其它灯灭",
+         "门磁==0@门厅灯=0;客厅灯2=0;卧室灯=0"},
+        {TwoReadings::ScenePage, "0", "门磁==1@窗帘打开正序切换", "门磁==1@AdaptSceneTable(2,2)"},
+        {TwoReadings::ScenePage, "1", "门磁==1@窗帘打开 switching", "门磁==1@AdaptSceneTable(2,2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        const std::string packed = PackedFile(TwoReadingsProject(c.kind, c.languageType).Statement(1, c.phrase).Text());
+        EXPECT_FALSE(packed.empty());
+        EXPECT_EQ(packed, PackedFile(TwoReadingsProject(c.kind, c.languageType).Statement(1, c.statement).Text()));
+    }
+}
+
+// A light phrase of a region that holds no light, or of all lights in a
+// project without lights, says so (5570) rather than leaving an unknown word,
+// on every road; a region the project lacks is an unknown word as before.
+TEST(QuilletCompile, ALightPhraseWithoutLightsSaysSo)
+{
+    const auto kitchen = [](const std::string& languageType) {
+        const auto region = [](int ordinal, const std::string& name, int parent) {
+            return Json::EmptyObject().Set("Ordinal", ordinal).Set("Name", name).Set("ParentRegionNo", parent);
+        };
+        return LightsProject(languageType)
+            .Parameter("appParameterDataLc", "regionConfig",
+                       Json::List({region(1, "一楼", 0), region(2, "客厅", 1), region(3, "卧室", 1),
+                                   region(4, "门厅", 1), region(5, "厨房", 1)}));
+    };
+    const auto noLights = [](const std::string& languageType) {
+        return LightsProject(languageType).Parameter("appParameterDataLc", "appVariable", Json::List({}));
+    };
+    const struct {
+        std::function<ProjectBuilder(const std::string&)> project;
+        std::string languageType;
+        std::string statement;  // with 巡查() the macro, with 回家 the element, for `word`
+        std::string word;
+        std::string place;
+    } cases[] = {
+        {kitchen, "0", "门磁==1@厨房灯亮", "厨房灯亮", "区域<厨房>"},
+        {kitchen, "0", "厨房灯灭时@门厅灯=1", "厨房灯灭时", "区域<厨房>"},
+        {kitchen, "0", "门磁==1@一楼.厨房灯亮", "一楼.厨房灯亮", "区域<一楼.厨房>"},
+        {kitchen, "0", "门磁==1@延时10秒后(1,\\\"厨房灯亮\\\")", "厨房灯亮", "区域<厨房>"},
+        {kitchen, "0", "门磁==1@Delay(1,5,\\\"\\\",\\\"厨房灯灭\\\",\\\"\\\")", "厨房灯灭", "区域<厨房>"},
+        {kitchen, "0", "巡查()", "厨房灯亮", "区域<厨房>"},
+        {kitchen, "1", "门磁==1@回家", "厨房 light on", "区域<厨房>"},
+        {kitchen, "1", "厨房 light off@门厅灯=1", "厨房 light off", "区域<厨房>"},
+        {noLights, "0", "门磁==1@全部灯亮", "全部灯亮", "表<appVariable>"},
+        {noLights, "1", "any light on@窗帘=关闭", "any light on", "表<appVariable>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement + " (" + c.word + ")");
+        CompiledProject compiled(
+            c.project(c.languageType)
+                .Macros({MacroRow("巡查", 0, {"门磁==1@" + c.word})})
+                .Parameter("appParameterDataLc", "userElementConfig", Json::List({Element(1, "回家", c.word)}))
+                .Statement(1, c.statement));
+        EXPECT_EQ(compiled.Errors(),
+                  "5570 语义分析：{" + c.word + "}所指的" + c.place + "中没有灯，无灯可开关或判断\n");
     }
 }
 

@@ -7,6 +7,14 @@
 
 namespace {
 
+// The one region of the name or path; a node not found when there is none
+// or several.
+RegionNode FindRegion(const SHData& shData, const std::string& name)
+{
+    const std::vector<RegionNode> regions = shData.FindRegions(name);
+    return regions.size() == 1 ? regions.front() : RegionNode();
+}
+
 using config::AppVariableRow;
 using config::RegionRow;
 using project::Json;
@@ -62,44 +70,43 @@ TEST_F(SHDataRegionsTest, PathsRunFromTheRootAndSubRegionsDepthFirstInMapOrder)
         EXPECT_EQ(nodes[0].path, region.path);
         EXPECT_EQ(nodes[0].subRegions, region.subRegions) << region.name;
 
-        const RegionNode byPath = shData.FindRegion(region.path);
+        const RegionNode byPath = FindRegion(shData, region.path);
         EXPECT_EQ(byPath.ordinal, region.ordinal);
         EXPECT_EQ(byPath.subRegions, region.subRegions);
-        EXPECT_EQ(shData.FindRegion(region.name).path, region.path);
+        EXPECT_EQ(FindRegion(shData, region.name).path, region.path);
     }
-    EXPECT_FALSE(shData.FindRegion("卧室.床头").IsFound());
-    EXPECT_FALSE(shData.FindRegion("二楼").IsFound());
-    EXPECT_FALSE(shData.FindRegion("一楼.书房").IsFound());
+    EXPECT_FALSE(FindRegion(shData, "卧室.床头").IsFound());
+    EXPECT_FALSE(FindRegion(shData, "二楼").IsFound());
+    EXPECT_FALSE(FindRegion(shData, "一楼.书房").IsFound());
     EXPECT_TRUE(Warnings().empty());
 }
 
-TEST_F(SHDataRegionsTest, AShortNameThatSeveralRegionsShareWarnsAndAnswersTheFirst)
+// Which of the regions a phrase means is for the phrase to decide (it
+// refuses the name): the look-up gives them all, without a warning.
+TEST_F(SHDataRegionsTest, AShortNameThatSeveralRegionsShareAnswersThemAllInTableOrder)
 {
     SHData& shData = LoadRegions(
         {RegionRow(1, "一楼", 0), RegionRow(2, "二楼", 0), RegionRow(3, "客厅", 2), RegionRow(4, "客厅", 1)});
-    EXPECT_EQ(shData.FindRegion("客厅").ordinal, 3);
-    EXPECT_EQ(shData.FindRegion("客厅").ordinal, 3);
-    const std::vector<CompileMessageInfo>& warnings = MessagesAt(log(), WarningLevel);
-    ASSERT_EQ(warnings.size(), 2u);
-    ExpectMessage(warnings[0], {2004, "区域名称<客厅>重复", {{"regionName", "客厅"}}});
-    EXPECT_EQ(warnings[0].codeDesc, "区域名称重复");
-
-    EXPECT_EQ(shData.FindRegion("一楼.客厅").ordinal, 4);
-    EXPECT_EQ(shData.FindRegion("二楼.客厅").ordinal, 3);
-    EXPECT_EQ(Warnings().size(), 2u);
+    const std::vector<RegionNode> regions = shData.FindRegions("客厅");
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(regions[0].path, "二楼.客厅");
+    EXPECT_EQ(regions[1].path, "一楼.客厅");
+    EXPECT_EQ(FindRegion(shData, "一楼.客厅").ordinal, 4);
+    EXPECT_EQ(FindRegion(shData, "二楼.客厅").ordinal, 3);
+    EXPECT_TRUE(Warnings().empty());
     EXPECT_FALSE(log().HasError());
 }
 
 TEST_F(SHDataRegionsTest, ARegionOfOrdinalZeroHasNoPathAndIsFoundByShortNameOnly)
 {
     SHData& shData = LoadRegions({RegionRow(0, "室外", 0), RegionRow(1, "花园", 0)});
-    const RegionNode outdoor = shData.FindRegion("室外");
+    const RegionNode outdoor = FindRegion(shData, "室外");
     ASSERT_TRUE(outdoor.IsFound());
     EXPECT_EQ(outdoor.ordinal, 0);
     EXPECT_EQ(outdoor.path, "");
     EXPECT_TRUE(outdoor.subRegions.empty());
-    EXPECT_TRUE(shData.FindRegion("花园").subRegions.empty());
-    EXPECT_FALSE(shData.FindRegion(".室外").IsFound());
+    EXPECT_TRUE(FindRegion(shData, "花园").subRegions.empty());
+    EXPECT_FALSE(FindRegion(shData, ".室外").IsFound());
 }
 
 // A parent chain that comes back to itself ends the path and the sub-regions
@@ -123,7 +130,7 @@ TEST_F(SHDataRegionsTest, ParentCyclesEndTheWalksAndAreReported)
         {"A", "B.A", {2, 4, 5}}, {"B", "A.B", {1, 4, 5}}, {"C", "C", {}}, {"D", "B.A.D", {5}}, {"E", "B.A.D.E", {}},
     };
     for (const auto& region : expected) {
-        const RegionNode node = shData.FindRegion(region.name);
+        const RegionNode node = FindRegion(shData, region.name);
         EXPECT_EQ(node.path, region.path) << region.name;
         EXPECT_EQ(node.subRegions, region.subRegions) << region.name;
     }
@@ -136,7 +143,7 @@ TEST_F(SHDataRegionsTest, EmptyNamesAtTheBottomOfAPathAddNothing)
     EXPECT_EQ(shData.Regions.at("").at(0).path, "一楼");
     EXPECT_EQ(shData.Regions.at("").at(1).path, "一楼");
     EXPECT_EQ(shData.Regions.at("").at(2).path, "");
-    EXPECT_EQ(shData.FindRegion("角落").path, ".角落");
+    EXPECT_EQ(FindRegion(shData, "角落").path, ".角落");
 }
 
 // A variable resolves under its own region, by short name or by path, never
@@ -168,14 +175,20 @@ TEST_F(SHDataRegionsTest, OnlyTheFinalVariableNameIsCutFromTheRegion)
     EXPECT_FALSE(Resolves("一楼房.灯1"));
 }
 
-TEST_F(SHDataRegionsTest, AVariableUnderASharedShortNameWarns)
+// The variable's own name says which device is meant: a short region name
+// that several regions share qualifies it when the variable lies in any of
+// them, not only in the first.
+TEST_F(SHDataRegionsTest, AVariableUnderASharedShortNameResolvesInAnyOfItsRegions)
 {
-    LoadRegions({RegionRow(1, "一楼", 0), RegionRow(2, "二楼", 0), RegionRow(3, "客厅", 1), RegionRow(4, "客厅", 2)},
-                {AppVariableRow("灯1", 3), AppVariableRow("灯2", 4)});
+    LoadRegions({RegionRow(1, "一楼", 0), RegionRow(2, "二楼", 0), RegionRow(3, "客厅", 1), RegionRow(4, "客厅", 2),
+                 RegionRow(5, "书房", 1)},
+                {AppVariableRow("灯1", 3), AppVariableRow("灯2", 4), AppVariableRow("灯3", 5)});
     EXPECT_TRUE(Resolves("客厅.灯1", 3));
-    EXPECT_FALSE(Resolves("客厅.灯2"));
+    EXPECT_TRUE(Resolves("客厅.灯2", 4));
     EXPECT_TRUE(Resolves("二楼.客厅.灯2", 4));
-    EXPECT_EQ(Warnings(), (std::vector<std::string>{"区域名称<客厅>重复", "区域名称<客厅>重复"}));
+    EXPECT_FALSE(Resolves("一楼.客厅.灯2"));
+    EXPECT_FALSE(Resolves("客厅.灯3"));
+    EXPECT_TRUE(Warnings().empty());
 }
 
 }  // namespace

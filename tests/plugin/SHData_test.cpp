@@ -551,7 +551,8 @@ TEST(SHDataWithoutStore, StaysEmpty)
     EXPECT_TRUE(shData.AppVariables.empty());
     EXPECT_TRUE(shData.Regions.empty());
     EXPECT_TRUE(shData.GetValueNames().empty());
-    EXPECT_FALSE(shData.FindRegion("一楼").IsFound());
+    EXPECT_TRUE(shData.FindRegions("一楼").empty());
+    EXPECT_TRUE(shData.DeviceActionTexts("窗帘打开").empty());
     QuilletData::CAppVariable lamp;
     EXPECT_FALSE(shData.FindAppVariable("一楼.灯1", lamp));
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "RecogniserTest.h"
+#include "model/DataTypeFunctions.h"
 
 namespace {
 
+using config::AppVariableRow;
 using config::ScenePageRow;
 using project::Json;
 
@@ -69,5 +71,32 @@ TEST_F(ScenariosTest, TwoByteSceneNamesStayWhole)
     Register();
     EXPECT_EQ(Rewrite("丄乑 reverse switching", Where::Action), "AdaptSceneTable(5,1)");
 }
+
+// A scene page 窗帘打开 beside a curtain with the value 打开: the word alone is
+// the scene and the device phrase, refused naming both in either language;
+// with a mode it is the scene alone.
+class SceneNamedLikeADevicePhraseTest : public RecogniserTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneNamedLikeADevicePhraseTest, IsRefusedWhereItReadsBothWays)
+{
+    ASSERT_TRUE(data.AddVariable(-1, "窗帘", "1", 0, DataTypeUInt8, "[打开=1,关闭=0]", "0")) << ErrorSummary(log());
+    Tables(Json::EmptyObject()
+               .Set("appVariable", Json::List({AppVariableRow("窗帘", 0, 3, 100)}))
+               .Set("scenePageConfig", Json::List({ScenePageRow(5, "窗帘打开")})));
+    Settings({{"LanguageType", GetParam()}});
+    Register();
+    const bool english = std::string(GetParam()) == "1";
+    ExpectRewrites({
+        {"窗帘打开", Where::Action, "窗帘打开"},
+        {"窗帘打开", Where::Condition, "窗帘打开"},
+        {english ? "窗帘打开 switching" : "窗帘打开正序切换", Where::Action, "AdaptSceneTable(5,2)"},
+        {"窗帘关闭", Where::Action, "窗帘=关闭"},
+    });
+    const std::string twoReadings =
+        "5410 {窗帘打开}既可读作{表<scenePageConfig>的<窗帘打开>}，又可读作{窗帘=打开}，无法确定其含义！\n";
+    EXPECT_EQ(Complaints(), twoReadings + twoReadings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SceneNamedLikeADevicePhraseTest, testing::Values("0", "1"));
 
 }  // namespace

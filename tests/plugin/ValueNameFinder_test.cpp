@@ -30,6 +30,26 @@ TEST(ValueNameFinder, FindsEveryNameTheTextEndsWithLongestFirst)
         EXPECT_EQ(finder.NamesEnding(c.text), c.found) << c.text;
 }
 
+TEST(ValueNameFinder, FindsEveryNameTheTextBeginsWithLongestFirst)
+{
+    const ValueNameFinder finder({L"开", L"开一半", L"一半", L"关闭", L"关", L"", L"开"});
+    const struct {
+        std::wstring text;
+        Names found;
+    } cases[] = {
+        {L"开一半窗帘", {L"开一半", L"开"}},
+        {L"开一半", {L"开一半", L"开"}},
+        {L"关闭窗帘", {L"关闭", L"关"}},
+        {L"一半", {L"一半"}},
+        // A name inside the text, not at its start, is no beginning.
+        {L"窗帘关闭", {}},
+        {L"半", {}},
+        {L"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(finder.NamesBeginning(c.text), c.found) << c.text;
+}
+
 // A name is its literal text: no character of it has a meaning of its own.
 TEST(ValueNameFinder, NamesAreLiteralTexts)
 {
@@ -37,6 +57,8 @@ TEST(ValueNameFinder, NamesAreLiteralTexts)
     const ValueNameFinder finder(names);
     for (const std::wstring& name : names)
         EXPECT_EQ(finder.NamesEnding(L"窗帘" + name), Names{name}) << name;
+    for (const std::wstring& name : names)
+        EXPECT_EQ(finder.NamesBeginning(name + L"窗帘"), Names{name}) << name;
     for (const wchar_t* near : {L"axb", L"xx", L"a", L"灯灯", L"1", L"b"})
         EXPECT_EQ(finder.NamesEnding(near), Names{}) << near;
 }
@@ -59,12 +81,12 @@ TEST(ValueNameFinder, ManyNamesSharingTheirLastCharacter)
 }
 
 // What the finder must answer, the slow way: each name tried against the
-// end of the text, the longer before the shorter, each once.
-Names EndingsOneByOne(const Names& names, const std::wstring& text)
+// end (or the start) of the text, the longer before the shorter, each once.
+Names OneByOne(const Names& names, const std::wstring& text, bool atTheEnd)
 {
     Names found;
     for (std::size_t length = text.size(); length > 0; --length) {
-        const std::wstring end = text.substr(text.size() - length);
+        const std::wstring end = atTheEnd ? text.substr(text.size() - length) : text.substr(0, length);
         for (const std::wstring& name : names) {
             if (name == end) {
                 found.push_back(name);
@@ -95,7 +117,8 @@ TEST(ValueNameFinder, AnswersAsTheNamesTriedOneByOne)
         const ValueNameFinder finder(names);
         for (int word = 0; word < 20; ++word) {
             const std::wstring searched = text(12);
-            ASSERT_EQ(finder.NamesEnding(searched), EndingsOneByOne(names, searched)) << round << " " << word;
+            ASSERT_EQ(finder.NamesEnding(searched), OneByOne(names, searched, true)) << round << " " << word;
+            ASSERT_EQ(finder.NamesBeginning(searched), OneByOne(names, searched, false)) << round << " " << word;
         }
     }
 }
