@@ -26,7 +26,7 @@ public:
     // statement during which an error was reported.
     virtual void LexAll(const StatementMap& statements, TokenLists& lists) = 0;
     // Appends the tokens of the token's current text, which keep the token's
-    // row and logic number and, when it is not 0, its position. The token is
-    // left as it is.
+    // row, logic number and position: a fault in the text is reported at the
+    // word it was written in place of. The token is left as it is.
     virtual void LexToken(IToken* token, TokenList& tokens) = 0;
 };

@@ -130,7 +130,7 @@ void Lexer::LexAll(const StatementMap& statements, TokenLists& lists)
             log.ReportAt(MessageRow::SyntaxError, no, 0, WrittenTooLongText("", written));
             return;
         }
-        LexStatement(logic->GetLogicDes(), no, no, 0, lists.back(), &extraLists.Get());
+        LexStatement(logic->GetLogicDes(), no, no, std::nullopt, lists.back(), &extraLists.Get());
         if (log.HasError()) {
             return;
         }
@@ -148,11 +148,11 @@ void Lexer::LexToken(IToken* token, TokenList& tokens)
     }
 }
 
-void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
-                         TokenLists* extraLists)
+void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, std::optional<int32_t> place,
+                         TokenList& tokens, TokenLists* extraLists)
 {
     const std::size_t first = tokens.size();
-    LexText(text, rowNo, logicNo, pos, tokens, extraLists);
+    LexText(text, rowNo, logicNo, place, tokens, extraLists);
     ILanguageDebug* debug = log.Get();
     if (logTokens && KeepsTraces(debug) && !debug->HasError()) {
         std::string line = "词法分析：";
@@ -163,12 +163,12 @@ void Lexer::LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo
     }
 }
 
-void Lexer::LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
-                    TokenLists* extraLists)
+void Lexer::LexText(const std::string& text, int32_t rowNo, int32_t logicNo, std::optional<int32_t> place,
+                    TokenList& tokens, TokenLists* extraLists)
 {
     const std::size_t first = tokens.size();
     try {
-        CutText(text, rowNo, logicNo, pos, tokens);
+        CutText(text, rowNo, logicNo, place, tokens);
     } catch (const std::exception& error) {
         ReportException(error);
     }
@@ -192,10 +192,12 @@ std::string Lexer::CompactText(const std::string& text, const IToken& at)
     return joined;
 }
 
-void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens) const
+void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, std::optional<int32_t> place,
+                    TokenList& tokens) const
 {
-    auto add = [&](const std::string& segment, int32_t at) {
-        tokens.push_back(new Token(segment, at, rowNo, logicNo, GetTokenKind(segment)));
+    auto add = [&](const std::string& segment, std::size_t at) {
+        tokens.push_back(
+            new Token(segment, place.value_or(static_cast<int32_t>(at)), rowNo, logicNo, GetTokenKind(segment)));
     };
     if (!patterns.usable) {
         add(text, 0);
@@ -243,17 +245,16 @@ void Lexer::CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int
         const std::size_t to = length == std::wstring::npos ? wide.size() : from + length;
         return text.substr(offsets[from], offsets[to] - offsets[from]);
     };
-    auto place = [pos](std::size_t at) { return pos != 0 ? pos : static_cast<int32_t>(at); };
     std::size_t cur = 0;
     for (const auto& [at, length] : matches) {
         if (cur < at) {
-            add(segment(cur, at - cur), place(cur));
+            add(segment(cur, at - cur), cur);
         }
-        add(segment(at, length), place(at));
+        add(segment(at, length), at);
         cur = at + length;
     }
     if (cur < wide.size()) {
-        add(segment(cur, std::wstring::npos), place(cur));
+        add(segment(cur, std::wstring::npos), cur);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,13 +38,15 @@ public:
     void LexToken(IToken* token, TokenList& tokens) override;
 
     // Cuts one text into `tokens` and runs the post-passes on them; the
-    // macro replacement runs only when `extraLists` is given. A non-zero
-    // `pos` becomes the position of every token.
-    void LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
-                      TokenLists* extraLists);
+    // macro replacement runs only when `extraLists` is given. Without a
+    // `place` each token is at its own position in the text (a statement as
+    // written); with one, every token is there (the text of a rewrite, at
+    // the word that the user wrote).
+    void LexStatement(const std::string& text, int32_t rowNo, int32_t logicNo, std::optional<int32_t> place,
+                      TokenList& tokens, TokenLists* extraLists);
     // LexStatement without the "词法分析：" debug line.
-    void LexText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens,
-                 TokenLists* extraLists);
+    void LexText(const std::string& text, int32_t rowNo, int32_t logicNo, std::optional<int32_t> place,
+                 TokenList& tokens, TokenLists* extraLists);
     // The text without the blanks around its operators: the texts of its
     // tokens joined, so that every quoted text stays as written. Faults are
     // reported at the token's row and place.
@@ -62,7 +65,8 @@ public:
 
 private:
     // Cuts the text into `tokens` without the post-passes.
-    void CutText(const std::string& text, int32_t rowNo, int32_t logicNo, int32_t pos, TokenList& tokens) const;
+    void CutText(const std::string& text, int32_t rowNo, int32_t logicNo, std::optional<int32_t> place,
+                 TokenList& tokens) const;
     void ReportException(const std::exception& error) const;
     // Length of the first operator symbol, in table order, at that position;
     // 0 when none starts there.

@@ -184,14 +184,13 @@ void MacroReplacer::AddGeneratedLogic(std::unique_ptr<ILogic> logic)
     }
 }
 
-std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, const IToken& call, int32_t pos,
-                                                      int32_t logicNo)
+std::optional<OwnedTokenList> MacroReplacer::LexValue(const std::string& text, const IToken& call, int32_t logicNo)
 {
     if (!store->GetRewriteBudget().Charge(log, call, call.GetLexedText(), text)) {
         return std::nullopt;
     }
     OwnedTokenList tokens;
-    lexer.LexText(text, call.GetRowNo(), logicNo, pos, tokens.Get(), nullptr);
+    lexer.LexText(text, call.GetRowNo(), logicNo, call.GetPos(), tokens.Get(), nullptr);
     if (HasError()) {
         return std::nullopt;
     }
@@ -245,7 +244,7 @@ void MacroReplacer::Replace(TokenList& tokens, TokenLists& extraLists)
 
         if (values.size() == 1) {
             std::optional<OwnedTokenList> replacement = LexValue(ValueText(values.front(), placeholders), call,
-                                                                 call.GetPos(), call.GetLogicNo());
+                                                                 call.GetLogicNo());
             if (!replacement) {
                 continue;
             }
@@ -293,6 +292,9 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
     const std::vector<MacroItem>& items = entry->second;
     const std::string& text = token.GetText();
     const int32_t rowNo = token.GetRowNo();
+    if (!TakesArgumentCount(token, name, argumentCount)) {
+        return -1;
+    }
     const std::vector<std::string>* related = store->GetLogicRelatedObjects(rowNo);
 
     int32_t found = -1;
@@ -338,6 +340,29 @@ int32_t MacroReplacer::MatchMacroData(const IToken& token, const std::string& na
     return found;
 }
 
+bool MacroReplacer::TakesArgumentCount(const IToken& call, const std::string& name, std::size_t argumentCount) const
+{
+    std::vector<int32_t> counts;
+    for (const MacroItem& item : macroTable.at(name)) {
+        if (item.paramCount >= 0 && static_cast<std::size_t>(item.paramCount) == argumentCount) {
+            return true;
+        }
+        if (item.paramCount >= 0 && std::find(counts.begin(), counts.end(), item.paramCount) == counts.end()) {
+            counts.push_back(item.paramCount);
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    std::string taken;
+    for (const int32_t count : counts) {
+        taken += (taken.empty() ? "" : "或") + std::to_string(count);
+    }
+    log.ReportAt(MessageRow::BadMacro, call,
+                 "宏调用{" + call.GetText() + "}有" + std::to_string(argumentCount) + "个参数，宏{" + name +
+                     (taken.empty() ? "}的paramCount不是有效的参数个数" : "}要" + taken + "个"),
+                 {{"tokenValue", call.GetText()}});
+    return false;
+}
+
 void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t tableNo, const IToken& call,
                                      const std::vector<std::string>& values, const std::vector<std::string>& arguments,
                                      TokenLists& extraLists)
@@ -356,7 +381,7 @@ void MacroReplacer::ExpandToSubTable(const std::string& tableName, int32_t table
         }
         const std::string text = ValueText(values[i], placeholders);
         // A value that does not lex gets no record.
-        std::optional<OwnedTokenList> tokens = LexValue(text, call, 0, no);
+        std::optional<OwnedTokenList> tokens = LexValue(text, call, no);
         if (!tokens) {
             return;
         }
@@ -383,8 +408,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
                                   const Placeholders& placeholders, std::size_t callIndex, PendingReplacements& pending,
                                   TokenLists& extraLists)
 {
-    std::optional<OwnedTokenList> inPlace = LexValue(ValueText(values.front(), placeholders), call, call.GetPos(),
-                                                     call.GetLogicNo());
+    std::optional<OwnedTokenList> inPlace = LexValue(ValueText(values.front(), placeholders), call, call.GetLogicNo());
     if (!inPlace) {
         return;
     }
@@ -397,7 +421,7 @@ void MacroReplacer::ExpandInPlace(const IToken& call, const std::vector<std::str
         if (!NextNumber(lastLogicNo, no, call.GetRowNo(), true)) {
             return;
         }
-        std::optional<OwnedTokenList> tokens = LexValue(text, call, 0, no);
+        std::optional<OwnedTokenList> tokens = LexValue(text, call, no);
         if (!tokens) {
             return;
         }

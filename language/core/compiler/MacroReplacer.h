@@ -44,6 +44,10 @@ public:
     // that the item's classes matched go to `matchedNames`.
     int32_t MatchMacroData(const IToken& token, const std::string& name, std::size_t argumentCount,
                            std::vector<std::string>& matchedNames);
+    // Whether an item of the macro `name` takes that many arguments;
+    // reported at the call (message 5451, naming the counts it takes) when
+    // none does.
+    bool TakesArgumentCount(const IToken& call, const std::string& name, std::size_t argumentCount) const;
     // One statement of the sub-table per value, numbered after the largest
     // statement number.
     void ExpandToSubTable(const std::string& tableName, int32_t tableNo, const IToken& call,
@@ -55,10 +59,12 @@ public:
                        std::size_t callIndex, PendingReplacements& pending, TokenLists& extraLists);
 
 private:
-    // Lexes `text`, a value of the call, as one token at the call's row with
-    // the given numbers, charged to the statement's rewrite budget; none when
-    // the budget refuses it or an error is in the log afterwards.
-    std::optional<OwnedTokenList> LexValue(const std::string& text, const IToken& call, int32_t pos, int32_t logicNo);
+    // Lexes `text`, a value of the call, into tokens at the call's row and
+    // place (a fault in a value is reported at the call, also in a statement
+    // that the value adds) with the given logic number, charged to the
+    // statement's rewrite budget; none when the budget refuses it or an error
+    // is in the log afterwards.
+    std::optional<OwnedTokenList> LexValue(const std::string& text, const IToken& call, int32_t logicNo);
     // False, reported at the call (message 5300), when a value of the macro
     // `name` is longer as written than a statement may be.
     bool ValuesFit(const IToken& call, const std::string& name, const std::vector<std::string>& values) const;

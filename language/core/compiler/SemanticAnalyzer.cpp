@@ -292,11 +292,12 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
     if (root == nullptr)
         return;
     root->SetParenthesized(node->IsParenthesized());
-    syntaxChecker->Check(root.get());
     PreAnalyze(root.get());
 
     root->GetTypeConvFlag()->SetDataType(node->GetTypeConvFlag()->GetDataType());
     root->GetTypeConvFlag()->SetFlag(node->GetTypeConvFlag()->GetFlag());
+    const std::string word = token->GetLexedText();
+    const std::string text = token->GetText();
     // The word's node, with its token, is ours once the new subtree is in
     // its place: below the word's parent, or as the root of a tree that was
     // the word alone.
@@ -314,6 +315,9 @@ void SemanticAnalyzer::ReparseNode(ISyntaxTreeNode* node, const RootSlot& rootSl
         return;
     }
     ISyntaxTreeNode* subtree = root.release();
+    // In its place the text obeys the rules of a statement as written.
+    if (!syntaxChecker->CheckRewrite(subtree, rewrittenWord, word, text))
+        return;
     ++reparseDepth;
     RunGenerators(subtree, nullptr, wholeTree ? rootSlot : RootSlot());
     --reparseDepth;

@@ -16,7 +16,28 @@ SyntaxChecker::SyntaxChecker(IData* store) : store(store) {}
 bool SyntaxChecker::Check(ISyntaxTreeNode* root)
 {
     failed = false;
+    rewriteNote.clear();
+    rewritten.clear();
     CheckSubtree(root);
+    return !failed && !StageLog(store).HasError();
+}
+
+bool SyntaxChecker::CheckRewrite(ISyntaxTreeNode* subtree, const std::string& written, const std::string& word,
+                                 const std::string& text)
+{
+    failed = false;
+    ISyntaxTreeNode* parent = subtree->GetParent();
+    for (const ISyntaxTreeNode* above = parent; above != nullptr; above = above->GetParent()) {
+        if (!IsOperatorNode(above))
+            return !StageLog(store).HasError();
+    }
+    rewritten = written;
+    rewriteNote = "（{" + written + "}" + (word == written ? "" : "中的{" + word + "}") + "写作{" + text + "}）";
+    CheckSubtree(subtree);
+    if (!failed && parent != nullptr)
+        CheckOperator(parent, TextOf(parent->GetRoot()) == OperatorSymbols::Condition, parent->IsInCondition());
+    rewriteNote.clear();
+    rewritten.clear();
     return !failed && !StageLog(store).HasError();
 }
 
@@ -95,6 +116,15 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool inStatement, bool 
         return false;
     }
     if (text == OperatorSymbols::Otherwise) {
+        // Below an action or a condition of the actions it would split a
+        // part of the actions, not the actions; one right below another ":"
+        // is reported at that one.
+        const ISyntaxTreeNode* parent = node->GetParent();
+        if (inStatement && !inCondition && parent != nullptr && parent->GetParent() != nullptr &&
+            TextOf(parent) != OperatorSymbols::Otherwise) {
+            Report(MessageRow::MisplacedOperator, token, ":运算符在语句中位置错误！");
+            return false;
+        }
         for (ISyntaxTreeNode* child : node->GetChildren()) {
             if (child && child->GetToken()->GetText() == OperatorSymbols::Otherwise) {
                 Report(MessageRow::MisplacedOperator, token, ":运算符在语句中位置错误！");
@@ -125,5 +155,8 @@ bool SyntaxChecker::CheckOperator(ISyntaxTreeNode* node, bool inStatement, bool 
 void SyntaxChecker::Report(int messageRow, const IToken* token, const std::string& text)
 {
     failed = true;
-    StageLog(store).ReportAt(messageRow, *token, text);
+    if (rewritten.empty())
+        StageLog(store).ReportAt(messageRow, *token, text);
+    else
+        StageLog(store).ReportAt(messageRow, *token, text + rewriteNote, {{"tokenValue", rewritten}});
 }

@@ -62,7 +62,7 @@ public:
         lexer.logTokens = false;
         Parser parser(&store);
         TokenList tokens;
-        lexer.LexStatement(text, number, number, 0, tokens, nullptr);
+        lexer.LexStatement(text, number, number, std::nullopt, tokens, nullptr);
         ISyntaxTreeNode* tree = parser.Parse(tokens);
         DeleteEach(tokens);
         return tree;

@@ -67,7 +67,7 @@ public:
         Parser parser(&store);
         for (const Row& row : rows) {
             TokenList tokens;
-            lexer.LexStatement(row.logic, row.no, row.no, 0, tokens, nullptr);
+            lexer.LexStatement(row.logic, row.no, row.no, std::nullopt, tokens, nullptr);
             statements.push_back(parser.Parse(tokens));
             DeleteEach(tokens);
         }

@@ -29,7 +29,7 @@ TEST_P(PostPassTest, MendsTheCutStatement)
     store.Function("f");
     Lexer lexer(&store.data);
     OwnedTokens out;
-    lexer.LexStatement(c.text, 2, 2, 0, out.tokens, nullptr);
+    lexer.LexStatement(c.text, 2, 2, std::nullopt, out.tokens, nullptr);
 
     EXPECT_EQ(lexing::Texts(out.tokens), c.tokens);
     const std::vector<CompileMessageInfo> errors = store.Messages();
@@ -73,7 +73,7 @@ TEST(PostPasses, JoinedTokenTakesFirstPlaceAndKindOfItsText)
     store.Function("g(1)");
     Lexer lexer(&store.data);
     OwnedTokens out;
-    lexer.LexStatement("a==\"x\"@g(1)", 2, 2, 0, out.tokens, nullptr);
+    lexer.LexStatement("a==\"x\"@g(1)", 2, 2, std::nullopt, out.tokens, nullptr);
 
     ASSERT_EQ(out.tokens.size(), 5u);
     EXPECT_EQ(out.tokens[2]->GetPos(), 3);

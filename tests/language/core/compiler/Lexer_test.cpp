@@ -36,7 +36,7 @@ TEST_P(LexStatementTest, CutsTextsIntoTokensWithPositionsAndKinds)
     Store store;
     Lexer lexer(&Project(store).data);
     OwnedTokens out;
-    lexer.LexStatement(c.text, 5, 5, 0, out.tokens, nullptr);
+    lexer.LexStatement(c.text, 5, 5, std::nullopt, out.tokens, nullptr);
 
     ASSERT_EQ(out.tokens.size(), c.tokens.size()) << lexing::Texts(out.tokens);
     for (std::size_t i = 0; i < c.tokens.size(); ++i) {
@@ -170,7 +170,10 @@ TEST(LexToken, WordPositionGoesToEveryTokenItWasCutInto)
     EXPECT_EQ(word.GetText(), "a,b");
 }
 
-TEST(LexToken, WordAtPositionZeroGivesOffsetsWithinTheWord)
+// A word at the start of its statement is no exception: a fault in what it
+// was rewritten to is reported at the word, not at an offset within a text
+// that the statement does not hold.
+TEST(LexToken, WordAtPositionZeroGivesItsPositionToEveryToken)
 {
     Store store;
     Lexer lexer(&store.data);
@@ -179,9 +182,8 @@ TEST(LexToken, WordAtPositionZeroGivesOffsetsWithinTheWord)
     lexer.LexToken(&word, out.tokens);
 
     ASSERT_EQ(out.tokens.size(), 3u);
-    EXPECT_EQ(out.tokens[0]->GetPos(), 0);
-    EXPECT_EQ(out.tokens[1]->GetPos(), 1);
-    EXPECT_EQ(out.tokens[2]->GetPos(), 2);
+    for (const IToken* token : out.tokens)
+        EXPECT_EQ(token->GetPos(), 0);
 }
 
 TEST(LexAll, OneListPerStatementNumberedByTheStatement)

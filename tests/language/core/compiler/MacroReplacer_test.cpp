@@ -78,8 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "a | = | \"“，”\" | @ | b | = | 1"},
         ExpandCase{"unknown_key_stays", R"([{"key":"M","paramCount":0,"valueList":["a=1"]}])", "N()@b=1",
                    "N() | @ | b | = | 1"},
-        ExpandCase{"other_argument_count_stays", R"([{"key":"M","paramCount":1,"valueList":["a=1"]}])", "M()@b=1",
-                   "M() | @ | b | = | 1"},
         ExpandCase{"item_without_values_stays", R"([{"key":"M","paramCount":0}])", "M()@b=1", "M() | @ | b | = | 1"},
         ExpandCase{"no_array_gives_no_table", R"("[{\"key\":\"M\",\"valueList\":[\"a=1\"]}]")", "M()@b=1",
                    "M() | @ | b | = | 1"},
@@ -280,6 +278,36 @@ TEST(EventFileMacro, SeveralValuesInsideALongerStatementAreReported)
     EXPECT_EQ(store.Messages()[0].text, "节点{M()}与术语内容无法处理！");
 }
 
+// A count that no item of the key takes is named with the counts it does
+// take, at the call; the call stays as written.
+TEST(MacroMatch, AnArgumentCountNoItemTakesIsReported)
+{
+    const struct {
+        std::string macros;
+        std::string statement;
+        std::string text;
+    } cases[] = {
+        {R"([{"key":"M","paramCount":1,"valueList":["a=1"]}])", "x==1@M()", "宏调用{M()}有0个参数，宏{M}要1个"},
+        {kArgumentCounts, "x==1@C(a,b,c)", "宏调用{C(a,b,c)}有3个参数，宏{C}要0或1或2个"},
+        {R"([{"key":"M","paramCount":-1,"valueList":["a=1"]}])", "x==1@M(2)",
+         "宏调用{M(2)}有1个参数，宏{M}的paramCount不是有效的参数个数"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        Store store;
+        store.Macros(c.macros).Statement(4, c.statement);
+        OwnedLists out = LexAll(store);
+
+        ASSERT_EQ(store.Messages().size(), 1u);
+        const CompileMessageInfo message = store.Messages()[0];
+        EXPECT_EQ(message.msgCode, 5451);
+        EXPECT_EQ(message.rowNo, 4);
+        EXPECT_EQ(message.pos, 5);
+        EXPECT_EQ(message.text, c.text);
+        EXPECT_EQ(message.keywords.items.at("tokenValue"), c.statement.substr(5));
+    }
+}
+
 TEST(MacroMatch, TwoFittingItemsAreReported)
 {
     Store store;
@@ -397,7 +425,7 @@ protected:
         Lexer lexer(&data);
         OwnedLists extra;
         lexing::OwnedTokens out;
-        lexer.LexStatement("M()", no, no, 0, out.tokens, &extra.lists);
+        lexer.LexStatement("M()", no, no, std::nullopt, out.tokens, &extra.lists);
         return lexing::Texts(out.tokens);
     }
 

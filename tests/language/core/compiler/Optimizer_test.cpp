@@ -25,7 +25,7 @@ public:
         int32_t number = 10;
         for (const std::string& text : texts) {
             TokenList tokens;
-            lexer.LexStatement(text, number, number, 0, tokens, nullptr);
+            lexer.LexStatement(text, number, number, std::nullopt, tokens, nullptr);
             ++number;
             trees.push_back(parser.Parse(tokens));
             DeleteEach(tokens);

@@ -80,7 +80,7 @@ public:
     ISyntaxTreeNode* Parse(const std::string& text, int32_t rowNo = 1)
     {
         TokenList tokens;
-        lexer.LexStatement(text, rowNo, rowNo, 0, tokens, nullptr);
+        lexer.LexStatement(text, rowNo, rowNo, std::nullopt, tokens, nullptr);
         ISyntaxTreeNode* root = parser.Parse(tokens);
         for (IToken* token : tokens)
             delete token;

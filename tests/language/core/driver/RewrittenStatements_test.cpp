@@ -49,6 +49,169 @@ std::string DocsProject(const std::string& name, const std::string& statement,
 
 const char* const AlarmMacro = "/parameterData/systemParameterDataLc/macroData/6";
 
+const char* const NewUserElement = "/parameterData/appParameterDataLc/userElementConfig/-";
+const char* const NewFunction = "/functionList/-";
+
+// The user element `name` described as `description`.
+std::pair<std::string, std::string> UserElement(const std::string& name, const std::string& description)
+{
+    return {NewUserElement,
+            u8R"j({"Ordinal":9,"Name":")j" + name + u8R"j(","Type":"","Description":")j" + description + u8R"j("})j"};
+}
+
+// The function Delay of the project events, for the project lights.
+const std::pair<std::string, std::string> DelayFunction = {
+    NewFunction,
+    R"j({"objectId":-2,"fullName":"Delay","functionName":"Delay","functionKey":"108","className":"-2","returnDataType":"void","paramList":[{"dataType":"int32","valueDescription":""},{"dataType":"uint32","valueDescription":""},{"dataType":"string","valueDescription":""},{"dataType":"string","valueDescription":""},{"dataType":"string","valueDescription":""}],"isSynchronize":0})j"};
+
+// Once a user element is in place the statement has the shape that a
+// written statement must have, checked by the same rules: the element's text
+// written out in its place, in brackets, gets the same message, and the
+// message names the element as the user wrote it and is at its place. In
+// conditions and actions, on both sides of ":", in delays written both ways,
+// nested, in English, in both flavours.
+TEST(RewrittenStatements, AUserElementObeysTheShapeOfTheStatementItStandsIn)
+{
+    const std::vector<std::pair<std::string, std::string>> elements = {
+        UserElement(u8"开关灯", u8"门厅灯=1:门厅灯=0"), UserElement(u8"静", u8"门厅灯=1@卧室灯=1"),
+        UserElement(u8"外", u8"卧室灯=1;内"), UserElement(u8"内", u8"开关灯"), DelayFunction};
+    const struct {
+        std::string project;
+        std::string statement;
+        std::string written;  // the statement with the element written out
+        std::string named;  // the element, as written
+        int position;
+    } cases[] = {
+        {"lights", u8"回家,人体感应==1@门厅灯=1", u8"(客厅灯亮;窗帘=打开),人体感应==1@门厅灯=1", u8"回家", 0},
+        {"lights", u8"人体感应==1,回家@门厅灯=1", u8"人体感应==1,(客厅灯亮;窗帘=打开)@门厅灯=1", u8"回家", 8},
+        {"lights-english", u8"GoodNight,人体感应==1@门厅灯=1", u8"(all light off;窗帘=关闭),人体感应==1@门厅灯=1",
+         "GoodNight", 0},
+        {"lights", u8"人体感应==1@卧室灯=1;开关灯", u8"人体感应==1@卧室灯=1;(门厅灯=1:门厅灯=0)", u8"开关灯", 14},
+        {"lights", u8"人体感应==1@开关灯:卧室灯=0", u8"人体感应==1@(门厅灯=1:门厅灯=0):卧室灯=0", u8"开关灯", 11},
+        {"lights", u8"人体感应==1@卧室灯=0:开关灯", u8"人体感应==1@卧室灯=0:(门厅灯=1:门厅灯=0)", u8"开关灯", 13},
+        {"lights", u8"开关灯@卧室灯=1", u8"(门厅灯=1:门厅灯=0)@卧室灯=1", u8"开关灯", 0},
+        {"lights", u8"人体感应==1@卧室灯=1;静", u8"人体感应==1@卧室灯=1;(门厅灯=1@卧室灯=1)", u8"静", 14},
+        {"lights", u8"静,人体感应==1@卧室灯=1", u8"(门厅灯=1@卧室灯=1),人体感应==1@卧室灯=1", u8"静", 0},
+        {"lights", u8"人体感应==1@外", u8"人体感应==1@(卧室灯=1;(门厅灯=1:门厅灯=0))", u8"外", 8},
+        {"lights", u8"人体感应==1@延时5秒后(1,\"卧室灯=1;开关灯\")",
+         u8"人体感应==1@延时5秒后(1,\"卧室灯=1;(门厅灯=1:门厅灯=0)\")", u8"开关灯", 8},
+        {"lights", u8"人体感应==1@Delay(1,5,\"开关灯\",\"卧室灯=1\",\"\")",
+         u8"人体感应==1@Delay(1,5,\"(门厅灯=1:门厅灯=0)\",\"卧室灯=1\",\"\")", u8"开关灯", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project + ": " + c.statement);
+        for (const char* fileType : {"", "3"}) {
+            const Result result = CompileResult(DocsProject(c.project, c.statement, elements, fileType));
+            const Result written = CompileResult(DocsProject(c.project, c.written, elements, fileType));
+            ASSERT_EQ(result.codes, std::vector<int>{5384});
+            EXPECT_NE(result.texts[0].find(u8"（{" + c.named + "}"), std::string::npos) << result.texts[0];
+            EXPECT_EQ(result.positions, std::vector<int>{c.position});
+            EXPECT_TRUE(result.file.empty());
+            EXPECT_EQ(written.codes, std::vector<int>{5384});
+        }
+    }
+}
+
+// An element in a place where its text could be written compiles as the
+// text written out: the whole statement, the whole actions, a part of the
+// actions. In a delayed statement it compiles too (the file keeps the
+// delayed text as written, so no pair is compared).
+TEST(RewrittenStatements, AUserElementInAPlaceOfItsShapeCompilesAsWrittenOut)
+{
+    const std::vector<std::pair<std::string, std::string>> elements = {
+        UserElement(u8"开关灯", u8"门厅灯=1:门厅灯=0"), UserElement(u8"静", u8"人体感应==1@卧室灯=1"), DelayFunction};
+    const std::pair<std::string, std::string> pairs[] = {
+        {u8"人体感应==1@开关灯", u8"人体感应==1@门厅灯=1:门厅灯=0"},
+        {u8"静", u8"人体感应==1@卧室灯=1"},
+        {u8"人体感应==1@卧室灯=1;回家", u8"人体感应==1@卧室灯=1;(客厅灯亮;窗帘=打开)"},
+    };
+    for (const auto& [statement, written] : pairs) {
+        SCOPED_TRACE(statement);
+        for (const char* fileType : {"", "3"}) {
+            const Result result = CompileResult(DocsProject("lights", statement, elements, fileType));
+            EXPECT_TRUE(result.codes.empty()) << (result.texts.empty() ? "" : result.texts[0]);
+            EXPECT_FALSE(result.file.empty());
+            EXPECT_EQ(result.file, CompileResult(DocsProject("lights", written, elements, fileType)).file);
+        }
+    }
+    const Result delayed = CompileResult(DocsProject("lights", u8"人体感应==1@延时5秒后(1,\"开关灯\")", elements));
+    EXPECT_TRUE(delayed.codes.empty()) << (delayed.texts.empty() ? "" : delayed.texts[0]);
+    EXPECT_FALSE(delayed.file.empty());
+}
+
+// A ":" stands only right below the "@" of a statement: one inside an
+// action would leave the statement without its false actions. Refused in
+// each kind of file, as a ":" right below another ":" always was.
+TEST(RewrittenStatements, AColonInsideTheActionsIsRefused)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"events", u8"人体感应==1@Beep(1);(门厅灯=1:门厅灯=0)"},
+        {"events", u8"人体感应==1@Beep(1):(Beep(2),(门厅灯=1:门厅灯=0))"},
+        {"events", u8"人体感应==1@(门厅灯=1:门厅灯=0):Beep(1)"},
+        {"events", u8"人体感应==1@延时5秒后(1,\"Beep(1);(门厅灯=1:门厅灯=0)\")"},
+        {"machine", u8"人体感应==1@Beep(3);(Beep(1):Beep(2))"},
+    };
+    for (const auto& [project, statement] : cases) {
+        SCOPED_TRACE(statement);
+        const Result result = CompileResult(DocsProject(project, statement));
+        EXPECT_EQ(result.codes, std::vector<int>{5384});
+        EXPECT_TRUE(result.file.empty());
+    }
+}
+
+// A call with a number of arguments that no item of its macro takes names
+// the macro, the count given and the counts it takes (5451).
+TEST(RewrittenStatements, AMacroCallWithTheWrongArgumentCountIsNamed)
+{
+    const struct {
+        std::string statement;
+        std::string text;
+        int code;
+    } cases[] = {
+        {u8"人体感应==1@打开(门厅灯,1)", u8"宏调用{打开(门厅灯,1)}有2个参数，宏{打开}要1个", 5451},
+        {u8"人体感应==1@打开()", u8"宏调用{打开()}有0个参数，宏{打开}要1个", 5451},
+        {u8"人体感应==1@调光(30,1)", u8"宏调用{调光(30,1)}有2个参数，宏{调光}要1个", 5451},
+        {u8"夜灯(人体感应)", u8"宏调用{夜灯(人体感应)}有1个参数，宏{夜灯}要2个", 5451},
+        {u8"人体感应==1@开灯(1)", u8"宏调用{开灯(1)}有1个参数，宏{开灯}要0个", 5451},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const Result result = CompileResult(DocsProject("events", c.statement));
+        ASSERT_EQ(result.codes, std::vector<int>{c.code});
+        EXPECT_EQ(result.texts[0], c.text);
+    }
+}
+
+// A fault in the text of a macro, of a user element or of a statement that a
+// macro adds is reported at the call, also when the call is the whole
+// statement: never at a place inside a value the statement does not hold.
+TEST(RewrittenStatements, AFaultInARewrittenTextIsAtTheWordWritten)
+{
+    const char* const nightValue = "/parameterData/systemParameterDataLc/macroData/1/valueList/0";
+    const char* const allOffValue = "/parameterData/systemParameterDataLc/macroData/2/valueList/1";
+    const struct {
+        std::string project;
+        std::string statement;
+        std::vector<std::pair<std::string, std::string>> sets;
+        int position;
+    } cases[] = {
+        {"events", u8"夜灯(人体感应,门厅灯)", {{nightValue, u8"\"mode==nite,#0==1@#1=1\""}}, 0},
+        {"events", u8"夜灯(人体感应,门厅灯)", {{nightValue, u8"\"mode==night,#0==1@#1=2\""}}, 0},
+        {"events",
+         u8"人体感应==1@打开(hallLight.brightness)",
+         {{"/parameterData/systemParameterDataLc/macroData/0/valueList/0", u8"\"Beep(1);#0=300\""}},
+         8},
+        {"events", u8"全关()", {{allOffValue, u8"\"人体感应==0@tank.valve=2\""}}, 0},
+        {"lights", u8"静,人体感应==1@卧室灯=1", {UserElement(u8"静", u8"门厅灯=1;卧室灯=2")}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const Result result = CompileResult(DocsProject(c.project, c.statement, c.sets));
+        ASSERT_EQ(result.codes.size(), 1u);
+        EXPECT_EQ(result.positions, std::vector<int>{c.position}) << result.texts[0];
+    }
+}
+
 // A text given to a macro is put in once: the placeholders it holds are
 // characters of it, and the file is the one of the statement written out, in
 // both flavours.
