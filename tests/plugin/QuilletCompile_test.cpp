@@ -154,17 +154,31 @@ TEST(QuilletCompile, APhraseCompilesLikeTheStatementItStandsFor)
 
 // LightsProject with `lights` more lights, 灯000 onwards, in 一楼.客厅, no
 // bound on the lights of a phrase, and the user element 全开 for 全部灯亮.
-ProjectBuilder ManyLightsProject(int lights, const std::string& languageType = "0")
+// 灯000, 灯001 ...
+std::string NumberedLight(int n)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%03d", n);
+    return std::string("灯") + name;
+}
+
+// 灯aaa, 灯aab ... 灯zzz: four characters for as many as 17,576 lights.
+std::string LetteredLight(int n)
+{
+    return std::string("灯") + static_cast<char>('a' + n / 676) + static_cast<char>('a' + n / 26 % 26) +
+           static_cast<char>('a' + n % 26);
+}
+
+ProjectBuilder ManyLightsProject(int lights, const std::string& languageType = "0",
+                                 std::string (*lightName)(int) = NumberedLight)
 {
     std::vector<Json> variables;
     std::vector<Json> devices = {Light("客厅灯1", 2), Light("客厅灯2", 2), Light("卧室灯", 3), Light("门厅灯", 4),
                                  Light("窗帘", 2, false)};
     for (int n = 0; n < lights; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "%03d", n);
-        variables.push_back(
-            VariableRow(-1, std::string("灯") + name, std::to_string(100 + n), "bool").Set("eventType", 1));
-        devices.push_back(Light(std::string("灯") + name, 2));
+        const std::string name = lightName(n);
+        variables.push_back(VariableRow(-1, name, std::to_string(100 + n), "bool").Set("eventType", 1));
+        devices.push_back(Light(name, 2));
     }
     ProjectBuilder builder = LightsProject(languageType, variables);
     builder.Configure("LightMax", "0")
@@ -1237,6 +1251,209 @@ TEST(QuilletCompile, ACallWrittenForTheUserNamesTheFunctionTheTableLacks)
         const std::string named = "函数表中没有函数{" + std::string(route.lacking) + "}";
         EXPECT_NE(errors[0].text.find(named), std::string::npos) << route.statement << "\n" << errors[0].text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// How many assignments (`=`, operator code 69, packed 3:32:69) the compiled
+// statements of an event-execution file hold, read from its bytes: the logic
+// records of the binary flavour, the statements of the JSON flavour.
+int PackedAssignments(const std::string& base64, const std::string& fileType)
+{
+    const media_file::Bytes bytes = GlobalCommonMethod->Base64Decode(base64);
+    const media_file::File file = media_file::Read(bytes, false);
+    const media_file::EventFileTables tables = fileType == "3" ? media_file::EventTablesOfJson(file)
+                                                               : media_file::EventTablesOfBinary(file);
+    int count = 0;
+    for (const std::string& record : tables.logic) {
+        for (std::size_t at = record.find("3:32:69"); at != std::string::npos; at = record.find("3:32:69", at + 1))
+            ++count;
+    }
+    return count;
+}
+
+// `门厅灯=1` written `count` times, joined by `;`: 2,047 characters for 341.
+std::string HallLightOn(int count)
+{
+    std::string text = "门厅灯=1";
+    for (int n = 1; n < count; ++n)
+        text += ";门厅灯=1";
+    return text;
+}
+
+// A statement of more actions than 2,047 is a list as long, and so a tree as
+// tall: within the rewrite budget it compiles on every route that writes
+// such a list (a phrase over thousands of lights, macros, user elements
+// within user elements, each in both flavours), and every action is in the
+// file. Delays written both ways take a delayed statement as long, and a
+// delay that a macro writes far past 2,048 characters is still a delay.
+TEST(QuilletCompile, StatementsOfThousandsOfActionsCompileOnEveryRoute)
+{
+    std::vector<Json> nested;
+    for (int level = 0; level < 7; ++level) {
+        const std::string inner = level == 0 ? "" : "U" + std::to_string(level - 1) + ";";
+        nested.push_back(Element(10 + level, "U" + std::to_string(level), inner + HallLightOn(level == 0 ? 341 : 340)));
+    }
+    const Json elements = Json::List(nested);
+    const Json macro = MacroRow("M", 0, {HallLightOn(341)});
+    std::string sevenCalls = "门磁==0@M()";
+    for (int n = 1; n < 7; ++n)
+        sevenCalls += ";M()";
+    std::string hundreds = "#0";
+    for (int n = 1; n < 600; ++n)
+        hundreds += ";#0";
+    const struct {
+        const char* what;
+        std::function<ProjectBuilder(const std::string&)> project;
+        int assignments;  // 0: in a delayed statement, not counted here
+    } cases[] = {
+        {"phrase over 2,100 lights",
+         [](const std::string& type) {
+             return ManyLightsProject(2100, "0", LetteredLight)
+                 .Configure("VMFileType", type)
+                 .Statement(1, "门磁==0@全部灯灭");
+         },
+         2104},
+        {"macros",
+         [&](const std::string& type) {
+             return LightsProject().Configure("VMFileType", type).Macros({macro}).Statement(1, sevenCalls);
+         },
+         7 * 341},
+        {"user elements within user elements",
+         [&](const std::string& type) {
+             return LightsProject()
+                 .Configure("VMFileType", type)
+                 .Parameter("appParameterDataLc", "userElementConfig", elements)
+                 .Statement(1, "门磁==0@U6");
+         },
+         7 * 340 + 1},
+        {"delayed user elements",
+         [&](const std::string& type) {
+             return LightsProject()
+                 .Configure("VMFileType", type)
+                 .Parameter("appParameterDataLc", "userElementConfig", elements)
+                 .Statement(1, R"(门磁==0@延时5秒后(1,\"U6\"))");
+         },
+         0},
+        {"a delay a macro writes",
+         [&](const std::string& type) {
+             return LightsProject()
+                 .Configure("VMFileType", type)
+                 .Macros({MacroRow("D", 1, {R"(延时5秒后(1,\")" + hundreds + R"(\"))"})})
+                 .Statement(1, "门磁==0@D(门厅灯=1)");
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        for (const std::string type : {"2", "3"}) {
+            SCOPED_TRACE(std::string(c.what) + ", VMFileType " + type);
+            const std::string file = PackedFile(c.project(type).Text());
+            ASSERT_FALSE(file.empty());
+            if (c.assignments != 0)
+                EXPECT_EQ(PackedAssignments(file, type), c.assignments);
+        }
+    }
+
+    // Each delay packs as the call written out.
+    const std::string delayedElements = PackedFile(LightsProject()
+                                                       .Parameter("appParameterDataLc", "userElementConfig", elements)
+                                                       .Statement(1, R"(门磁==0@Delay(1,5,\"\",\"U6\",\"\"))")
+                                                       .Text());
+    EXPECT_EQ(delayedElements, PackedFile(cases[3].project("2").Text()));
+    const std::string delayCall = PackedFile(
+        LightsProject()
+            .Macros({MacroRow("D", 1, {R"(Delay(1,5,\"\",\")" + hundreds + R"(\",\"\"))"})})
+            .Statement(1, "门磁==0@D(门厅灯=1)")
+            .Text());
+    EXPECT_EQ(delayCall, PackedFile(cases[4].project("2").Text()));
+}
+
+// Past the height a statement's tree may have (a list of conditions that
+// macros make of thousands of `1`, each a character and a `,`), the
+// statement is refused, naming the limit.
+TEST(QuilletCompile, AListTallerThanTheCompilerTakesIsRefusedNamingTheLimit)
+{
+    std::string ones = "1";
+    for (int n = 1; n < 1024; ++n)
+        ones += ",1";
+    for (const char* plugin : {"Quillet.dll", ""}) {
+        SCOPED_TRACE(plugin);
+        CompiledProject compiled(LightsProject()
+                                     .Configure("LibSemanticAnalyzer", plugin)
+                                     .Macros({MacroRow("M", 0, {ones})})
+                                     .Statement(1, "门磁==0,M(),M(),M(),M(),M()@门厅灯=1"));
+        const std::vector<CompileMessageInfo>& errors = MessagesAt(*compiled.data.GetLanguageDebug(), ErrorLevel);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].msgCode, 10001);
+        EXPECT_NE(errors[0].text.find("{4096}"), std::string::npos) << errors[0].text;
+        EXPECT_EQ(errors[0].rowNo, 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The result JSON that a host gets for the project (GBK text).
+std::string ResultText(const std::string& project)
+{
+    const std::string utf8 = std::unique_ptr<ICodeConvert>(newCodeConvert())->AnsiToUtf8(project);
+    int32_t length = 0;
+    char* result = Compile(utf8.data(), static_cast<int32_t>(utf8.size()), &length);
+    if (result == nullptr)
+        return "no result";
+    const std::string text(result, static_cast<std::size_t>(length));
+    ReleaseMemory(result);
+    return text;
+}
+
+// The project laid out as a host may write it: a line break and `indent`
+// blanks after each "{", "[" and "," between the parts of the JSON.
+std::string Indented(const std::string& project, std::size_t indent)
+{
+    std::string text;
+    bool inText = false;
+    for (std::size_t at = 0; at < project.size(); ++at) {
+        const char c = project[at];
+        text += c;
+        if (static_cast<unsigned char>(c) >= 0x80 && at + 1 < project.size()) {
+            text += project[++at];  // the trail byte of a GBK character
+        } else if (inText && c == '\\' && at + 1 < project.size()) {
+            text += project[++at];
+        } else if (c == '"') {
+            inText = !inText;
+        } else if (!inText && (c == '{' || c == '[' || c == ',')) {
+            text += "\n" + std::string(indent, ' ');
+        }
+    }
+    return text;
+}
+
+// The bound of the project's rewrites counts what the project holds, not
+// its layout: three statements that copy a wide phrase 256 times each pass
+// the bound of this project (the third is refused, as
+// SplitOffCopiesCountTowardTheProjectsBound shows), and they pass it as
+// much when the project comes indented by a hundred blanks a line, which
+// would have made room for all three: the same answer, the same message.
+TEST(QuilletCompile, AProjectGetsTheSameAnswerWhateverItsLayout)
+{
+    std::string statement;
+    for (int n = 0; n < 8; ++n)
+        statement += std::string(n == 0 ? "" : ",") + "(门磁==1+人体感应==1)";
+    statement += "@全部灯亮";
+    const std::string compact =
+        ManyLightsProject(300).Statement(1, statement).Statement(2, statement).Statement(3, statement).Text();
+    const std::string answer = ResultText(compact);
+    EXPECT_NE(answer.find("\"msgCode\":10001"), std::string::npos) << answer.substr(0, 300);
+    EXPECT_EQ(ResultText(Indented(compact, 100)), answer);
+
+    // A project within its bound gives the same file either way.
+    const std::string small = ManyLightsProject(300).Statement(1, "门磁==1@全部灯亮").Text();
+    const std::string file = ResultText(small);
+    EXPECT_EQ(file.find("\"log\":[]"), file.size() - 9) << file.substr(0, 300);
+    EXPECT_EQ(ResultText(Indented(small, 2)), file);
 }
 
 }  // namespace

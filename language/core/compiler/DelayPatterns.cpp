@@ -1,9 +1,23 @@
 #include "compiler/DelayPatterns.h"
 
-const std::wstring& DelayPhrasePattern()
+bool FindDelayPhrase(const std::wstring& text, std::size_t& start, std::size_t& length)
 {
-    static const std::wstring text = L"(延时).+?(后)";
-    return text;
+    static const std::wstring delay = L"延时";
+    static const std::wstring end = L"后";
+    static const std::wstring lineBreaks = L"\n\r";
+    for (std::size_t at = text.find(delay); at != std::wstring::npos; at = text.find(delay, at + 1)) {
+        const std::size_t duration = at + delay.size();
+        const std::size_t after = text.find(end, duration + 1);
+        if (after == std::wstring::npos) {
+            return false;
+        }
+        if (text.find_first_of(lineBreaks, duration) >= after) {
+            start = at;
+            length = after + end.size() - at;
+            return true;
+        }
+    }
+    return false;
 }
 
 const std::wstring& HourUnitPattern()

@@ -140,7 +140,6 @@ DelaySemanticAnalyzer::~DelaySemanticAnalyzer() = default;
 
 bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>*)
 {
-    static const WidePattern phrase(DelayPhrasePattern());
     if (node == nullptr || node->GetToken()->GetKind() == TokenConstant) {
         return false;
     }
@@ -154,13 +153,15 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     // A phrase inside a text of the word (a call of an unknown function, say)
     // is part of that text.
     const std::wstring outsideTexts = WithTextsMasked(wide);
-    const std::vector<std::wstring> phrases = phrase.FindAll(outsideTexts);
-    if (phrases.empty()) {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    if (!FindDelayPhrase(outsideTexts, start, length)) {
         return false;
     }
+    const std::wstring phrase = outsideTexts.substr(start, length);
     // Only the phrase itself goes: a statement that repeats its text keeps it.
     std::wstring rest = wide;
-    rest.erase(outsideTexts.find(phrases[0]), phrases[0].size());
+    rest.erase(start, length);
     std::string arguments = Narrow(rest);
     GlobalCommonMethod->Trim(arguments);
     GlobalCommonMethod->StripParentheses(arguments);
@@ -186,7 +187,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     if (!SplitStatement(statement, *token, condition, trueAction, falseAction)) {
         return false;
     }
-    std::string duration = GlobalCommonMethod->ReplaceAll(Narrow(phrases[0]), DelayEndWord, "");
+    std::string duration = GlobalCommonMethod->ReplaceAll(Narrow(phrase), DelayEndWord, "");
     duration = GlobalCommonMethod->ReplaceAll(duration, DelayWord, "");
     const uint32_t seconds = ParseDuration(duration, word, *token);
     if (log.HasError()) {

@@ -107,7 +107,7 @@ Parser::Subtree Parser::ParseLevel(int32_t level)
             return {};
         }
         if (left.height > MaxTreeHeight) {
-            ReportSyntaxError(token);
+            ReportTooTall(token);
             return {};
         }
     }
@@ -231,7 +231,7 @@ Parser::Subtree Parser::ParseCall()
         call.height = std::max(call.height, 1 + parsed.height);
         if (HasError() || argumentParser.refused || call.height > MaxTreeHeight) {
             if (call.height > MaxTreeHeight) {
-                ReportSyntaxError(name);
+                ReportTooTall(name);
             }
             refused = refused || argumentParser.refused;
             return {};
@@ -295,6 +295,16 @@ void Parser::ReportSyntaxError(const IToken* token)
     refused = true;
     StageLog(store).ReportAt(MessageRow::SyntaxError, *token,
                              "第{" + std::to_string(token->GetPos()) + "}个字符附近有语法错误");
+}
+
+void Parser::ReportTooTall(const IToken* token)
+{
+    refused = true;
+    StageLog(store).ReportAt(MessageRow::CompilerLimit, *token,
+                             "第{" + std::to_string(token->GetPos()) + "}个字符附近：语句的运算层数超出上限{" +
+                                 std::to_string(MaxTreeHeight) +
+                                 "}（以同一运算符相连的动作或条件各占一层），无法编译！",
+                             {{"tokenValue", token->GetText()}});
 }
 
 IParser* newParser(IData* store) { return new Parser(store); }

@@ -28,11 +28,18 @@ public:
     // what is left in the list, also after a failed parse.
     ISyntaxTreeNode* ParseTaking(std::vector<IToken*>& tokens);
 
-    // Statements nested deeper than this in parentheses and calls, or whose
-    // tree would be taller than this, are refused as syntax errors: every
-    // later stage walks the trees recursively.
+    // Statements nested deeper than this in parentheses and calls are
+    // refused as syntax errors (message 5300).
     static constexpr int32_t MaxNesting = 256;
-    static constexpr int32_t MaxTreeHeight = 2048;
+    // Statements whose tree would be taller than this are refused (message
+    // 10001, naming the limit): every later stage walks the trees
+    // recursively, and a list of actions or of conditions joined by one
+    // operator is a tree as tall as the list is long. A rewrite writes at
+    // most 16,384 characters into a statement, and an action takes four at
+    // the least (`a=1;`), so the tallest list of actions the rewrites can
+    // write fits; a tree this tall takes about half of an 8 MB stack in a
+    // Debug build under AddressSanitizer, and far less in a Release build.
+    static constexpr int32_t MaxTreeHeight = 4096;
 
 private:
     // A parsed node, owned until it hangs below its parent, with the height
@@ -68,6 +75,9 @@ private:
     // Message 5300 at the token's character position; the parse is
     // abandoned also when there is no log to hold the message.
     void ReportSyntaxError(const IToken* token);
+    // Message 10001 at the token whose node passes MaxTreeHeight, naming
+    // the limit; the parse is abandoned as by ReportSyntaxError.
+    void ReportTooTall(const IToken* token);
     // A leaf for the token at the position, which then advances.
     Subtree TakeLeaf();
     // A node without children for the token at the index: the token itself

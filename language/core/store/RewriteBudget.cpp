@@ -18,9 +18,30 @@ std::size_t RewriteBudget::Characters(const std::string& text)
     return characters;
 }
 
+std::size_t RewriteBudget::ProjectCharacters(const std::string& projectText)
+{
+    constexpr std::size_t EscapedCodeLength = 4;  // the hex digits after "\u"
+    std::size_t characters = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < projectText.size(); ++at) {
+        const char c = projectText[at];
+        if (ORLIX::RapidJsonHelper::GbkEncoding::IsLeadByte(static_cast<unsigned char>(c))) {
+            ++at;
+        } else if (!inText && (c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+            continue;
+        } else if (c == '"') {
+            inText = !inText;
+        } else if (inText && c == '\\' && at + 1 < projectText.size()) {
+            at += projectText[at + 1] == 'u' ? 1 + EscapedCodeLength : 1;
+        }
+        ++characters;
+    }
+    return characters;
+}
+
 void RewriteBudget::SetProjectText(const std::string& projectText)
 {
-    projectBound = std::max(MinProjectCharacters, ProjectTextFactor * Characters(projectText));
+    projectBound = std::max(MinProjectCharacters, ProjectTextFactor * ProjectCharacters(projectText));
 }
 
 bool RewriteBudget::Charge(const StageLog& log, const IToken& at, const std::string& word, const std::string& text)

@@ -51,8 +51,15 @@ public:
     // lead byte and the byte after it.
     static std::size_t Characters(const std::string& text);
 
-    // Sets the project's bound from its text (GBK); without it the bound is
-    // MinProjectCharacters.
+    // Characters of a project's JSON text (GBK) as its content holds them,
+    // whatever the layout a host chose: the blanks between the parts of the
+    // JSON (spaces, tabs, line breaks outside texts) count nothing, and an
+    // escape inside a text (`\n`, `\"`, `\u4e2d`) counts as the one
+    // character it stands for.
+    static std::size_t ProjectCharacters(const std::string& projectText);
+
+    // Sets the project's bound from its text (GBK, JSON), counted by
+    // ProjectCharacters; without it the bound is MinProjectCharacters.
     void SetProjectText(const std::string& projectText);
     std::size_t ProjectBound() const { return projectBound; }
 

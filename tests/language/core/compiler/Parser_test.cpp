@@ -192,20 +192,28 @@ TEST(ParserTest, RefusesStatementsNestedTooDeeply)
     struct Case {
         std::string statement;
         int32_t pos;
+        int32_t code;
     };
-    const Case cases[] = {{Repeat("(", " ", deep) + " a " + Repeat(")", " ", deep), Parser::MaxNesting},
-                          {Repeat("f (", " ", deep) + " a " + Repeat(")", " ", deep), 2 * Parser::MaxNesting},
-                          {Repeat("a", " , ", Parser::MaxTreeHeight + 1), 2 * Parser::MaxTreeHeight - 1},
-                          // "x=1" is two levels high, so the 2047th "@" passes the bound.
-                          {Repeat("x = 1", " @ ", Parser::MaxTreeHeight), 4 * (Parser::MaxTreeHeight - 1) - 1}};
+    // Too deep a nesting is a syntax error; too tall a tree passes a limit of
+    // the compiler, and the message names it.
+    const Case cases[] = {{Repeat("(", " ", deep) + " a " + Repeat(")", " ", deep), Parser::MaxNesting, 5300},
+                          {Repeat("f (", " ", deep) + " a " + Repeat(")", " ", deep), 2 * Parser::MaxNesting, 5300},
+                          {Repeat("a", " , ", Parser::MaxTreeHeight + 1), 2 * Parser::MaxTreeHeight - 1, 10001},
+                          // "x=1" is two levels high, so the (MaxTreeHeight - 1)th "@" passes the bound.
+                          {Repeat("x = 1", " @ ", Parser::MaxTreeHeight), 4 * (Parser::MaxTreeHeight - 1) - 1, 10001}};
     for (const bool taking : {false, true}) {
         SCOPED_TRACE(taking ? "taking" : "copying");
         for (const Case& c : cases) {
             QuietStore store;
             EXPECT_EQ(ParseIn(&store, c.statement, taking), nullptr);
             ASSERT_EQ(store.Errors().size(), 1u);
-            EXPECT_EQ(store.Errors().front().msgCode, 5300);
+            EXPECT_EQ(store.Errors().front().msgCode, c.code);
             EXPECT_EQ(store.Errors().front().pos, c.pos);
+            if (c.code == 10001) {
+                EXPECT_NE(store.Errors().front().text.find("{" + std::to_string(Parser::MaxTreeHeight) + "}"),
+                          std::string::npos)
+                    << store.Errors().front().text;
+            }
             // Without a log the statement is refused all the same.
             EXPECT_EQ(ParseIn(nullptr, c.statement, taking), nullptr);
         }

@@ -103,3 +103,35 @@ TEST(RewriteBudget, GrowsTheProjectsBoundWithItsText)
 }
 
 }  // namespace
+
+namespace {
+
+// The project's bound counts what the project holds, not how a host laid it
+// out: blanks between the parts of the JSON count nothing, blanks inside a
+// text count, and an escape counts as the character it stands for.
+TEST(RewriteBudget, CountsAProjectAlikeWhateverItsLayout)
+{
+    const std::string compact = "{\"logicList\":[{\"no\":1,\"logic\":\"门磁==0@全部灯灭\"}],\"notes\":\"a b\"}";
+    const std::string indented =
+        "{\n  \"logicList\": [\n    {\"no\": 1, \"logic\": \"门磁==0@全部灯灭\"}\r\n\t],\n  \"notes\": \"a b\"\n}\n";
+    const std::string escaped =
+        "{\"logicList\":[{\"no\":1,\"logic\":\"\\u95e8磁==0@全部灯灭\"}],\"notes\":\"a\\u0020b\"}";
+    EXPECT_EQ(RewriteBudget::ProjectCharacters(compact), RewriteBudget::Characters(compact));
+    EXPECT_EQ(RewriteBudget::ProjectCharacters(indented), RewriteBudget::ProjectCharacters(compact));
+    EXPECT_EQ(RewriteBudget::ProjectCharacters(escaped), RewriteBudget::ProjectCharacters(compact));
+    // A quote written \" inside a text does not end it: the blanks after it
+    // stay inside.
+    EXPECT_EQ(RewriteBudget::ProjectCharacters("[\"\\\" x\"]"), 7u);
+
+    const std::string large = "{\"notes\":\"" + std::string(RewriteBudget::MinProjectCharacters, 'x') + "\"}";
+    std::string spread = large;
+    spread.insert(1, std::string(RewriteBudget::MinProjectCharacters, ' '));
+    RewriteBudget compactBudget;
+    compactBudget.SetProjectText(large);
+    RewriteBudget spreadBudget;
+    spreadBudget.SetProjectText(spread);
+    EXPECT_EQ(compactBudget.ProjectBound(), RewriteBudget::ProjectTextFactor * large.size());
+    EXPECT_EQ(spreadBudget.ProjectBound(), compactBudget.ProjectBound());
+}
+
+}  // namespace
