@@ -13,39 +13,13 @@
 #include "ProjectFiles.h"
 #include "driver/Exports.h"
 #include "language/core/driver/CompileResult.h"
+#include "language/core/driver/DocsProject.h"
 
 // What a statement says survives its rewriting: a macro's arguments go in as
 // written, a delayed statement's texts keep their characters, and an action
 // that would set nothing is refused instead of compiled.
 
 namespace {
-
-// A project of docs/projects/ whose first statement is `statement`, with each
-// JSON pointer set to its value (JSON text) and "VMFileType" given.
-std::string DocsProject(const std::string& name, const std::string& statement,
-                        const std::vector<std::pair<std::string, std::string>>& sets = {},
-                        const std::string& fileType = "")
-{
-    rapidjson::Document project;
-    project.Parse(ReadFixtureFile("../../docs/projects/" + name + ".json").c_str());
-    rapidjson::Document::AllocatorType& allocator = project.GetAllocator();
-    project["logicList"][0]["logic"].SetString(statement.c_str(), allocator);
-    for (const auto& [pointer, json] : sets) {
-        rapidjson::Document value(&allocator);
-        value.Parse(json.c_str());
-        rapidjson::Pointer(pointer.c_str()).Set(project, value);
-    }
-    if (!fileType.empty()) {
-        for (rapidjson::Value& row : project["parameterData"]["systemParameterDataLc"]["compileConfigure"].GetArray()) {
-            if (std::string(row["name"].GetString()) == "VMFileType")
-                row["description"].SetString(fileType.c_str(), allocator);
-        }
-    }
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    project.Accept(writer);
-    return text.GetString();
-}
 
 const char* const AlarmMacro = "/parameterData/systemParameterDataLc/macroData/6";
 
