@@ -1,6 +1,7 @@
 #include "compiler/WrittenText.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "compiler/QuotedTextLength.h"
 #include "model/IToken.h"
@@ -53,6 +54,10 @@ std::optional<WrittenText::Part> WrittenText::ConditionPart(const std::vector<co
     }
     if (from == read.size()) {
         return std::nullopt;
+    }
+    // A token cut after a blank begins at the blank.
+    while (from + 1 < read.size() && std::iswspace(read[from])) {
+        ++from;
     }
     const auto separates = [](wchar_t c) {
         return c == static_cast<wchar_t>(OperatorSymbols::And[0]) ||

@@ -113,10 +113,9 @@ TEST(MessagesAsWritten, TheQuotesOfADelayedStatement)
 // The quotes written as the docs say compile.
 TEST(MessagesAsWritten, DelayedStatementsWithTheirQuotesWrittenRightCompile)
 {
-    for (const char* statement :
-         {u8"人体感应==1@延时3分钟后(1,\"Notify(\\\"他说\\\\\\\"好\\\\\\\"\\\")\")",
-          u8"人体感应==1@延时3分钟后(1,\"Notify(\\\"门开了，请关门！\\\")\")",
-          u8"人体感应==0@延时5分钟后(1,\"延时10秒后(2,\\\"Notify(\\\\\\\"有人\\\\\\\")\\\")\")"}) {
+    for (const char* statement : {u8R"j(人体感应==1@延时3分钟后(1,"Notify(\"他说\\"好\\"\")"))j",
+                                  u8R"j(人体感应==1@延时3分钟后(1,"Notify(\"门开了，请关门！\")"))j",
+                                  u8R"j(人体感应==0@延时5分钟后(1,"延时10秒后(2,\"Notify(\\"有人\\")\")"))j"}) {
         SCOPED_TRACE(statement);
         const Result result = CompileResult(DocsProject("events", statement));
         EXPECT_TRUE(result.codes.empty()) << (result.texts.empty() ? "" : result.texts[0]);
@@ -168,7 +167,7 @@ TEST(MessagesAsWritten, AnOrTermWithoutAnEventVariableIsNamed)
          5640,
          8,
          {u8"{周末()}"}},
-        {"machine", u8"frontDoor.state==open+星期六@hallLight.switch=1", {}, 5640, 22, {u8"{星期六}"}},
+        {"machine", u8"frontDoor.state==open + 2>1@hallLight.switch=1", {}, 5640, 24, {u8"{2>1}"}},
     };
     for (const Expected& c : cases)
         ExpectOneMessage(c);

@@ -68,7 +68,9 @@ TEST(RewrittenStatements, APlaceholderWithoutItsArgumentStaysAsWritten)
 }
 
 // A quote not written \" ends a delayed statement's text early: refused on
-// every route that brings a delay phrase, naming the text it ends.
+// every route that brings a delay phrase, naming the text it ends and what
+// follows as written (a quote of a text inside the delayed statement's text
+// is caught there, naming the word it leaves outside).
 TEST(RewrittenStatements, AQuoteThatEndsADelayedTextEarlyIsRefused)
 {
     const std::string phrase = u8R"j(延时3分钟后(1,"Notify("门开了，请关门！")"))j";
@@ -80,7 +82,7 @@ TEST(RewrittenStatements, AQuoteThatEndsADelayedTextEarlyIsRefused)
         std::string named;  // the text the stray quote ends, and what follows
         std::vector<std::pair<std::string, std::string>> sets;
     } cases[] = {
-        {"events", u8"人体感应==1@" + phrase, notify + u8"门开了,请关门!\")\"}", {}},
+        {"events", u8"人体感应==1@" + phrase, notify + u8"门开了，请关门！\")\"}", {}},
         {"events",
          u8R"j(人体感应==1@延时1 minute后(1,"mode==away@Notify("门开了"):门厅灯=0"))j",
          u8"{\"mode==away@Notify(\"}之后还有{门开了\"):门厅灯=0\"}",
@@ -88,7 +90,7 @@ TEST(RewrittenStatements, AQuoteThatEndsADelayedTextEarlyIsRefused)
         {"events", u8R"j(人体感应==1@门厅灯=1;延时5秒后(1,"Notify("a","b")"))j", notify + u8"a\",\"b\")\"}", {}},
         {"events",
          u8R"j(人体感应==0@延时5分钟后(1,"延时10秒后(2,\"Notify(\"有人\")\")"))j",
-         notify + u8"有人\")\"}",
+         u8"文本{\\\"Notify(\\\"}在第{21}个字符的引号处已结束，其后的{有人}不在文本中",
          {}},
         {"events",
          u8"人体感应==1@提醒()",

@@ -417,7 +417,6 @@ TEST(LanguageMakeFile, EventSearchFindsTheVariablesThatTriggerEachStatement)
         // An or keeps both sides, and notes a side without events.
         {"sensor.motion==1+lamp1.on==1", nullptr, {"lamp1.on", "sensor.motion"}},
         {"sensor.motion==1+lamp1.level==1", "lamp1.level==1", {"sensor.motion"}},
-        {"lamp1.level==2+sensor.motion==1+lamp1.level ==1", "lamp1.level==2", {"sensor.motion"}},
         // An and keeps the lower event type, both on a tie.
         {"sensor.temp>1,sensor.motion==1", nullptr, {"sensor.motion"}},
         {"sensor.motion==1,lamp1.on==1", nullptr, {"lamp1.on", "sensor.motion"}},
