@@ -28,7 +28,7 @@ void* CommonMethod::CreateObject(std::string libraryName, void*& module, void* a
     using Factory = void* (*)(void*);
     const auto factory = reinterpret_cast<Factory>(platform::FindSymbol(library, "createObject"));
     if (factory == nullptr) {
-        error = "CreateObject:GetProcAddress the calling is error";
+        error = "CreateObject: " + libraryName + "; " + search.tried.back() + " has no factory createObject";
         std::string ignored;
         FreeObjectLibrary(library, ignored);
         return nullptr;

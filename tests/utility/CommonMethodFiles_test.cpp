@@ -357,7 +357,8 @@ TEST_F(CommonMethodPluginTest, TakesANameEndingInSoAsTheLibrarysOwnFileName)
 
     module = nullptr;
     EXPECT_EQ(method.CreateObject("TesselNoFactoryPlugin.so", module, &argument, error), nullptr);
-    EXPECT_EQ(error, "CreateObject:GetProcAddress the calling is error");
+    EXPECT_EQ(error, "CreateObject: TesselNoFactoryPlugin.so; " + CommonMethod().GetExeDirectory() +
+                         "/TesselNoFactoryPlugin.so has no factory createObject");
 
     // Only the file of that name (the test plug-in's has the "lib" prefix);
     // a ".dll" name stays the configured name of libX.so or X.so.
@@ -398,8 +399,10 @@ TEST_F(CommonMethodPluginTest, FailsForALibraryWithoutTheFactory)
     void* module = nullptr;
     std::string error;
     int argument = 0;
+    // The message names the configured name and the file that was loaded.
     EXPECT_EQ(method.CreateObject("TesselNoFactoryPlugin.dll", module, &argument, error), nullptr);
-    EXPECT_EQ(error, "CreateObject:GetProcAddress the calling is error");
+    EXPECT_EQ(error, "CreateObject: TesselNoFactoryPlugin.dll; " + CommonMethod().GetExeDirectory() +
+                         "/TesselNoFactoryPlugin.so has no factory createObject");
     EXPECT_EQ(module, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "compiler/DelayPatterns.h"
+#include "compiler/DelayTextQuotes.h"
 #include "compiler/Lexer.h"
 #include "compiler/NamedConstant.h"
 #include "compiler/NodeQueries.h"
@@ -172,7 +173,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
         log.ReportAt(MessageRow::BadDelay, *token, "延时函数-" + word + "，含语法错误");
         return false;
     }
-    if (!IsOneText(pieces[1], word, *token)) {
+    if (!CheckDelayTextQuotes(store, *token, Narrow(phrases[0]), pieces[1])) {
         return false;
     }
     const std::string& first = pieces[0];
@@ -200,23 +201,6 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
     token->SetText(std::string(BuiltinFunctions::Delay) + "(" + first + "," + std::to_string(seconds) + "," +
                    condition + "," + trueAction + "," + falseAction + ")");
     return true;
-}
-
-bool DelaySemanticAnalyzer::IsOneText(const std::string& argument, const std::string& word, const IToken& token)
-{
-    // A quote inside the statement that is not written \" ends its text
-    // early: what follows would be read outside any text.
-    const std::wstring text = Wide(argument);
-    const std::size_t length = QuotedTextLength(text, 0);
-    if (length == text.size()) {
-        return true;
-    }
-    const std::string closed = Narrow(text.substr(0, length));
-    StageLog(store).ReportAt(MessageRow::UnmatchedQuote, token,
-                             "延时函数{" + word + "}的语句文本{" + closed + "}之后还有{" + Narrow(text.substr(length)) +
-                                 "}：语句中的引号须写作\\\"",
-                             {{"tokenValue", word}});
-    return false;
 }
 
 bool DelaySemanticAnalyzer::SplitStatement(const std::string& statement, const IToken& token, std::string& condition,

@@ -43,9 +43,6 @@ public:
     uint32_t ParseDuration(const std::string& duration, const std::string& word, const IToken& token);
 
 private:
-    // Whether the statement argument of the phrase `word` is one quoted text;
-    // a quote that ends it before its last character is reported.
-    bool IsOneText(const std::string& argument, const std::string& word, const IToken& token);
     // Splits the delayed statement into the infix texts of its condition,
     // true action and false action; false after a reported fault.
     bool SplitStatement(const std::string& statement, const IToken& token, std::string& condition,

@@ -125,12 +125,26 @@ void MergeCallGroups(Lexer& lexer, TokenList& tokens)
 
 void CheckTerminators(Lexer& lexer, TokenList& tokens)
 {
-    for (const IToken* token : tokens) {
-        if (token->GetLexedText() == OperatorSymbols::Terminator) {
-            lexer.Log().ReportAt(MessageRow::IllegalOperator, *token,
-                                 GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", token->GetPos()));
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const IToken& token = *tokens[i];
+        if (token.GetLexedText() != OperatorSymbols::Terminator) {
+            continue;
+        }
+        // A word no table knows, right before the mark, is most likely a
+        // text the user meant to end in "!" and wrote without its quotes.
+        const IToken* before = i == 0 ? nullptr : tokens[i - 1];
+        if (before != nullptr && before->GetKind() == TokenUnknown &&
+            !GlobalCommonMethod->EndsWith(before->GetLexedText(), OperatorSymbols::RightParenthesis)) {
+            const std::string& word = before->GetLexedText();
+            lexer.Log().ReportAt(MessageRow::IllegalOperator, token,
+                                 "位置{" + std::to_string(token.GetPos()) + "}的感叹号前的{" + word +
+                                     "}不在双引号中：文本须连同其感叹号写在双引号中",
+                                 {{"tokenValue", word}});
             return;
         }
+        lexer.Log().ReportAt(MessageRow::IllegalOperator, token,
+                             GlobalCommonMethod->Format("位置{%d}出现非法操作符{!}", token.GetPos()));
+        return;
     }
 }
 

@@ -20,5 +20,6 @@ void LogicSrc::FromJson(const GbkValue& value)
 {
     RecordMembers::Read(value, *this);
     GlobalCommonMethod->Trim(logic);
+    written = logic;
     logic = HalfWidthOutsideTexts(logic, *GlobalCommonMethod);
 }

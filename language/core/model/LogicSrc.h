@@ -15,10 +15,12 @@ public:
 
     int32_t no = ORLIX::RapidJsonHelper::lc_int_missing;
     std::string logic;
+    // The statement text as written: trimmed, its marks not yet folded.
+    std::string written;
 
     void ToJson(ORLIX::RapidJsonHelper::GbkWriter& writer) const override;
-    // The statement text is trimmed, then its full-width punctuation is
-    // folded to ASCII.
+    // The statement text is trimmed and kept as written, then its
+    // full-width punctuation is folded to ASCII.
     void FromJson(const ORLIX::RapidJsonHelper::GbkValue& value) override;
 
     // Reports every member of the row that is missing or of the wrong JSON

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,10 +33,18 @@ void AppendOnce(std::vector<T>& list, const T& item)
         list.push_back(item);
 }
 
+// An or-term of a condition (in its disjunctive normal form) that names no
+// event variable: the term as written, and its position (NoPlace when it
+// does not stand in the statement as written).
+struct TermWithoutEvent {
+    std::string text;
+    int32_t pos;
+};
+
 // What the event search found for one statement.
 struct StatementEvents {
-    // Some or-term of the condition names no event variable.
-    bool orTermWithoutEvent = false;
+    // The first or-term of the condition that names no event variable.
+    std::optional<TermWithoutEvent> orTermWithoutEvent;
     // The event variables that trigger the statement, each once, by event
     // type, then by variable id.
     std::vector<int32_t> eventVariableIds;
@@ -117,9 +126,17 @@ protected:
     void CollectStatementEvents();
     // Adds the event variables that trigger the node, a node of a condition,
     // into `map`. An and keeps only the side of the lower event type (both on
-    // a tie); an or keeps both, and sets the flag when it is on top and one
-    // side has none. A comparison of two variables counts as their and.
-    void FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, bool* orTermWithoutEvent, bool top);
+    // a tie); an or keeps both, and notes the first of its terms that has
+    // none when it is on top. A comparison of two variables counts as their
+    // and.
+    void FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, std::optional<TermWithoutEvent>* orTermWithoutEvent,
+                             bool top);
+    // The or-term as the user wrote it in the statement it was cut from.
+    TermWithoutEvent DescribeTerm(ISyntaxTreeNode* term) const;
+    // Message 5640 for a statement without an event variable in its
+    // condition or in one of its or-terms; `missing` the flavour's text for
+    // a condition without one.
+    void ReportNoEvent(int32_t logicNo, const StatementEvents* events, const std::string& missing) const;
     // The debug listing of every statement (ListingLine), for a verbose log.
     void BeforeMakeFile();
     // The statement's line of that listing.

@@ -5,6 +5,7 @@
 
 #include "compiler/StatementParts.h"
 #include "compiler/SyntaxTreeNode.h"
+#include "compiler/WrittenText.h"
 #include "model/GlobalServices.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
@@ -42,6 +43,40 @@ void MergeAll(LanguageMakeFile::EventMap& map, LanguageMakeFile::EventMap& from)
         MergeEntry(map, entry);
 }
 
+// The terms of an and, from the left.
+void CollectConjuncts(ISyntaxTreeNode* node, std::vector<ISyntaxTreeNode*>& conjuncts)
+{
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    if (node->GetToken()->GetText() == OperatorSymbols::And && children.size() >= 2) {
+        CollectConjuncts(children[0], conjuncts);
+        CollectConjuncts(children[1], conjuncts);
+        return;
+    }
+    conjuncts.push_back(node);
+}
+
+// The subtree in the words the lexer cut, for a term that does not stand in
+// its statement as written.
+std::string LexedInfix(ISyntaxTreeNode* node)
+{
+    const IToken& token = *node->GetToken();
+    const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
+    std::string text;
+    if (children.empty()) {
+        text = token.GetLexedText();
+    } else if (token.GetKind() != TokenOperator) {
+        text = token.GetLexedText() + OperatorSymbols::LeftParenthesis;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            text += (i == 0 ? "" : OperatorSymbols::And) + LexedInfix(children[i]);
+        text += OperatorSymbols::RightParenthesis;
+    } else if (children.size() == 1) {
+        text = token.GetLexedText() + LexedInfix(children[0]);
+    } else {
+        text = LexedInfix(children[0]) + token.GetLexedText() + LexedInfix(children[1]);
+    }
+    return node->IsParenthesized() ? OperatorSymbols::LeftParenthesis + text + OperatorSymbols::RightParenthesis : text;
+}
+
 }  // namespace
 
 void LanguageMakeFile::CollectStatementEvents()
@@ -56,7 +91,7 @@ void LanguageMakeFile::CollectStatementEvents()
         AttachChild(top.get(), std::unique_ptr<ISyntaxTreeNode>(parts->condition->DeepCopy()));
         translater->ToNormalForm(top.get());
         EventMap map;
-        bool orTermWithoutEvent = false;
+        std::optional<TermWithoutEvent> orTermWithoutEvent;
         FindConditionEvents(top->GetChildren()[0], map, &orTermWithoutEvent, true);
 
         const int32_t logicNo = root->GetToken()->GetLogicNo();
@@ -82,7 +117,8 @@ void LanguageMakeFile::CollectStatementEvents()
     }
 }
 
-void LanguageMakeFile::FindConditionEvents(ISyntaxTreeNode* node, EventMap& map, bool* orTermWithoutEvent, bool top)
+void LanguageMakeFile::FindConditionEvents(ISyntaxTreeNode* node, EventMap& map,
+                                           std::optional<TermWithoutEvent>* orTermWithoutEvent, bool top)
 {
     const IToken& token = *node->GetToken();
     const std::vector<ISyntaxTreeNode*>& children = node->GetChildren();
@@ -91,10 +127,16 @@ void LanguageMakeFile::FindConditionEvents(ISyntaxTreeNode* node, EventMap& map,
     } else if (token.GetText() == OperatorSymbols::Or && children.size() >= 2) {
         EventMap first;
         EventMap second;
+        // The first term without one, from the left: a term that is an or
+        // itself has noted its own.
+        const auto note = [&](ISyntaxTreeNode* term, const EventMap& found) {
+            if (top && orTermWithoutEvent != nullptr && !*orTermWithoutEvent && found.empty())
+                *orTermWithoutEvent = DescribeTerm(term);
+        };
         FindConditionEvents(children[0], first, orTermWithoutEvent, top);
+        note(children[0], first);
         FindConditionEvents(children[1], second, orTermWithoutEvent, top);
-        if (top && orTermWithoutEvent != nullptr && (first.empty() || second.empty()))
-            *orTermWithoutEvent = true;
+        note(children[1], second);
         MergeAll(map, first);
         MergeAll(map, second);
     } else if (ComparesOrAssigns(node, true)) {  // the walk stays in the condition
@@ -111,6 +153,42 @@ void LanguageMakeFile::FindConditionEvents(ISyntaxTreeNode* node, EventMap& map,
     } else if (token.GetKind() == TokenNamedValue) {
         FindVariableEvent(node, map);
     }
+}
+
+TermWithoutEvent LanguageMakeFile::DescribeTerm(ISyntaxTreeNode* term) const
+{
+    const int32_t rowNo = term->GetToken()->GetRowNo();
+    const std::optional<WrittenText> written = rowNo == term->GetToken()->GetLogicNo() ? WrittenText::Of(store, rowNo)
+                                                                                       : std::nullopt;
+    std::vector<ISyntaxTreeNode*> conjuncts;
+    CollectConjuncts(term, conjuncts);
+    TermWithoutEvent described{"", NoPlace};
+    for (ISyntaxTreeNode* conjunct : conjuncts) {
+        std::vector<const IToken*> tokens;
+        for (ISyntaxTreeNode* node : visitor->GetPostOrderNodes(conjunct))
+            tokens.push_back(node->GetToken());
+        const std::optional<WrittenText::Part> part = written ? written->ConditionPart(tokens) : std::nullopt;
+        // A statement that a rewrite made whole (a further statement of a
+        // macro) is named in its own words.
+        if (!part)
+            return {LexedInfix(term), NoPlace};
+        described.text += (described.text.empty() ? "" : OperatorSymbols::And) + part->text;
+        const auto pos = static_cast<int32_t>(part->pos);
+        described.pos = described.pos == NoPlace ? pos : std::min(described.pos, pos);
+    }
+    return described;
+}
+
+void LanguageMakeFile::ReportNoEvent(int32_t logicNo, const StatementEvents* events, const std::string& missing) const
+{
+    if (events == nullptr || events->eventVariableIds.empty() || !events->orTermWithoutEvent) {
+        StageLog(store).ReportAt(MessageRow::NoTriggerVariable, logicNo, NoPlace, missing);
+        return;
+    }
+    const TermWithoutEvent& term = *events->orTermWithoutEvent;
+    StageLog(store).ReportAt(MessageRow::NoTriggerVariable, logicNo, term.pos,
+                             "条件中的逻辑或语句的一项{" + term.text + "}不存在触发事件的变量！",
+                             {{"tokenValue", term.text}});
 }
 
 void LanguageMakeFile::FindAndEvents(ISyntaxTreeNode* first, ISyntaxTreeNode* second, EventMap& map)

@@ -109,9 +109,7 @@ void MakeFileEventExce::AddEventItem(int32_t logicNo, int32_t conditionNo, int32
 {
     const auto found = statementEvents.find(logicNo);
     if (found == statementEvents.end() || found->second.eventVariableIds.empty() || found->second.orTermWithoutEvent) {
-        const bool someEvent = found != statementEvents.end() && !found->second.eventVariableIds.empty();
-        StageLog(store).ReportAt(MessageRow::NoTriggerVariable, logicNo, NoPlace,
-                                 someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件！");
+        ReportNoEvent(logicNo, found == statementEvents.end() ? nullptr : &found->second, "条件中不存在触发事件！");
         return;
     }
     if (EventLimitPassed())

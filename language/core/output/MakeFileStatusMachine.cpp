@@ -192,8 +192,8 @@ void MakeFileStatusMachine::AddEventItem(int32_t logicNo, int32_t rowIndex, int3
     const bool triggered = someEvent && !found->second.orTermWithoutEvent;
     const bool jumpedTo = std::find(jumpedLogics.begin(), jumpedLogics.end(), logicNo) != jumpedLogics.end();
     if (!triggered && !jumpedTo) {
-        StageLog(store).ReportAt(MessageRow::NoTriggerVariable, logicNo, NoPlace,
-                                 someEvent ? "条件中的逻辑或语句，不存在事件！" : "条件中不存在触发事件的变量！");
+        ReportNoEvent(logicNo, found == statementEvents.end() ? nullptr : &found->second,
+                      "条件中不存在触发事件的变量！");
         return;
     }
     const uint32_t limit = GlobalTypeConvert->StringToUInt32(store->GetConfigValue(ConfigKeys::LogicAmountPerEvent));

@@ -124,6 +124,12 @@ void Data::IndexCustomObjects()
 
 IData::LogicMap& Data::GetLogics() { return m_logics; }
 
+const std::string* Data::GetWrittenStatement(int32_t no) const
+{
+    const auto found = m_writtenStatements.find(no);
+    return found == m_writtenStatements.end() ? nullptr : &found->second;
+}
+
 IData::VariableMap& Data::GetVariables()
 {
     m_variableIndexCurrent = false;

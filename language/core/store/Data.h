@@ -102,6 +102,11 @@ public:
     // What the rewrites of each statement and of the project have written
     // so far, for the macro replacement and the semantic analysis alike.
     RewriteBudget& GetRewriteBudget() { return m_rewriteBudget; }
+    // The text of statement `no` as the user wrote it (trimmed, before its
+    // full-width marks are read as ASCII), kept from the load to the end of
+    // the compile so that a message can quote what was written; null for a
+    // number without one. A position of a message counts in these texts.
+    const std::string* GetWrittenStatement(int32_t no) const;
 
     // Takes the "compileConfigure" table of "systemParameterDataLc" into the
     // configuration, sets the log's verbose switch and the file type, writes
@@ -267,6 +272,7 @@ private:
     StateMachineTableMap m_stateMachineTables;
     PlanarTableMap m_planarTables;
     RewriteBudget m_rewriteBudget;
+    std::map<int32_t, std::string> m_writtenStatements;
     std::unique_ptr<ISyntaxTreeVistor> m_visitor;
     std::unique_ptr<LanguageDebug> m_log;
     int32_t m_vmFileType = 0;

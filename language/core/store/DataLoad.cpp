@@ -434,8 +434,10 @@ bool Data::ReportDuplicatePlanarTable(const JsonArray<PlanarTable>& tables)
 void Data::LoadStateMachineLogic(const JsonArray<LogicSrc>& statements, const JsonMap<JsonArray<Logic>>& tables)
 {
     std::map<int32_t, std::string> texts;
-    for (const LogicSrc& statement : statements.items)
+    for (const LogicSrc& statement : statements.items) {
         texts.emplace(statement.no, statement.logic);
+        m_writtenStatements.emplace(statement.no, statement.written);
+    }
 
     for (const auto& table : tables.items) {
         const std::string& tableName = table.first;
@@ -487,5 +489,6 @@ void Data::LoadLogicStatements(const JsonArray<LogicSrc>& statements)
         logic->SetTableName(TableNames::Logic);
         logic->SetLogicDes(statement.logic);
         m_logics.emplace(statement.no, logic.release());
+        m_writtenStatements.emplace(statement.no, statement.written);
     }
 }

@@ -248,7 +248,9 @@ TEST(SemanticAnalyzer, ReportsAPluginThatDoesNotLoadAndAnalysesNothing)
          testing::AllOf(testing::StartsWith("CreateObject: Missing.dll; Load DLL Error or DLL not exist; "
                                             "looked for /"),
                         testing::HasSubstr(beside + "/libMissing.so, " + beside + "/Missing.so"))},
-        {"TesselNoFactoryPlugin.dll", testing::Eq("CreateObject:GetProcAddress the calling is error")},
+        {"TesselNoFactoryPlugin.dll", testing::AllOf(testing::StartsWith("CreateObject: TesselNoFactoryPlugin.dll; /"),
+                                                     testing::EndsWith("/TesselNoFactoryPlugin.so has no factory "
+                                                                       "createObject"))},
         {"../SemanticTestPlugin.dll", testing::Eq("CreateObject: ../SemanticTestPlugin.dll; Load DLL Error or DLL not "
                                                   "exist; not looked for: the name is no plain file name")},
     };

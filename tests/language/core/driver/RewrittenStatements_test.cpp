@@ -13,39 +13,13 @@
 #include "ProjectFiles.h"
 #include "driver/Exports.h"
 #include "language/core/driver/CompileResult.h"
+#include "language/core/driver/DocsProject.h"
 
 // What a statement says survives its rewriting: a macro's arguments go in as
 // written, a delayed statement's texts keep their characters, and an action
 // that would set nothing is refused instead of compiled.
 
 namespace {
-
-// A project of docs/projects/ whose first statement is `statement`, with each
-// JSON pointer set to its value (JSON text) and "VMFileType" given.
-std::string DocsProject(const std::string& name, const std::string& statement,
-                        const std::vector<std::pair<std::string, std::string>>& sets = {},
-                        const std::string& fileType = "")
-{
-    rapidjson::Document project;
-    project.Parse(ReadFixtureFile("../../docs/projects/" + name + ".json").c_str());
-    rapidjson::Document::AllocatorType& allocator = project.GetAllocator();
-    project["logicList"][0]["logic"].SetString(statement.c_str(), allocator);
-    for (const auto& [pointer, json] : sets) {
-        rapidjson::Document value(&allocator);
-        value.Parse(json.c_str());
-        rapidjson::Pointer(pointer.c_str()).Set(project, value);
-    }
-    if (!fileType.empty()) {
-        for (rapidjson::Value& row : project["parameterData"]["systemParameterDataLc"]["compileConfigure"].GetArray()) {
-            if (std::string(row["name"].GetString()) == "VMFileType")
-                row["description"].SetString(fileType.c_str(), allocator);
-        }
-    }
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    project.Accept(writer);
-    return text.GetString();
-}
 
 const char* const AlarmMacro = "/parameterData/systemParameterDataLc/macroData/6";
 
@@ -257,7 +231,9 @@ TEST(RewrittenStatements, APlaceholderWithoutItsArgumentStaysAsWritten)
 }
 
 // A quote not written \" ends a delayed statement's text early: refused on
-// every route that brings a delay phrase, naming the text it ends.
+// every route that brings a delay phrase, naming the text it ends and what
+// follows as written (a quote of a text inside the delayed statement's text
+// is caught there, naming the word it leaves outside).
 TEST(RewrittenStatements, AQuoteThatEndsADelayedTextEarlyIsRefused)
 {
     const std::string phrase = u8R"j(延时3分钟后(1,"Notify("门开了，请关门！")"))j";
@@ -269,7 +245,7 @@ TEST(RewrittenStatements, AQuoteThatEndsADelayedTextEarlyIsRefused)
         std::string named;  // the text the stray quote ends, and what follows
         std::vector<std::pair<std::string, std::string>> sets;
     } cases[] = {
-        {"events", u8"人体感应==1@" + phrase, notify + u8"门开了,请关门!\")\"}", {}},
+        {"events", u8"人体感应==1@" + phrase, notify + u8"门开了，请关门！\")\"}", {}},
         {"events",
          u8R"j(人体感应==1@延时1 minute后(1,"mode==away@Notify("门开了"):门厅灯=0"))j",
          u8"{\"mode==away@Notify(\"}之后还有{门开了\"):门厅灯=0\"}",
@@ -277,7 +253,7 @@ TEST(RewrittenStatements, AQuoteThatEndsADelayedTextEarlyIsRefused)
         {"events", u8R"j(人体感应==1@门厅灯=1;延时5秒后(1,"Notify("a","b")"))j", notify + u8"a\",\"b\")\"}", {}},
         {"events",
          u8R"j(人体感应==0@延时5分钟后(1,"延时10秒后(2,\"Notify(\"有人\")\")"))j",
-         notify + u8"有人\")\"}",
+         u8"文本{\\\"Notify(\\\"}在第{21}个字符的引号处已结束，其后的{有人}不在文本中",
          {}},
         {"events",
          u8"人体感应==1@提醒()",

@@ -409,24 +409,24 @@ TEST(LanguageMakeFile, EventSearchFindsTheVariablesThatTriggerEachStatement)
 {
     const struct {
         const char* condition;
-        bool orTermWithoutEvent;
+        const char* orTermWithoutEvent;  // as written; null for none
         std::vector<std::string> variables;
     } cases[] = {
-        {"sensor.motion==1", false, {"sensor.motion"}},
-        {"lamp1.level==1", false, {}},
-        // An or keeps both sides, and marks a side without events.
-        {"sensor.motion==1+lamp1.on==1", false, {"lamp1.on", "sensor.motion"}},
-        {"sensor.motion==1+lamp1.level==1", true, {"sensor.motion"}},
+        {"sensor.motion==1", nullptr, {"sensor.motion"}},
+        {"lamp1.level==1", nullptr, {}},
+        // An or keeps both sides, and notes a side without events.
+        {"sensor.motion==1+lamp1.on==1", nullptr, {"lamp1.on", "sensor.motion"}},
+        {"sensor.motion==1+lamp1.level==1", "lamp1.level==1", {"sensor.motion"}},
         // An and keeps the lower event type, both on a tie.
-        {"sensor.temp>1,sensor.motion==1", false, {"sensor.motion"}},
-        {"sensor.motion==1,lamp1.on==1", false, {"lamp1.on", "sensor.motion"}},
-        {"sensor.temp>1,lamp1.level==1", false, {"sensor.temp"}},
+        {"sensor.temp>1,sensor.motion==1", nullptr, {"sensor.motion"}},
+        {"sensor.motion==1,lamp1.on==1", nullptr, {"lamp1.on", "sensor.motion"}},
+        {"sensor.temp>1,lamp1.level==1", nullptr, {"sensor.temp"}},
         // Two variables compared are their and.
-        {"sensor.temp>lamp1.level", false, {"sensor.temp"}},
-        {"sensor.motion==lamp1.on", false, {"lamp1.on", "sensor.motion"}},
+        {"sensor.temp>lamp1.level", nullptr, {"sensor.temp"}},
+        {"sensor.motion==lamp1.on", nullptr, {"lamp1.on", "sensor.motion"}},
         // The normal form: (motion, temp) + (level, temp).
-        {"(sensor.motion==1+lamp1.level==1),sensor.temp>3", false, {"sensor.motion", "sensor.temp"}},
-        {"sensor.motion", false, {"sensor.motion"}},
+        {"(sensor.motion==1+lamp1.level==1),sensor.temp>3", nullptr, {"sensor.motion", "sensor.temp"}},
+        {"sensor.motion", nullptr, {"sensor.motion"}},
     };
     std::vector<std::string> statements;
     for (const auto& c : cases)
@@ -440,7 +440,9 @@ TEST(LanguageMakeFile, EventSearchFindsTheVariablesThatTriggerEachStatement)
         SCOPED_TRACE(c.condition);
         const auto found = probe.statementEvents.find(++logicNo);
         ASSERT_NE(found, probe.statementEvents.end());
-        EXPECT_EQ(found->second.orTermWithoutEvent, c.orTermWithoutEvent);
+        ASSERT_EQ(found->second.orTermWithoutEvent.has_value(), c.orTermWithoutEvent != nullptr);
+        if (c.orTermWithoutEvent != nullptr)
+            EXPECT_EQ(found->second.orTermWithoutEvent->text, c.orTermWithoutEvent);
         std::vector<int32_t> ids;
         for (const std::string& name : c.variables)
             ids.push_back(compiled.VariableId(name));
