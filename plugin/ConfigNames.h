@@ -16,6 +16,7 @@ inline constexpr const char* ScenePageConfig = "scenePageConfig";
 namespace ConfigSettings {
 inline constexpr const char* LanguageType = "LanguageType";
 inline constexpr const char* LightMax = "LightMax";
-// The "LanguageType" that selects the English recognisers.
+// The values of "LanguageType": the Chinese or the English recognisers.
+inline constexpr int32_t ChineseLanguageType = 0;
 inline constexpr int32_t EnglishLanguageType = 1;
 }  // namespace ConfigSettings

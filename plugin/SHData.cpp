@@ -152,7 +152,9 @@ void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<
             if (nameMember != nullptr && NameOf(row).empty() &&
                 std::none_of(row.refused.begin(), row.refused.end(), refusedName))
                 ReportTable(table, "：行<" + table + "[" + std::to_string(index) + "]>的" + nameMember + "为空");
-            else if (HasBlankAtAnEnd(NameOf(row)))
+            // The phrases read their words without the blanks around them:
+            // such a name would be found under the name without them.
+            else if (!BlankAtAnEnd(NameOf(row), *m_commonMethod).empty())
                 ReportTable(table, label + "首尾有空白");
             else if (!mark.empty())
                 ReportTable(table, label + "含全角符号<" + mark + ">，语句中它读作<" +
@@ -162,16 +164,6 @@ void SHData::ReadRows(const std::string& table, const GbkValue& rows, JsonArray<
         }
         ++index;
     }
-}
-
-// The phrases read their words without the blanks around them: a name with
-// one at an end would be found under the name without it, and could stand
-// for another device, region or element of that name.
-bool SHData::HasBlankAtAnEnd(const std::string& name) const
-{
-    const std::wstring wide = m_commonMethod->StringToWString(name);
-    const auto blank = [](wchar_t c) { return c <= L' ' || c == L'\x7F' || c == L'\x3000'; };
-    return !wide.empty() && (blank(wide.front()) || blank(wide.back()));
 }
 
 bool SHData::ReadTable(const std::string& table, const GbkValue& rows)
@@ -217,19 +209,20 @@ void SHData::ReportRefusedValues(const std::string& table, const CConfigRecord& 
     }
 }
 
+// Integer text that fits 32 bits goes to `number`.
+bool SHData::ReadWholeNumber(const std::string& text, int32_t& number) const
+{
+    if (!m_commonMethod->IsInteger(text))
+        return false;
+    bool fits = false;
+    const int32_t read = MadeService(newTypeConvert())->StringToInt32(text, &fits);
+    if (fits)
+        number = read;
+    return fits;
+}
+
 bool SHData::LoadSettings(const std::vector<ICustomObject*>& objects)
 {
-    const auto typeConvert = MadeService(newTypeConvert());
-    // Integer text that fits 32 bits; anything else is passed over.
-    auto readNumber = [this, &typeConvert](const std::string& text, int32_t& number) {
-        if (!m_commonMethod->IsInteger(text))
-            return false;
-        bool fits = false;
-        const int32_t read = typeConvert->StringToInt32(text, &fits);
-        if (fits)
-            number = read;
-        return fits;
-    };
     for (ICustomObject* object : objects) {
         if (object->GetName() != ParameterKeys::CompileConfigure)
             continue;
@@ -242,14 +235,34 @@ bool SHData::LoadSettings(const std::vector<ICustomObject*>& objects)
             bool languageTypeRead = false;
             bool lightMaxRead = false;
             for (const CCompilerConfig& row : rows.items) {
-                if (row.name == ConfigSettings::LanguageType && !languageTypeRead)
-                    languageTypeRead = readNumber(row.description, LanguageType);
-                else if (row.name == ConfigSettings::LightMax && !lightMaxRead)
-                    lightMaxRead = readNumber(row.description, LightMax);
+                if (row.name == ConfigSettings::LanguageType && !languageTypeRead) {
+                    // The first row decides, as the core reads its entries.
+                    languageTypeRead = true;
+                    ReadLanguageType(row.description);
+                } else if (row.name == ConfigSettings::LightMax && !lightMaxRead) {
+                    // Any other value is passed over.
+                    lightMaxRead = ReadWholeNumber(row.description, LightMax);
+                }
             }
         }
     }
     return true;
+}
+
+// Any other value would leave the phrases of one language unread, every one
+// of them refused as an unknown word.
+void SHData::ReadLanguageType(const std::string& text)
+{
+    int32_t number = 0;
+    if (ReadWholeNumber(text, number) &&
+        (number == ConfigSettings::ChineseLanguageType || number == ConfigSettings::EnglishLanguageType)) {
+        LanguageType = number;
+        return;
+    }
+    ReportTable(ParameterKeys::CompileConfigure,
+                std::string("：") + ConfigSettings::LanguageType + "<" + text + ">只能是<" +
+                    IntToString(ConfigSettings::ChineseLanguageType) + ">（中文短语）或<" +
+                    IntToString(ConfigSettings::EnglishLanguageType) + ">（英文短语）");
 }
 
 void SHData::ReportTable(const std::string& table, const std::string& detail) const

@@ -11,6 +11,7 @@
 #include "CRegionConfig.h"
 #include "CScenePageConfig.h"
 #include "CUserElementConfig.h"
+#include "ConfigNames.h"
 #include "ICodeConvert.h"
 #include "ICommonMethod.h"
 #include "ISHData.h"
@@ -43,7 +44,7 @@ public:
     std::string ValueNumber(const std::string& variable, const std::string& valueName) const override;
 
     // 1 selects the English recognisers.
-    int32_t LanguageType = 0;
+    int32_t LanguageType = ConfigSettings::ChineseLanguageType;
 
 private:
     // Where every region stands in the region map: its node by ordinal and
@@ -67,6 +68,9 @@ private:
     // False when the loading ends.
     bool LoadTables(const std::vector<ICustomObject*>& objects);
     bool LoadSettings(const std::vector<ICustomObject*>& objects);
+    bool ReadWholeNumber(const std::string& text, int32_t& number) const;
+    // A value other than the two languages' is reported.
+    void ReadLanguageType(const std::string& text);
     // Appends the rows of one table's JSON array, reporting the elements
     // that are no object and the values that the rows refuse; a row whose
     // name has a blank at an end, or a full-width mark that statements fold
@@ -76,9 +80,6 @@ private:
     template <typename Row>
     void ReadRows(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
                   ORLIX::RapidJsonHelper::JsonArray<Row>& into);
-    // Whether the name begins or ends with a blank (a space, a tab, another
-    // control character or the ideographic space).
-    bool HasBlankAtAnEnd(const std::string& name) const;
     bool AddUserElements(const std::vector<QuilletData::CUserElementConfig>& rows);
     // Message 2005 for each value that a row of the table refused, naming the
     // row by `rowName`; a member that the table's own check requires is left

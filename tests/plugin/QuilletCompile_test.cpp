@@ -1095,6 +1095,95 @@ TEST(QuilletCompile, TablesThatWouldLoseLightsAreReported)
     }
 }
 
+// The plug-in checks its tables and settings as it loads, before any
+// statement is read: their faults come alone, whatever the statements hold
+// (here a statement that does not parse, one with an unknown word and one
+// that quotes badly).
+TEST(QuilletCompile, TheTablesFaultsComeBeforeAnyStatementsWhateverTheyHold)
+{
+    const std::string region = R"({"Ordinal":2,"Name":"客厅","ParentRegionNo":1})";
+    const struct {
+        const char* what;
+        std::string languageType;
+        std::string from;
+        std::string to;
+        std::string error;
+    } tables[] = {
+        {"region with a full-width mark", "0", region, R"({"Ordinal":2,"Name":"客厅（东）","ParentRegionNo":1})",
+         "2005 表<regionConfig>数据错误：区域<客厅（东）>的名称含全角符号<（>，语句中它读作<(>\n"},
+        {"device with a blank at an end", "1", R"("name":"门厅灯")", R"("name":"门厅灯 ")",
+         "2005 表<appVariable>数据错误：变量<门厅灯 >的名称首尾有空白\n"},
+        {"language of no phrases", "English", "", "",
+         "2005 表<compileConfigure>数据错误：LanguageType<English>只能是<0>（中文短语）或<1>（英文短语）\n"},
+    };
+    for (const auto& table : tables) {
+        for (const char* statement :
+             {"门磁==1@客厅（东）灯亮", "门磁==1@@门厅灯=1", "门磁==1@开灯()", "门磁==1@Notify(\"未完)"}) {
+            SCOPED_TRACE(std::string(table.what) + ": " + statement);
+            const std::string project = LightsProject(table.languageType).Statement(1, statement).Text();
+            CompiledProject compiled(table.from.empty() ? project : Replaced(project, table.from, table.to));
+            EXPECT_EQ(compiled.Errors(), table.error);
+        }
+    }
+}
+
+// "LanguageType" takes the Chinese phrases' "0" and the English ones' "1";
+// any other value would leave the phrases of a language unread, and is
+// refused naming the value.
+TEST(QuilletCompile, ALanguageTypeOtherThanTheTwoIsRefused)
+{
+    for (const char* value : {"English", "2", "-1", "1.0", "", " 1", "99999999999"}) {
+        SCOPED_TRACE(value);
+        CompiledProject compiled(LightsProject(value).Statement(1, "人体感应==1@门厅灯=1"));
+        EXPECT_EQ(compiled.Errors(), "2005 表<compileConfigure>数据错误：LanguageType<" + std::string(value) +
+                                         ">只能是<0>（中文短语）或<1>（英文短语）\n");
+    }
+    EXPECT_EQ(CompiledProject(LightsProject("0").Statement(1, "人体感应==1@客厅灯亮")).Errors(), "");
+    EXPECT_EQ(CompiledProject(LightsProject("1").Statement(1, "人体感应==1@客厅 light on")).Errors(), "");
+}
+
+// A time becomes a comparison of the variable TimeValue: a project without
+// it is told that the variable table lacks it, at the time's place, however
+// the time is written.
+TEST(QuilletCompile, ATimeWithoutTimeValueNamesTheVariableTheTableLacks)
+{
+    const struct {
+        const char* statement;
+        int32_t pos;
+        bool plugin;
+    } cases[] = {
+        {"门磁==1,07:00:00@门厅灯=1", 6, true},
+        {"门磁==1,7时0分0秒@门厅灯=1", 6, false},
+        {"门磁==1,2026-12-24 18:00:00@门厅灯=1", 6, true},
+        {"门磁==1@延时5秒后(1,\\\"07:00:00@门厅灯=1\\\")", 6, true},
+        {"门磁==1,早上()@门厅灯=1", 6, false},
+    };
+    for (const auto& route : cases) {
+        SCOPED_TRACE(route.statement);
+        const auto project = [&route](const std::vector<Json>& variables) {
+            ProjectBuilder builder = LightsProject("0", variables);
+            builder
+                .Function(FunctionRow(-2, "-2", "Calendar", "120", "bool",
+                                      {ParamRow("int16"), ParamRow("int8"), ParamRow("int8")}))
+                .Configure({{"SemanticAnalyzer", "ConstSemanticAnalyzer,FunctionSemanticAnalyzer,"
+                                                 "VariableSemanticAnalyzer,DelaySemanticAnalyzer,TimeSemanticAnalyzer"},
+                            {"LibSemanticAnalyzer", route.plugin ? "Quillet.dll" : ""}})
+                .Macros({MacroRow("早上", 0, {"07:00:00"})})
+                .Statement(1, route.statement);
+            return builder;
+        };
+        const Json timeValue = VariableRow(-2, "TimeValue", "20", "int32").Set("eventType", 1);
+        EXPECT_EQ(CompiledProject(project({timeValue})).Errors(), "");
+        CompiledProject compiled(project({}));
+        ExpectOnlyError(*compiled.data.GetLanguageDebug(),
+                        {5570,
+                         "语义检查器：变量表中没有变量{TimeValue}，无法处理时间与它的比较",
+                         {{"tokenValue", "TimeValue"}, {"variableName", "TimeValue"}},
+                         1,
+                         route.pos});
+    }
+}
+
 TEST(QuilletCompile, TheCoreLoadsThePluginWhichAnnouncesItself)
 {
     Data data(LightsProject().Statement(1, "门磁==1@全部灯亮").Configure("DebugMessage", "true").Text());

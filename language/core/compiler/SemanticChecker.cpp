@@ -133,6 +133,13 @@ void SemanticChecker::ReportUnknownWord(ISyntaxTreeNode* node)
         ReportMissingFunction(node, function, word);
         return;
     }
+    // The variable that the compiler writes a time's comparison with.
+    if (word == BuiltinVariables::TimeValue) {
+        StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(),
+                                 "语义检查器：变量表中没有变量{" + word + "}，无法处理时间与它的比较",
+                                 {{"tokenValue", word}, {"variableName", word}});
+        return;
+    }
     StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *node->GetToken(), UnknownWordText(word),
                              {{"tokenValue", word}});
 }

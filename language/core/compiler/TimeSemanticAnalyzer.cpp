@@ -270,7 +270,7 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     if (values.size() == 3 && isTime) {
         if (CheckTime(values[0], values[1], values[2], error) != DateValid)
             return TimeOutOfDay;
-        output = "TimeValue=" + IntToText(Seconds(values[0], values[1], values[2]));
+        output = std::string(BuiltinVariables::TimeValue) + "=" + IntToText(Seconds(values[0], values[1], values[2]));
         return DateValid;
     }
     if (values.size() != 3 && values.size() != 6) {
@@ -294,7 +294,8 @@ int CalendarText(const std::wstring& text, std::string& error, std::string& outp
     output = std::string(BuiltinFunctions::Calendar) + "(" + IntToText(values[0] - FirstYear) + "," +
              Narrow(numbers[1]) + "," + Narrow(numbers[2]) + ")";
     if (values.size() == 6) {
-        output += ",TimeValue=" + IntToText(Seconds(values[3], values[4], values[5]));
+        output += "," + std::string(BuiltinVariables::TimeValue) + "=" +
+                  IntToText(Seconds(values[3], values[4], values[5]));
     }
     return DateValid;
 }

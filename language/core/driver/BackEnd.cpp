@@ -38,12 +38,16 @@ bool Optimize(Data* data, StatementList& trees)
 StatementList RunBackEnd(Data* data)
 {
     const StageLog log(data);
-    StatementList trees = RunFrontEnd(data);
-    if (log.HasError()) {
-        return {};
-    }
+    StatementList trees;
     {
+        // The plug-in checks its tables as it loads: their faults come
+        // before any statement's, whatever the statements hold.
         SemanticAnalyzer analyzer(data);
+        if (log.HasError())
+            return {};
+        trees = RunFrontEnd(data);
+        if (log.HasError())
+            return {};
         log.ReportText("开始语义分析!", DebugLevel);
         analyzer.Analyze(trees.Get());
         log.ReportText("语义分析结束!", DebugLevel);

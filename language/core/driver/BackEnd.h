@@ -4,7 +4,7 @@
 
 class Data;
 
-// The front end, then the semantic analysis and check of its trees and their
+// The plug-in loaded (it checks its tables), the front end, then the semantic analysis and check of its trees and their
 // target code (or, for file version "2.0", their optimisation), each phase
 // announced in the log. The trees; none when a phase up to the check or the
 // optimisation left an error in the log, and those compiled before the first

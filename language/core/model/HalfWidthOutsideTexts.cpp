@@ -54,3 +54,23 @@ std::string FirstFoldedMark(const std::string& name, const ICommonMethod& common
     }
     return {};
 }
+
+std::string BlankAtAnEnd(const std::string& name, const ICommonMethod& common)
+{
+    const auto blank = [&common](const std::string& written) {
+        const std::wstring wide = common.StringToWString(written);
+        return wide.size() == 1 && (wide[0] <= L' ' || wide[0] == L'\x7F' || wide[0] == L'\x3000');
+    };
+    std::string first;
+    std::string last;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = CharacterLength(name, at);
+        last = name.substr(at, length);
+        if (at == 0)
+            first = last;
+        at += length;
+    }
+    if (!first.empty() && blank(first))
+        return first;
+    return !last.empty() && blank(last) ? last : std::string();
+}

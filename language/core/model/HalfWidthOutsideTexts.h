@@ -17,3 +17,9 @@ std::string HalfWidthOutsideTexts(const std::string& text, const ICommonMethod& 
 // name holding one could never be written in a statement); empty when there
 // is none.
 std::string FirstFoldedMark(const std::string& name, const ICommonMethod& common);
+
+// The blank that begins the name, else the one that ends it (a space, a tab,
+// another control character or the ideographic space); empty when neither
+// end is one. A word of a statement loses the blanks around it, so a name
+// with one could never be written there.
+std::string BlankAtAnEnd(const std::string& name, const ICommonMethod& common);

@@ -44,6 +44,9 @@ inline constexpr const char* Macro = "宏数据表";
 inline constexpr const char* Logic = "逻辑语句表";
 }  // namespace TableNames
 
+// The member of the project that holds the state-machine tables by name.
+inline constexpr const char* StateMachineTablesKey = "statusMachineObject";
+
 // Parameter groups of the project input and the tables inside them.
 namespace ParameterKeys {
 // The member of the project that holds the groups.
@@ -176,6 +179,12 @@ inline constexpr const char* Written[] = {
     WeekDay, Calendar,    TimeRange,     LunarTime,   AdaptSceneTable, HomeHoliday,
 };
 }  // namespace BuiltinFunctions
+
+// The variable that the compiler compares a time with (the seconds since
+// midnight), which the variable table must hold.
+namespace BuiltinVariables {
+inline constexpr const char* TimeValue = "TimeValue";
+}  // namespace BuiltinVariables
 
 // Operator and punctuation symbols of statements; the operator rows are
 // written with these.

@@ -162,17 +162,26 @@ void MakeFileStatusMachine::GoFunctionParamAnalyze()
                 }
                 continue;
             }
+            // Reported at the jump, which the user mends, naming the row
+            // it names and, for a row of another table, that table.
             const std::string number = std::to_string(logicNo);
+            const std::string jump = "跳转{" + node->GetToken()->GetLexedText() + "}：";
+            const ILanguageDebug::KeywordMap keywords = {{"statusMachineTable", name}, {"logicNo", number}};
             const auto state = stateOfLogic.find(logicNo);
             if (state == stateOfLogic.end()) {
-                StageLog(store).ReportAt(MessageRow::UnknownJumpLogicNumber, logicNo, NoPlace,
-                                         "子表{" + name + "}不存在逻辑编号{" + number + "}");
+                const ILogic* elsewhere = FindRow(logicNo);
+                StageLog(store).ReportAt(
+                    MessageRow::UnknownJumpLogicNumber, *arguments[2]->GetToken(),
+                    jump + "子表{" + name + "}不存在逻辑编号{" + number + "}" +
+                        (elsewhere == nullptr ? std::string() : "，它是表{" + elsewhere->GetTableName() + "}的语句"),
+                    keywords);
                 return;
             }
             if (state->second != status) {
-                StageLog(store).ReportAt(MessageRow::JumpStatusMismatch, logicNo, NoPlace,
-                                         "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" +
-                                             std::to_string(status) + "}");
+                StageLog(store).ReportAt(MessageRow::JumpStatusMismatch, *arguments[2]->GetToken(),
+                                         jump + "子表{" + name + "}逻辑编号{" + number + "}的状态不是{" +
+                                             std::to_string(status) + "}",
+                                         keywords);
                 return;
             }
             const auto rowIndex = rows->second.rowIndexOfLogic.find(logicNo);

@@ -10,6 +10,7 @@
 #include "compiler/StatementParts.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
+#include "model/HalfWidthOutsideTexts.h"
 #include "model/MessageCodeTable.h"
 #include "model/SharedConstants.h"
 #include "output/MakeFileStatusMachine.h"
@@ -39,6 +40,17 @@ bool ReadExitValue(const std::string& text, int32_t& value)
 }
 
 std::string ExitKey(const std::string& tableName, int32_t value) { return tableName + "." + std::to_string(value); }
+
+// The full-width mark of a part of a sequence that statements would read as
+// ASCII (`1，2` is one part, not two), and how to write it; empty when there
+// is none.
+std::string FoldedMarkHint(const std::string& part)
+{
+    const std::string mark = FirstFoldedMark(part, *GlobalCommonMethod);
+    if (mark.empty())
+        return {};
+    return "，其中的全角符号{" + mark + "}须写作{" + GlobalCommonMethod->FullWidthToHalfWidth(mark) + "}";
+}
 
 bool IsBlank(std::string text)
 {
@@ -291,7 +303,8 @@ std::string MakeFileStatusMachine::ParseSequenceDesc(int32_t rowNo, const std::s
         }
         int32_t number = 0;
         if (!GlobalCommonMethod->IsInteger(value) || !ReadExitValue(value, number))
-            return report(MessageRow::BadSequence, "执行序列描述出现非整型值");
+            return report(MessageRow::BadSequence,
+                          "执行序列描述{" + text + "}中的{" + part + "}不是整数" + FoldedMarkHint(part));
         if (!tableName.empty()) {
             key = ExitKey(tableName, number);
         } else {

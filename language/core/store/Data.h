@@ -137,7 +137,8 @@ public:
     bool CheckTextsWithoutNul(const ORLIX::RapidJsonHelper::GbkValue& document);
     // An empty list is reported but passes.
     bool CheckLogicTable(ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& logics);
-    // The state-machine tables by name.
+    // The state-machine tables by name; in a state-machine file, whose
+    // statements name them, each name must be one a statement can write.
     bool CheckStatusMachineTables(ORLIX::RapidJsonHelper::JsonMap<ORLIX::RapidJsonHelper::JsonArray<Logic>>& tables);
 
     // Project loading: parses the text and loads the tables in their fixed
@@ -149,8 +150,9 @@ public:
     void AddParameterObjects(const ParameterDataParent& group, const std::string& owner);
     void LoadLogicObjectRelations(const ParameterData& parameters);
     // Message 5006 for each element of a list of texts of "macroData" that
-    // is no text.
+    // is no text, and for the first key that a statement could not write.
     void CheckMacroTable(const ParameterData& parameters);
+    void CheckMacroKeys(const ORLIX::RapidJsonHelper::GbkValue& rows);
     void LoadPlanarTables();
     // Statements joined with their state-machine rows (file types 0 and 1).
     void LoadStateMachineLogic(const ORLIX::RapidJsonHelper::JsonArray<LogicSrc>& statements,
@@ -220,6 +222,11 @@ private:
     // there is one.
     bool CheckTextLists(const std::string& table, const ORLIX::RapidJsonHelper::GbkValue& rows,
                         std::initializer_list<const char*> keys);
+    // Message 5006 when a statement could not write the name of a table or
+    // of a macro as it stands (UnwritableNameFault; `named` names it in the
+    // text); false then.
+    bool CheckWritableName(const std::string& name, const std::string& named,
+                           const ILanguageDebug::KeywordMap& keywords);
     // Message 5006 for the first planar table whose name an earlier table of
     // the list has; whether there was one.
     bool ReportDuplicatePlanarTable(const ORLIX::RapidJsonHelper::JsonArray<PlanarTable>& tables);

@@ -25,10 +25,8 @@ using namespace ORLIX::RapidJsonHelper;
 
 namespace {
 
-// Names of the project document and of its member holding the state-machine
-// tables, as messages about their members give them.
+// The name of the project document, as messages about its members give it.
 constexpr const char* ProjectDocumentName = "项目数据";
-constexpr const char* StateMachineTablesName = "statusMachineObject";
 
 // What a JSON value that is no object is, in the words of the messages.
 const char* JsonKindName(const GbkValue& value)
@@ -92,7 +90,7 @@ std::string Decimal(int32_t number) { return GlobalCommonMethod->Format("%d", nu
 const TableMapPaths& RepeatedTableMaps()
 {
     static const TableMapPaths paths = {
-        {StateMachineTablesName},
+        {StateMachineTablesKey},
         {ParameterKeys::ParameterData, ParameterKeys::AppParameterDataVm},
         {ParameterKeys::ParameterData, ParameterKeys::AppParameterDataLc},
         {ParameterKeys::ParameterData, ParameterKeys::SystemParameterDataVm},
@@ -137,7 +135,7 @@ void Data::LoadTables(const std::string& projectText)
     for (const std::string& key : tables->parameterData.wronglyTypedGroups)
         ReportFieldType(ParameterKeys::ParameterData, key);
     for (const std::string& key : tables->wronglyTypedStateMachineTables)
-        ReportFieldType(StateMachineTablesName, key);
+        ReportFieldType(StateMachineTablesKey, key);
     for (const RepeatedMember& member : repeated)
         ReportRepeatedMember(member.where.empty() ? ProjectDocumentName : member.where, member.name);
     CheckRowMembers(*tables);
@@ -331,8 +329,26 @@ void Data::CheckMacroTable(const ParameterData& parameters)
                          {{"key", MemberType::IsText, MemberType::Text},
                           {"classNameList", IsJsonArray, MemberType::List},
                           {"paramCount", MemberType::IsInteger, MemberType::Integer},
-                          {"valueList", IsJsonArray, MemberType::List}}))
-        CheckTextLists(ParameterKeys::MacroData, document, {"classNameList", "valueList"});
+                          {"valueList", IsJsonArray, MemberType::List}}) &&
+        CheckTextLists(ParameterKeys::MacroData, document, {"classNameList", "valueList"}))
+        CheckMacroKeys(document);
+}
+
+// A call names its macro by the key, read without the spaces at its ends.
+void Data::CheckMacroKeys(const GbkValue& rows)
+{
+    for (rapidjson::SizeType row = 0; row < rows.Size(); ++row) {
+        for (const auto& member : rows[row].GetObject()) {
+            if (!IsKey(member.name, "key") || !member.value.IsString())
+                continue;
+            const std::string where = std::string(ParameterKeys::SystemParameterDataLc) + "." +
+                                      ParameterKeys::MacroData + "[" + Decimal(static_cast<int32_t>(row)) + "]";
+            std::string key = member.value.GetString();
+            GlobalCommonMethod->Trim(key);
+            if (!CheckWritableName(key, where + "中的宏名{" + key + "}", {{"tableName", where}, {"fieldName", "key"}}))
+                return;
+        }
+    }
 }
 
 bool Data::CheckMemberTypes(const std::string& group, const std::string& table, const GbkValue& rows,
@@ -407,6 +423,15 @@ void Data::LoadPlanarTables()
             tables.FromJson(document);
             if (ReportDuplicatePlanarTable(tables))
                 return;
+            for (const PlanarTable& table : tables.items) {
+                const std::string where = std::string(ParameterKeys::SystemParameterDataVm) + "中字段{" +
+                                          ParameterKeys::PlanarTables + "}";
+                if (!CheckWritableName(table.tableName, where + "的二维表名{" + table.tableName + "}",
+                                       {{"tableName", ParameterKeys::SystemParameterDataVm},
+                                        {"fieldName", ParameterKeys::PlanarTables},
+                                        {"planarTableName", table.tableName}}))
+                    return;
+            }
             BuildPlanarTableMap(m_planarTables, tables);
             return;
         }

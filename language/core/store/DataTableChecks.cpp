@@ -150,6 +150,16 @@ bool IsKnownClassName(const std::string& className, const JsonArray<ClassData>& 
 
 }  // namespace
 
+bool Data::CheckWritableName(const std::string& name, const std::string& named,
+                             const ILanguageDebug::KeywordMap& keywords)
+{
+    const std::string fault = UnwritableNameFault(name, named);
+    if (fault.empty())
+        return true;
+    StageLog(this).Report(MessageRow::BadFieldType, fault, keywords);
+    return false;
+}
+
 bool Data::CheckRowMembers(LanguageTables& tables)
 {
     bool clean = true;
@@ -330,6 +340,10 @@ bool Data::CheckStatusMachineTables(JsonMap<JsonArray<Logic>>& tables)
     std::set<int32_t> tableNumbersSeen;
     std::vector<int> tableNumbers;
     for (auto& [tableName, table] : tables.items) {
+        if (IsStateMachineFile() &&
+            !CheckWritableName(tableName, std::string(StateMachineTablesKey) + "中的表名{" + tableName + "}",
+                               {{"tableName", StateMachineTablesKey}, {"fieldName", tableName}}))
+            return false;
         if (table.items.empty())
             continue;
         const int32_t tableNo = table.items.front().GetTableNo();

@@ -45,7 +45,28 @@ bool IsReservedWord(std::string name)
     return ReservedWords().count(name) != 0;
 }
 
+// The text naming the name's first full-width mark that statements fold to
+// ASCII, after `named`; empty when it has none.
+std::string FoldedMarkFault(const std::string& name, const std::string& named)
+{
+    const std::string mark = FirstFoldedMark(name, *GlobalCommonMethod);
+    if (mark.empty())
+        return {};
+    return named + "包含全角符号{" + mark + "}，语句中它读作{" + GlobalCommonMethod->FullWidthToHalfWidth(mark) + "}!";
+}
+
 }  // namespace
+
+std::string UnwritableNameFault(const std::string& name, const std::string& named)
+{
+    const std::string blank = BlankAtAnEnd(name, *GlobalCommonMethod);
+    if (blank.empty())
+        return FoldedMarkFault(name, named);
+    const std::wstring wide = GlobalCommonMethod->StringToWString(blank);
+    const bool first = name.compare(0, blank.size(), blank) == 0;
+    return named + (first ? "的开头" : "的末尾") +
+           GlobalCommonMethod->Format("是空白{U+%04X}，语句中的词不含首尾的空白!", static_cast<unsigned>(wide[0]));
+}
 
 int CheckNameRule(const std::string& name, const std::string& label, const std::string& tableText, std::string& message,
                   ILanguageDebug& log, const std::wregex& operatorRegex, bool warnAboutPoint)
@@ -62,12 +83,9 @@ int CheckNameRule(const std::string& name, const std::string& label, const std::
         message = quoted() + "包含用户语言操作符!";
         return NameRuleBroken;
     }
-    const std::string mark = FirstFoldedMark(name, *GlobalCommonMethod);
-    if (!mark.empty()) {
-        message = quoted() + "包含全角符号{" + mark + "}，语句中它读作{" +
-                  GlobalCommonMethod->FullWidthToHalfWidth(mark) + "}!";
+    message = FoldedMarkFault(name, quoted());
+    if (!message.empty())
         return NameRuleBroken;
-    }
     if (GlobalCommonMethod->IsPrefixedHex(name)) {
         message = quoted() + "不能是16进制数字!";
         return NameRuleBroken;

@@ -33,3 +33,9 @@ struct NameRuleRows {
 bool PassesNameRule(const std::string& name, const std::string& label, const std::string& tableText,
                     const NameRuleRows& rows, const ILanguageDebug::KeywordMap& keywords, ILanguageDebug& log,
                     const std::wregex& operatorRegex, bool warnAboutPoint);
+
+// What keeps a statement from writing a name of a table or a macro as it
+// stands: a blank at an end, or a full-width mark that statements fold to
+// ASCII. The text that says so after `named` (which names the name), or
+// empty when a statement can write it.
+std::string UnwritableNameFault(const std::string& name, const std::string& named);

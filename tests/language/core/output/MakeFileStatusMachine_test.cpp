@@ -309,9 +309,28 @@ TEST(MakeFileStatusMachine, JumpsNameAStateOrARowOfTheirTable)
     } cases[] = {
         {"Go(T1,-1,-1)", {5640, "条件中不存在触发事件的变量！", {}, 7}, "", "lamp1.level==1"},
         {"Go(T1,2,7)", {0, "", {}}, "1,2,1", "lamp1.level==1"},
-        {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, "", "lamp1.level==1"},
-        {"Go(T1,2,9)", {5802, "子表{T1}不存在逻辑编号{9}", {}, 9}, "", "sensor.motion==0"},
-        {"Go(T1,-1,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{1}", {}, 7}, "", "lamp1.level==1"},
+        // At the jump and the row it names.
+        {"Go(T1,3,7)",
+         {5803, "跳转{Go}：子表{T1}逻辑编号{7}的状态不是{3}", {{"statusMachineTable", "T1"}, {"logicNo", "7"}}, 1, 25},
+         "",
+         "lamp1.level==1"},
+        {"Go(T1,2,9)",
+         {5802, "跳转{Go}：子表{T1}不存在逻辑编号{9}", {{"statusMachineTable", "T1"}, {"logicNo", "9"}}, 1, 25},
+         "",
+         "sensor.motion==0"},
+        {"Go(T1,-1,7)",
+         {5803, "跳转{Go}：子表{T1}逻辑编号{7}的状态不是{1}", {{"statusMachineTable", "T1"}, {"logicNo", "7"}}, 1, 26},
+         "",
+         "lamp1.level==1"},
+        // A row of the jumping table itself is named with its table.
+        {"Go(T1,2,1)",
+         {5802,
+          "跳转{Go}：子表{T1}不存在逻辑编号{1}，它是表{T0}的语句",
+          {{"statusMachineTable", "T1"}, {"logicNo", "1"}},
+          1,
+          25},
+         "",
+         "sensor.motion==0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jump);
@@ -395,8 +414,12 @@ TEST(MakeFileStatusMachine, DelayedJumpsAreCheckedAndNameTheRowIndex)
         const char* row7;
     } cases[] = {
         {"Go(T1,2,7)", {0, "", {}}, "lamp1.level==1"},
-        {"Go(T1,2,99)", {5802, "子表{T1}不存在逻辑编号{99}", {}, 99}, "sensor.motion==0"},
-        {"Go(T1,3,7)", {5803, "子表{T1}逻辑编号{7}的状态不是{3}", {}, 7}, "lamp1.level==1"},
+        {"Go(T1,2,99)",
+         {5802, "跳转{Go}：子表{T1}不存在逻辑编号{99}", {{"statusMachineTable", "T1"}, {"logicNo", "99"}}, 1, 17},
+         "sensor.motion==0"},
+        {"Go(T1,3,7)",
+         {5803, "跳转{Go}：子表{T1}逻辑编号{7}的状态不是{3}", {{"statusMachineTable", "T1"}, {"logicNo", "7"}}, 1, 17},
+         "lamp1.level==1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jump);
@@ -684,8 +707,10 @@ TEST(MakeFileStatusMachine, ParsesSequenceTexts)
         {{"T"}, "1,9", "", 5620, "执行序列描述{1,9}中{9}不是所跳转子表的退出值"},
         {{"T", "U"}, "3", "", 5620, "执行序列描述{3}中{3}不是所跳转子表的退出值"},
         {{"T"}, "U.1", "", 5622, "执行序列描述{U.1}中{U.1}使用了该动作中未出现的表名"},
-        {{"T"}, "1,a", "", 5620, "执行序列描述出现非整型值"},
-        {{"T"}, "T.x", "", 5620, "执行序列描述出现非整型值"},
+        {{"T"}, "1,a", "", 5620, "执行序列描述{1,a}中的{a}不是整数"},
+        {{"T"}, "T.x", "", 5620, "执行序列描述{T.x}中的{T.x}不是整数"},
+        // One part: the full-width comma separates nothing, and is named.
+        {{"T"}, "1，2", "", 5620, "执行序列描述{1，2}中的{1，2}不是整数，其中的全角符号{，}须写作{,}"},
         {{"T", "U"}, "2,1", "", 5621, "执行序列描述{2,1}存在不明确的退出值"},
     };
     for (const auto& c : cases) {
@@ -711,7 +736,8 @@ TEST(MakeFileStatusMachine, FaultySequencesOfATableAreAllReported)
     maker::Compiled compiled(Machine(rows));
     Probe probe(compiled);
     probe.PrepareTables();
-    EXPECT_EQ(ErrorSummary(compiled.Log()), "5620 执行序列描述出现非整型值\n5620 执行序列描述出现非整型值\n");
+    EXPECT_EQ(ErrorSummary(compiled.Log()),
+              "5620 执行序列描述{x}中的{x}不是整数\n5620 执行序列描述{y}中的{y}不是整数\n");
 }
 
 TEST(MakeFileStatusMachine, ExecutionSequenceConditionsAreExitValues)

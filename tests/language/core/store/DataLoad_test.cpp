@@ -571,6 +571,69 @@ TEST(DataLoad, RefusesPlanarTablesNamedAlike)
     EXPECT_TRUE(data.GetPlanarTables().items.empty());
 }
 
+// Statements name state-machine tables, planar tables and macros by words
+// that lose the blanks around them and whose full-width marks read as ASCII:
+// a name that holds either could never be written, and is refused as it
+// loads, naming the blank or the mark. State-machine tables are named only in
+// a state-machine file.
+TEST(DataLoad, RefusesTableAndMacroNamesThatNoStatementCanWrite)
+{
+    const auto stateTable = [](const std::string& vmFileType, const std::string& name) {
+        return Project(vmFileType).StateTable(name, {StateRow(1, 0, 1, 0, -1)}).Statements({OneStatement});
+    };
+    const auto planarTable = [](const std::string& name) {
+        return Project().Statements({OneStatement}).PlanarTables({PlanarTableRow(name, {{{"1", "x"}}})});
+    };
+    const auto macro = [](const std::string& key) {
+        return Project().Statements({OneStatement}).Macros({MacroRow("b", 0, {"b=1"}), MacroRow(key, 0, {"b=1"})});
+    };
+    const ILanguageDebug::KeywordMap stateKeywords = {{"tableName", "statusMachineObject"}};
+    const ILanguageDebug::KeywordMap macroKeywords = {{"tableName", "systemParameterDataLc.macroData[1]"},
+                                                      {"fieldName", "key"}};
+    const struct {
+        const char* what;
+        ProjectBuilder project;
+        std::string fault;  // empty when the project loads
+    } cases[] = {
+        {"state table with a full-width bracket", stateTable("0", "报警（夜）"),
+         "statusMachineObject中的表名{报警（夜）}包含全角符号{（}，语句中它读作{(}!"},
+        {"state table of the JSON flavour", stateTable("1", "报警，夜"),
+         "statusMachineObject中的表名{报警，夜}包含全角符号{，}，语句中它读作{,}!"},
+        {"state table ending in a space", stateTable("0", "报警 "),
+         "statusMachineObject中的表名{报警 }的末尾是空白{U+0020}，语句中的词不含首尾的空白!"},
+        {"state table beginning with an ideographic space", stateTable("0", "　报警"),
+         "statusMachineObject中的表名{　报警}的开头是空白{U+3000}，语句中的词不含首尾的空白!"},
+        {"state table named with other marks", stateTable("0", "报警、夜【1】"), ""},
+        {"state table of an event-execution file", stateTable("2", "报警（夜）"), ""},
+        {"planar table with a full-width bracket", planarTable("亮度（夜）"),
+         "systemParameterDataVm中字段{planarTables}的二维表名{亮度（夜）}包含全角符号{（}，语句中它读作{(}!"},
+        {"planar table ending in a tab", planarTable("亮度\\t"),
+         "systemParameterDataVm中字段{planarTables}的二维表名{亮度\t}的末尾是空白{U+0009}，语句中的词不含首尾的空白!"},
+        {"macro key with a full-width bracket", macro("打开（夜）"),
+         "systemParameterDataLc.macroData[1]中的宏名{打开（夜）}包含全角符号{（}，语句中它读作{(}!"},
+        {"macro key ending in an ideographic space", macro("打开　"),
+         "systemParameterDataLc.macroData[1]中的宏名{打开　}的末尾是空白{U+3000}，语句中的词不含首尾的空白!"},
+        {"macro key read without its spaces", macro(" 打开 "), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data data(c.project.Text());
+        if (c.fault.empty()) {
+            EXPECT_EQ(ErrorSummary(*data.GetLanguageDebug()), "");
+            continue;
+        }
+        ASSERT_EQ(Errors(data).size(), 1u) << ErrorSummary(*data.GetLanguageDebug());
+        const CompileMessageInfo& error = Errors(data)[0];
+        EXPECT_EQ(error.msgCode, 5006);
+        EXPECT_EQ(error.text, c.fault);
+        EXPECT_EQ(error.rowNo, -1);
+        if (c.fault.rfind("statusMachineObject", 0) == 0)
+            EXPECT_EQ(error.keywords.items.at("tableName"), stateKeywords.at("tableName"));
+        if (c.fault.rfind("systemParameterDataLc", 0) == 0)
+            EXPECT_EQ(error.keywords.items, macroKeywords);
+    }
+}
+
 TEST(DataLoad, LoadsRelationsAndPlanarTables)
 {
     Data data(Project()
