@@ -51,6 +51,9 @@ private:
     // The core's variable of that full name, else every variable of that
     // short name; none without the core's store.
     std::vector<IMidVariable*> CoreVariablesNamed(const std::string& name) const;
+    // Whether the core's variable table has a constant (a row of objectId
+    // -3) of that name; false without the core's store.
+    bool IsCoreConstant(const std::string& name) const;
     // The value names of a "valueDescription" ("[打开=1,关闭=0]"), in
     // written order; none when it names no value.
     std::vector<std::string> ValueNamesIn(std::string description) const;

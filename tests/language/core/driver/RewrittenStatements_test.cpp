@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/pointer.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -19,33 +17,6 @@
 // that would set nothing is refused instead of compiled.
 
 namespace {
-
-// A project of docs/projects/ whose first statement is `statement`, with each
-// JSON pointer set to its value (JSON text) and "VMFileType" given.
-std::string DocsProject(const std::string& name, const std::string& statement,
-                        const std::vector<std::pair<std::string, std::string>>& sets = {},
-                        const std::string& fileType = "")
-{
-    rapidjson::Document project;
-    project.Parse(ReadFixtureFile("../../docs/projects/" + name + ".json").c_str());
-    rapidjson::Document::AllocatorType& allocator = project.GetAllocator();
-    project["logicList"][0]["logic"].SetString(statement.c_str(), allocator);
-    for (const auto& [pointer, json] : sets) {
-        rapidjson::Document value(&allocator);
-        value.Parse(json.c_str());
-        rapidjson::Pointer(pointer.c_str()).Set(project, value);
-    }
-    if (!fileType.empty()) {
-        for (rapidjson::Value& row : project["parameterData"]["systemParameterDataLc"]["compileConfigure"].GetArray()) {
-            if (std::string(row["name"].GetString()) == "VMFileType")
-                row["description"].SetString(fileType.c_str(), allocator);
-        }
-    }
-    rapidjson::StringBuffer text;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-    project.Accept(writer);
-    return text.GetString();
-}
 
 const char* const AlarmMacro = "/parameterData/systemParameterDataLc/macroData/6";
 
@@ -252,12 +223,12 @@ TEST(RewrittenStatements, TheAnalysisReportsAMacrosFurtherStatementForItsCall)
     } cases[] = {
         {"events", u8"人体感应==0@tank.valve=2", 5504},
         {"events", u8"人体感应==0@hallLight.brightness=120", 5411},
-        {"events", u8"人体感应==0@mode=awy", 5570},
+        {"events", u8"人体感应==0@mode=awy", 5411},
         {"events", u8"人体感应==0@Notify(\"x\"),门厅灯=1", 5470},
         {"events", u8"人体感应==0@延时5秒后(1,门厅灯=0)", 5820},
         {"events", u8"人体感应==0@Notify(\"x)", 5200},
         {"events", u8"人体感应==0@门厅灯=1!!", 5201},
-        {"machine", u8"人体感应==0@mode=awy", 5570},
+        {"machine", u8"人体感应==0@mode=awy", 5411},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project + ": " + c.value);
