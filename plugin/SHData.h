@@ -61,6 +61,9 @@ private:
     // value.
     std::vector<std::pair<std::string, std::string>> ValuesIn(std::string description) const;
     std::vector<std::string> ValueNamesIn(const std::string& description) const;
+    // Whether the core's variable table has a constant (a row of objectId
+    // -3) of that name; false without the core's store.
+    bool IsCoreConstant(const std::string& name) const;
     // Reads the tables and the settings, group by group in the store's
     // order; a table whose value is not valid, or a repeated user-element
     // name, ends the loading, keeping what was read before.

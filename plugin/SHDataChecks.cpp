@@ -63,8 +63,9 @@ void SHData::CheckTables()
 }
 
 // A user element, a holiday and a scene page are each a whole word of a
-// statement, and so are a variable of the core and a weekday phrase: the
-// first recogniser to take the word would decide silently what it means.
+// statement, and so are a variable or a constant of the core and a weekday
+// phrase: the first recogniser to take the word would decide silently what it
+// means.
 bool SHData::CheckWordMeanings()
 {
     std::map<std::string, const char*> tableOf;
@@ -76,6 +77,8 @@ bool SHData::CheckWordMeanings()
             other = std::string("表<") + named.first->second + ">的名称";
         else if (!variables.empty())
             other = "变量表的变量<" + variables.front()->GetFullName() + ">";
+        else if (IsCoreConstant(name))
+            other = "变量表的常量<" + name + ">";
         else if (ReadWeekdayPhrase(m_commonMethod->StringToWString(name)).kind != WeekdayPhrase::None)
             other = "表示星期的写法";
         if (other.empty())

@@ -173,6 +173,13 @@ std::vector<IMidVariable*> SHData::CoreVariablesNamed(const std::string& name) c
     return variables;
 }
 
+bool SHData::IsCoreConstant(const std::string& name) const
+{
+    // The core names each variable and each constant of its table; a name
+    // that is no variable is a constant.
+    return m_data != nullptr && m_data->GetNamedObjects().count(name) != 0 && CoreVariablesNamed(name).empty();
+}
+
 std::string SHData::VariableWithValueName(const std::string& operand, const std::string& word) const
 {
     for (const IMidVariable* variable : CoreVariablesNamed(operand)) {

@@ -263,7 +263,7 @@ void SemanticAnalyzer::RunGenerators(ISyntaxTreeNode* node, Statements* statemen
         for (ISemanticGenerator* generator : generators) {
             if (!generator->Generate(leaf, statements))
                 continue;
-            if (generator->NeedReparse())
+            if (generator->NeedReparse() && !ReportRewrittenValueName(leaf))
                 ReparseNode(leaf, leaf == node ? rootSlot : RootSlot());
             break;
         }

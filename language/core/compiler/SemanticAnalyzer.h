@@ -90,6 +90,11 @@ private:
     // name of the other operand's variable: which one is meant cannot be
     // told, and the statement is refused (5410).
     void CheckValueNames(ISyntaxTreeNode* operation);
+    // A word that a generator rewrote (a weekday phrase into its WeekDay
+    // call, a time, a date) while it is also a value name of the variable it
+    // meets (VariableNamingValue) could mean either: reported (5410) naming
+    // both readings. Whether it was.
+    bool ReportRewrittenValueName(ISyntaxTreeNode* word);
     // The parameter groups leave the store once the plug-in is done.
     void DropParameterGroups();
     // The "语义分析后" debug line of each statement.

@@ -127,14 +127,15 @@ void SemanticAnalyzer::CheckResetVar(ISyntaxTreeNode* call)
     arguments[0]->SetDataType(DataTypeUInt16);
 
     // The value is checked as one assigned to the variable: a value name
-    // becomes its number.
+    // becomes its number, and any other word is outside a list of value
+    // names, which the message names.
     IToken* second = arguments[1]->GetToken();
     const bool quoted = GlobalCommonMethod->IsQuotedString(second->GetText());
     const std::unique_ptr<IToken> value(second->Clone());
     value->SetText(quoted ? second->GetText().substr(1, second->GetText().size() - 2) : second->GetText());
     bool ok = false;
     ConvertTextToBasicData(value->GetText(), variable->GetDataType(), &ok);
-    if (!ok && !variable->NamesValue(value->GetText())) {
+    if (!ok && !variable->HasValueNames()) {
         log.ReportAt(MessageRow::ResetValueMismatch, *first,
                      "语义分析器：函数{" + function + "}第2个参数的值{" + value->GetText() +
                          "}与第1个参数对应的变量类型{" + GetDataTypeName(variable->GetDataType()) + "}不匹配！");
@@ -206,6 +207,21 @@ void SemanticAnalyzer::CheckValueNames(ISyntaxTreeNode* operation)
                                  {{"tokenValue", written}, {"variableName", fullName}});
         return;
     }
+}
+
+bool SemanticAnalyzer::ReportRewrittenValueName(ISyntaxTreeNode* word)
+{
+    const MidVariable* variable = VariableNamingValue(store, *word);
+    if (variable == nullptr)
+        return false;
+    const IToken& token = *word->GetToken();
+    const std::string& written = token.GetLexedText();
+    const std::string& fullName = variable->GetFullName();
+    StageLog(store).ReportAt(MessageRow::AmbiguousVariable, token,
+                             "语义分析器：{" + written + "}既是变量{" + fullName +
+                                 "}的值描述中的值名称，又被编译器改写为{" + token.GetText() + "}，无法确定其含义！",
+                             {{"tokenValue", written}, {"variableName", fullName}});
+    return true;
 }
 
 void SemanticAnalyzer::CheckJumpTarget(ISyntaxTreeNode* call)

@@ -1,9 +1,13 @@
 #include "compiler/ValueInDescription.h"
 
+#include <vector>
+
+#include "compiler/ISyntaxTreeNode.h"
 #include "model/DataTypeFunctions.h"
 #include "model/GlobalServices.h"
 #include "model/IToken.h"
 #include "model/MessageCodeTable.h"
+#include "model/SharedConstants.h"
 #include "store/IData.h"
 #include "store/MidVariable.h"
 #include "store/StageLog.h"
@@ -16,10 +20,12 @@ std::string UnknownWordText(const std::string& word)
 namespace {
 
 // A word that no analyzer took and that no variable lists as a value name is
-// an unknown word (a misspelt constant), whatever variable it meets.
-bool IsUnknownWord(IData* store, const IToken& value)
+// an unknown word (a misspelt constant) when it meets a variable without
+// value names; one with value names has its list named instead, which shows
+// what to write.
+bool IsUnknownWord(IData* store, const MidVariable& variable, const IToken& value)
 {
-    if (value.GetKind() != TokenUnknown)
+    if (value.GetKind() != TokenUnknown || variable.HasValueNames())
         return false;
     for (const auto& entry : store->GetVariables()) {
         const auto* variable = dynamic_cast<const MidVariable*>(entry.second);
@@ -29,7 +35,42 @@ bool IsUnknownWord(IData* store, const IToken& value)
     return true;
 }
 
+bool IsResetVarCall(const ISyntaxTreeNode& node)
+{
+    const std::string& name = node.GetToken()->GetLexedText();
+    return name == BuiltinFunctions::ResetVar || name == BuiltinFunctions::ResetVarChinese;
+}
+
 }  // namespace
+
+const MidVariable* VariableNamingValue(IData* store, ISyntaxTreeNode& node)
+{
+    ISyntaxTreeNode* parent = node.GetParent();
+    if (parent == nullptr || parent->GetToken() == nullptr)
+        return nullptr;
+    const std::vector<ISyntaxTreeNode*>& operands = parent->GetChildren();
+    if (operands.size() != 2)
+        return nullptr;
+    const ISyntaxTreeNode* named = nullptr;
+    if (parent->IsComparison() || parent->IsAssignment())
+        named = operands[operands[0] == &node ? 1 : 0];
+    else if (IsResetVarCall(*parent) && operands[1] == &node)
+        named = operands[0];
+    if (named == nullptr || named == &node || named->GetToken() == nullptr)
+        return nullptr;
+    const std::string& name = named->GetToken()->GetText();
+    std::vector<IMidVariable*> variables;
+    if (IMidVariable* variable = store->GetVariableByName(name))
+        variables.push_back(variable);
+    else
+        store->GetVariablesByName(name, variables);
+    for (const IMidVariable* candidate : variables) {
+        const auto* variable = dynamic_cast<const MidVariable*>(candidate);
+        if (variable != nullptr && variable->NamesValue(node.GetToken()->GetLexedText()))
+            return variable;
+    }
+    return nullptr;
+}
 
 bool CheckValueInDescription(IData* store, const MidVariable& variable, IToken* value)
 {
@@ -38,7 +79,7 @@ bool CheckValueInDescription(IData* store, const MidVariable& variable, IToken* 
     if (variable.GetField().CheckValue(value))
         return true;
     const std::string& word = value->GetLexedText();
-    if (IsUnknownWord(store, *value)) {
+    if (IsUnknownWord(store, variable, *value)) {
         StageLog(store).ReportAt(MessageRow::UndeclaredIdentifier, *value, UnknownWordText(word),
                                  {{"tokenValue", word}});
         return false;

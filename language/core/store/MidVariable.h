@@ -33,6 +33,8 @@ public:
     const CField& GetField() const { return field; }
     // Whether `word` is a value name of the value description.
     bool NamesValue(const std::string& word) const { return field.enumEntries.count(word) != 0; }
+    // Whether the value description is a list of value names.
+    bool HasValueNames() const { return !field.enumEntries.empty(); }
 
     // Checks the data type, the event type (unless the variable is a
     // constant), the value description and the default value, reporting the

@@ -408,8 +408,9 @@ TEST(SemanticAnalyzer, ChecksTheValueOfResetVarAsAnAssignment)
          31},
         {"sensor.motion==1@ResetVar(phase,3)", "", 5411, "语义检查：{3}的值不在变量{phase}的值描述范围[low=0,high=2]内",
          32},
-        {"sensor.motion==1@ResetVar(phase,\"mid\")", "", 5841,
-         "语义分析器：函数{ResetVar}第2个参数的值{mid}与第1个参数对应的变量类型{int32}不匹配！", 26},
+        // A word that a list of value names lacks is named with the list.
+        {"sensor.motion==1@ResetVar(phase,\"mid\")", "", 5411,
+         "语义检查：{\"mid\"}的值不在变量{phase}的值描述范围[low=0,high=2]内", 32},
         {"sensor.motion==1@ResetVar(dial,\"300\")", "", 5841,
          "语义分析器：函数{ResetVar}第2个参数的值{300}与第1个参数对应的变量类型{uint8}不匹配！", 26},
         {"sensor.motion==1@ResetVar(MAX,\"1\")", "", 5840,

@@ -71,9 +71,14 @@ TEST(SemanticChecker, ReportsTheFirstFaultOfAStatement)
         // a description.
         {"x==LIMIT@counter=1",
          {5570, "语义检查器：不完整的业务处理，使得当前业务“LIMIT”无法被处理", {{"tokenValue", "LIMIT"}}, 1, 3}},
-        // A word that no variable lists as a value name is unknown as well.
+        // A word that no variable lists as a value name, against a list of
+        // value names, is outside the list, which the text names.
         {"mode==gone@counter=1",
-         {5570, "语义检查器：不完整的业务处理，使得当前业务“gone”无法被处理", {{"tokenValue", "gone"}}, 1, 6}},
+         {5411,
+          "语义检查：{gone}的值不在变量{mode}的值描述范围[home=0,away=1]内",
+          {{"tokenValue", "gone"}, {"variableName", "mode"}},
+          1,
+          6}},
         // Logical operands.
         {"ping(),flag==1@counter=1",
          {5500, "语义检查器：空型数据（或函数）：{ping}参与了逻辑运算", {{"tokenValue", "ping"}}, 1, 6}},

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
-#include <rapidjson/pointer.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -391,12 +389,12 @@ TEST(RewrittenStatements, TheAnalysisReportsAMacrosFurtherStatementForItsCall)
     } cases[] = {
         {"events", u8"人体感应==0@tank.valve=2", 5504},
         {"events", u8"人体感应==0@hallLight.brightness=120", 5411},
-        {"events", u8"人体感应==0@mode=awy", 5570},
+        {"events", u8"人体感应==0@mode=awy", 5411},
         {"events", u8"人体感应==0@Notify(\"x\"),门厅灯=1", 5470},
         {"events", u8"人体感应==0@延时5秒后(1,门厅灯=0)", 5820},
         {"events", u8"人体感应==0@Notify(\"x)", 5200},
         {"events", u8"人体感应==0@门厅灯=1!!", 5201},
-        {"machine", u8"人体感应==0@mode=awy", 5570},
+        {"machine", u8"人体感应==0@mode=awy", 5411},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project + ": " + c.value);

@@ -164,7 +164,7 @@ TEST(StatementTexts, BlanksBeforeAStatementAreDroppedBeforePositionsCount)
         SCOPED_TRACE("[" + c.blanks + "]");
         const Result wrong = CompileResult(
             Restated(ExampleProject(), c.blanks + u8"hallSensor.motion==0@homeMode=awy", u8"延时10秒后"));
-        EXPECT_EQ(wrong.codes, std::vector<int>{5570});
+        EXPECT_EQ(wrong.codes, std::vector<int>{5411});
         EXPECT_EQ(wrong.positions, std::vector<int>{c.position});
     }
     const std::string statement = u8"hallSensor.motion==0@livingLight.switch=0";
