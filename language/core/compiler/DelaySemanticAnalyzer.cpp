@@ -173,7 +173,7 @@ bool DelaySemanticAnalyzer::Generate(ISyntaxTreeNode* node, std::vector<ISyntaxT
         log.ReportAt(MessageRow::BadDelay, *token, "延时函数-" + word + "，含语法错误");
         return false;
     }
-    if (!CheckDelayTextQuotes(store, *token, Narrow(phrases[0]), pieces[1])) {
+    if (!CheckDelayTextQuotes(store, *token, Narrow(phrase), pieces[1])) {
         return false;
     }
     const std::string& first = pieces[0];
