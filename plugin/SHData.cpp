@@ -249,20 +249,20 @@ bool SHData::LoadSettings(const std::vector<ICustomObject*>& objects)
     return true;
 }
 
-// Any other value would leave the phrases of one language unread, every one
-// of them refused as an unknown word.
+// "1" chooses the English phrases and any other whole number the Chinese
+// ones; a text that is no whole number would be passed over, leaving the
+// phrases of the language meant unread, every one of them an unknown word.
 void SHData::ReadLanguageType(const std::string& text)
 {
     int32_t number = 0;
-    if (ReadWholeNumber(text, number) &&
-        (number == ConfigSettings::ChineseLanguageType || number == ConfigSettings::EnglishLanguageType)) {
+    if (ReadWholeNumber(text, number)) {
         LanguageType = number;
         return;
     }
     ReportTable(ParameterKeys::CompileConfigure,
-                std::string("：") + ConfigSettings::LanguageType + "<" + text + ">只能是<" +
-                    IntToString(ConfigSettings::ChineseLanguageType) + ">（中文短语）或<" +
-                    IntToString(ConfigSettings::EnglishLanguageType) + ">（英文短语）");
+                std::string("：") + ConfigSettings::LanguageType + "<" + text + ">须是整数：<" +
+                    IntToString(ConfigSettings::EnglishLanguageType) + ">为英文短语，其它整数（如<" +
+                    IntToString(ConfigSettings::ChineseLanguageType) + ">）为中文短语");
 }
 
 void SHData::ReportTable(const std::string& table, const std::string& detail) const

@@ -1114,7 +1114,7 @@ TEST(QuilletCompile, TheTablesFaultsComeBeforeAnyStatementsWhateverTheyHold)
         {"device with a blank at an end", "1", R"("name":"门厅灯")", R"("name":"门厅灯 ")",
          "2005 表<appVariable>数据错误：变量<门厅灯 >的名称首尾有空白\n"},
         {"language of no phrases", "English", "", "",
-         "2005 表<compileConfigure>数据错误：LanguageType<English>只能是<0>（中文短语）或<1>（英文短语）\n"},
+         "2005 表<compileConfigure>数据错误：LanguageType<English>须是整数：<1>为英文短语，其它整数（如<0>）为中文短语\n"},
     };
     for (const auto& table : tables) {
         for (const char* statement :
@@ -1127,18 +1127,19 @@ TEST(QuilletCompile, TheTablesFaultsComeBeforeAnyStatementsWhateverTheyHold)
     }
 }
 
-// "LanguageType" takes the Chinese phrases' "0" and the English ones' "1";
-// any other value would leave the phrases of a language unread, and is
-// refused naming the value.
-TEST(QuilletCompile, ALanguageTypeOtherThanTheTwoIsRefused)
+// "LanguageType" "1" takes the English phrases and any other whole number
+// the Chinese ones; a value that is no whole number would leave the phrases
+// of the language meant unread, and is refused naming the value.
+TEST(QuilletCompile, ALanguageTypeThatIsNoWholeNumberIsRefused)
 {
-    for (const char* value : {"English", "2", "-1", "1.0", "", " 1", "99999999999"}) {
+    for (const char* value : {"English", "1.0", "", " 1", "99999999999"}) {
         SCOPED_TRACE(value);
         CompiledProject compiled(LightsProject(value).Statement(1, "人体感应==1@门厅灯=1"));
         EXPECT_EQ(compiled.Errors(), "2005 表<compileConfigure>数据错误：LanguageType<" + std::string(value) +
-                                         ">只能是<0>（中文短语）或<1>（英文短语）\n");
+                                         ">须是整数：<1>为英文短语，其它整数（如<0>）为中文短语\n");
     }
-    EXPECT_EQ(CompiledProject(LightsProject("0").Statement(1, "人体感应==1@客厅灯亮")).Errors(), "");
+    for (const char* chinese : {"0", "2", "-1"})
+        EXPECT_EQ(CompiledProject(LightsProject(chinese).Statement(1, "人体感应==1@客厅灯亮")).Errors(), "") << chinese;
     EXPECT_EQ(CompiledProject(LightsProject("1").Statement(1, "人体感应==1@客厅 light on")).Errors(), "");
 }
 

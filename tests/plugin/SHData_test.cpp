@@ -262,8 +262,8 @@ TEST_F(SHDataTest, SettingsTakeTheFirstRowOfIntegerText)
         {{}, 0, 0},
         {{{"LightMax", "12a"}, {"LanguageType", "0"}}, 0, 0},
         {{{"LightMax", "5"}, {"LightMax", "7"}}, 0, 5},
-        // A "LanguageType" other than 0 and 1 is refused (QuilletCompile);
-        // the first row decides.
+        // A "LanguageType" that is no whole number is refused
+        // (QuilletCompile); the first row decides.
         {{{"LightMax", "12a"}, {"LightMax", "7"}, {"LanguageType", "1"}, {"LanguageType", "2"}}, 1, 7},
         {{{"LightMax", "-3"}, {"LanguageType", "+1"}}, 1, -3},
         {{{"LightMax", " 5"}, {"LightMax", "5.0"}, {"LightMax", "99999999999"}, {"LightMax", "8"}}, 0, 8},
