@@ -67,16 +67,16 @@ TEST(PatternTexts, EveryPatternCompiles)
 
 TEST(PatternTexts, ComposedPatternsHaveTheirFullLengthInCharacters)
 {
-    EXPECT_EQ(107u, NumericDateTimePattern().size());
-    EXPECT_EQ(76u, ChineseDateTimePattern().size());
-    EXPECT_EQ(211u, NumericDateOrTimePattern().size());
-    EXPECT_EQ(149u, ChineseDateOrTimePattern().size());
-    EXPECT_EQ(438u, NumericRangePattern().size());
-    EXPECT_EQ(316u, ChineseRangePattern().size());
+    EXPECT_EQ(99u, NumericDateTimePattern().size());
+    EXPECT_EQ(68u, ChineseDateTimePattern().size());
+    EXPECT_EQ(195u, NumericDateOrTimePattern().size());
+    EXPECT_EQ(133u, ChineseDateOrTimePattern().size());
+    EXPECT_EQ(406u, NumericRangePattern().size());
+    EXPECT_EQ(284u, ChineseRangePattern().size());
     EXPECT_EQ(93u, DatePattern().size());
-    EXPECT_EQ(82u, TimePattern().size());
-    EXPECT_EQ(363u, DateOrTimePattern().size());
-    EXPECT_EQ(757u, RangePattern().size());
+    EXPECT_EQ(66u, TimePattern().size());
+    EXPECT_EQ(331u, DateOrTimePattern().size());
+    EXPECT_EQ(693u, RangePattern().size());
 }
 
 TEST(PatternTexts, WordPatternsAreComposedInOrder)
@@ -154,7 +154,9 @@ TEST(PatternTexts, NumericDatesAndTimes)
     for (const char* text : {"0:0:0", "23:59:59", "08:5:09", "24:00:00"}) {
         EXPECT_TRUE(MatchesWhole(NumericTimePattern(), text)) << text;
     }
-    for (const char* text : {"124:00:00", "12:60:00", "12:00"}) {
+    // Minutes and seconds past 59 match, for the analysis to name them.
+    EXPECT_TRUE(MatchesWhole(NumericTimePattern(), "12:60:00"));
+    for (const char* text : {"124:00:00", "12:00"}) {
         EXPECT_FALSE(MatchesWhole(NumericTimePattern(), text)) << text;
     }
     // A date-time needs white space between date and time.
@@ -215,10 +217,13 @@ TEST(PatternTexts, WeekdaysAndCalendarDays)
 
     EXPECT_TRUE(MatchesWhole(LunarDatePattern(), L"阴历12月30日"));
     EXPECT_TRUE(MatchesWhole(LunarDatePattern(), L"阴历01月9日"));
-    EXPECT_FALSE(MatchesWhole(LunarDatePattern(), L"阴历1月31日"));
-    EXPECT_FALSE(MatchesWhole(LunarDatePattern(), L"阴历13月1日"));
+    // A month or a day that cannot be matches, for the analysis to name it.
+    EXPECT_TRUE(MatchesWhole(LunarDatePattern(), L"阴历1月31日"));
+    EXPECT_TRUE(MatchesWhole(LunarDatePattern(), L"阴历13月1日"));
+    EXPECT_FALSE(MatchesWhole(LunarDatePattern(), L"阴历1月131日"));
     EXPECT_TRUE(MatchesWhole(SolarDatePattern(), L"阳历1月31日"));
-    EXPECT_FALSE(MatchesWhole(SolarDatePattern(), L"阳历1月32日"));
+    EXPECT_TRUE(MatchesWhole(SolarDatePattern(), L"阳历1月32日"));
+    EXPECT_FALSE(MatchesWhole(SolarDatePattern(), L"阳历123月1日"));
     EXPECT_FALSE(MatchesWhole(SolarDatePattern(), L"阴历1月3日"));
     std::wsmatch match;
     const std::wstring text = L"每年阴历八月十五，阴历8月15日";
