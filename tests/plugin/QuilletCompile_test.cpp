@@ -1114,11 +1114,12 @@ TEST(QuilletCompile, TheTablesFaultsComeBeforeAnyStatementsWhateverTheyHold)
         {"device with a blank at an end", "1", R"("name":"门厅灯")", R"("name":"门厅灯 ")",
          "2005 表<appVariable>数据错误：变量<门厅灯 >的名称首尾有空白\n"},
         {"language of no phrases", "English", "", "",
-         "2005 表<compileConfigure>数据错误：LanguageType<English>须是整数：<1>为英文短语，其它整数（如<0>）为中文短语\n"},
+         "2005 "
+         "表<compileConfigure>数据错误：LanguageType<English>须是整数：<1>为英文短语，其它整数（如<0>）为中文短语\n"},
     };
     for (const auto& table : tables) {
         for (const char* statement :
-             {"门磁==1@客厅（东）灯亮", "门磁==1@@门厅灯=1", "门磁==1@开灯()", "门磁==1@Notify(\"未完)"}) {
+             {"门磁==1@客厅（东）灯亮", "门磁==1@@门厅灯=1", "门磁==1@开灯()", "门磁==1@Notify(\\\"未完)"}) {
             SCOPED_TRACE(std::string(table.what) + ": " + statement);
             const std::string project = LightsProject(table.languageType).Statement(1, statement).Text();
             CompiledProject compiled(table.from.empty() ? project : Replaced(project, table.from, table.to));

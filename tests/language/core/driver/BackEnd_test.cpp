@@ -69,10 +69,11 @@ TEST(BackEnd, AnalysesChecksAndCompilesTheStatementsAfterTheFrontEnd)
     StatementList trees = RunWithoutErrors(data);
     const LanguageDebug& log = *data.GetLanguageDebug();
 
-    // The phases in order, each announced once.
+    // The phases in order, each announced once; the plug-in loads, and
+    // checks its tables, before any statement is read.
     EXPECT_EQ(PhasesIn(log, BackEndPhases),
-              (std::vector<std::string>{"开始预编译!", "开始词法分析!", "开始语法分析!", "开始语法检查!",
-                                        "LibSemanticAnalyzer:", "开始语义分析!", "语义分析结束!", "开始语义检查!",
+              (std::vector<std::string>{"LibSemanticAnalyzer:", "开始预编译!", "开始词法分析!", "开始语法分析!",
+                                        "开始语法检查!", "开始语义分析!", "语义分析结束!", "开始语义检查!",
                                         "开始生成目标代码!"}));
     EXPECT_EQ(LinesStartingWith(log, "语义分析后: 表名=").size(), trees.size());
     ASSERT_EQ(trees.size(), 5u);

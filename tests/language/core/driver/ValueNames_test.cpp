@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "language/core/driver/CompileResult.h"
+#include "language/core/driver/DocsProject.h"
 
 // A word that meets a variable as its value is read by the variable's value
 // description: against a list of value names, a word that is none of them

@@ -128,12 +128,18 @@ TEST(MakeFileEventExce, ADelayCallWithoutTheDelayStepIsRefused)
 
 TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)
 {
+    // An alternative without an event variable is named, at its place.
     const struct {
         const char* condition;
         const char* text;
+        ILanguageDebug::KeywordMap keywords;
+        int pos;
     } cases[] = {
-        {"lamp1.level==1", "条件中不存在触发事件！"},
-        {"sensor.motion==1+lamp1.level==1", "条件中的逻辑或语句，不存在事件！"},
+        {"lamp1.level==1", "条件中不存在触发事件！", {}, -1},
+        {"sensor.motion==1+lamp1.level==1",
+         "条件中的逻辑或语句的一项{lamp1.level==1}不存在触发事件的变量！",
+         {{"tokenValue", "lamp1.level==1"}},
+         17},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.condition);
@@ -141,7 +147,7 @@ TEST(MakeFileEventExce, AStatementWithoutTriggerIsReportedAndStillStored)
             maker::WithStatements({"sensor.motion==1@lamp1.on=1", std::string(c.condition) + "@lamp1.on=0"}));
         Probe probe(compiled);
         probe.PrepareTables();
-        ExpectOnlyError(compiled.Log(), {5640, c.text, {}, 2, -1});
+        ExpectOnlyError(compiled.Log(), {5640, c.text, c.keywords, 2, c.pos});
         EXPECT_EQ(LogicIds(probe.vmData), (std::vector<std::string>{"0,3", "0,1", "0,2", "1,3", "1,1", "1,2"}));
         EXPECT_EQ(Events(probe.vmData), (std::vector<std::string>{Id(compiled, "sensor.motion") + ": 0,0,0,-1"}));
     }

@@ -476,7 +476,11 @@ TEST(MakeFileStatusMachine, EventVariablesOfARowAndTheirLimit)
     maker::Compiled orTerm(Machine({{1, 0, 1, 0, -1, "sensor.motion==1+lamp1.level==1@lamp1.on=1"}}));
     Probe orProbe(orTerm);
     orProbe.PrepareTables();
-    ExpectOnlyError(orTerm.Log(), {5640, "条件中的逻辑或语句，不存在事件！", {}, 1});
+    ExpectOnlyError(orTerm.Log(), {5640,
+                                   "条件中的逻辑或语句的一项{lamp1.level==1}不存在触发事件的变量！",
+                                   {{"tokenValue", "lamp1.level==1"}},
+                                   1,
+                                   17});
 }
 
 // The last action of the action side: the call at the end of its operands.
